@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything optimised into build/, then
+# compiles examples/blink.c for the default device.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j "$(nproc)"
+if [ ! -x build/bin/tarnkz ] || [ ! -x build/bin/tarnkz-traditional ]; then
+  echo "build done; the compiler shell is not built yet, so examples/blink.c was not compiled"
+  exit 0
+fi
+mkdir -p build/example
+cd build/example
+../bin/tarnkz ../../examples/blink.c
+echo "compiled examples/blink.c into build/example/blink.o"

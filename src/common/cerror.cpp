@@ -1,0 +1,248 @@
+// Posting, counting and showing diagnostics; the error file.
+#include "common/cerror.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "common/assert.h"
+#include "common/errdefs.h"
+#include "common/hash.h"
+#include "common/platform.h"
+
+namespace kz {
+
+std::string yyfilename;
+long yylineno = 0;
+
+int error_level = 2;
+int maxerror = 25;
+
+namespace {
+
+int s_error_count = 0;
+int s_warning_count = 0;
+int s_message_count = 0;
+hash_table *s_suppressed_messages_table = nullptr;
+std::string s_efilename;
+FILE *s_ferrptr = nullptr;
+
+const char *const s_severity_words[] = {"Fatal", "Error", "Warning", "Message"};
+
+void s_err_output(FILE *stream, const char *text) {
+    if (!stream) return;
+    fputs(text, stream);
+    fflush(stream);
+}
+
+void s_vprint_error(FILE *stream, const char *format, va_list args) {
+    if (!stream) return;
+    vfprintf(stream, format, args);
+    fflush(stream);
+}
+
+void s_print_error(FILE *stream, const char *format, ...) {
+    if (!stream) return;
+    va_list args;
+    va_start(args, format);
+    vfprintf(stream, format, args);
+    va_end(args);
+    fflush(stream);
+}
+
+int s_is_message_suppressed(int number) {
+    if (!s_suppressed_messages_table) return 0;
+    return hash_find(s_suppressed_messages_table, &number) != nullptr;
+}
+
+// Copies the catalogue text of the first row with this number, at most
+// size - 1 characters. A number outside the catalogue shows as an
+// internal problem naming the number, so it is never silently empty.
+void s_retrieve_message(int number, char *buffer, size_t size) {
+    for (int i = 0; i < MESSAGE_TABLE_SZ; i++) {
+        if (message_table[i].number == number) {
+            snprintf(buffer, size, "%s", message_table[i].text);
+            return;
+        }
+    }
+    snprintf(buffer, size, "-internal- unknown message number %d", number);
+}
+
+// A text from the catalogue can hold a literal '%' only as a conversion;
+// formatting it with the poster's arguments is what the catalogue is for.
+}  // namespace
+
+int message_class(int number) {
+    unsigned n = static_cast<unsigned>(number);
+    if (n < 1000u) return SEV_FATAL;
+    if (n < 2000u) return SEV_ERROR;
+    if (n < 3000u) return SEV_WARNING;
+    return SEV_MESSAGE;
+}
+
+int error_init(const char *name) {
+    s_efilename = name ? name : "";
+    s_ferrptr = fopen(s_efilename.c_str(), "a");
+    return s_ferrptr ? 0 : 1;
+}
+
+void error_uninit() {
+    if (s_ferrptr) {
+        fclose(s_ferrptr);
+        s_ferrptr = nullptr;
+    }
+    if (s_suppressed_messages_table) {
+        hash_free(s_suppressed_messages_table, nullptr);
+        s_suppressed_messages_table = nullptr;
+    }
+    bool keep = s_error_count != 0 || (s_warning_count != 0 && error_level > 1) ||
+                (s_message_count != 0 && error_level > 2) || s_efilename.empty();
+    if (!keep) delete_file(s_efilename);
+}
+
+int get_error_count() { return s_error_count; }
+int get_warning_count() { return s_warning_count; }
+int get_message_count() { return s_message_count; }
+
+void suppress_message(int number) {
+    if (!s_suppressed_messages_table) {
+        s_suppressed_messages_table = hash_create(sizeof(int), sizeof(int), 32);
+        KZ_ASSERT(s_suppressed_messages_table != nullptr);
+    }
+    void *record = hash_add(s_suppressed_messages_table, &number);
+    KZ_ASSERT(record != nullptr);
+}
+
+void vpost_error(int number, va_list args) {
+    std::string path = full_path(yyfilename);
+    if (s_is_message_suppressed(number)) return;
+
+    char text[129];
+    s_retrieve_message(number, text, sizeof text);
+
+    int cls = message_class(number);
+    unsigned n = static_cast<unsigned>(number);
+    if (cls == SEV_FATAL || cls == SEV_ERROR)
+        s_error_count++;
+    else if (cls == SEV_WARNING)
+        s_warning_count++;
+    else if (n < 4000u)
+        s_message_count++;
+
+    if (static_cast<unsigned>(error_level) >= static_cast<unsigned>(cls)) {
+        const char *word = s_severity_words[cls];
+        s_print_error(stdout, "%s:%ld:%s [%ld] ", path.c_str(), yylineno, word, static_cast<long>(number));
+        s_print_error(s_ferrptr, "%s[%d] %s %d : ", word, number, path.c_str(), static_cast<int>(yylineno));
+        va_list copy;
+        va_copy(copy, args);
+        s_vprint_error(stdout, text, copy);
+        va_end(copy);
+        s_vprint_error(s_ferrptr, text, args);
+        s_err_output(stdout, "\n");
+        s_err_output(s_ferrptr, "\n");
+    }
+
+    if (cls == SEV_FATAL) throw abort_compilation{1};
+    if (static_cast<unsigned>(s_error_count) >= static_cast<unsigned>(maxerror)) throw abort_compilation{1};
+}
+
+void post_error(int number, ...) {
+    va_list args;
+    va_start(args, number);
+    try {
+        vpost_error(number, args);
+    } catch (...) {
+        va_end(args);
+        throw;
+    }
+    va_end(args);
+}
+
+namespace {
+
+void s_unnumbered(const char *word, const char *format, va_list args) {
+    std::string path = full_path(yyfilename);
+    if (s_ferrptr) fflush(s_ferrptr);
+    s_print_error(stdout, "%s:%d:%s: ", path.c_str(), static_cast<int>(yylineno), word);
+    va_list copy;
+    va_copy(copy, args);
+    s_vprint_error(stdout, format, copy);
+    va_end(copy);
+    s_err_output(stdout, "\n");
+    if (s_ferrptr) {
+        s_print_error(s_ferrptr, "%s[yy] %s %d : ", word, path.c_str(), static_cast<int>(yylineno));
+        s_vprint_error(s_ferrptr, format, args);
+        s_err_output(s_ferrptr, "\n");
+    }
+}
+
+}  // namespace
+
+void yyerror(const char *format, ...) {
+    if (strcmp(format, "syntax error") == 0) {
+        post_error(1100);
+        return;
+    }
+    s_error_count++;
+    if (error_level > 0) {
+        va_list args;
+        va_start(args, format);
+        s_unnumbered("Error", format, args);
+        va_end(args);
+    }
+}
+
+void yywarning(const char *format, ...) {
+    if (error_level <= 1) return;
+    s_warning_count++;
+    va_list args;
+    va_start(args, format);
+    s_unnumbered("Warning", format, args);
+    va_end(args);
+}
+
+void yymessage(const char *format, ...) {
+    if (error_level <= 2) return;
+    s_message_count++;
+    va_list args;
+    va_start(args, format);
+    s_unnumbered("Message", format, args);
+    va_end(args);
+}
+
+void show_message_list() {
+    for (int i = 0; i < MESSAGE_TABLE_SZ; i++) {
+        const message_entry &m = message_table[i];
+        if (m.number >= 500) printf("%d: %s\n", m.number, m.text);
+    }
+}
+
+void show_message_help(int number) {
+    if (number != 0) {
+        for (int i = 0; i < MESSAGE_TABLE_SZ; i++) {
+            const message_entry &m = message_table[i];
+            if (m.number == number) {
+                printf("%d: %s\n%s\n", m.number, m.text, m.help ? m.help : "");
+                return;
+            }
+        }
+        return;
+    }
+    for (int i = 0; i < MESSAGE_TABLE_SZ; i++) {
+        const message_entry &m = message_table[i];
+        if (m.number >= 500) printf("%d: %s\n%s\n\n", m.number, m.text, m.help ? m.help : "");
+    }
+}
+
+void error_reset_for_tests() {
+    if (s_ferrptr) fclose(s_ferrptr);
+    s_ferrptr = nullptr;
+    if (s_suppressed_messages_table) hash_free(s_suppressed_messages_table, nullptr);
+    s_suppressed_messages_table = nullptr;
+    s_efilename.clear();
+    s_error_count = s_warning_count = s_message_count = 0;
+    error_level = 2;
+    yyfilename.clear();
+    yylineno = 0;
+}
+
+}  // namespace kz

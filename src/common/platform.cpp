@@ -1,0 +1,124 @@
+// Host layer for POSIX: '/' separates paths and there is no drive.
+#include "common/platform.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+extern char **environ;
+
+namespace kz {
+
+std::string current_directory() {
+    std::vector<char> buffer(256);
+    while (!getcwd(buffer.data(), buffer.size())) {
+        if (errno != ERANGE) return ".";
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
+}
+
+std::string full_path(const std::string &name) {
+    std::string path = (!name.empty() && name[0] == '/') ? name : current_directory() + "/" + name;
+    std::vector<std::string> parts;
+    size_t i = 0;
+    while (i <= path.size()) {
+        size_t j = path.find('/', i);
+        if (j == std::string::npos) j = path.size();
+        std::string part = path.substr(i, j - i);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        i = j + 1;
+    }
+    std::string result;
+    for (const std::string &p : parts) result += "/" + p;
+    if (result.empty()) result = "/";
+    if (!name.empty() && name.back() == '/' && result != "/") result += "/";
+    return result;
+}
+
+path_parts split_path(const std::string &path) {
+    path_parts parts;
+    size_t slash = path.rfind('/');
+    std::string rest;
+    if (slash == std::string::npos) {
+        rest = path;
+    } else {
+        parts.dir = path.substr(0, slash + 1);
+        rest = path.substr(slash + 1);
+    }
+    size_t dot = rest.rfind('.');
+    if (dot == std::string::npos || dot == 0) {
+        parts.base = rest;
+    } else {
+        parts.base = rest.substr(0, dot);
+        parts.ext = rest.substr(dot);
+    }
+    return parts;
+}
+
+std::string join_path(const std::string &dir, const std::string &base, const std::string &ext) {
+    std::string path = dir;
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += base;
+    if (!ext.empty()) {
+        if (ext[0] != '.') path += '.';
+        path += ext;
+    }
+    return path;
+}
+
+bool file_exists(const std::string &path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+int delete_file(const std::string &path) { return unlink(path.c_str()) == 0 ? 0 : errno; }
+
+std::string executable_directory() {
+    std::vector<char> buffer(PATH_MAX + 1);
+    ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (n <= 0) return "./";
+    std::string exe(buffer.data(), static_cast<size_t>(n));
+    return split_path(exe).dir;
+}
+
+std::string program_directory(const char *argv0) {
+    std::string a = argv0 ? argv0 : "";
+    if (a.find('/') != std::string::npos) return split_path(a).dir;
+    return executable_directory();
+}
+
+int run_program(const std::string &path, const std::vector<std::string> &argv, int *status) {
+    std::vector<char *> args;
+    args.reserve(argv.size() + 1);
+    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    fflush(stdout);
+    fflush(stderr);
+    pid_t pid;
+    int rc = posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ);
+    if (rc != 0) return rc;
+    int wstatus = 0;
+    while (waitpid(pid, &wstatus, 0) < 0) {
+        if (errno != EINTR) return errno;
+    }
+    if (WIFEXITED(wstatus))
+        *status = WEXITSTATUS(wstatus);
+    else if (WIFSIGNALED(wstatus))
+        *status = 128 + WTERMSIG(wstatus);
+    else
+        *status = 255;
+    return 0;
+}
+
+}  // namespace kz

@@ -1,0 +1,40 @@
+// The small host layer: paths, files and child processes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kz {
+
+// Absolute, lexically normalised form of a path (the file need not exist).
+std::string full_path(const std::string &name);
+
+// A path split into directory (with its trailing '/', or empty), base name
+// and extension (with its leading '.', or empty). There is no drive.
+struct path_parts {
+    std::string dir;
+    std::string base;
+    std::string ext;
+};
+path_parts split_path(const std::string &path);
+std::string join_path(const std::string &dir, const std::string &base, const std::string &ext);
+
+std::string current_directory();
+bool file_exists(const std::string &path);
+// 0 on success, else the errno value.
+int delete_file(const std::string &path);
+
+// Directory of the running executable, ending in '/'.
+std::string executable_directory();
+// Where a sibling program is looked for: the directory part of argv[0] when
+// it has one, otherwise the directory of the running executable; never the
+// current directory.
+std::string program_directory(const char *argv0);
+
+// Runs a program with the argument vector as given (no shell, no quoting)
+// and waits for it. Returns 0 and sets *status to the exit status (128 +
+// signal when it was killed), or returns the errno value of why it could not
+// be started.
+int run_program(const std::string &path, const std::vector<std::string> &argv, int *status);
+
+}  // namespace kz
