@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "common/cerror.h"
+#include "common/errdefs.h"
+#include "common/platform.h"
+
+using namespace kz;
+
+namespace {
+
+std::string read_all(const std::string &path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class Diagnostics : public ::testing::Test {
+protected:
+    std::string dir, efile;
+    void SetUp() override {
+        error_reset_for_tests();
+        char templ[] = "/tmp/kz-diag-XXXXXX";
+        dir = mkdtemp(templ);
+        efile = dir + "/t.err";
+        yyfilename = "src.c";
+        yylineno = 12;
+    }
+    void TearDown() override {
+        error_reset_for_tests();
+        delete_file(efile);
+        rmdir(dir.c_str());
+    }
+    std::string path() { return full_path("src.c"); }
+};
+
+}  // namespace
+
+TEST(Catalogue, ShapeOfTheTable) {
+    ASSERT_EQ(MESSAGE_TABLE_SZ, 216);
+    int per_class[4] = {0, 0, 0, 0};
+    int with_help = 0;
+    std::set<int> numbers, without_help;
+    for (int i = 0; i < MESSAGE_TABLE_SZ; i++) {
+        const message_entry &m = message_table[i];
+        numbers.insert(m.number);
+        per_class[message_class(m.number)]++;
+        if (m.help)
+            with_help++;
+        else
+            without_help.insert(m.number);
+        ASSERT_NE(m.text, nullptr);
+        EXPECT_LE(strlen(m.text), 128u) << m.number;
+        if (i > 0 && !(m.number == 1159 || message_table[i - 1].number == 1159))
+            EXPECT_LT(message_table[i - 1].number, m.number) << "order at " << m.number;
+    }
+    EXPECT_EQ(numbers.size(), 216u);
+    EXPECT_EQ(per_class[SEV_FATAL], 8);
+    EXPECT_EQ(per_class[SEV_ERROR], 170);
+    EXPECT_EQ(per_class[SEV_WARNING], 35);
+    EXPECT_EQ(per_class[SEV_MESSAGE], 3);
+    EXPECT_EQ(with_help, 211);
+    EXPECT_EQ(without_help, (std::set<int>{101, 151, 153, 154, 1000}));
+    // 1159 sits between 1114 and 1115.
+    for (int i = 0; i < MESSAGE_TABLE_SZ; i++)
+        if (message_table[i].number == 1159) {
+            EXPECT_EQ(message_table[i - 1].number, 1114);
+            EXPECT_EQ(message_table[i + 1].number, 1115);
+        }
+}
+
+TEST(Catalogue, SeverityByNumber) {
+    const struct {
+        int number, cls;
+    } cases[] = {{0, SEV_FATAL},      {999, SEV_FATAL},     {1000, SEV_ERROR},    {1999, SEV_ERROR},
+                 {2000, SEV_WARNING}, {2999, SEV_WARNING},  {3000, SEV_MESSAGE},  {4000, SEV_MESSAGE},
+                 {-1, SEV_MESSAGE}};  // compared as unsigned: very large
+    for (const auto &c : cases) EXPECT_EQ(message_class(c.number), c.cls) << c.number;
+}
+
+TEST_F(Diagnostics, NumberedFormatsOnStdoutAndInErrorFile) {
+    ASSERT_EQ(error_init(efile.c_str()), 0);
+    testing::internal::CaptureStdout();
+    post_error(1105, "counter");
+    post_error(2002, "weird");
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, path() + ":12:Error [1105] symbol 'counter' has not been defined\n" + path() +
+                       ":12:Warning [2002] unknown pragma 'weird'\n");
+    error_uninit();
+    EXPECT_EQ(read_all(efile), "Error[1105] " + path() + " 12 : symbol 'counter' has not been defined\n" +
+                                   "Warning[2002] " + path() + " 12 : unknown pragma 'weird'\n");
+    EXPECT_EQ(get_error_count(), 1);
+    EXPECT_EQ(get_warning_count(), 1);
+}
+
+TEST_F(Diagnostics, UnnumberedFormats) {
+    error_level = 3;
+    ASSERT_EQ(error_init(efile.c_str()), 0);
+    testing::internal::CaptureStdout();
+    yyerror("yacc stack overflow");
+    yywarning("symbol '%s' unknown in varlocate", "v");
+    yymessage("note %d", 7);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, path() + ":12:Error: yacc stack overflow\n" + path() + ":12:Warning: symbol 'v' unknown in varlocate\n" +
+                       path() + ":12:Message: note 7\n");
+    error_uninit();
+    EXPECT_EQ(read_all(efile), "Error[yy] " + path() + " 12 : yacc stack overflow\n" + "Warning[yy] " + path() +
+                                   " 12 : symbol 'v' unknown in varlocate\n" + "Message[yy] " + path() +
+                                   " 12 : note 7\n");
+    EXPECT_EQ(get_error_count(), 1);
+    EXPECT_EQ(get_warning_count(), 1);
+    EXPECT_EQ(get_message_count(), 1);
+}
+
+TEST_F(Diagnostics, SyntaxErrorBecomesMessage1100) {
+    testing::internal::CaptureStdout();
+    yyerror("syntax error");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), path() + ":12:Error [1100] syntax error\n");
+    EXPECT_EQ(get_error_count(), 1);
+}
+
+TEST_F(Diagnostics, UnnumberedWarningsAndMessagesCountOnlyWhenShown) {
+    error_level = 1;
+    testing::internal::CaptureStdout();
+    yywarning("w");
+    yymessage("m");
+    yyerror("e");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), path() + ":12:Error: e\n");
+    EXPECT_EQ(get_warning_count(), 0);
+    EXPECT_EQ(get_message_count(), 0);
+    EXPECT_EQ(get_error_count(), 1);
+    error_level = 0;
+    testing::internal::CaptureStdout();
+    yyerror("hidden");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(get_error_count(), 2);
+}
+
+TEST_F(Diagnostics, LevelFiltersDisplayNotCounting) {
+    const struct {
+        int level;
+        int number;
+        bool shown;
+    } cases[] = {
+        {2, 2052, true}, {1, 2052, false}, {2, 3000, false}, {3, 3000, true},
+        {0, 1101, false}, {1, 1101, true}, {3, 4000, true},
+    };
+    for (const auto &c : cases) {
+        error_reset_for_tests();
+        error_level = c.level;
+        testing::internal::CaptureStdout();
+        post_error(c.number);
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(!out.empty(), c.shown) << c.level << " " << c.number;
+        int counted = get_error_count() + get_warning_count() + get_message_count();
+        EXPECT_EQ(counted, c.number >= 4000 ? 0 : 1) << c.number;
+    }
+}
+
+TEST_F(Diagnostics, SuppressedMessageIsNeitherShownNorCounted) {
+    suppress_message(1205);
+    suppress_message(1205);  // twice is harmless
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 30; i++) post_error(1205, "m", "s");  // would pass the limit if counted
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(get_error_count(), 0);
+}
+
+TEST_F(Diagnostics, FatalEndsTheCompilation) {
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(post_error(101), abort_compilation);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), path() + ":12:Fatal [101] -internal- Out of memory\n");
+    EXPECT_EQ(get_error_count(), 1);
+}
+
+TEST_F(Diagnostics, TwentyFifthErrorEndsTheCompilation) {
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 10; i++) yyerror("unnumbered %d", i);  // counted, never abort by themselves
+    for (int i = 0; i < 14; i++) EXPECT_NO_THROW(post_error(1101));
+    EXPECT_EQ(get_error_count(), 24);
+    EXPECT_THROW(post_error(1101), abort_compilation);
+    EXPECT_EQ(get_error_count(), 25);
+    // A warning posted while at the limit also ends it, after being shown.
+    EXPECT_THROW(post_error(2052), abort_compilation);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Warning [2052] unexpected return value\n"), std::string::npos);
+}
+
+TEST_F(Diagnostics, ErrorFileKeptOrRemoved) {
+    const struct {
+        int level;
+        int number;  // 0: post nothing
+        bool kept;
+    } cases[] = {
+        {2, 0, false},    {2, 1101, true}, {2, 2052, true}, {1, 2052, false},
+        {2, 3000, false}, {3, 3000, true}, {3, 4000, false}, {0, 1101, true},
+    };
+    for (const auto &c : cases) {
+        error_reset_for_tests();
+        error_level = c.level;
+        // Lines another program left in the file do not keep it.
+        { std::ofstream(efile) << "Warning[2002] other 1 : unknown pragma 'x'\n"; }
+        ASSERT_EQ(error_init(efile.c_str()), 0);
+        testing::internal::CaptureStdout();
+        if (c.number) post_error(c.number);
+        testing::internal::GetCapturedStdout();
+        error_uninit();
+        EXPECT_EQ(file_exists(efile), c.kept) << c.level << " " << c.number;
+        delete_file(efile);
+    }
+}
+
+TEST_F(Diagnostics, ErrorInitFailsOnUnopenableFile) {
+    EXPECT_EQ(error_init((dir + "/missing/dir/x.err").c_str()), 1);
+}
+
+TEST_F(Diagnostics, BeforeErrorInitOnlyStdout) {
+    testing::internal::CaptureStdout();
+    post_error(2052);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), path() + ":12:Warning [2052] unexpected return value\n");
+    EXPECT_FALSE(file_exists(efile));
+}
+
+TEST_F(Diagnostics, MessageHelp) {
+    testing::internal::CaptureStdout();
+    show_message_help(1100);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "1100: syntax error\nInvalid function type definition.\n");
+    testing::internal::CaptureStdout();
+    show_message_help(42);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    testing::internal::CaptureStdout();
+    show_message_help(101);  // below 500 but asked for by number; no help text
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "101: -internal- Out of memory\n\n");
+    testing::internal::CaptureStdout();
+    show_message_help(1000);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "1000: %s\n\n");
+
+    testing::internal::CaptureStdout();
+    show_message_list();
+    std::string list = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(list.find("100: "), list.find("1100: ") + 1);  // only as part of 1100
+    EXPECT_EQ(list.find("101: -internal"), std::string::npos);
+    EXPECT_EQ(list.rfind("1000: %s\n", 0), 0u);
+    int lines = 0;
+    for (char ch : list) lines += ch == '\n';
+    EXPECT_EQ(lines, 208);  // every row numbered 500 or more
+
+    testing::internal::CaptureStdout();
+    show_message_help(0);
+    std::string all = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(all.rfind("1000: %s\n\n\n1002: ", 0), 0u);
+    EXPECT_NE(all.find("1099: %s\nsource code '#error' directive message\n\n"), std::string::npos);
+}
