@@ -12,26 +12,8 @@
 using namespace kz;
 using kz_test::capture_stdout;
 
-namespace {
-
-typehl *list_of(std::initializer_list<int> codes) {
-    typehl *list = new_typehl();
-    for (int code : codes) typehl_append(list, new_typenodehl(code));
-    return list;
-}
-
-std::vector<int> codes_of(const typehl *list) {
-    std::vector<int> codes;
-    const typenodehl *prev = nullptr;
-    for (const typenodehl *n = list->head; n; prev = n, n = n->next) {
-        EXPECT_EQ(n->prev, prev) << "back links";
-        codes.push_back(n->code);
-    }
-    EXPECT_EQ(list->tail, prev);
-    return codes;
-}
-
-}  // namespace
+using kz_test::codes_of;
+using kz_test::list_of;
 
 TEST(SyntaxTree, OpcodeTableNamesEveryCodeInOrder) {
     std::vector<std::string> names;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/pcodehl.h"
+
 namespace kz_test {
 
 // Runs f with standard output captured and returns what it printed.
@@ -24,6 +26,25 @@ inline std::vector<int> message_numbers(const std::string &output) {
     for (auto it = std::sregex_iterator(output.begin(), output.end(), number); it != std::sregex_iterator(); ++it)
         numbers.push_back(std::stoi((*it)[1]));
     return numbers;
+}
+
+// A specifier list of new nodes with these codes.
+inline kz::typehl *list_of(std::initializer_list<int> codes) {
+    kz::typehl *list = kz::new_typehl();
+    for (int code : codes) kz::typehl_append(list, kz::new_typenodehl(code));
+    return list;
+}
+
+// The codes of a list, checking its back links and its tail on the way.
+inline std::vector<int> codes_of(const kz::typehl *list) {
+    std::vector<int> codes;
+    const kz::typenodehl *prev = nullptr;
+    for (const kz::typenodehl *n = list->head; n; prev = n, n = n->next) {
+        EXPECT_EQ(n->prev, prev) << "back links";
+        codes.push_back(n->code);
+    }
+    EXPECT_EQ(list->tail, prev);
+    return codes;
 }
 
 }  // namespace kz_test

@@ -4,22 +4,13 @@
 #include <vector>
 
 #include "frontend/interhl.h"
+#include "frontend_test_util.h"
 
 using namespace kz;
+using kz_test::codes_of;
+using kz_test::list_of;
 
 namespace {
-
-typehl *list_of(std::initializer_list<int> codes) {
-    typehl *list = new_typehl();
-    for (int code : codes) typehl_append(list, new_typenodehl(code));
-    return list;
-}
-
-std::vector<int> codes_of(const typehl *list) {
-    std::vector<int> codes;
-    for (const typenodehl *n = list->head; n; n = n->next) codes.push_back(n->code);
-    return codes;
-}
 
 class TypedefScopes : public ::testing::Test {
 protected:
