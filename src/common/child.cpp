@@ -37,4 +37,11 @@ void report_start_failure(const std::string &path, int err) {
     fflush(stdout);
 }
 
+bool run_sibling_program(const std::string &path, const std::vector<std::string> &argv, int *status) {
+    int err = run_program(path, argv, status);
+    if (err == 0) return true;
+    report_start_failure(path, err);
+    return false;
+}
+
 }  // namespace kz

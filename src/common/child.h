@@ -19,4 +19,9 @@ std::string start_failure_reason(int err);
 // Prints "Error executing <path>.  " and the reason on standard output.
 void report_start_failure(const std::string &path, int err);
 
+// Runs the program with the argument vector as given and waits for it.
+// True with *status set when it ran; false, after reporting why, when it
+// could not be started.
+bool run_sibling_program(const std::string &path, const std::vector<std::string> &argv, int *status);
+
 }  // namespace kz

@@ -245,6 +245,8 @@ int cmd_init(int argc, char **argv) {
 void cmd_free() {
     includes.clear();
     command_line_defines.clear();
+    free(suppress_message_option);
+    suppress_message_option = nullptr;
     if (s_option_context) {
         poptFreeContext(s_option_context);
         s_option_context = nullptr;

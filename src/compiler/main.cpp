@@ -163,11 +163,7 @@ int s_run_preprocessor(const char *argv0) {
     argv.reserve(args.size());
     for (const cpp_argument &a : args) argv.push_back(a.text);
     int status = 0;
-    int err = run_program(program, argv, &status);
-    if (err != 0) {
-        report_start_failure(program, err);
-        return 1;
-    }
+    if (!run_sibling_program(program, argv, &status)) return 1;
     return status == 0 ? 0 : 1;
 }
 

@@ -33,8 +33,13 @@ struct poptOption options_table[] = {
 
 poptContext s_option_context = nullptr;
 
-void s_conflicting_modes() {
+// A mode switch: the first one given holds; each switch that contradicts it
+// is reported. Returns 0 on a contradiction.
+int s_set_mode(int wanted) {
+    if (mode == -1) mode = wanted;
+    if (mode == wanted) return 1;
     printf("Cannot specify both the --extended and --no-extended command-line options\n");
+    return 0;
 }
 
 }  // namespace
@@ -61,20 +66,10 @@ int cmd_parse_args() {
         if (rc <= 0) continue;
         switch (rc) {
         case OPT_EXTENDED:
-            if (mode == -1) {
-                mode = 0;
-            } else if (mode == 1) {
-                s_conflicting_modes();
-                result = 0;
-            }
+            if (!s_set_mode(0)) result = 0;
             break;
         case OPT_NO_EXTENDED:
-            if (mode == -1) {
-                mode = 1;
-            } else if (mode == 0) {
-                s_conflicting_modes();
-                result = 0;
-            }
+            if (!s_set_mode(1)) result = 0;
             break;
         case OPT_PROCESSOR: {
             char *name = poptGetOptArg(s_option_context);

@@ -7,7 +7,6 @@
 
 #include "common/assert.h"
 #include "common/child.h"
-#include "common/platform.h"
 #include "devices/mgproc.h"
 #include "shell/cmdline.h"
 
@@ -48,11 +47,7 @@ int shell_main(int argc, char **argv) {
     // The compiler parses the whole command line again, argv[0] included.
     std::vector<std::string> args(argv, argv + argc);
     int status = 0;
-    int err = run_program(path, args, &status);
-    if (err != 0) {
-        report_start_failure(path, err);
-        return 3;
-    }
+    if (!run_sibling_program(path, args, &status)) return 3;
     return status == 0 ? 0 : 3;
 }
 
