@@ -273,7 +273,7 @@ void _uninitialize_compiler() {
 }
 
 int compiler_main(int argc, char **argv) {
-    if (!cmd_init(argc, argv)) return 1;
+    cmd_init(argc, argv);
     atexit(s_cmd_free_at_exit);
 
     if (argc <= 1) {
