@@ -522,17 +522,9 @@ static void s_other_check_kind(const other_set &s, InstType kind) {
     KZ_REFUSE("only the kz instruction set is encoded");
 }
 
-static int s_other_has_operand(const other_set &s, InstType kind) {
-    s_other_check_kind(s, kind);
-    s_other_no_encoding();
-}
-
-static int s_other_operand_reloct(const other_set &s, InstType kind) {
-    s_other_check_kind(s, kind);
-    s_other_no_encoding();
-}
-
-static void s_other_set_inst_type(const other_set &s, InstType kind) {
+// A per-kind question that needs the encoding: a kind outside the set is
+// refused as such, any other for want of the encoding.
+[[noreturn]] static void s_other_kind_encoding(const other_set &s, InstType kind) {
     s_other_check_kind(s, kind);
     s_other_no_encoding();
 }
@@ -572,28 +564,31 @@ static const other_set &s_other(InstSet set) {
     }
 }
 
-InstType getInstType(unsigned word, InstSet set) {
-    if (set == _KZCXX) return getInstType_KZCXX(word);
+// A word operation on a set other than the kz set: an unknown set is refused
+// as such, a known one for want of its encoding.
+[[noreturn]] static void s_other_word_encoding(InstSet set) {
     s_other(set);
     s_other_no_encoding();
+}
+
+InstType getInstType(unsigned word, InstSet set) {
+    if (set == _KZCXX) return getInstType_KZCXX(word);
+    s_other_word_encoding(set);
 }
 
 uint16_t getOperandOne(unsigned word, InstSet set) {
     if (set == _KZCXX) return getOperandOne_KZCXX(word);
-    s_other(set);
-    s_other_no_encoding();
+    s_other_word_encoding(set);
 }
 
 uint16_t getOperandTwo(unsigned word, InstSet set) {
     if (set == _KZCXX) return getOperandTwo_KZCXX(word);
-    s_other(set);
-    s_other_no_encoding();
+    s_other_word_encoding(set);
 }
 
 uint16_t getOperandThree(unsigned word, InstSet set) {
     if (set == _KZCXX) return getOperandThree_KZCXX(word);
-    s_other(set);
-    s_other_no_encoding();
+    s_other_word_encoding(set);
 }
 
 uint16_t getOperand(unsigned word, InstSet set, int index) {
@@ -607,40 +602,37 @@ uint16_t getOperand(unsigned word, InstSet set, int index) {
 
 void setInstType(uint16_t *word, InstType kind, InstSet set) {
     if (set == _KZCXX) return setInstType_KZCXX(word, kind);
-    s_other_set_inst_type(s_other(set), kind);
+    s_other_kind_encoding(s_other(set), kind);
 }
 
 void setOperandOne(uint16_t *word, unsigned value, InstSet set) {
     if (set == _KZCXX) return setOperandOne_KZCXX(word, value);
-    s_other(set);
-    s_other_no_encoding();
+    s_other_word_encoding(set);
 }
 
 void setOperandTwo(uint16_t *word, unsigned value, InstSet set) {
     if (set == _KZCXX) return setOperandTwo_KZCXX(word, value);
-    s_other(set);
-    s_other_no_encoding();
+    s_other_word_encoding(set);
 }
 
 void setOperandThree(uint16_t *word, unsigned value, InstSet set) {
     if (set == _KZCXX) return setOperandThree_KZCXX(word, value);
-    s_other(set);
-    s_other_no_encoding();
+    s_other_word_encoding(set);
 }
 
 int hasOperandOne(InstType kind, InstSet set) {
     if (set == _KZCXX) return hasOperandOne_KZCXX(kind);
-    return s_other_has_operand(s_other(set), kind);
+    s_other_kind_encoding(s_other(set), kind);
 }
 
 int hasOperandTwo(InstType kind, InstSet set) {
     if (set == _KZCXX) return hasOperandTwo_KZCXX(kind);
-    return s_other_has_operand(s_other(set), kind);
+    s_other_kind_encoding(s_other(set), kind);
 }
 
 int hasOperandThree(InstType kind, InstSet set) {
     if (set == _KZCXX) return hasOperandThree_KZCXX(kind);
-    return s_other_has_operand(s_other(set), kind);
+    s_other_kind_encoding(s_other(set), kind);
 }
 
 int hasOperand(InstType kind, InstSet set, int index) {
@@ -659,17 +651,17 @@ int hasWord2(InstType kind, InstSet set) {
 
 int getOperandOneReloct(InstType kind, InstSet set) {
     if (set == _KZCXX) return getOperandOneReloct_KZCXX(kind);
-    return s_other_operand_reloct(s_other(set), kind);
+    s_other_kind_encoding(s_other(set), kind);
 }
 
 int getOperandTwoReloct(InstType kind, InstSet set) {
     if (set == _KZCXX) return getOperandTwoReloct_KZCXX(kind);
-    return s_other_operand_reloct(s_other(set), kind);
+    s_other_kind_encoding(s_other(set), kind);
 }
 
 int getOperandThreeReloct(InstType kind, InstSet set) {
     if (set == _KZCXX) return getOperandThreeReloct_KZCXX(kind);
-    return s_other_operand_reloct(s_other(set), kind);
+    s_other_kind_encoding(s_other(set), kind);
 }
 
 int getOperandReloct(InstType kind, InstSet set, int index) {
@@ -693,15 +685,13 @@ int getWord2Arg(InstType kind, InstSet set) {
 
 int isOpcodeValid(unsigned word, InstSet set, int extended) {
     if (set == _KZCXX) return isOpcodeValid_KZCXX(word, extended);
-    s_other(set);
-    s_other_no_encoding();
+    s_other_word_encoding(set);
 }
 
 const char *disasm(unsigned long address, unsigned word, unsigned next, unsigned char *count,
                    InstSet set, int extended) {
     if (set == _KZCXX) return disasm_KZCXX(address, word, next, count, extended);
-    s_other(set);
-    s_other_no_encoding();
+    s_other_word_encoding(set);
 }
 
 int mnemonic2type(const char *text, InstType *kind, InstSet set, int extended) {
