@@ -1,5 +1,16 @@
-// Translation of the syntax tree. Not built yet: no statement is produced.
+// The translation pass: the token stream of the tree grammar over the
+// threaded syntax tree, and the default program-memory range.
 #include "translate/ptrans.h"
+
+#include <set>
+#include <string>
+
+#include "codegen/genkz.h"
+#include "common/cerror.h"
+#include "compiler/main.h"
+#include "frontend/symtbl.h"
+#include "translate/ptrans_parse.h"
+#include "translate/trnlayer.h"
 
 namespace kz {
 
@@ -8,18 +19,106 @@ int suppress_integer_promotion_flag = 1;
 int merge_duplicate_strings_flag = 1;
 int debug_trans_flag = 0;
 
+// The module's statement list, stored by the grammar's start rule.
+stmt_entry *sPcodeLL = nullptr;
+
 namespace {
-int s_default_rom_range = 101;  // near
+
+int s_default_rom_range = NEAR_RANGE;
+
+// The root being translated.
+pcodehl *ast = nullptr;
+
+// The token source: the next node to hand out, whether the first call was
+// made, whether the last node was handed out, whether the source file is
+// still to be marked.
+pcodehl *s_next = nullptr;
+bool s_started = false;
+bool s_done = false;
+bool s_first_time = true;
+
+// The node threaded last.
+pcodehl *s_last = nullptr;
+
+std::set<std::string> &s_file_names() {
+    static std::set<std::string> names;
+    return names;
 }
+
+}  // namespace
 
 void set_default_rom_range(int range) { s_default_rom_range = range; }
 int get_default_rom_range() { return s_default_rom_range; }
 
-stmt_entry *trnTranslateAST(pcodehl *root) {
-    (void)root;
-    return nullptr;
+const char *trn_file_name(const char *file) {
+    if (!file) return nullptr;
+    return s_file_names().insert(file).first->c_str();
 }
 
-void stmtFreeList(stmt_entry *list) { (void)list; }
+stmt_entry *trnTranslateAST(pcodehl *root) {
+    ast = root;
+    yyfilename.clear();
+    yylineno = 1;
+    sym_begin_module();
+    trnInitialize();
+    genInit();
+    if (debug_trans_flag) hl_print_ast(root);
+    trnFlattenAST(root);
+    if (!root) return sPcodeLL;
+    zzparse();
+    if (debug_code_gen_flag && get_error_count() == 0)
+        for (stmt_entry *s = sPcodeLL; s; s = s->next) pcodell_dbg_dump_tree(s->tree);
+    return sPcodeLL;
+}
+
+void trnFlattenAST(pcodehl *node) {
+    while (node) {
+        if (s_last) s_last->next = node;
+        s_last = node;
+        trnFlattenAST(node->left);
+        node = node->right;
+    }
+}
+
+void trn_reset_for_tests() {
+    sPcodeLL = nullptr;
+    s_default_rom_range = NEAR_RANGE;
+    ast = nullptr;
+    s_next = nullptr;
+    s_started = false;
+    s_done = false;
+    s_first_time = true;
+    s_last = nullptr;
+    trn_grammar_reset_for_tests();
+    trn_decl_reset_for_tests();
+    trn_stmt_reset_for_tests();
+    trn_init_reset_for_tests();
+    trn_pragma_reset_for_tests();
+}
 
 }  // namespace kz
+
+// The token stream: the nodes of the threaded syntax tree in order; each
+// node's position becomes the current one, so that diagnostics of the
+// actions name the construct being translated.
+int zzlex(void) {
+    using namespace kz;
+    if (!s_started) {
+        s_started = true;
+        s_next = ast;
+        if (!s_next) s_done = true;
+    }
+    if (s_done) return -1;
+    if (s_first_time) {
+        sym_enter_file(getSourceFilePath(), NO_LINENO, 0);
+        s_first_time = false;
+    }
+    pcodehl *node = s_next;
+    yylineno = node->line;
+    yyfilename = node->file ? node->file : "";
+    zzlval = zz_value{};
+    zzlval.w[0].node = node;
+    s_next = node->next;
+    if (!s_next) s_done = true;
+    return node->opcode;
+}

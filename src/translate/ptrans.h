@@ -2,24 +2,42 @@
 // flags translation reads and the default program-memory range.
 #pragma once
 
-namespace kz {
+#include "frontend/pcodehl.h"
+#include "translate/pcodell.h"
 
-struct pcodehl;
-struct stmt_entry;
+namespace kz {
 
 extern int plain_char_signed_flag;           // plain char is signed (cleared by -k)
 extern int suppress_integer_promotion_flag;  // char operands stay 8 bits (-Oi+ clears it)
 extern int merge_duplicate_strings_flag;     // equal string literals share storage
-extern int debug_trans_flag;                 // print the syntax tree (-l)
+extern int debug_trans_flag;                 // print the syntax tree and declarations (-l)
 
 // The default range of program-memory objects and functions: 101 near
 // (the initial value, -ms), 100 far (-ml).
 void set_default_rom_range(int range);
 int get_default_rom_range();
 
-// The module's statement list, or null.
+// The translation pass: opens the module, walks the syntax tree with the
+// tree grammar and returns the module's statement list (null for an empty
+// module).
 stmt_entry *trnTranslateAST(pcodehl *root);
-// Frees a statement list and its trees.
-void stmtFreeList(stmt_entry *list);
+// Threads the tree in pre-order through the nodes' next links.
+void trnFlattenAST(pcodehl *node);
+
+// A copy of a file name that lives as long as the program: intermediate
+// trees keep their positions after the syntax tree is freed.
+const char *trn_file_name(const char *file);
+
+// For tests: forget the declaration the grammar was reading.
+void trn_grammar_reset_for_tests();
+
+// For tests: forget everything a translated module left behind, so that
+// another module can be translated in the same process.
+void trn_reset_for_tests();
 
 }  // namespace kz
+
+// The tree grammar's parser and its token reader: the next syntax node's
+// opcode, -1 after the last node.
+int zzparse(void);
+int zzlex(void);

@@ -1,0 +1,469 @@
+// Declarations and function definitions.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/assert.h"
+#include "common/cerror.h"
+#include "frontend/symtbl.h"
+#include "translate/ptrans.h"
+#include "translate/trnkz.h"
+#include "translate/trnlayer.h"
+
+namespace kz {
+
+sym_record *s_current_function = nullptr;
+int sInFunctionFlag = 0;
+int sInFunctionBodyFlag = 0;
+int sInPrototypeFlag = 0;
+int sCurParamNumber = 0;
+int s_param_frame_size = 0;
+int s_stack_frame_size = 0;
+sym_record *sReturnLabel = nullptr;
+type_record *sReturnType = nullptr;
+sym_list_entry *sLabelForwardReferenceList = nullptr;
+sym_list_entry *sStaticFunctionList = nullptr;
+sym_list_entry *sNonStaticFunctionList = nullptr;
+
+namespace {
+
+// The parameters of the definition being translated, newest first.
+sym_list_entry *s_param_list = nullptr;
+int s_static_activation_records_flag = 0;
+
+// The largest software-stack frame of a function.
+constexpr int MAX_FRAME_SIZE = 96;
+
+bool s_is_basic(const type_record *t, int base) {
+    return t && t->kind == BASIC_TYPE && t->data.basic.base == base;
+}
+
+bool s_is_function(const type_record *t) { return t && t->kind == FUNCTION_TYPE; }
+
+// An array becomes a pointer to its element, the pointer in the element's
+// space and range; a function a pointer to it in far data memory. Neither
+// pointer is const.
+type_record *s_adjust_parameter_type(type_record *type) {
+    if (type->kind == ARRAY_TYPE) {
+        type_record *element = type_copy(type->next);
+        type_record *pointer = type_create();
+        pointer->kind = POINTER_TYPE;
+        pointer->location = element ? element->location : RAM_LOC;
+        pointer->range = element ? element->range : FAR_RANGE;
+        pointer->next = element;
+        type->next = nullptr;
+        type_free(type);
+        return pointer;
+    }
+    if (type->kind == FUNCTION_TYPE) {
+        type_record *pointer = type_create();
+        pointer->kind = POINTER_TYPE;
+        pointer->location = RAM_LOC;
+        pointer->range = FAR_RANGE;
+        pointer->next = type;
+        return pointer;
+    }
+    return type;
+}
+
+int s_process_sclass(const char *name, const type_record *type, int sclass, int proto, bool is_param,
+                     bool file_scope) {
+    bool function = s_is_function(type);
+    if (sclass == NO_SCLASS && !file_scope && !function) sclass = AUTO;
+    if (is_param) {
+        if (sclass == STATIC) {
+            if (proto) post_error(2101, name);
+            sclass = AUTO;
+        } else if (sclass == OVERLAY) {
+            if (proto) post_error(2100, name);
+            sclass = AUTO;
+        }
+    }
+    if (!file_scope && function && sclass == STATIC) {
+        post_error(2072, name);
+        sclass = NO_SCLASS;
+    }
+    if (file_scope || function) {
+        if (sclass == AUTO) {
+            post_error(2072, name);
+            sclass = NO_SCLASS;
+        }
+        if (function && sclass == NO_SCLASS) sclass = EXTERN;
+    }
+    return sclass;
+}
+
+int s_determine_linkage(int sclass, const type_record *type, const sym_record *prior, bool file_scope) {
+    if (sclass == STATIC && file_scope) return INTERNAL_LINKAGE;
+    if (sclass == EXTERN)
+        return prior && prior->linkage == INTERNAL_LINKAGE ? INTERNAL_LINKAGE : EXTERNAL_LINKAGE;
+    if (!s_is_function(type) && file_scope && sclass == NO_SCLASS) return EXTERNAL_LINKAGE;
+    return NO_LINKAGE;
+}
+
+// False (after its message) when the new declaration may not stand beside
+// the prior one.
+bool s_check_redeclaration(const char *name, int linkage, const sym_record *prior) {
+    switch (linkage) {
+    case NO_LINKAGE:
+        if (prior->nesting_level == sym_get_nesting_level()) {
+            post_error(1505, name);
+            return false;
+        }
+        return true;
+    case EXTERNAL_LINKAGE:
+    case INTERNAL_LINKAGE:
+        if (prior->linkage == linkage) return true;
+        if (prior->linkage == NO_LINKAGE)
+            post_error(1505, name);
+        else
+            post_error(1508, name);
+        return false;
+    default: KZ_ASSERT(0 && "linkage"); return false;
+    }
+}
+
+void s_process_redeclaration(sym_record *prior, type_record *type, int linkage, int sclass, long line,
+                             const char *file) {
+    type_record *old = prior->data.var.type;
+    if (!are_types_compatible(type, old, 1)) {
+        post_error(1109, prior->name);
+        prior->data.var.type = type;
+        old = type;
+    }
+    if (old->kind == ARRAY_TYPE && type->kind == ARRAY_TYPE && old != type) {
+        if (old->data.array.count == 0)
+            old->data.array.count = type->data.array.count;
+        else if (type->data.array.count != 0 && type->data.array.count != old->data.array.count)
+            post_error(1109, prior->name);
+    }
+    // A later prototype completes an earlier declaration without one. A
+    // second declaration without a prototype leaves the function
+    // unprototyped, so that calls with arguments stay allowed.
+    if (old->kind == FUNCTION_TYPE && type->kind == FUNCTION_TYPE && !old->is_prototyped && type->is_prototyped) {
+        old->is_prototyped = 1;
+        old->data.funct.params = type->data.funct.params;
+        old->is_variadic = type->is_variadic;
+    }
+    prior->linkage = linkage;
+    prior->data.var.sclass = sclass;
+    if (sclass != EXTERN) sym_declare_symbol(prior, 0, line, file);
+}
+
+// The error checks of a declaration; false when one of them failed.
+bool s_process_declaration(sym_record *sym, int declared_location, bool is_param, bool file_scope) {
+    bool ok = true;
+    type_record *type = sym->data.var.type;
+    int &sclass = sym->data.var.sclass;
+    if (s_is_function(type) && sclass == OVERLAY) {
+        post_error(1304, sym->name);
+        sclass = NO_SCLASS;
+        ok = false;
+    }
+    if (is_param && sclass == EXTERN) {
+        post_error(1509, sym->name);
+        ok = false;
+    }
+    if (!file_scope && sclass == OVERLAY) {
+        post_error(2100, sym->name);
+        sclass = AUTO;
+    }
+    if (is_param && declared_location == ROM_LOC) {
+        post_error(1173, sym->name);
+        ok = false;
+    }
+    if (!file_scope && !s_is_function(type) && type->location == ROM_LOC && sclass != STATIC) {
+        post_error(1174, sym->name);
+        ok = false;
+    }
+    return ok;
+}
+
+void s_process_parameter(sym_record *sym, int proto) {
+    KZ_ASSERT(sym->data.var.sclass == AUTO);
+    sym->is_proto_param = proto ? 1 : 0;
+    sym->data.var.type = s_adjust_parameter_type(sym->data.var.type);
+    if (!proto) sym_list_push(&s_param_list, sym);
+    sCurParamNumber++;
+}
+
+void s_process_function(sym_record *sym) {
+    sym_list_push(sym->linkage == INTERNAL_LINKAGE ? &sStaticFunctionList : &sNonStaticFunctionList, sym);
+}
+
+void s_free_list(sym_list_entry **list) {
+    while (*list) {
+        sym_list_entry *next = (*list)->next;
+        free(*list);
+        *list = next;
+    }
+}
+
+char s_sclass_letter(int sclass) {
+    switch (sclass) {
+    case EXTERN: return 'E';
+    case STATIC: return 'S';
+    case OVERLAY: return 'O';
+    case AUTO: return 'A';
+    case TYPEDEF: return 'T';
+    default: return 'N';
+    }
+}
+
+char s_linkage_letter(int linkage) {
+    switch (linkage) {
+    case EXTERNAL_LINKAGE: return 'E';
+    case INTERNAL_LINKAGE: return 'I';
+    default: return 'N';
+    }
+}
+
+char s_space_letter(int location) {
+    switch (location) {
+    case NO_LOC: return '.';
+    case RAM_LOC: return 'A';
+    case ROM_LOC: return 'O';
+    default: return '?';
+    }
+}
+
+char s_range_letter(int range) {
+    switch (range) {
+    case NO_RANGE: return '.';
+    case NEAR_RANGE: return 'N';
+    case FAR_RANGE: return 'F';
+    default: return '?';
+    }
+}
+
+// The tags whose members are being printed, so that a struct that points
+// to itself is printed once.
+constexpr int MAX_PRINT_DEPTH = 32;
+const tag_entry *s_printing[MAX_PRINT_DEPTH];
+int s_printing_depth = 0;
+
+bool s_is_being_printed(const tag_entry *tag) {
+    for (int i = 0; i < s_printing_depth; i++)
+        if (s_printing[i] == tag) return true;
+    return false;
+}
+
+void s_print_type_chain(const type_record *type) {
+    for (const type_record *t = type; t; t = t->next) {
+        printf("<%c%c%c%c ", s_space_letter(t->location), s_range_letter(t->range), t->is_const ? 'C' : '.',
+               t->is_volatile ? 'V' : '.');
+        switch (t->kind) {
+        case BASIC_TYPE: printf("BSC"); break;
+        case SUE_TYPE: {
+            printf("SUE");
+            const tag_entry *tag = t->data.sue.tag;
+            const sue_info *info = tag ? tag->sue : nullptr;
+            if (info && info->type != ENUM_TAG && !s_is_being_printed(tag) && s_printing_depth < MAX_PRINT_DEPTH) {
+                s_printing[s_printing_depth++] = tag;
+                for (const su_member *m = info->data.su.members; m; m = m->next)
+                    print_symbol(nullptr, m->name ? m->name : "", m->type, NO_SCLASS, NO_LINKAGE, 0, "");
+                s_printing_depth--;
+            }
+            break;
+        }
+        case POINTER_TYPE: printf("PTR"); break;
+        case ARRAY_TYPE: printf("ARY[%d]", static_cast<int>(t->data.array.count)); break;
+        case FUNCTION_TYPE: printf("FCN"); break;
+        default: printf("???"); break;
+        }
+        printf(">");
+    }
+}
+
+}  // namespace
+
+void sym_list_push(sym_list_entry **list, sym_record *sym) {
+    sym_list_entry *e = static_cast<sym_list_entry *>(calloc(1, sizeof(sym_list_entry)));
+    if (!e) post_error(101);
+    e->sym = sym;
+    e->next = *list;
+    *list = e;
+}
+
+stmt_entry *trn_stmt_join(stmt_entry *list, stmt_entry *item) {
+    if (!list) return item;
+    if (!item) return list;
+    return stmtAppend(list, item);
+}
+
+// ---- function definitions ----
+
+sym_record *trn_begin_function(const char *name, long line, const char *file) {
+    (void)line;
+    (void)file;
+    KZ_ASSERT(s_current_function == nullptr);
+    sCurParamNumber = 0;
+    sInFunctionFlag = 1;
+    sReturnLabel = sym_create_label(sGetInternalLabelName("return"));
+    sym_record *function = sym_lookup_sym(name, 0);
+    KZ_ASSERT(function != nullptr);
+    if (function->is_defined)
+        post_error(1504, name);
+    else
+        function->is_defined = 1;
+    // The declarator may have been refused after an error; the body is
+    // still translated, against an int result.
+    if (s_is_function(function->data.var.type) && function->data.var.type->next)
+        sReturnType = type_function_return_type(function->data.var.type);
+    else
+        sReturnType = type_copy(int_type);
+    KZ_ASSERT(sLabelForwardReferenceList == nullptr);
+    s_current_function = function;
+    return function;
+}
+
+void trn_begin_function_body() {
+    sInFunctionBodyFlag = 1;
+    s_param_frame_size = 0;
+    while (s_param_list) {
+        sym_list_entry *e = s_param_list;
+        e->sym->data.var.offset = s_param_frame_size;
+        s_param_frame_size += ll_sizeof_type(e->sym->data.var.type);
+        if (s_param_frame_size > MAX_FRAME_SIZE) post_error(1300);
+        s_param_list = e->next;
+        free(e);
+    }
+    s_stack_frame_size = 0;
+}
+
+stmt_entry *trnFunction(sym_record *function, stmt_entry *params, stmt_entry *body, long line, const char *file,
+                        long end_line, const char *end_file) {
+    stmt_entry *return_label = stmtCreate(ll_label(sReturnLabel, end_line, end_file));
+    stmt_entry *list = stmtCreate(ll_function_begin(function, s_param_frame_size, s_stack_frame_size, line, file));
+    sInFunctionFlag = 0;
+    sInFunctionBodyFlag = 0;
+    list = trn_stmt_join(list, params);
+    list = trn_stmt_join(list, body);
+    list = trn_stmt_join(list, return_label);
+    list = trn_stmt_join(
+        list, stmtCreate(ll_function_end(function, s_param_frame_size, s_stack_frame_size, end_line, end_file)));
+    while (sLabelForwardReferenceList) {
+        sym_list_entry *e = sLabelForwardReferenceList;
+        post_error(1111, e->sym->name, function->name);
+        sLabelForwardReferenceList = e->next;
+        free(e);
+    }
+    s_current_function = nullptr;
+    return list;
+}
+
+int trnInFunction() { return sInFunctionFlag ? 1 : 0; }
+int trnInFunctionBody() { return sInFunctionBodyFlag ? 1 : 0; }
+
+// ---- declarations ----
+
+sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int proto, int param, long line,
+                            const char *file) {
+    KZ_ASSERT(name != nullptr);
+    KZ_ASSERT(type != nullptr);
+    bool in_head = sInFunctionFlag && !sInFunctionBodyFlag;
+    bool is_param = in_head || param || proto;
+    bool file_scope = !sInFunctionFlag && !proto;
+
+    if (in_head || param) type = s_adjust_parameter_type(type);
+    sclass = s_process_sclass(name, type, sclass, proto, is_param, file_scope);
+    if (sclass == AUTO) {
+        if (type->range == NEAR_RANGE && proto) post_error(2102, name);
+        type->range = FAR_RANGE;
+    }
+    if (s_is_basic(type, BT_VOID)) {
+        post_error(1178);
+        type_free(type);
+        type = type_copy(int_type);
+    }
+    int declared_location = type->location;
+
+    sym_record *prior = sym_lookup_sym(name, 0);
+    int linkage = s_determine_linkage(sclass, type, prior, file_scope);
+    if (prior && !s_check_redeclaration(name, linkage, prior)) return nullptr;
+
+    if (s_is_function(type) && strcmp(name, "main") == 0 && linkage != INTERNAL_LINKAGE &&
+        !are_types_compatible(type, void_function_type, 1))
+        post_error(2103);
+
+    sym_record *sym;
+    const char *label;
+    if (prior && linkage != NO_LINKAGE) {
+        label = prior->data.var.init ? "redeclaringinitialized" : "redeclaring";
+        s_process_redeclaration(prior, type, linkage, sclass, line, file);
+        sym = prior;
+    } else {
+        label = "declaring";
+        sym = sym_create_symbol(name, type, linkage, sclass);
+        if (!proto) sym_declare_symbol(sym, 0, line, file);
+    }
+    if (debug_trans_flag)
+        print_symbol(label, name, sym->data.var.type, sym->data.var.sclass, sym->linkage, line, file);
+
+    bool ok = s_process_declaration(sym, declared_location, is_param, file_scope);
+    if (s_is_function(sym->data.var.type)) s_process_function(sym);
+    // A parameter refused as extern is not laid out in the frame.
+    if (is_param && sym->data.var.sclass == AUTO) s_process_parameter(sym, proto);
+    return ok ? sym : nullptr;
+}
+
+int trnResolveSclass(const typehl *list) {
+    int sclass = NO_SCLASS;
+    int count = 0;
+    for (const typenodehl *n = list ? list->head : nullptr; n; n = n->next) {
+        int word;
+        switch (n->code) {
+        case D_EXTERN: word = EXTERN; break;
+        case D_STATIC: word = STATIC; break;
+        case D_OVERLAY: word = OVERLAY; break;
+        case D_AUTO:
+        case D_REGISTER: word = AUTO; break;
+        case D_TYPEDEF: post_error(100, "unhandled typedef declaration"); continue;
+        default: continue;
+        }
+        if (count++ > 0) post_error(1160);
+        sclass = word;
+    }
+    return sclass;
+}
+
+void *trnDeclareType(type_record *type) {
+    (void)type;
+    return nullptr;
+}
+
+stmt_entry *trnPostProcess(stmt_entry *list) {
+    sPostProcessInterruptList();
+    sPostProcessStaticFunctions();
+    return trn_stmt_join(list, sPostProcessStringLiteralTable());
+}
+
+void trnSetStaticActivationRecords(int flag) { s_static_activation_records_flag = flag; }
+int areActivationRecordsStatic() { return s_static_activation_records_flag; }
+
+void print_symbol(const char *label, const char *name, const type_record *type, int sclass, int linkage, long line,
+                  const char *file) {
+    (void)file;
+    if (label)
+        printf("%4d %s[%s] %c%c", static_cast<int>(line), label, name, s_sclass_letter(sclass),
+               s_linkage_letter(linkage));
+    else
+        printf("[%s]", name);
+    s_print_type_chain(type);
+    if (label) printf("\n");
+}
+
+void trn_decl_reset_for_tests() {
+    s_current_function = nullptr;
+    sInFunctionFlag = sInFunctionBodyFlag = sInPrototypeFlag = 0;
+    sCurParamNumber = s_param_frame_size = s_stack_frame_size = 0;
+    sReturnLabel = nullptr;
+    sReturnType = nullptr;
+    s_free_list(&sLabelForwardReferenceList);
+    s_free_list(&sStaticFunctionList);
+    s_free_list(&sNonStaticFunctionList);
+    s_free_list(&s_param_list);
+    s_static_activation_records_flag = 0;
+}
+
+}  // namespace kz

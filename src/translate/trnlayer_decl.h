@@ -1,0 +1,75 @@
+// Declarations and function definitions: storage class, linkage and
+// redeclaration checks, parameters and the software-stack frame, and the
+// end-of-module steps.
+#pragma once
+
+#include "frontend/pcodehl.h"
+#include "frontend/type.h"
+#include "translate/pcodell.h"
+
+namespace kz {
+
+struct sym_record;
+
+// A singly linked list of symbols, newest first.
+struct sym_list_entry {
+    sym_record *sym;
+    sym_list_entry *next;
+};
+
+// ---- translator state shared by the declaration, statement, initialiser
+// and pragma operations ----
+
+extern sym_record *s_current_function;  // the function being defined, or null
+extern int sInFunctionFlag;              // from the function head to its end
+extern int sInFunctionBodyFlag;          // from the start of the body to its end
+extern int sInPrototypeFlag;             // while a declarator's parameters are declared
+extern int sCurParamNumber;
+extern int s_param_frame_size;  // bytes of the current function's parameters
+extern int s_stack_frame_size;  // bytes of its automatic locals
+extern sym_record *sReturnLabel;
+extern type_record *sReturnType;
+// Labels used by goto or in-line assembly before their definition.
+extern sym_list_entry *sLabelForwardReferenceList;
+// Every declaration of a function with internal linkage, and of the others.
+extern sym_list_entry *sStaticFunctionList;
+extern sym_list_entry *sNonStaticFunctionList;
+
+// Pushes sym at the head of *list.
+void sym_list_push(sym_list_entry **list, sym_record *sym);
+
+// ---- function definitions ----
+
+sym_record *trn_begin_function(const char *name, long line, const char *file);
+void trn_begin_function_body();
+stmt_entry *trnFunction(sym_record *function, stmt_entry *params, stmt_entry *body, long line, const char *file,
+                        long end_line, const char *end_file);
+int trnInFunction();
+int trnInFunctionBody();
+
+// ---- declarations ----
+
+// The declared symbol, or null when the declaration is refused.
+sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int proto, int param, long line,
+                            const char *file);
+int trnResolveSclass(const typehl *list);
+// A declaration without declarators (a tag declaration): nothing to do.
+void *trnDeclareType(type_record *type);
+// The end of the module: interrupt functions, static functions and the
+// string table; returns the module's statement list.
+stmt_entry *trnPostProcess(stmt_entry *list);
+
+void trnSetStaticActivationRecords(int flag);
+int areActivationRecordsStatic();
+
+// The declaration trace of -l on standard output.
+void print_symbol(const char *label, const char *name, const type_record *type, int sclass, int linkage, long line,
+                  const char *file);
+
+// Appends item to list; either may be null.
+stmt_entry *trn_stmt_join(stmt_entry *list, stmt_entry *item);
+
+// For tests: forget the state of a translated module.
+void trn_decl_reset_for_tests();
+
+}  // namespace kz

@@ -1,0 +1,248 @@
+// Initialisers, string literals and the static-function check.
+#include <cstdlib>
+#include <cstring>
+
+#include "common/assert.h"
+#include "common/cerror.h"
+#include "common/strutil.h"
+#include "frontend/symtbl.h"
+#include "translate/ptrans.h"
+#include "translate/trnkz.h"
+#include "translate/trnlayer.h"
+
+namespace kz {
+
+namespace {
+
+// One pooled string literal.
+struct string_literal_entry {
+    char *bytes;  // private copy
+    long length;
+    sym_record *sym;
+    string_literal_entry *next;
+};
+
+string_literal_entry *sStringLiteralTable = nullptr;
+
+constexpr int MAX_FRAME_SIZE = 96;
+
+void *s_alloc(size_t size) {
+    void *p = calloc(1, size);
+    if (!p) post_error(101);
+    return p;
+}
+
+char *s_copy_bytes(const char *bytes, long length) {
+    char *copy = static_cast<char *>(s_alloc(static_cast<size_t>(length) + 1));
+    memcpy(copy, bytes, static_cast<size_t>(length));
+    return copy;
+}
+
+initializer_item *s_new_item(int kind) {
+    initializer_item *item = static_cast<initializer_item *>(s_alloc(sizeof(initializer_item)));
+    item->kind = kind;
+    return item;
+}
+
+bool s_initializable(const type_record *t) {
+    return t && (t->kind == SUE_TYPE || t->kind == ARRAY_TYPE || is_type_scalar(t));
+}
+
+void s_free_items(initializer_item *items) {
+    while (items) {
+        initializer_item *next = items->next;
+        pcodellFreeTree(items->tree);
+        free(items);
+        items = next;
+    }
+}
+
+bool s_same_name(const char *a, const char *b) { return a && b && strcmp(a, b) == 0; }
+
+// Moves sym behind every record of the master list; it stays in the list
+// once, as its last element.
+void s_move_to_end(sym_record *sym) {
+    void *record = list_first(master_symbol_list);
+    while (record) {
+        void *next = list_next(record);
+        if (*static_cast<sym_record **>(record) == sym) list_delete(master_symbol_list, record);
+        record = next;
+    }
+    *list_append_t<sym_record *>(master_symbol_list) = sym;
+}
+
+void s_place_in_data_section(sym_record *sym) {
+    const type_record *type = sym->data.var.type;
+    if (!type || type->location != RAM_LOC || sym->is_enum_const) return;
+    int &sclass = sym->data.var.sclass;
+    bool move_allowed = true;
+    switch (sclass) {
+    case EXTERN:
+    case AUTO: return;
+    case OVERLAY:
+        if (s_current_function) {
+            free(sym->section_name);
+            sym->section_name = sym_make_act_rec_scn_name(s_current_function->name);
+            sym->section_known = 1;
+            return;
+        }
+        post_error(1304, sym->name);
+        sclass = NO_SCLASS;
+        move_allowed = false;
+        break;
+    case NO_SCLASS:
+    case STATIC: break;
+    default: KZ_ASSERT(0 && "storage class of a data object");
+    }
+    char *section = sym->data.var.init ? sym_get_current_idata_scn_name() : sym_get_current_udata_scn_name();
+    bool moved_from_default_udata = move_allowed && sym->section_known && sym->section_name &&
+                                    strcmp(sym->section_name, section) != 0 &&
+                                    s_same_name(sym->section_name, sym_get_default_udata_scn_name());
+    free(sym->section_name);
+    sym->section_name = section;
+    sym->section_known = 1;
+    if (moved_from_default_udata) s_move_to_end(sym);
+}
+
+void s_allocate_frame_slot(sym_record *sym) {
+    sym->data.var.offset = s_param_frame_size + s_stack_frame_size + ll_get_frame_pointer_size();
+    s_stack_frame_size += ll_sizeof_type(sym->data.var.type);
+    if (s_param_frame_size + s_stack_frame_size + ll_get_frame_pointer_size() > MAX_FRAME_SIZE) post_error(1300);
+}
+
+}  // namespace
+
+// ---- initialiser items ----
+
+initializer_item *trnInitializerValue(pcodell_t *v) {
+    initializer_item *item = s_new_item(INIT_VALUE);
+    item->tree = v;
+    if (v) {
+        item->line = v->line;
+        item->file = v->file;
+    }
+    return item;
+}
+
+initializer_item *trnInitializerList(initializer_item *first, initializer_item *more, int braced) {
+    initializer_item *run = more;
+    if (first) {
+        initializer_item *last = first;
+        while (last->next) last = last->next;
+        last->next = more;
+        run = first;
+    }
+    if (!braced) return run;
+    initializer_item *start = s_new_item(INIT_LIST_START);
+    initializer_item *end = s_new_item(INIT_LIST_END);
+    if (run) {
+        start->line = run->line;
+        start->file = run->file;
+        initializer_item *last = run;
+        while (last->next) last = last->next;
+        last->next = end;
+        end->line = last->line;
+        end->file = last->file;
+        start->next = run;
+    } else {
+        start->next = end;
+    }
+    return start;
+}
+
+stmt_entry *trnProcessInitializers(sym_record *sym, initializer_item *items) {
+    if (items && !s_initializable(sym->data.var.type)) {
+        post_error(1218);
+        s_free_items(items);
+        items = nullptr;
+    }
+    int sclass = sym->data.var.sclass;
+    if (sym_get_nesting_level() == 0) {
+        if (items) {
+            if (sym->is_initialized)
+                post_error(1504, sym->name);
+            else
+                sym->is_initialized = 1;
+        } else if (sclass == NO_SCLASS || sclass == STATIC) {
+            sym->is_tentative = 1;
+        }
+    } else if (items && sclass == EXTERN) {
+        post_error(1510, sym->name);
+    }
+    stmt_entry *result = ll_process_initializers(sym, items);
+    s_place_in_data_section(sym);
+    if (trnInFunctionBody() && sym->data.var.sclass == AUTO) s_allocate_frame_slot(sym);
+    return result;
+}
+
+// ---- string literals ----
+
+pcodell_t *trnStringLiteral(const char *bytes, long length, long line, const char *file) {
+    KZ_ASSERT(bytes != nullptr);
+    sym_record *sym = nullptr;
+    if (merge_duplicate_strings_flag) {
+        for (string_literal_entry *e = sStringLiteralTable; e; e = e->next) {
+            if (e->length == length && memcmp(e->bytes, bytes, static_cast<size_t>(length)) == 0) {
+                sym = e->sym;
+                break;
+            }
+        }
+    }
+    if (!sym) {
+        sym = sym_string_symbol(static_cast<int>(length));
+        KZ_ASSERT(sym != nullptr);
+        sym->string_bytes = s_copy_bytes(bytes, length);
+        sym->string_length = static_cast<int>(length);
+        string_literal_entry *e = static_cast<string_literal_entry *>(s_alloc(sizeof(string_literal_entry)));
+        e->bytes = s_copy_bytes(bytes, length);
+        e->length = length;
+        e->sym = sym;
+        e->next = sStringLiteralTable;
+        sStringLiteralTable = e;
+    }
+    sym->ref_count++;
+    pcodell_t *tree = ll_ident(sym, line, file);
+    tree->type = type_copy(sym->data.var.type);
+    return tree;
+}
+
+stmt_entry *sPostProcessStringLiteralTable() {
+    if (!sStringLiteralTable) return nullptr;
+    pragma_record record{};
+    record.kind = SECTION_PRAGMA;
+    record.u.section.kind = ROMDATA_SCN;
+    record.u.section.name = kz_strdup(".stringtable");
+    stmt_entry *list = stmtCreate(ll_pragma(record, NO_LINENO));
+    for (string_literal_entry *e = sStringLiteralTable; e; e = e->next) {
+        if (e->sym->ref_count == 0) continue;
+        ll_initialize_string_literal(e->sym);
+        sym_declare_symbol(e->sym, 1, NO_LINENO);
+    }
+    return list;
+}
+
+// ---- static functions ----
+
+void sPostProcessStaticFunctions() {
+    for (sym_list_entry *e = sStaticFunctionList; e; e = e->next) {
+        bool referenced = e->sym->ref_count != 0;
+        bool defined = e->sym->is_defined;
+        if (referenced && !defined)
+            post_error(1212, e->sym->name);
+        else if (!referenced && defined)
+            post_error(2065, e->sym->name);
+        else if (!referenced && !defined)
+            post_error(2064, e->sym->name);
+    }
+}
+
+void trn_init_reset_for_tests() {
+    while (sStringLiteralTable) {
+        string_literal_entry *next = sStringLiteralTable->next;
+        free(sStringLiteralTable->bytes);
+        free(sStringLiteralTable);
+        sStringLiteralTable = next;
+    }
+}
+
+}  // namespace kz

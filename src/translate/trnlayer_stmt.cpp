@@ -1,0 +1,446 @@
+// Statements.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "common/assert.h"
+#include "common/cerror.h"
+#include "frontend/asm.h"
+#include "frontend/symtbl.h"
+#include "translate/trnkz.h"
+#include "translate/trnlayer.h"
+
+namespace kz {
+
+namespace {
+
+// Running number of the internal labels of the module.
+int s_label_counter = 0;
+char s_label_buffer[256];
+
+switch_context *sSwitchStack = nullptr;
+sym_list_entry *sBreakStack = nullptr;
+sym_list_entry *sContinueStack = nullptr;
+
+void *s_alloc(size_t size) {
+    void *p = calloc(1, size);
+    if (!p) post_error(101);
+    return p;
+}
+
+bool s_is_basic(const type_record *t, int base) {
+    return t && t->kind == BASIC_TYPE && t->data.basic.base == base;
+}
+bool s_is_integer(const type_record *t) { return s_is_basic(t, BT_CHAR) || s_is_basic(t, BT_INT); }
+bool s_is_arithmetic(const type_record *t) {
+    return s_is_integer(t) || s_is_basic(t, BT_FLOAT) || s_is_basic(t, BT_DOUBLE);
+}
+bool s_is_pointer(const type_record *t) { return t && t->kind == POINTER_TYPE; }
+bool s_is_aggregate(const type_record *t) { return t && t->kind == SUE_TYPE; }
+bool s_is_scalar(const pcodell_t *p) { return p && is_type_scalar(p->type); }
+
+stmt_entry *s_label_stmt(sym_record *label, long line, const char *file) {
+    return stmtCreate(ll_label(label, line, file));
+}
+stmt_entry *s_goto_stmt(sym_record *label, long line, const char *file) {
+    return stmtCreate(ll_jump_statement(label, line, file));
+}
+stmt_entry *s_if_stmt(pcodell_t *test, sym_record *label, long line, const char *file) {
+    return stmtCreate(ll_if_statement(test, label, line, file));
+}
+stmt_entry *s_nop_stmt(long line, const char *file) { return stmtCreate(trnNop(line, file)); }
+
+stmt_entry *s_join(std::initializer_list<stmt_entry *> parts) {
+    stmt_entry *list = nullptr;
+    for (stmt_entry *p : parts) list = trn_stmt_join(list, p);
+    return list;
+}
+
+// The test of the negated condition: true when the branch is to be skipped.
+pcodell_t *s_negated_test(pcodell_t *condition, long line, const char *file) {
+    return trnTest(trnLogicalNot(condition, line, file), line, file);
+}
+
+// Removes the first forward reference named name; true when there was one.
+bool s_remove_forward_reference(const char *name) {
+    for (sym_list_entry **p = &sLabelForwardReferenceList; *p; p = &(*p)->next) {
+        if (strcmp((*p)->sym->name, name) == 0) {
+            sym_list_entry *e = *p;
+            *p = e->next;
+            free(e);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A label of the current function, made (with a forward reference) when it
+// is not known yet.
+sym_record *s_label_used(const char *name) {
+    sym_record *label = sym_lookup_label(name);
+    if (!label) {
+        label = sym_create_label(name);
+        sym_list_push(&sLabelForwardReferenceList, label);
+    }
+    return label;
+}
+
+void s_pop(sym_list_entry **stack) {
+    KZ_ASSERT(*stack != nullptr);
+    sym_list_entry *e = *stack;
+    *stack = e->next;
+    free(e);
+}
+
+}  // namespace
+
+const char *sGetInternalLabelName(const char *prefix) {
+    KZ_ASSERT(strlen(prefix) + 13 < sizeof s_label_buffer);
+    snprintf(s_label_buffer, sizeof s_label_buffer, "___%s_lbl%05d", prefix, s_label_counter++);
+    return s_label_buffer;
+}
+
+sym_record *trn_internal_label(const char *prefix) { return sym_create_label(sGetInternalLabelName(prefix)); }
+
+pcodell_t *trnNop(long line, const char *file) { return ll_nop_statement(line, file); }
+
+stmt_entry *trnCompoundStatement(stmt_entry *statements, stmt_entry *declarations) {
+    return trn_stmt_join(declarations, statements);
+}
+
+// ---- labels and goto ----
+
+stmt_entry *trnJumpStatement(const char *name, long line, const char *file) {
+    return s_goto_stmt(s_label_used(name), line, file);
+}
+
+stmt_entry *trnLabel(const char *name, stmt_entry *statement, long line, const char *file) {
+    sym_record *label = sym_lookup_label(name);
+    if (!label)
+        label = sym_create_label(name);
+    else if (!s_remove_forward_reference(name))
+        post_error(1512, name);
+    return trn_stmt_join(s_label_stmt(label, line, file), statement);
+}
+
+stmt_entry *trnEnumLabel(const char *name, stmt_entry *statement, long line, const char *file) {
+    sym_record *label = sym_lookup_label(name);
+    if (label)
+        post_error(1512, label->name);
+    else
+        label = sym_create_label(name);
+    if (!statement) statement = s_nop_stmt(line, file);
+    // The marker goes around the first statement; the rest stays behind it.
+    statement->tree = ll_enum_label(statement->tree, label, line, file);
+    return statement;
+}
+
+// ---- in-line assembly ----
+
+stmt_entry *trnAssembly(hinst *items, long line, const char *file) {
+    if (s_current_function) s_current_function->has_inline_asm = 1;
+    for (hinst *item = items; item; item = item->next) {
+        switch (item->type) {
+        case INST_HINST:
+            for (hoperand *op = item->operands; op; op = op->next) {
+                if (!op->name) continue;
+                sym_record *sym = sym_lookup_sym(op->name, 0);
+                if (!sym) sym = s_label_used(op->name);
+                op->sym = sym;
+            }
+            break;
+        case LABEL_HINST: {
+            sym_record *label = sym_lookup_label(item->text);
+            if (!label) label = sym_create_label(item->text);
+            item->label = label;
+            s_remove_forward_reference(item->text);
+            break;
+        }
+        default: KZ_ASSERT(0 && "in-line assembly item kind");
+        }
+    }
+    return stmtCreate(ll_assembly(items, line, file));
+}
+
+// ---- if ----
+
+stmt_entry *trnIfStatement(pcodell_t *condition, stmt_entry *then_part, long line, const char *file) {
+    if (!s_is_scalar(condition)) {
+        post_error(1117);
+        pcodellFreeTree(condition);
+        return then_part;
+    }
+    if (is_pcodell_constant(condition)) {
+        bool zero = isPcodellZero(condition);
+        pcodellFreeTree(condition);
+        if (!zero) return then_part;
+        std::string name = sGetInternalLabelName("if");
+        return s_join({trnJumpStatement(name.c_str(), line, file), then_part,
+                       trnLabel(name.c_str(), s_nop_stmt(line, file), line, file)});
+    }
+    sym_record *end = trn_internal_label("if");
+    pcodell_t *test = s_negated_test(condition, line, file);
+    return s_join({s_if_stmt(test, end, line, file), then_part, s_label_stmt(end, line, file),
+                   s_nop_stmt(line, file)});
+}
+
+stmt_entry *trnIfElseStatement(pcodell_t *condition, stmt_entry *then_part, stmt_entry *else_part, long line,
+                               const char *file, long else_line, const char *else_file) {
+    sym_record *end = trn_internal_label("if");
+    sym_record *skip = trn_internal_label("else");
+    if (!s_is_scalar(condition)) {
+        post_error(1117);
+        pcodellFreeTree(condition);
+        stmtFreeList(else_part);
+        return then_part;
+    }
+    if (is_pcodell_constant(condition)) {
+        bool zero = isPcodellZero(condition);
+        pcodellFreeTree(condition);
+        if (zero) {
+            post_error(2055);
+            return s_join({s_goto_stmt(skip, line, file), then_part, s_goto_stmt(end, else_line, else_file),
+                           s_label_stmt(skip, else_line, else_file), else_part,
+                           s_label_stmt(end, else_line, else_file)});
+        }
+        post_error(2056);
+        return s_join({then_part, s_goto_stmt(end, else_line, else_file), else_part,
+                       s_label_stmt(end, else_line, else_file)});
+    }
+    pcodell_t *test = s_negated_test(condition, line, file);
+    // The jump over the else part belongs to the end of the then part: the
+    // line before the else when the else follows in the same file.
+    long goto_line = else_line;
+    if (file && else_file && strcmp(file, else_file) == 0 && else_line > line) goto_line = else_line - 1;
+    return s_join({s_if_stmt(test, skip, line, file), then_part, s_goto_stmt(end, goto_line, else_file),
+                   s_label_stmt(skip, else_line, else_file), else_part, s_label_stmt(end, else_line, else_file)});
+}
+
+// ---- loops ----
+
+void trnEnterLoopStatement(const char *prefix, sym_record **continue_label, sym_record **break_label) {
+    *continue_label = trn_internal_label(prefix);
+    *break_label = trn_internal_label(prefix);
+    sPushBreakTarget(*break_label);
+    sPushContinueTarget(*continue_label);
+}
+
+stmt_entry *trnWhileStatement(pcodell_t *condition, stmt_entry *body, sym_record *continue_label,
+                              sym_record *break_label, long line, const char *file) {
+    sPopBreakTarget();
+    sPopContinueTarget();
+    if (!s_is_scalar(condition)) {
+        post_error(1118);
+        pcodellFreeTree(condition);
+        return body;
+    }
+    pcodell_t *test = s_negated_test(condition, line, file);
+    stmt_entry *check;
+    if (!is_pcodell_constant(test)) {
+        check = s_if_stmt(test, break_label, line, file);
+    } else {
+        bool zero = isPcodellZero(test);
+        pcodellFreeTree(test);
+        check = zero ? s_nop_stmt(line, file) : s_goto_stmt(break_label, line, file);
+    }
+    return s_join({s_label_stmt(continue_label, line, file), check, body, s_goto_stmt(continue_label, line, file),
+                   s_label_stmt(break_label, line, file)});
+}
+
+stmt_entry *trnDoWhileStatement(pcodell_t *condition, stmt_entry *body, sym_record *continue_label,
+                                sym_record *break_label, long line, const char *file) {
+    sPopBreakTarget();
+    sPopContinueTarget();
+    if (!s_is_scalar(condition)) {
+        post_error(1119);
+        pcodellFreeTree(condition);
+        return body;
+    }
+    sym_record *top = trn_internal_label("do");
+    pcodell_t *test = trnTest(condition, line, file);
+    stmt_entry *check;
+    if (!is_pcodell_constant(test)) {
+        check = s_if_stmt(test, top, line, file);
+    } else {
+        bool zero = isPcodellZero(test);
+        pcodellFreeTree(test);
+        check = zero ? s_nop_stmt(line, file) : s_goto_stmt(top, line, file);
+    }
+    return s_join({s_label_stmt(top, line, file), body, s_label_stmt(continue_label, line, file), check,
+                   s_label_stmt(break_label, line, file)});
+}
+
+stmt_entry *trnForStatement(pcodell_t *init, pcodell_t *condition, pcodell_t *increment, stmt_entry *body,
+                            sym_record *continue_label, sym_record *break_label, long line, const char *file) {
+    sPopBreakTarget();
+    sPopContinueTarget();
+    if (!condition) condition = trnConstant(CONST_SCHAR, 1, line, file);
+    if (!s_is_scalar(condition)) {
+        post_error(1120);
+        pcodellFreeTree(condition);
+        pcodellFreeTree(init);
+        pcodellFreeTree(increment);
+        return body;
+    }
+    sym_record *top = trn_internal_label("for");
+    pcodell_t *test = s_negated_test(condition, line, file);
+    stmt_entry *check = nullptr;
+    if (!is_pcodell_constant(test)) {
+        check = s_if_stmt(test, break_label, line, file);
+    } else {
+        if (!isPcodellZero(test)) check = s_goto_stmt(break_label, line, file);
+        pcodellFreeTree(test);
+    }
+    return s_join({init ? stmtCreate(init) : s_nop_stmt(line, file), s_label_stmt(top, line, file), check, body,
+                   s_label_stmt(continue_label, line, file), increment ? stmtCreate(increment) : nullptr,
+                   s_goto_stmt(top, line, file), s_label_stmt(break_label, line, file)});
+}
+
+// ---- break and continue ----
+
+stmt_entry *trnBreakStatement(long line, const char *file) {
+    if (!sBreakStack) {
+        post_error(1125);
+        return s_nop_stmt(line, file);
+    }
+    return s_goto_stmt(sBreakStack->sym, line, file);
+}
+
+stmt_entry *trnContinueStatement(long line, const char *file) {
+    if (!sContinueStack) {
+        post_error(1126);
+        return s_nop_stmt(line, file);
+    }
+    return s_goto_stmt(sContinueStack->sym, line, file);
+}
+
+void sPushBreakTarget(sym_record *label) { sym_list_push(&sBreakStack, label); }
+void sPushContinueTarget(sym_record *label) { sym_list_push(&sContinueStack, label); }
+void sPopBreakTarget() { s_pop(&sBreakStack); }
+void sPopContinueTarget() { s_pop(&sContinueStack); }
+
+// ---- switch ----
+
+pcodell_t *trnSwitchStatementBegin(pcodell_t *control, long line, const char *file) {
+    switch_context *context = static_cast<switch_context *>(s_alloc(sizeof(switch_context)));
+    context->outer = sSwitchStack;
+    sSwitchStack = context;
+    if (!control || !s_is_integer(control->type)) {
+        post_error(1112);
+        pcodellFreeTree(control);
+        control = ll_new_signed_const(0, line, file);
+    }
+    control = trn_integer_promotion(control);
+    context->exit_label = trn_internal_label("switchexit");
+    context->control_type = type_copy(control->type);
+    sPushBreakTarget(context->exit_label);
+    return control;
+}
+
+stmt_entry *trnCaseStatement(pcodell_t *value, stmt_entry *statement, long line, const char *file) {
+    bool bad_value = !value || !is_pcodell_constant(value) || !s_is_integer(value->type);
+    if (bad_value) post_error(1113);
+    if (!sSwitchStack) post_error(1114);
+    if (bad_value || !sSwitchStack) {
+        pcodellFreeTree(value);
+        return statement;
+    }
+    switch_context *context = sSwitchStack;
+    pcodell_t *converted = trnCast(value, context->control_type, line, file);
+    const_record c = converted->data.expr.cnst;
+    bool is_signed = converted->type && converted->type->kind == BASIC_TYPE && converted->type->is_signed;
+    int32_t v = is_signed ? get_signed_constant_value(c.type, c.value.value.int32)
+                          : static_cast<int32_t>(get_unsigned_constant_value(c.type, c.value.value.int32));
+    pcodellFreeTree(converted);
+    for (case_entry *e = context->cases; e; e = e->next) {
+        if (e->value == v) {
+            post_error(1515, static_cast<long>(v));
+            return statement;
+        }
+    }
+    char prefix[32];
+    snprintf(prefix, sizeof prefix, "case_%ld", static_cast<long>(v));
+    case_entry *entry = static_cast<case_entry *>(s_alloc(sizeof(case_entry)));
+    entry->value = v;
+    entry->label = trn_internal_label(prefix);
+    entry->next = context->cases;
+    context->cases = entry;
+    return trn_stmt_join(s_label_stmt(entry->label, line, file), statement);
+}
+
+stmt_entry *trnDefaultStatement(stmt_entry *statement, long line, const char *file) {
+    if (!sSwitchStack) {
+        post_error(1159);
+        return statement;
+    }
+    if (sSwitchStack->default_label) {
+        post_error(1115);
+        return statement;
+    }
+    sSwitchStack->default_label = trn_internal_label("default");
+    return trn_stmt_join(s_label_stmt(sSwitchStack->default_label, line, file), statement);
+}
+
+stmt_entry *trnSwitchStatementEnd(pcodell_t *control, stmt_entry *body, long line, const char *file) {
+    KZ_ASSERT(sSwitchStack != nullptr);
+    switch_context *context = sSwitchStack;
+    stmt_entry *list = s_join({stmtCreate(ll_switch_statement(control, context, line, file)), body,
+                               s_label_stmt(context->exit_label, line, file)});
+    sSwitchStack = context->outer;
+    sPopBreakTarget();
+    return list;
+}
+
+// ---- return ----
+
+stmt_entry *trnReturnStatement(pcodell_t *value, long line, const char *file) {
+    const type_record *rt = sReturnType;
+    bool void_return = !rt || (rt->kind == BASIC_TYPE && rt->data.basic.base == BT_VOID);
+    if (!value) {
+        if (!void_return) post_error(2053);
+        return s_goto_stmt(sReturnLabel, line, file);
+    }
+    if (void_return) {
+        post_error(2052);
+        pcodellFreeTree(value);
+        return s_goto_stmt(sReturnLabel, line, file);
+    }
+    const type_record *vt = value->type;
+    bool accepted = false;
+    if (s_is_arithmetic(rt) && s_is_arithmetic(vt)) {
+        accepted = true;
+    } else if (s_is_aggregate(rt) && s_is_aggregate(vt)) {
+        accepted = are_types_compatible(rt, vt, 0) != 0;
+    } else if (s_is_pointer(rt) && s_is_pointer(vt)) {
+        const type_record *a = rt->next;
+        const type_record *b = vt->next;
+        if (are_types_compatible(rt, vt, 0)) {
+            accepted = true;
+        } else if (a && b && (s_is_basic(a, BT_VOID) || s_is_basic(b, BT_VOID))) {
+            accepted = a->is_const == b->is_const && a->is_volatile == b->is_volatile &&
+                       a->location == b->location && a->range == b->range;
+        }
+    }
+    if (!accepted && s_is_pointer(rt) && isPcodellZero(value)) accepted = true;
+    if (!accepted) {
+        if (is_type_scalar(rt) && is_type_scalar(vt)) {
+            post_error(2054);
+        } else {
+            post_error(1116);
+            pcodellFreeTree(value);
+            return s_goto_stmt(sReturnLabel, line, file);
+        }
+    }
+    if (is_type_scalar(rt)) value = trnCast(value, sReturnType, line, file);
+    return stmtCreate(ll_return_statement(value, s_param_frame_size, sReturnLabel, line, file));
+}
+
+void trn_stmt_reset_for_tests() {
+    s_label_counter = 0;
+    sSwitchStack = nullptr;
+    while (sBreakStack) s_pop(&sBreakStack);
+    while (sContinueStack) s_pop(&sContinueStack);
+}
+
+}  // namespace kz

@@ -1,0 +1,72 @@
+// Statements: control flow spelled out with internal labels and jumps,
+// switch statements with their context, and the internal label names.
+#pragma once
+
+#include <cstdint>
+
+#include "frontend/type.h"
+#include "translate/pcodell.h"
+
+namespace kz {
+
+struct sym_record;
+struct hinst;
+
+// One accepted case label of a switch.
+struct case_entry {
+    int32_t value;  // the case constant converted to the control type
+    sym_record *label;
+    case_entry *next;
+};
+
+// One switch statement; allocated when it opens, kept by its switch node.
+struct switch_context {
+    type_record *control_type;  // copy of the promoted control expression's type
+    sym_record *exit_label;     // after the body; the break target
+    sym_record *default_label;  // null without default:
+    case_entry *cases;          // newest first
+    switch_context *outer;      // the enclosing open switch
+};
+
+// "___<prefix>_lbl<5-digit counter>" in a buffer the next call overwrites.
+const char *sGetInternalLabelName(const char *prefix);
+// A new label symbol named by sGetInternalLabelName.
+sym_record *trn_internal_label(const char *prefix);
+
+pcodell_t *trnNop(long line, const char *file);
+stmt_entry *trnCompoundStatement(stmt_entry *statements, stmt_entry *declarations);
+stmt_entry *trnLabel(const char *name, stmt_entry *statement, long line, const char *file);
+stmt_entry *trnJumpStatement(const char *name, long line, const char *file);
+stmt_entry *trnEnumLabel(const char *name, stmt_entry *statement, long line, const char *file);
+stmt_entry *trnAssembly(hinst *items, long line, const char *file);
+
+stmt_entry *trnIfStatement(pcodell_t *condition, stmt_entry *then_part, long line, const char *file);
+stmt_entry *trnIfElseStatement(pcodell_t *condition, stmt_entry *then_part, stmt_entry *else_part, long line,
+                               const char *file, long else_line, const char *else_file);
+
+void trnEnterLoopStatement(const char *prefix, sym_record **continue_label, sym_record **break_label);
+stmt_entry *trnWhileStatement(pcodell_t *condition, stmt_entry *body, sym_record *continue_label,
+                              sym_record *break_label, long line, const char *file);
+stmt_entry *trnDoWhileStatement(pcodell_t *condition, stmt_entry *body, sym_record *continue_label,
+                                sym_record *break_label, long line, const char *file);
+stmt_entry *trnForStatement(pcodell_t *init, pcodell_t *condition, pcodell_t *increment, stmt_entry *body,
+                            sym_record *continue_label, sym_record *break_label, long line, const char *file);
+stmt_entry *trnBreakStatement(long line, const char *file);
+stmt_entry *trnContinueStatement(long line, const char *file);
+
+pcodell_t *trnSwitchStatementBegin(pcodell_t *control, long line, const char *file);
+stmt_entry *trnSwitchStatementEnd(pcodell_t *control, stmt_entry *body, long line, const char *file);
+stmt_entry *trnCaseStatement(pcodell_t *value, stmt_entry *statement, long line, const char *file);
+stmt_entry *trnDefaultStatement(stmt_entry *statement, long line, const char *file);
+
+stmt_entry *trnReturnStatement(pcodell_t *value, long line, const char *file);
+
+void sPushBreakTarget(sym_record *label);
+void sPushContinueTarget(sym_record *label);
+void sPopBreakTarget();
+void sPopContinueTarget();
+
+// For tests: forget the label counter and the open switches and loops.
+void trn_stmt_reset_for_tests();
+
+}  // namespace kz
