@@ -1,68 +1,99 @@
-// The C-semantics layer of translation: the basic type objects of the
-// module, and the operations the tree grammar calls for declarations,
-// statements, initialisers, pragmas and expressions.
+// The C-semantics layer of translation: what the operands and operators of
+// C expressions mean, constant expressions, and the resolution of
+// declaration specifiers into type chains with the layout of structures,
+// unions and enumerations.
+//
+// Every operation receives translated subtrees, checks them, posts its
+// numbered diagnostic on a source error and always returns a usable tree
+// (usually an operand) so that translation goes on. The operations take
+// the trees they are given: each becomes part of the result or is released.
+// The trees are built by the target operator layer (trnkz); the operations
+// here set the result's type.
 #pragma once
 
 #include <cstdint>
 
-#include "frontend/pcodehl.h"
+#include "frontend/const.h"
 #include "frontend/type.h"
 #include "translate/pcodell.h"
 
 namespace kz {
 
 struct sym_record;
+struct typehl;
+struct pcodehl;
 
-// ---- basic type objects, made once per module by trnInitialize ----
+// ---- Basic type objects, made once per module by trnInitialize ------------
 
-extern type_record *char_type;  // plain char: signed unless -k
+// The plain char type of the module, made when translation opens the module.
+extern type_record *char_type;
 extern type_record *unsigned_char_type;
 extern type_record *int_type;
 extern type_record *short_int_type;
 extern type_record *short_long_int_type;
 extern type_record *long_int_type;
 extern type_record *float_type;
-extern type_record *double_type;  // the same 4-byte type as float
+extern type_record *double_type;
 extern type_record *long_double_type;
 extern type_record *void_type;
-// int () in program memory: the type of implicitly declared functions.
+// A function returning int, not prototyped: the type of an implicitly
+// declared function.
 extern type_record *default_function_type;
-// void (void): the type the start-up code expects of main.
+// A prototyped function without parameters returning void.
 extern type_record *void_function_type;
-
+// The symbol that stands for an undefined identifier ("__VoidSym").
+extern sym_record *VoidSym;
+// The sizes of the basic types, from ll_sizeof_type.
 extern int CharSize, UCharSize, IntSize, ShortIntSize, ShortLongIntSize, LongIntSize;
 extern int FloatSize, DoubleSize, LongDoubleSize;
 
-// The symbol "__VoidSym" that undefined identifiers stand for.
-extern sym_record *VoidSym;
+// Set while the parameters of a function declarator are being declared.
+extern int sInPrototypeFlag;
 
 // Creates the basic type objects and VoidSym.
 void trnInitialize();
 
-// ---- expressions ----
+// ---- Operands and conversions -----------------------------------------------
 
-type_record *trnResolveType(typehl *list, long line, const char *file);
-int trn_check_illegal_tag_reference(type_record *type);
-
-pcodell_t *trnIdent(const char *name, int lookup_symbol, int implicit_allowed, long line, const char *file);
-pcodell_t *trnConstant(int type, uint32_t value, long line, const char *file);
+// symbol_lookup is always true (the grammar's only use); implicit_ok lets
+// an unknown name become an implicitly declared function returning int.
+pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long line, const char *file);
+pcodell_t *trnConstant(int code, uint32_t value, long line, const char *file);
 pcodell_t *trnLvalueToRvalue(pcodell_t *tree, long line, const char *file);
 pcodell_t *trn_integer_promotion(pcodell_t *tree);
-pcodell_t *trnCast(pcodell_t *tree, type_record *type, long line, const char *file);
+pcodell_t *s_do_integer_promotion(pcodell_t *tree);
+// Replaces both operands by their converted forms; the operator's result
+// type is then the left operand's type.
+void trnUsualArithmeticConversions(pcodell_t **left, pcodell_t **right);
+pcodell_t *trnCast(pcodell_t *tree, const type_record *type, long line, const char *file);
 pcodell_t *trnSizeofExpression(pcodell_t *tree, long line, const char *file);
-pcodell_t *trn_sizeof_type(typehl *list, long line, const char *file);
+pcodell_t *trn_sizeof_type(typehl *specifiers, long line, const char *file);
 pcodell_t *trnITTYPEExpression(pcodell_t *tree, long line, const char *file);
 pcodell_t *trnCommaExpression(pcodell_t *left, pcodell_t *right, long line, const char *file);
-int trnConfirmLval(pcodell_t *tree);
+pcodell_t *trnRight(pcodell_t *left, pcodell_t *right, long line, const char *file);
+pcodell_t *trnLeft(pcodell_t *left, pcodell_t *right, long line, const char *file);
+// True when the tree designates an assignable object; otherwise posts 1101.
+int trnConfirmLval(const pcodell_t *tree);
 pcodell_t *trnReference(pcodell_t *tree, long line, const char *file);
 pcodell_t *trnIndir(pcodell_t *tree, long line, const char *file);
 pcodell_t *trnIndex(pcodell_t *left, pcodell_t *right, long line, const char *file);
-pcodell_t *trnMemberAccess(pcodell_t *object, const char *name, int dot, long line, const char *file);
+// dot is true for '.', false for '->'.
+pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, long line, const char *file);
 pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, long line, const char *file);
-pcodell_t *trnArg(pcodell_t *arg, type_param *param, pcodell_t *callee, int number, int extra_allowed, long line,
-                  const char *file);
+// One argument of a call: parameter is the callee's parameter the argument
+// meets (null when none is left), callee the callee tree (null when it is
+// not a pointer to a function), number counts from 1.
+pcodell_t *trnArg(pcodell_t *argument, const type_param *parameter, const pcodell_t *callee, int number,
+                  int extra_allowed, long line, const char *file);
+// A signed integer type of that many bytes (1 char, 2 int, 3 short long,
+// otherwise long).
+type_record *sGetPtrdiff_t(int size);
+pcodell_t *sConvertArrayToRvalue(pcodell_t *tree);
+pcodell_t *sConvertFunctionToRvalue(pcodell_t *tree);
 
-pcodell_t *trnConditional(pcodell_t *c, pcodell_t *a, pcodell_t *b, long line, const char *file);
+// ---- Operators -------------------------------------------------------------------
+
+pcodell_t *trnConditional(pcodell_t *condition, pcodell_t *a, pcodell_t *b, long line, const char *file);
 pcodell_t *trnTest(pcodell_t *x, long line, const char *file);
 pcodell_t *trnLogicalNot(pcodell_t *x, long line, const char *file);
 pcodell_t *trn_logical_or(pcodell_t *a, pcodell_t *b, long line, const char *file);
@@ -73,6 +104,7 @@ pcodell_t *trnLessThan(pcodell_t *a, pcodell_t *b, long line, const char *file);
 pcodell_t *trnLessThanEqual(pcodell_t *a, pcodell_t *b, long line, const char *file);
 pcodell_t *trnGreaterThan(pcodell_t *a, pcodell_t *b, long line, const char *file);
 pcodell_t *trnGreaterThanEqual(pcodell_t *a, pcodell_t *b, long line, const char *file);
+// scale: an integer added to a pointer is multiplied by the target's size.
 pcodell_t *trnAdd(pcodell_t *a, pcodell_t *b, int scale, long line, const char *file);
 pcodell_t *trnSub(pcodell_t *a, pcodell_t *b, long line, const char *file);
 pcodell_t *trnMul(pcodell_t *a, pcodell_t *b, long line, const char *file);
@@ -86,7 +118,10 @@ pcodell_t *trnShiftRight(pcodell_t *a, pcodell_t *b, long line, const char *file
 pcodell_t *trnBitwiseNot(pcodell_t *x, long line, const char *file);
 pcodell_t *trnUnaryPlus(pcodell_t *x, long line, const char *file);
 pcodell_t *trnUnaryMinus(pcodell_t *x, long line, const char *file);
-int trn_can_assign(const type_record *target, pcodell_t *value, int strict);
+
+// Whether a value may be assigned to an object of type target; strict adds
+// the qualifier checks of a plain assignment.
+int trn_can_assign(const type_record *target, const pcodell_t *value, int strict);
 pcodell_t *trnAssign(pcodell_t *target, pcodell_t *value, int strict, long line, const char *file);
 pcodell_t *trnAddAssign(pcodell_t *target, pcodell_t *value, long line, const char *file);
 pcodell_t *trnSubAssign(pcodell_t *target, pcodell_t *value, long line, const char *file);
@@ -103,8 +138,25 @@ pcodell_t *trnPreDecrement(pcodell_t *x, long line, const char *file);
 pcodell_t *trnPostIncrement(pcodell_t *x, long line, const char *file);
 pcodell_t *trnPostDecrement(pcodell_t *x, long line, const char *file);
 
+// ---- Constant expressions ---------------------------------------------------------
+
+// Always a constant: a syntax tree that does not fold posts 1219 and gives
+// the signed char 1.
+pcodell_t *s_constant_expression(const pcodehl *node);
+// The tree the semantic operations build for a syntax tree; null for null.
+pcodell_t *s_build_constant_expression(const pcodehl *node);
+
+// ---- Type resolution and aggregates ------------------------------------------------
+
+// The type chain a specifier list names, defining the tags it declares.
+type_record *trnResolveType(typehl *specifiers, long line, const char *file);
+// 1 after posting 1165 when the chain uses an incomplete struct or union
+// where its size is needed, else 0.
+int trn_check_illegal_tag_reference(const type_record *type);
+
 }  // namespace kz
 
+// Declarations, statements, initialisers and pragmas.
 #include "translate/trnlayer_decl.h"
 #include "translate/trnlayer_init.h"
 #include "translate/trnlayer_pragma.h"

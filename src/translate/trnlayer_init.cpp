@@ -177,7 +177,7 @@ stmt_entry *trnProcessInitializers(sym_record *sym, initializer_item *items) {
 
 // ---- string literals ----
 
-pcodell_t *trnStringLiteral(const char *bytes, long length, long line, const char *file) {
+pcodell_t *trnStringLiteral(const char *bytes, int length, long line, const char *file) {
     KZ_ASSERT(bytes != nullptr);
     sym_record *sym = nullptr;
     if (merge_duplicate_strings_flag) {

@@ -20,7 +20,7 @@ initializer_item *trnInitializerList(initializer_item *first, initializer_item *
 stmt_entry *trnProcessInitializers(sym_record *sym, initializer_item *items);
 
 // An address node of the (pooled) string symbol of the bytes.
-pcodell_t *trnStringLiteral(const char *bytes, long length, long line, const char *file);
+pcodell_t *trnStringLiteral(const char *bytes, int length, long line, const char *file);
 
 // The ".stringtable" section statement with the literals still in use, or
 // null when the module has none.

@@ -95,7 +95,7 @@ void s_pop(sym_list_entry **stack) {
 
 }  // namespace
 
-const char *sGetInternalLabelName(const char *prefix) {
+char *sGetInternalLabelName(const char *prefix) {
     KZ_ASSERT(strlen(prefix) + 13 < sizeof s_label_buffer);
     snprintf(s_label_buffer, sizeof s_label_buffer, "___%s_lbl%05d", prefix, s_label_counter++);
     return s_label_buffer;

@@ -29,7 +29,7 @@ struct switch_context {
 };
 
 // "___<prefix>_lbl<5-digit counter>" in a buffer the next call overwrites.
-const char *sGetInternalLabelName(const char *prefix);
+char *sGetInternalLabelName(const char *prefix);
 // A new label symbol named by sGetInternalLabelName.
 sym_record *trn_internal_label(const char *prefix);
 
