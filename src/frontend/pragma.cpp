@@ -1,0 +1,455 @@
+// #pragma and #line lines, read token by token through the scanner while
+// it is in its directive condition.
+#include "frontend/pragma.h"
+
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+#include "common/cerror.h"
+#include "common/list.h"
+#include "common/platform.h"
+#include "common/strutil.h"
+#include "compiler/main.h"
+#include "frontend/cparse.h"
+#include "frontend/cparse_tokens.h"
+#include "frontend/pragma_config.h"
+#include "frontend/scan.h"
+#include "optimizer/optkz.h"
+
+namespace kz {
+
+const char *const compiler_managed_locations[] = {
+    "PROD",  "PRODL", "PRODH", "TABLAT", "TBLPTR",    "TBLPTRL", "TBLPTRH", "TBLPTRU", "PCLATH",
+    "PCLATU", "STATUS", "WREG", "BSR",   "__RETVAL0", "FSR0",    "FSR0L",   "FSR0H",   "FSR1",
+    "FSR1L", "FSR1H", "FSR2",  "FSR2L", "FSR2H",     "PCL",     nullptr};
+
+int yylookahead = -1;
+
+bool match(int tok) {
+    if (yylookahead == -1) yylookahead = yylex();
+    return yylookahead == tok;
+}
+
+
+void advance() { yylookahead = yylex(); }
+
+void resetlookahead() { yylookahead = -1; }
+
+namespace {
+
+// The held token, read first when none is held.
+int s_peek() {
+    if (yylookahead == -1) yylookahead = yylex();
+    return yylookahead;
+}
+
+// A directive line ends at its line end or at the end of the input.
+bool s_at_line_end() {
+    int tok = s_peek();
+    return tok == DIRECTIVE_END_TOKEN || tok <= 0;
+}
+
+// Reads tokens up to and including the line end.
+void s_skip_line() {
+    while (!s_at_line_end()) advance();
+}
+
+// A directive's diagnostics name the directive's line, also when the line
+// end that follows it has already been read.
+void s_post(int number, ...) {
+    long saved = yylineno;
+    if (yylookahead == DIRECTIVE_END_TOKEN) yylineno--;
+    va_list args;
+    va_start(args, number);
+    try {
+        vpost_error(number, args);
+    } catch (...) {
+        va_end(args);
+        yylineno = saved;
+        throw;
+    }
+    va_end(args);
+    yylineno = saved;
+}
+
+// Whether the held token is the identifier text.
+bool s_is_identifier(const char *text) { return match(IDENTIFIER) && strcmp(yytext(), text) == 0; }
+
+// ---- section pragmas ----
+
+int s_section_pragma(pragma_record *record, const char *name) {
+    record->kind = SECTION_PRAGMA;
+    switch (name[0]) {
+    case 'c': record->u.section.kind = 1; break;
+    case 'i': record->u.section.kind = 2; break;
+    case 'u': record->u.section.kind = 3; break;
+    default: record->u.section.kind = 4; break;
+    }
+    advance();
+    if (s_at_line_end()) return 1;
+    for (;;) {
+        if (match(KW_OVERLAY)) {
+            if (record->u.section.overlay) s_post(1014, yytext());
+            record->u.section.overlay = 1;
+        } else if (s_is_identifier("access")) {
+            if (record->u.section.access) s_post(1014, yytext());
+            record->u.section.access = 1;
+        } else {
+            break;
+        }
+        advance();
+    }
+    if (!match(IDENTIFIER)) {
+        s_post(1013);
+        s_skip_line();
+        return 0;
+    }
+    record->u.section.name = kz_strdup(yytext());
+    advance();
+    if (match('=')) {
+        advance();
+        if (!match(CONSTANT)) {
+            s_post(1013);
+            s_skip_line();
+            return 0;
+        }
+        record->u.section.has_address = 1;
+        record->u.section.address = static_cast<long>(strtoul(yytext(), nullptr, 0));
+        advance();
+    }
+    if (!s_at_line_end()) {
+        s_post(1013);
+        s_skip_line();
+        return 0;
+    }
+    return 1;
+}
+
+// ---- interrupt pragmas ----
+
+int s_location_index(const char *name) {
+    for (int i = 0; compiler_managed_locations[i]; i++)
+        if (strcmp(compiler_managed_locations[i], name) == 0) return i;
+    return -1;
+}
+
+bool s_is_one_of(const char *name, std::initializer_list<const char *> names) {
+    for (const char *n : names)
+        if (strcmp(n, name) == 0) return true;
+    return false;
+}
+
+// The save flag that a save item sets, or -1 for an item that only warns.
+int s_save_flag_of(const char *name) {
+    if (s_is_one_of(name, {"WREG"})) return SAVE_WREG;
+    if (s_is_one_of(name, {"BSR"})) return SAVE_BSR;
+    if (s_is_one_of(name, {"FSR0", "FSR0L", "FSR0H"})) return SAVE_FSR0;
+    if (s_is_one_of(name, {"FSR2", "FSR2L", "FSR2H"})) return SAVE_FSR2;
+    if (s_is_one_of(name, {"PROD", "PRODL", "PRODH"})) return SAVE_PROD;
+    if (s_is_one_of(name, {"TBLPTR", "TBLPTRL", "TBLPTRH"})) return SAVE_TBLPTR;
+    if (s_is_one_of(name, {"TBLPTRU"})) return SAVE_TBLPTRU;
+    if (s_is_one_of(name, {"TABLAT"})) return SAVE_TABLAT;
+    if (s_is_one_of(name, {"PCLATH"})) return SAVE_PCLATH;
+    if (s_is_one_of(name, {"PCLATU"})) return SAVE_PCLATU;
+    if (s_is_one_of(name, {"__RETVAL0", "MATH_DATA"})) return SAVE_MATH_DATA;
+    if (s_is_one_of(name, {".tmpdata"})) return SAVE_TMPDATA;
+    return -1;
+}
+
+// A save item naming a resource the compiler saves anyway.
+void s_save_resource(pragma_record *record, const char *name) {
+    int flag = s_save_flag_of(name);
+    bool silent = memory_model == 0 && (strcmp(name, "TBLPTRU") == 0 || strcmp(name, "PCLATU") == 0);
+    if (!silent) s_post(2074, name);
+    if (flag >= 0) record->u.interrupt.save[flag] = 1;
+}
+
+void s_add_save_item(pragma_record *record, int kind, const char *name) {
+    save_item *item = static_cast<save_item *>(calloc(1, sizeof(save_item)));
+    if (!item) post_error(101);
+    item->kind = kind;
+    item->name = kz_strdup(name);
+    item->next = record->u.interrupt.save_list;
+    record->u.interrupt.save_list = item;
+}
+
+// The save flag of the resource a nosave flag names, or -1.
+int s_save_flag_for_nosave(int nosave) {
+    switch (nosave) {
+    case NOSAVE_WREG: return SAVE_WREG;
+    case NOSAVE_BSR: return SAVE_BSR;
+    case NOSAVE_STATUS: return SAVE_STATUS;
+    case NOSAVE_FSR0: return SAVE_FSR0;
+    case NOSAVE_PROD: return SAVE_PROD;
+    case NOSAVE_TBLPTR: return SAVE_TBLPTR;
+    case NOSAVE_TBLPTRU: return SAVE_TBLPTRU;
+    case NOSAVE_TABLAT: return SAVE_TABLAT;
+    case NOSAVE_TMPDATA: return SAVE_TMPDATA;
+    case NOSAVE_MATH_DATA: return SAVE_MATH_DATA;
+    case NOSAVE_PCLATH: return SAVE_PCLATH;
+    case NOSAVE_PCLATU: return SAVE_PCLATU;
+    }
+    return -1;
+}
+
+int s_nosave_flag_of(const char *name) {
+    if (s_is_one_of(name, {"WREG"})) return NOSAVE_WREG;
+    if (s_is_one_of(name, {"BSR"})) return NOSAVE_BSR;
+    if (s_is_one_of(name, {"STATUS"})) return NOSAVE_STATUS;
+    if (s_is_one_of(name, {"FSR0", "FSR0L", "FSR0H"})) return NOSAVE_FSR0;
+    if (s_is_one_of(name, {"PROD", "PRODL", "PRODH"})) return NOSAVE_PROD;
+    if (s_is_one_of(name, {"TBLPTR", "TBLPTRL", "TBLPTRH"})) return NOSAVE_TBLPTR;
+    if (s_is_one_of(name, {"TBLPTRU"})) return NOSAVE_TBLPTRU;
+    if (s_is_one_of(name, {"TABLAT"})) return NOSAVE_TABLAT;
+    if (s_is_one_of(name, {"PCLATH"})) return NOSAVE_PCLATH;
+    if (s_is_one_of(name, {"PCLATU"})) return NOSAVE_PCLATU;
+    if (s_is_one_of(name, {"__RETVAL0", "MATH_DATA"})) return NOSAVE_MATH_DATA;
+    if (s_is_one_of(name, {".tmpdata"})) return NOSAVE_TMPDATA;
+    return -1;
+}
+
+// One nosave item; section names reach here only as MATH_DATA or .tmpdata.
+void s_nosave_resource(pragma_record *record, const char *name) {
+    int flag = s_nosave_flag_of(name);
+    if (flag < 0) {
+        s_post(2077, name);
+        return;
+    }
+    bool shadowed = flag == NOSAVE_WREG || flag == NOSAVE_BSR || flag == NOSAVE_STATUS;
+    if (shadowed && record->u.interrupt.high_priority)
+        s_post(2076, name);
+    else
+        record->u.interrupt.nosave[flag] = 1;
+    int save = s_save_flag_for_nosave(flag);
+    if (save >= 0 && record->u.interrupt.save[save]) s_post(1228, name);
+}
+
+enum item_result { ITEM_DONE, ITEM_STOP, ITEM_MISSING };
+
+// Reads the string and the closing parenthesis of a section(...) item, the
+// "section" and "(" already read. ITEM_STOP after a 1002 message: the
+// current token is then the one behind the item.
+item_result s_section_item(std::string *name) {
+    advance();
+    if (!match(STRING_LITERAL)) {
+        s_post(1002, "string constant");
+        return ITEM_STOP;
+    }
+    *name = yylval.w[0].str ? yylval.w[0].str : "";
+    advance();
+    if (!match(')')) {
+        s_post(1002, ")");
+        return ITEM_STOP;
+    }
+    advance();
+    return ITEM_DONE;
+}
+
+// Parses the items of a save or nosave list, the "=" read. Returns
+// ITEM_MISSING when an item was missing (the line is then skipped).
+item_result s_resource_list(pragma_record *record, bool save) {
+    for (;;) {
+        advance();
+        if (!match(IDENTIFIER)) {
+            s_post(1017);
+            s_skip_line();
+            return ITEM_MISSING;
+        }
+        std::string name = yytext();
+        advance();
+        if (name == "section" && match('(')) {
+            std::string section;
+            if (s_section_item(&section) == ITEM_STOP) return ITEM_STOP;
+            bool managed = section == "MATH_DATA" || section == ".tmpdata";
+            if (save) {
+                record->u.interrupt.section_item = 1;
+                if (managed)
+                    s_save_resource(record, section.c_str());
+                else
+                    s_add_save_item(record, SAVE_ITEM_SECTION, section.c_str());
+            } else {
+                if (managed)
+                    s_nosave_resource(record, section.c_str());
+                else
+                    s_post(2077, section.c_str());
+            }
+        } else if (save) {
+            if (s_location_index(name.c_str()) >= 0)
+                s_save_resource(record, name.c_str());
+            else
+                s_add_save_item(record, SAVE_ITEM_SYMBOL, name.c_str());
+        } else {
+            s_nosave_resource(record, name.c_str());
+        }
+        if (!match(',')) return ITEM_DONE;
+    }
+}
+
+int s_interrupt_pragma(pragma_record *record, const char *name) {
+    record->u.interrupt.high_priority = strcmp(name, "interrupt") == 0;
+    advance();
+    if (!match(IDENTIFIER)) {
+        s_post(1018);
+        s_skip_line();
+        return 0;
+    }
+    record->kind = INTERRUPT_PRAGMA;
+    record->u.interrupt.function = kz_strdup(yytext());
+    advance();
+    if (match(IDENTIFIER) && strcmp(yytext(), "save") != 0 && strcmp(yytext(), "nosave") != 0) {
+        record->u.interrupt.tmp_section = kz_strdup(yytext());
+        advance();
+    }
+    if (s_is_identifier("save")) {
+        advance();
+        if (s_at_line_end()) return 1;
+        if (!match('=')) {
+            s_post(1002, "=");
+            s_skip_line();
+            return 1;
+        }
+        if (s_resource_list(record, true) == ITEM_MISSING) return 1;
+    }
+    if (s_is_identifier("nosave")) {
+        advance();
+        if (s_at_line_end()) return 1;
+        if (!match('=')) {
+            s_post(1002, "=");
+            s_skip_line();
+            return 0;
+        }
+        if (s_resource_list(record, false) == ITEM_MISSING) return 1;
+    }
+    if (!s_at_line_end()) {
+        s_post(1020, "interrupt");
+        s_skip_line();
+        return 0;
+    }
+    return 1;
+}
+
+// ---- varlocate ----
+
+void s_varlocate_pragma() {
+    advance();
+    bool bank;
+    int bank_number = 0;
+    std::string section;
+    if (match(CONSTANT)) {
+        bank = true;
+        bank_number = static_cast<int>(yylval.w[1].num & 0xFF);
+    } else if (match(STRING_LITERAL)) {
+        bank = false;
+        section = yytext();
+    } else {
+        s_post(1013);
+        s_skip_line();
+        return;
+    }
+    advance();
+    while (match(IDENTIFIER)) {
+        if (bank)
+            opt_varlocate_bank(yytext(), bank_number);
+        else
+            opt_varlocate_section(yytext(), section.c_str());
+        advance();
+        if (!match(',')) break;
+        advance();
+    }
+    if (!s_at_line_end()) {
+        s_post(1013);
+        s_skip_line();
+    }
+}
+
+int s_pragma(pragma_record *record) {
+    if (!match(IDENTIFIER)) {
+        s_skip_line();
+        return 0;
+    }
+    std::string name = yytext();
+    const char *n = name.c_str();
+    if (name == "list" || name == "nolist") {
+        s_skip_line();
+        return 0;
+    }
+    if (name == "code" || name == "idata" || name == "udata" || name == "romdata")
+        return s_section_pragma(record, n);
+    if (name == "tmpdata") {
+        record->kind = TMPDATA_PRAGMA;
+        advance();
+        if (match(IDENTIFIER)) record->u.tmpdata.name = kz_strdup(yytext());
+        return 1;
+    }
+    if (name == "interrupt" || name == "interruptlow") return s_interrupt_pragma(record, n);
+    if (name == "varlocate") {
+        s_varlocate_pragma();
+        return 0;
+    }
+    if (name == "config") {
+        if (generic_processor_flag) {
+            s_post(1227);
+            s_skip_line();
+            return 0;
+        }
+        record->kind = CONFIG_PRAGMA;
+        return s_parse_pragma_config(record);
+    }
+    s_post(2002, n);
+    s_skip_line();
+    return 0;
+}
+
+}  // namespace
+
+int pragma_directive(pragma_record *record) {
+    *record = pragma_record{};
+    record->line = yylineno;
+    record->file = kz_strdup(yyfilename.c_str());
+    resetlookahead();
+    int passed = s_pragma(record);
+    resetlookahead();
+    if (!passed) {
+        free(record->file);
+        record->file = nullptr;
+    }
+    return passed;
+}
+
+void line_directive() {
+    resetlookahead();
+    advance();
+    if (!match(CONSTANT)) {
+        s_post(1016);
+        s_skip_line();
+        resetlookahead();
+        return;
+    }
+    // The line end that follows counts one.
+    yylineno = strtol(yytext(), nullptr, 10) - 1;
+    advance();
+    if (match(STRING_LITERAL)) {
+        yyfilename = yylval.w[0].str ? yylval.w[0].str : "";
+        advance();
+    }
+    if (!s_at_line_end()) {
+        s_post(1020, "#line");
+        s_skip_line();
+        resetlookahead();
+        return;
+    }
+    resetlookahead();
+    std::string path = full_path(yyfilename);
+    char *key = kz_strdup(path.c_str());
+    if (hash_find(dependent_file_hash, &key)) {
+        free(key);
+        return;
+    }
+    hash_add(dependent_file_hash, &key);
+    if (dependent_file_list) *static_cast<char **>(list_append(dependent_file_list)) = kz_strdup(path.c_str());
+}
+
+}  // namespace kz
