@@ -1,23 +1,205 @@
-// The compiler driver's services for the other passes.
+// The compiler driver: options, device check, file names, the preprocessor
+// run, the order of the passes and the exit status.
 #include "compiler/main.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "codegen/genkz.h"
+#include "common/assert.h"
+#include "common/cerror.h"
+#include "common/child.h"
+#include "common/platform.h"
+#include "compiler/cmdline.h"
+#include "devices/mgproc.h"
+#include "frontend/cparse.h"
+#include "frontend/pragma_config.h"
+#include "object/emitter.h"
+#include "optimizer/optkz.h"
+#include "translate/ptrans.h"
+
 namespace kz {
+
+int verbose = 0;
+int dump_version_only = 0;
+int show_pragma_config_help = 0;
+int preprocess_only = 0;
+int dump_preprocessor_cmd_line = 0;
+int memory_model = 0;
+
+int processor = 330;
+int generic_processor_flag = 1;
+int processor_specified_on_cmdline = 0;
+
+std::vector<std::string> includes;
+std::vector<std::string> command_line_defines;
+char *suppress_message_option = nullptr;
+
+std::optional<std::string> _source_file_name;
+std::optional<std::string> _object_file_name;
+std::optional<std::string> _error_file_name;
+std::optional<std::string> _cmdline_include_file_name;
+
+std::string sfile;
+std::string efile;
+std::string ofile;
+std::string pfile;
+std::optional<std::string> DefaultIncludePath;
 
 list_header *dependent_file_list = nullptr;
 
 namespace {
+
 int sProc = 0;
-std::string s_ofile;
-std::string s_sfile;
+
+// The instruction set the compilers generate code for.
+const int KZ_INSTRUCTION_SET = 4;
+
+void s_free_object(void *record) { free(*static_cast<char **>(record)); }
+
+// Two names denote one file when their full paths agree or, for files that
+// exist, when they are the same file on disk (links included).
+bool s_same_file(const std::string &a, const std::string &b) {
+    if (full_path(a) == full_path(b)) return true;
+    struct stat sa, sb;
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// The source and the three files the compilation writes or deletes must all
+// be different files: otherwise the source would be overwritten or deleted,
+// or one output would destroy another. Reports the first clash found.
+bool s_file_names_clash(const std::string &source) {
+    struct role {
+        const char *what;
+        const std::string *name;
+    };
+    const role roles[] = {{"source", &source}, {"preprocessed", &pfile}, {"error", &efile}, {"object", &ofile}};
+    const int n = sizeof roles / sizeof roles[0];
+    for (int i = 0; i < n; i++)
+        for (int j = i + 1; j < n; j++)
+            if (s_same_file(*roles[i].name, *roles[j].name)) {
+                fprintf(stderr, "Error: '%s' cannot be both the %s file and the %s file\n", roles[i].name->c_str(),
+                        roles[i].what, roles[j].what);
+                return true;
+            }
+    return false;
+}
+
+// One element of the preprocessor's argument vector. It is passed as it
+// stands; `quoted` only says how the -tp trace shows it.
+struct cpp_argument {
+    std::string text;
+    bool quoted;
+};
+
+std::vector<cpp_argument> s_preprocessor_arguments(const std::string &program) {
+    std::vector<cpp_argument> args;
+    args.push_back({program, true});
+    for (const std::string &dir : includes) {
+        args.push_back({"--include", false});
+        args.push_back({dir, true});
+    }
+    for (const std::string &def : command_line_defines) {
+        args.push_back({"--define", false});
+        args.push_back({def, false});
+    }
+    args.push_back({"-o", false});
+    args.push_back({pfile, true});
+    args.push_back({"-e", false});
+    args.push_back({efile, true});
+    if (_cmdline_include_file_name) {
+        args.push_back({"-z", false});
+        args.push_back({*_cmdline_include_file_name, true});
+    }
+    args.push_back({yyfilename, true});
+    KZ_ASSERT(error_level < 10);
+    args.push_back({"--diagnostic-level=" + std::to_string(error_level), false});
+    args.push_back({"-d__KZCXX", false});
+    args.push_back({std::string("-d__") + getDvsProcName(GetProcessor()), false});
+    KZ_ASSERT(memory_model == 0 || memory_model == 3);
+    args.push_back({memory_model == 0 ? "-d__SMALL__" : "-d__LARGE__", false});
+    args.push_back({"-d__EXTENDEDKZ__", false});
+    if (DefaultIncludePath) {
+        args.push_back({"-i", false});
+        args.push_back({*DefaultIncludePath, true});
+    }
+    if (verbose) args.push_back({"--verbose", false});
+    if (suppress_message_option) {
+        const char *p = suppress_message_option;
+        while (*p) {
+            const char *end = strchr(p, ' ');
+            if (!end) end = p + strlen(p);
+            if (end > p) args.push_back({std::string(p, end), false});
+            p = *end ? end + 1 : end;
+        }
+    }
+    return args;
+}
+
+void s_show_preprocessor_command(const std::string &program, const std::vector<cpp_argument> &args) {
+    puts("\n\tPreprocessor command line\n");
+    printf("\tExecutable:   %s\n\n", program.c_str());
+    puts("\tParameters:");
+    for (const cpp_argument &a : args) {
+        if (a.quoted)
+            printf("\t\t\"%s\"\n", a.text.c_str());
+        else
+            printf("\t\t%s\n", a.text.c_str());
+    }
+    puts("\n");
+    fflush(stdout);
+}
+
+// Runs cppkz; 0 when it ran and succeeded, else the exit status (1).
+int s_run_preprocessor(const char *argv0) {
+    std::string program = sibling_program_path(argv0, "cppkz");
+    std::vector<cpp_argument> args = s_preprocessor_arguments(program);
+    if (dump_preprocessor_cmd_line) s_show_preprocessor_command(program, args);
+    std::vector<std::string> argv;
+    argv.reserve(args.size());
+    for (const cpp_argument &a : args) argv.push_back(a.text);
+    int status = 0;
+    if (!run_sibling_program(program, argv, &status)) return 1;
+    return status == 0 ? 0 : 1;
+}
+
+// The passes, each only while no error has been counted.
+void s_run_passes() {
+    if (get_error_count() == 0) yyparse();
+    stmt_entry *statements = nullptr;
+    if (get_error_count() == 0) statements = trnTranslateAST(hl_get_ast());
+    if (get_error_count() == 0) hl_free_ast(hl_get_ast());
+    if (get_error_count() == 0) genTranslate(statements);
+    if (get_error_count() == 0) stmtFreeList(statements);
+    show_assert_lineno = 0;
+    if (get_error_count() == 0) optimize_assembly();
+    if (get_error_count() == 0) pragma_config_generate_info();
+    if (get_error_count() == 0) emit_write_object_file(ofile.c_str());
+    if (get_error_count() == 0) genFree();
+}
+
+// The exit status of a compilation that ran: its error count, kept from
+// wrapping to 0 when 256 or more errors were counted.
+int s_error_status() {
+    int count = get_error_count();
+    return count > 255 ? 255 : count;
+}
+
+void s_cmd_free_at_exit() { cmd_free(); }
+
 }  // namespace
 
 void SetProcessor(int id) { sProc = id; }
 int GetProcessor() { return sProc; }
 
-const char *getObjectFileName() { return s_ofile.c_str(); }
-const char *getSourceFilePath() { return s_sfile.c_str(); }
-void setObjectFileName(const std::string &path) { s_ofile = path; }
-void setSourceFilePath(const std::string &path) { s_sfile = path; }
+const char *getObjectFileName() { return ofile.c_str(); }
+const char *getSourceFilePath() { return sfile.c_str(); }
+void setObjectFileName(const std::string &path) { ofile = path; }
+void setSourceFilePath(const std::string &path) { sfile = path; }
 
 std::string pathdir(const std::string &path) {
     size_t slash = path.rfind('/');
@@ -28,6 +210,146 @@ std::string pathdir(const std::string &path) {
 std::string pathfile(const std::string &path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void signon() {
+    printf("Travex Vantor v3.30\n");
+    fflush(stdout);
+}
+
+void signoff() {
+    if (error_level > 0) printf("Errors:    %d\n", get_error_count());
+    if (error_level > 1) printf("Warnings:  %d\n", get_warning_count());
+    if (error_level > 2) printf("Messages:  %d\n", get_message_count());
+    fflush(stdout);
+}
+
+int _initialize_compiler(const std::optional<std::string> &source, const std::optional<std::string> &error_file,
+                         const std::optional<std::string> &object_file, int device) {
+    SetProcessor(device);
+    if (getInstSet(device) != KZ_INSTRUCTION_SET) {
+        printf("Error: unsupported processor %s\n", getDvsProcName(device));
+        fflush(stdout);
+        return -1;
+    }
+    pragma_config_initialize();
+
+    const std::string &name = *source;
+    path_parts parts = split_path(name);
+    std::string cwd = current_directory();
+
+    efile = error_file ? *error_file : join_path(cwd, parts.base, ".err");
+    ofile = object_file ? *object_file : join_path(cwd, parts.base, ".o");
+
+    yyfilename = name;
+    if (parts.ext.empty()) {
+        sfile = join_path(parts.dir, parts.base, ".c");
+        yyfilename += ".c";
+    } else {
+        sfile = name;
+    }
+    sfile = full_path(sfile);
+    pfile = parts.base + ".i";
+
+    if (!file_exists(name) && !(parts.ext.empty() && file_exists(name + ".c"))) {
+        fprintf(stderr, "Error: unable to locate '%s'\n", name.c_str());
+        fflush(stderr);
+        return 1;
+    }
+    if (s_file_names_clash(yyfilename)) return 1;
+
+    dependent_file_list = list_create(sizeof(char *));
+    KZ_ASSERT(dependent_file_list != nullptr);
+    return 0;
+}
+
+void _uninitialize_compiler() {
+    yyuninitparse();
+    error_uninit();
+    if (dependent_file_list) {
+        list_free(dependent_file_list, s_free_object);
+        dependent_file_list = nullptr;
+    }
+}
+
+int compiler_main(int argc, char **argv) {
+    cmd_init(argc, argv);
+    atexit(s_cmd_free_at_exit);
+
+    if (argc <= 1) {
+        cmd_show_help();
+        return 0;
+    }
+    int parsed = cmd_parse_args();
+    if (parsed == 0) return 1;
+    if (parsed < 0) return 0;
+
+    if (show_pragma_config_help) {
+        if (!processor_specified_on_cmdline)
+            fprintf(stderr, "Must specify a processor with -p to use --help-config\n");
+        else if (generic_processor_flag)
+            fprintf(stderr, "Must specify a non-generic processor with -p to use --help-config\n");
+        else
+            pragma_config_help();
+        return 0;
+    }
+
+    if (verbose || dump_version_only) signon();
+    if (dump_version_only) return 0;
+
+    if (stack_multi_bank_flag && getInstSet(processor) != KZ_INSTRUCTION_SET) {
+        printf("multi-bank stack supported only on KZCXX core");
+        fflush(stdout);
+        return 0;
+    }
+
+    // Four early devices cannot load a file-select register with LFSR.
+    lfsr_valid = (processor >= 230 && processor <= 233) ? 0 : 1;
+
+    if (!_source_file_name) {
+        printf("no file specified.\n");
+        if (verbose) signoff();
+        return s_error_status();
+    }
+
+    int status = _initialize_compiler(_source_file_name, _error_file_name, _object_file_name, processor);
+    if (status != 0) return status;
+
+    const char *include_env = getenv("TARN_INCLUDE");
+    if (include_env) DefaultIncludePath = include_env;
+
+    status = s_run_preprocessor(argv[0]);
+    if (status != 0) return status;
+    if (preprocess_only) return 0;
+
+    if (error_init(efile.c_str()) != 0) {
+        printf("unable to open file %s", efile.c_str());
+        fflush(stdout);
+        return 1;
+    }
+    yyin = fopen(pfile.c_str(), "r");
+    if (!yyin) {
+        try {
+            post_error(1500, sfile.c_str());
+        } catch (const abort_compilation &) {
+        }
+        return 1;
+    }
+    yyinitparse();
+    if (file_exists(ofile)) delete_file(ofile);
+
+    try {
+        s_run_passes();
+    } catch (const abort_compilation &) {
+        // The passes not yet run are skipped; clean-up is the same.
+    }
+
+    _uninitialize_compiler();
+    fclose(yyin);
+    yyin = nullptr;
+    delete_file(pfile);
+    if (verbose) signoff();
+    return s_error_status();
 }
 
 }  // namespace kz

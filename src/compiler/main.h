@@ -1,11 +1,62 @@
-// Services of the compiler driver: the device in use and the file names.
+// The compiler driver: one compilation from the command line to the exit
+// status, and the services that tell the other passes the device and the
+// file names.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/list.h"
 
 namespace kz {
+
+// Option variables of the driver.
+extern int verbose;
+extern int dump_version_only;
+extern int show_pragma_config_help;
+extern int preprocess_only;
+extern int dump_preprocessor_cmd_line;
+extern int memory_model;  // 0 small, 3 large
+
+// The device choice: the id, whether the generic processor is still
+// selected, and whether any -p was given.
+extern int processor;
+extern int generic_processor_flag;
+extern int processor_specified_on_cmdline;
+
+// What the command line gives for the preprocessor run.
+constexpr int MAX_NUMBER_OF_INCLUDES = 128;
+constexpr int MAX_NUMBER_OF_DEFINES = 128;
+extern std::vector<std::string> includes;              // -I, in order
+extern std::vector<std::string> command_line_defines;  // -D, as written
+extern char *suppress_message_option;                  // "--suppress-message=N " items
+
+// Names taken from the command line, when given.
+extern std::optional<std::string> _source_file_name;
+extern std::optional<std::string> _object_file_name;
+extern std::optional<std::string> _error_file_name;
+extern std::optional<std::string> _cmdline_include_file_name;
+
+// Derived file names: the source's full path, the error, object and
+// preprocessed files; and TARN_INCLUDE.
+extern std::string sfile;
+extern std::string efile;
+extern std::string ofile;
+extern std::string pfile;
+extern std::optional<std::string> DefaultIncludePath;
+
+// The whole compilation; returns the exit status.
+int compiler_main(int argc, char **argv);
+
+// The device check and the file names. Returns 0, or the exit status of a
+// failure it has already reported.
+int _initialize_compiler(const std::optional<std::string> &source, const std::optional<std::string> &error_file,
+                         const std::optional<std::string> &object_file, int device);
+void _uninitialize_compiler();
+
+void signon();
+void signoff();
 
 // The device id in use (1..447; 0 none).
 void SetProcessor(int id);

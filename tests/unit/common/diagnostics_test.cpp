@@ -59,8 +59,9 @@ TEST(Catalogue, ShapeOfTheTable) {
             without_help.insert(m.number);
         ASSERT_NE(m.text, nullptr);
         EXPECT_LE(strlen(m.text), 128u) << m.number;
-        if (i > 0 && !(m.number == 1159 || message_table[i - 1].number == 1159))
+        if (i > 0 && !(m.number == 1159 || message_table[i - 1].number == 1159)) {
             EXPECT_LT(message_table[i - 1].number, m.number) << "order at " << m.number;
+        }
     }
     EXPECT_EQ(numbers.size(), 216u);
     EXPECT_EQ(per_class[SEV_FATAL], 8);

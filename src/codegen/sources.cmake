@@ -1,0 +1,3 @@
+list(APPEND KZ_COMPILER_SOURCES
+  ${KZ_SRC}/codegen/genkz.cpp
+)

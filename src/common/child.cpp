@@ -1,0 +1,47 @@
+// Starting a sibling program and the texts for a failed start.
+#include "common/child.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "common/platform.h"
+
+namespace kz {
+
+std::string sibling_program_path(const char *argv0, const char *name) {
+    return program_directory(argv0) + name;
+}
+
+std::string start_failure_reason(int err) {
+    switch (err) {
+    case ENOENT:
+        return "File or path is not found\n";
+    case E2BIG:
+        return "Argument list exceeds 1024 bytes\n";
+    // A file without execute permission is as unrunnable on this host as
+    // one of an unknown format.
+    case ENOEXEC:
+    case EACCES:
+        return "Specified file is not executable or has invalid executable-file format\n";
+    case ENOMEM:
+        return "Not enough memory is available to execute new process\n";
+    case EINVAL:
+        return "'mode' argument is invalid\n";
+    default:
+        return "Unknown error [errno = " + std::to_string(err) + "]\n";
+    }
+}
+
+void report_start_failure(const std::string &path, int err) {
+    printf("Error executing %s.  %s", path.c_str(), start_failure_reason(err).c_str());
+    fflush(stdout);
+}
+
+bool run_sibling_program(const std::string &path, const std::vector<std::string> &argv, int *status) {
+    int err = run_program(path, argv, status);
+    if (err == 0) return true;
+    report_start_failure(path, err);
+    return false;
+}
+
+}  // namespace kz

@@ -1,0 +1,95 @@
+// The built-in names and the enumeration-label list.
+#include "frontend/builtin.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/assert.h"
+#include "common/cerror.h"
+#include "common/strutil.h"
+#include "frontend/const.h"
+
+namespace kz {
+
+const builtin_info builtinInfo[] = {
+    {"__builtin_enum_label", BUILTIN_ENUM_LABEL_TOKEN},
+    {"__builtin_ittype", BUILTIN_ITTYPE_TOKEN},
+    {nullptr, 0},
+};
+
+builtinEnumLabelInfo *builtinEnumLabelInfoHead = nullptr;
+
+namespace {
+
+// The link that points at the first record of that position, or at the
+// list's end when there is none.
+builtinEnumLabelInfo **s_find(long line, const char *file) {
+    builtinEnumLabelInfo **link = &builtinEnumLabelInfoHead;
+    for (; *link; link = &(*link)->next)
+        if ((*link)->line == line && strcmp((*link)->file, file ? file : "") == 0) break;
+    return link;
+}
+
+}  // namespace
+
+const builtin_info *getBuiltinInfo(const char *name) {
+    if (!name) return nullptr;
+    for (const builtin_info *row = builtinInfo; row->name; row++)
+        if (strcmp(row->name, name) == 0) return row;
+    return nullptr;
+}
+
+char *make_enum_label_text(const char *text, int type, uint32_t value) {
+    KZ_ASSERT(text != nullptr);
+    KZ_ASSERT(type >= CONST_SCHAR && type <= CONST_ULONG);
+    // Room for the text, a sign, ten digits and the terminator.
+    size_t size = strlen(text) + 12;
+    char *label = static_cast<char *>(malloc(size));
+    if (!label) post_error(101);
+    if (type == CONST_SCHAR || type == CONST_UCHAR)
+        snprintf(label, size, "%s%d", text, static_cast<int>(value & 0xFFu));
+    else if (type == CONST_INT || type == CONST_UINT)
+        snprintf(label, size, "%s%d", text, static_cast<int>(value & 0xFFFFu));
+    else
+        snprintf(label, size, "%s%ld", text, static_cast<long>(static_cast<int32_t>(value)));
+    return label;
+}
+
+sym_record *addBuiltinEnumLabelInfo(sym_record *sym, long line, const char *file) {
+    builtinEnumLabelInfo *info = static_cast<builtinEnumLabelInfo *>(calloc(1, sizeof(builtinEnumLabelInfo)));
+    if (!info) post_error(101);
+    info->sym = sym;
+    info->line = line;
+    info->file = kz_strdup(file ? file : "");
+    info->next = builtinEnumLabelInfoHead;
+    builtinEnumLabelInfoHead = info;
+    return sym;
+}
+
+sym_record *getBuiltinEnumLabelSymbol(long line, const char *file) {
+    builtinEnumLabelInfo *info = *s_find(line, file);
+    return info ? info->sym : nullptr;
+}
+
+void removeEnumLabelInfo(long line, const char *file) {
+    builtinEnumLabelInfo **link = s_find(line, file);
+    builtinEnumLabelInfo *info = *link;
+    if (!info) return;
+    *link = info->next;
+    free(info->file);
+    free(info);
+}
+
+void freeBuiltinDataStructures() {
+    while (builtinEnumLabelInfoHead) {
+        builtinEnumLabelInfo *info = builtinEnumLabelInfoHead;
+        printf("Warning: statement at %s:%ld is optimized out\n", info->file, info->line);
+        builtinEnumLabelInfoHead = info->next;
+        free(info->file);
+        free(info);
+    }
+    fflush(stdout);
+}
+
+}  // namespace kz

@@ -1,0 +1,121 @@
+// Typedef-name scopes, kept apart from the translator's symbol table.
+#include "frontend/interhl.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "common/assert.h"
+#include "common/cerror.h"
+#include "common/hash.h"
+
+namespace kz {
+
+namespace {
+
+constexpr int TYPEDEF_BUCKETS = 128;
+
+struct typedef_scope {
+    hash_table *table;
+    typedef_scope *enclosing;
+};
+
+typedef_scope *s_typedef_scope = nullptr;
+
+unsigned s_typedef_hash(const void *key, int) {
+    return hash_string_pjw(static_cast<const typedef_entry *>(key)->name) & 0xFFFFu;
+}
+
+int s_typedef_compare(const void *key, const void *record, int) {
+    return strcmp(static_cast<const typedef_entry *>(key)->name, static_cast<const typedef_entry *>(record)->name);
+}
+
+typedef_entry *s_find(typedef_scope *scope, const char *name) {
+    typedef_entry key{};
+    key.name = const_cast<char *>(name);
+    return static_cast<typedef_entry *>(hash_find(scope->table, &key));
+}
+
+typedef_entry *s_add(const char *name, int hidden, typehl *type) {
+    KZ_ASSERT(s_typedef_scope != nullptr);
+    typedef_entry key{};
+    key.name = const_cast<char *>(name);
+    typedef_entry *entry = static_cast<typedef_entry *>(hash_add(s_typedef_scope->table, &key));
+    if (!entry) post_error(101);
+    entry->hidden = hidden;
+    entry->name = strdup(name);
+    if (!entry->name) post_error(101);
+    entry->type = type;
+    return entry;
+}
+
+void s_free_entry(void *record) {
+    typedef_entry *entry = static_cast<typedef_entry *>(record);
+    free(entry->name);
+    if (entry->type) {
+        KZ_ASSERT(entry->type->head != nullptr);
+        typehl_free(entry->type);
+    }
+}
+
+}  // namespace
+
+void enter_typedef_scope() {
+    typedef_scope *scope = static_cast<typedef_scope *>(calloc(1, sizeof(typedef_scope)));
+    if (!scope) post_error(101);
+    scope->table = hash_create(sizeof(typedef_entry), 0, TYPEDEF_BUCKETS);
+    if (!scope->table) post_error(101);
+    hash_set_hash(scope->table, s_typedef_hash);
+    hash_set_compare(scope->table, s_typedef_compare);
+    scope->enclosing = s_typedef_scope;
+    s_typedef_scope = scope;
+}
+
+void exit_typedef_scope() {
+    typedef_scope *scope = s_typedef_scope;
+    KZ_ASSERT(scope != nullptr);
+    s_typedef_scope = scope->enclosing;
+    hash_free(scope->table, s_free_entry);
+    free(scope);
+}
+
+void s_declare_typedef(const char *name, typehl *list) {
+    KZ_ASSERT(name != nullptr && list != nullptr);
+    for (typenodehl *n = list->head; n; n = n->next) {
+        if (n->code != D_TYPEDEF) continue;
+        if (n->prev)
+            n->prev->next = n->next;
+        else
+            list->head = n->next;
+        if (n->next) n->next->prev = n->prev;
+        free(n);
+        break;
+    }
+    list->tail = list->head;
+    while (list->tail && list->tail->next) list->tail = list->tail->next;
+    if (!list->head) typehl_append(list, new_typenodehl(D_INT));
+    // The typedef names the tag; the declaration itself defines the members.
+    typehl *type = typehl_copy(list);
+    for (typenodehl *n = type->head; n; n = n->next)
+        if (n->code == D_STRUCT || n->code == D_UNION) n->data.su.members = nullptr;
+    s_add(name, 0, type);
+}
+
+void override_typedef(const char *name) {
+    KZ_ASSERT(s_typedef_scope != nullptr && name != nullptr);
+    if (typedef_entry *entry = s_find(s_typedef_scope, name)) {
+        entry->hidden = 1;
+        typehl_free(entry->type);
+        entry->type = nullptr;
+        return;
+    }
+    s_add(name, 1, nullptr);
+}
+
+typedef_entry *lookup_typedef(const char *name) {
+    if (!name) return nullptr;
+    for (typedef_scope *scope = s_typedef_scope; scope; scope = scope->enclosing)
+        if (typedef_entry *entry = s_find(scope, name)) return entry->hidden ? nullptr : entry;
+    return nullptr;
+}
+
+}  // namespace kz

@@ -1,0 +1,568 @@
+// The symbol table: scopes, tags, labels, sections and the master list.
+#include "frontend/symtbl.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/assert.h"
+#include "common/cerror.h"
+#include "common/hash.h"
+#include "common/platform.h"
+#include "common/strutil.h"
+#include "compiler/main.h"
+#include "translate/ptrans.h"
+#include "translate/trnlayer.h"
+
+namespace kz {
+
+list_header *master_symbol_list = nullptr;
+list_header *section_set = nullptr;
+
+namespace {
+
+constexpr int SCOPE_BUCKETS = 128;
+
+// A scope: its table and the scope that encloses it. Leaving a scope frees
+// only this record; the table and what it holds stay, because trees, output
+// code and the master list point into it.
+struct scope {
+    hash_table *table;
+    scope *enclosing;
+};
+
+scope *s_sym_namespace = nullptr;
+scope *s_sym_file_namespace = nullptr;
+scope *s_tag_namespace = nullptr;
+scope *s_label_namespace = nullptr;
+int s_nesting_level = 0;
+int s_in_function_flag = 0;
+int s_first_block_in_function_flag = 0;
+bool s_module_open = false;
+
+section_record *s_cur_code = nullptr;
+section_record *s_cur_idata = nullptr;
+section_record *s_cur_udata = nullptr;
+section_record *s_cur_romdata = nullptr;
+section_record *s_cur_tmpdata = nullptr;
+section_record *s_default_code = nullptr;
+section_record *s_default_idata = nullptr;
+section_record *s_default_udata = nullptr;
+section_record *s_default_romdata = nullptr;
+section_record *s_default_tmpdata = nullptr;
+
+int s_temp_label_count = 0;
+int s_temp_symbol_count = 0;
+int s_string_symbol_count = 0;
+int s_config_symbol_count = 0;
+int s_fake_tag_count = 0;
+
+// Full path of the file of the last record entered into the master list.
+std::string s_last_path;
+bool s_have_last_path = false;
+
+// Symbol scopes hold one sym_record pointer per record.
+unsigned s_sym_hash(const void *key, int) {
+    return hash_string_pjw((*static_cast<sym_record *const *>(key))->name) & 0xFFFFu;
+}
+int s_sym_compare(const void *key, const void *record, int) {
+    return strcmp((*static_cast<sym_record *const *>(key))->name, (*static_cast<sym_record *const *>(record))->name);
+}
+
+unsigned s_tag_hash(const void *key, int) { return hash_string_pjw(static_cast<const tag_entry *>(key)->name) & 0xFFFFu; }
+int s_tag_compare(const void *key, const void *record, int) {
+    return strcmp(static_cast<const tag_entry *>(key)->name, static_cast<const tag_entry *>(record)->name);
+}
+
+// Label scopes hold the label records themselves.
+unsigned s_label_hash(const void *key, int) { return hash_string_pjw(static_cast<const sym_record *>(key)->name) & 0xFFFFu; }
+int s_label_compare(const void *key, const void *record, int) {
+    return strcmp(static_cast<const sym_record *>(key)->name, static_cast<const sym_record *>(record)->name);
+}
+
+void s_open_scope(scope **chain, int record_size, hash_hash_fn hash, hash_compare_fn compare) {
+    scope *s = static_cast<scope *>(calloc(1, sizeof(scope)));
+    KZ_ASSERT(s != nullptr);
+    s->table = hash_create(record_size, 0, SCOPE_BUCKETS);
+    KZ_ASSERT(s->table != nullptr);
+    hash_set_hash(s->table, hash);
+    hash_set_compare(s->table, compare);
+    s->enclosing = *chain;
+    *chain = s;
+}
+
+void s_close_scope(scope **chain) {
+    scope *s = *chain;
+    KZ_ASSERT(s != nullptr && s->enclosing != nullptr);
+    *chain = s->enclosing;
+    free(s);
+}
+
+void s_open_sym_scope() {
+    s_open_scope(&s_sym_namespace, sizeof(sym_record *), s_sym_hash, s_sym_compare);
+    s_nesting_level++;
+}
+void s_close_sym_scope() {
+    s_close_scope(&s_sym_namespace);
+    s_nesting_level--;
+}
+void s_open_tag_scope() { s_open_scope(&s_tag_namespace, sizeof(tag_entry), s_tag_hash, s_tag_compare); }
+void s_open_label_scope() { s_open_scope(&s_label_namespace, sizeof(sym_record), s_label_hash, s_label_compare); }
+
+void s_set_position(sym_record *rec, long line, const char *file) {
+    rec->line = line;
+    free(rec->file);
+    rec->file = kz_strdup(file ? file : "");
+}
+
+// Fills a zero-filled record in place (heap or table storage).
+void s_init_record(sym_record *rec, int kind, const char *name, long line, const char *file) {
+    rec->kind = kind;
+    rec->name = name ? kz_strdup(name) : nullptr;
+    s_set_position(rec, line, file);
+}
+
+sym_record *s_new_record(int kind, const char *name, long line, const char *file) {
+    sym_record *rec = static_cast<sym_record *>(calloc(1, sizeof(sym_record)));
+    KZ_ASSERT(rec != nullptr);
+    s_init_record(rec, kind, name, line, file);
+    return rec;
+}
+
+void s_list_append_record(sym_record *rec) {
+    sym_record **slot = list_append_t<sym_record *>(master_symbol_list);
+    KZ_ASSERT(slot != nullptr);
+    *slot = rec;
+}
+
+// A file that contributed a record is no longer only a dependent file.
+void s_remove_dependent_file(const std::string &path) {
+    if (!dependent_file_list) return;
+    for (char **p = list_first_t<char *>(dependent_file_list); p; p = list_next_t(p)) {
+        if (*p && path == *p) {
+            free(*p);
+            list_delete(dependent_file_list, p);
+            return;
+        }
+    }
+}
+
+// Appends a record to the master list, preceded by a .file record whenever
+// its file differs from that of the record entered before it.
+void s_append_master(sym_record *rec) {
+    KZ_ASSERT(master_symbol_list != nullptr);
+    const char *name = rec->kind == SOURCE_FILE ? rec->name : rec->file;
+    if (name && *name) {
+        std::string path = full_path(name);
+        if (!s_have_last_path) {
+            s_have_last_path = true;
+            s_last_path = path;
+        } else if (path != s_last_path) {
+            s_last_path = path;
+            // A .file record is itself the mark of its file.
+            if (rec->kind != SOURCE_FILE) {
+                sym_record *mark = s_new_record(SOURCE_FILE, path.c_str(), rec->line, rec->file);
+                mark->data.file_changed = 1;
+                s_append_master(mark);
+            }
+        }
+        s_remove_dependent_file(path);
+    }
+    s_list_append_record(rec);
+}
+
+section_record **s_current_of(int kind) {
+    switch (kind) {
+    case CODE_SCN: return &s_cur_code;
+    case IDATA_SCN: return &s_cur_idata;
+    case UDATA_SCN: return &s_cur_udata;
+    case ROMDATA_SCN: return &s_cur_romdata;
+    case TMPDATA_SCN: return &s_cur_tmpdata;
+    default: KZ_ASSERT(0 && "section kind"); return nullptr;
+    }
+}
+
+section_record **s_default_of(int kind) {
+    switch (kind) {
+    case CODE_SCN: return &s_default_code;
+    case IDATA_SCN: return &s_default_idata;
+    case UDATA_SCN: return &s_default_udata;
+    case ROMDATA_SCN: return &s_default_romdata;
+    case TMPDATA_SCN: return &s_default_tmpdata;
+    default: KZ_ASSERT(0 && "section kind"); return nullptr;
+    }
+}
+
+section_record *s_find_section(const char *name) {
+    for (section_record *s = list_first_t<section_record>(section_set); s; s = list_next_t(s))
+        if (strcmp(s->name, name) == 0) return s;
+    return nullptr;
+}
+
+void s_check_section_attributes(const section_record *s, int kind, int share, int overlay, int access, int absolute) {
+    auto flag = [s](int bit) { return (s->flags & bit) != 0; };
+    if (absolute) post_error(1050);
+    if (s->kind != kind) post_error(1054);
+    if (flag(SCN_ACCESS) != (access != 0)) post_error(1055);
+    if (flag(SCN_SHARE) != (share != 0)) post_error(1053);
+    if (flag(SCN_OVERLAY) != (overlay != 0)) post_error(1052);
+}
+
+// An array of count chars, the element a copy of char_type; both records in
+// the given space and range.
+type_record *s_char_array(long count, int location, int range, int is_const) {
+    KZ_ASSERT(char_type != nullptr);
+    type_record *element = type_copy(char_type);
+    element->location = location;
+    element->range = range;
+    element->is_const = is_const;
+    type_record *array = type_create();
+    array->kind = ARRAY_TYPE;
+    array->location = location;
+    array->range = range;
+    array->is_const = is_const;
+    array->data.array.count = count;
+    array->next = element;
+    return array;
+}
+
+sym_record *s_compiler_symbol(const char *format, int *counter, type_record *type) {
+    char name[32];
+    snprintf(name, sizeof name, format, (*counter)++);
+    return sym_create_symbol(name, type, INTERNAL_LINKAGE, STATIC);
+}
+
+void s_require_module() { KZ_ASSERT(s_module_open); }
+
+}  // namespace
+
+// ---- module and sections ----
+
+void sym_begin_module() {
+    KZ_ASSERT(!s_module_open);
+    s_module_open = true;
+    master_symbol_list = list_create(sizeof(sym_record *));
+    section_set = list_create(sizeof(section_record));
+    KZ_ASSERT(master_symbol_list != nullptr && section_set != nullptr);
+    static const struct {
+        int kind;
+        int overlay;
+    } s_defaults[] = {{TMPDATA_SCN, 1}, {UDATA_SCN, 0}, {IDATA_SCN, 0}, {ROMDATA_SCN, 0}, {CODE_SCN, 0}};
+    for (const auto &d : s_defaults) {
+        std::string name = s_get_default_section_name(d.kind);
+        sym_record *rec = sym_enter_section(d.kind, name.c_str(), 0, d.overlay, 0, 0, 0);
+        *s_default_of(d.kind) = rec->data.section;
+    }
+    s_open_sym_scope();
+    s_sym_file_namespace = s_sym_namespace;
+    s_open_tag_scope();
+    s_open_label_scope();
+    s_nesting_level = 0;
+}
+
+std::string s_get_default_section_name(int kind) {
+    const char *prefix = nullptr;
+    switch (kind) {
+    case CODE_SCN: prefix = ".code_"; break;
+    case IDATA_SCN: prefix = ".idata_"; break;
+    case UDATA_SCN: prefix = ".udata_"; break;
+    case ROMDATA_SCN: prefix = ".romdata_"; break;
+    case TMPDATA_SCN: return ".tmpdata";
+    default: KZ_ASSERT(0 && "section kind");
+    }
+    return prefix + pathfile(getObjectFileName());
+}
+
+sym_record *sym_enter_section(int kind, const char *name, int share, int overlay, int access, int absolute,
+                              int address) {
+    KZ_ASSERT(section_set != nullptr);
+    section_record *scn;
+    bool existed = true;
+    if (name) {
+        scn = s_find_section(name);
+        if (scn) {
+            s_check_section_attributes(scn, kind, share, overlay, access, absolute);
+        } else {
+            scn = list_append_t<section_record>(section_set);
+            KZ_ASSERT(scn != nullptr);
+            scn->kind = kind;
+            scn->name = kz_strdup(name);
+            scn->flags = static_cast<unsigned char>((share ? SCN_SHARE : 0) | (overlay ? SCN_OVERLAY : 0) |
+                                                    (access ? SCN_ACCESS : 0) | (absolute ? SCN_ABSOLUTE : 0));
+            scn->address = address;
+            existed = false;
+        }
+    } else {
+        scn = *s_default_of(kind);
+        KZ_ASSERT(scn != nullptr);
+    }
+    *s_current_of(scn->kind) = scn;
+    // Every switch to a data section is marked, a code section only once.
+    if (scn->kind == CODE_SCN && existed) return scn->first_record;
+    sym_record *rec = s_new_record(SECTION_CHANGE, scn->name, NO_LINENO);
+    rec->data.section = scn;
+    s_list_append_record(rec);
+    if (!scn->first_record) scn->first_record = rec;
+    return rec;
+}
+
+section_record *sym_get_default_code_section() { return s_default_code; }
+section_record *sym_get_current_romdata_scn() { return s_cur_romdata; }
+
+char *sym_get_current_udata_scn_name() {
+    s_require_module();
+    return kz_strdup(s_cur_udata->name);
+}
+
+char *sym_get_current_idata_scn_name() {
+    s_require_module();
+    return kz_strdup(s_cur_idata->name);
+}
+
+const char *sym_get_default_udata_scn_name() {
+    s_require_module();
+    return s_default_udata->name;
+}
+
+const char *sym_get_default_idata_scn_name() {
+    s_require_module();
+    return s_default_idata->name;
+}
+
+char *sym_make_act_rec_scn_name(const char *function_name) {
+    const char *ofile = getObjectFileName();
+    KZ_ASSERT(ofile != nullptr && *ofile != '\0');
+    KZ_ASSERT(function_name != nullptr);
+    std::string name = std::string(ofile) + ":" + function_name;
+    return kz_strdup(name.c_str());
+}
+
+// ---- functions, blocks, prototypes ----
+
+void sym_begin_function(sym_record *function, long line, const char *file) {
+    s_require_module();
+    KZ_ASSERT(!s_in_function_flag);
+    KZ_ASSERT(function != nullptr);
+    sym_record *rec = s_new_record(BEGIN_FUNCTION, nullptr, line, file);
+    rec->data.funct = function;
+    s_append_master(rec);
+    function->bf = rec;
+    s_open_label_scope();
+    s_open_sym_scope();
+    s_open_tag_scope();
+    s_in_function_flag = 1;
+    s_first_block_in_function_flag = 1;
+}
+
+void sym_end_function(sym_record *function, long line, const char *file) {
+    KZ_ASSERT(s_in_function_flag);
+    KZ_ASSERT(function != nullptr);
+    sym_record *rec = s_new_record(END_FUNCTION, nullptr, line, file);
+    rec->data.funct = function;
+    s_append_master(rec);
+    function->ef = rec;
+    s_close_scope(&s_label_namespace);
+    s_in_function_flag = 0;
+}
+
+void sym_begin_block(long line, const char *file) {
+    KZ_ASSERT(s_in_function_flag);
+    s_append_master(s_new_record(BEGIN_BLOCK, nullptr, line, file));
+    // The outermost block shares the scopes the function opened, so its
+    // variables live beside the parameters.
+    if (s_first_block_in_function_flag) {
+        s_first_block_in_function_flag = 0;
+        return;
+    }
+    s_open_sym_scope();
+    s_open_tag_scope();
+}
+
+void sym_end_block(long line, const char *file) {
+    s_require_module();
+    s_append_master(s_new_record(END_BLOCK, nullptr, line, file));
+    s_close_sym_scope();
+    s_close_scope(&s_tag_namespace);
+}
+
+void sym_begin_prototype() {
+    s_require_module();
+    s_open_sym_scope();
+    s_open_tag_scope();
+}
+
+void sym_end_prototype() {
+    s_close_sym_scope();
+    s_close_scope(&s_tag_namespace);
+}
+
+int sym_get_nesting_level() { return s_nesting_level; }
+
+sym_record *sym_enter_file(const char *path, long line, const char *file, int changed) {
+    s_require_module();
+    KZ_ASSERT(path != nullptr);
+    sym_record *rec = s_new_record(SOURCE_FILE, path, line, file);
+    rec->data.file_changed = static_cast<unsigned char>(changed ? 1 : 0);
+    s_append_master(rec);
+    return rec;
+}
+
+// ---- symbols and tags ----
+
+sym_record *sym_create_symbol(const char *name, type_record *type, int linkage, int sclass) {
+    KZ_ASSERT(name != nullptr);
+    sym_record *sym = s_new_record(VARIABLE, name, NO_LINENO);
+    sym->data.var.type = type;
+    sym->data.var.sclass = sclass;
+    sym->linkage = linkage;
+    if (sclass == AUTO && type && type->location == ROM_LOC) {
+        post_error(1174, name);
+        type->location = RAM_LOC;
+        type->range = FAR_RANGE;
+    }
+    return sym;
+}
+
+void sym_declare_symbol(sym_record *sym, int file_scope, long line, const char *file) {
+    KZ_ASSERT(sym != nullptr && sym->name != nullptr);
+    scope *s = file_scope ? s_sym_file_namespace : s_sym_namespace;
+    KZ_ASSERT(s != nullptr);
+    sym_record **slot = static_cast<sym_record **>(hash_add(s->table, &sym));
+    KZ_ASSERT(slot != nullptr);
+    *slot = sym;
+    sym->nesting_level = file_scope ? 0 : s_nesting_level;
+    s_set_position(sym, line, file);
+    if (sym->kind == VARIABLE && sym->data.var.sclass != EXTERN) s_append_master(sym);
+}
+
+sym_record *sym_lookup_sym(const char *name, int mode) {
+    if (!s_sym_namespace || !name) return nullptr;
+    sym_record key_record{};
+    key_record.name = const_cast<char *>(name);
+    sym_record *key = &key_record;
+    auto find = [key](scope *s) -> sym_record * {
+        sym_record **slot = static_cast<sym_record **>(hash_find(s->table, &key));
+        return slot ? *slot : nullptr;
+    };
+    switch (mode) {
+    case 0:
+        for (scope *s = s_sym_namespace; s; s = s->enclosing)
+            if (sym_record *sym = find(s)) return sym;
+        return nullptr;
+    case 1: return find(s_sym_namespace);
+    case 2:
+        if (sym_record *sym = find(s_sym_namespace)) return sym;
+        return s_sym_namespace == s_sym_file_namespace ? nullptr : find(s_sym_file_namespace);
+    default: KZ_ASSERT(0 && "lookup mode"); return nullptr;
+    }
+}
+
+tag_entry *sym_declare_tag(const char *name, int kind) {
+    KZ_ASSERT(s_tag_namespace != nullptr && name != nullptr);
+    tag_entry key{};
+    key.name = const_cast<char *>(name);
+    tag_entry *tag = static_cast<tag_entry *>(hash_add(s_tag_namespace->table, &key));
+    KZ_ASSERT(tag != nullptr);
+    tag->name = kz_strdup(name);
+    tag->kind = kind;
+    return tag;
+}
+
+tag_entry *sym_lookup_tag(const char *name, int innermost_only) {
+    if (!s_tag_namespace || !name) return nullptr;
+    tag_entry key{};
+    key.name = const_cast<char *>(name);
+    for (scope *s = s_tag_namespace; s; s = s->enclosing) {
+        if (tag_entry *tag = static_cast<tag_entry *>(hash_find(s->table, &key))) return tag;
+        if (innermost_only) break;
+    }
+    return nullptr;
+}
+
+void sym_get_fake_tag_name(char *buffer, int size) {
+    int n = snprintf(buffer, static_cast<size_t>(size > 0 ? size : 0), "__tag_%d", s_fake_tag_count++);
+    if (n < 0 || n >= size) post_error(100, "compiler tag name buffer too small");
+}
+
+// ---- labels and compiler objects ----
+
+sym_record *sym_create_label(const char *name) {
+    KZ_ASSERT(s_label_namespace != nullptr && name != nullptr);
+    sym_record key{};
+    key.name = const_cast<char *>(name);
+    sym_record *label = static_cast<sym_record *>(hash_add(s_label_namespace->table, &key));
+    KZ_ASSERT(label != nullptr);
+    s_init_record(label, LABEL, name, NO_LINENO);
+    return label;
+}
+
+sym_record *sym_lookup_label(const char *name) {
+    if (!s_label_namespace || !name) return nullptr;
+    sym_record key{};
+    key.name = const_cast<char *>(name);
+    return static_cast<sym_record *>(hash_find(s_label_namespace->table, &key));
+}
+
+sym_record *sym_temp_label(long line, const char *file) {
+    char name[32];
+    snprintf(name, sizeof name, "__tmplbl_%d", s_temp_label_count++);
+    return s_new_record(LABEL, name, line, file);
+}
+
+sym_record *sym_temp_symbol(int size) {
+    sym_record *sym = s_compiler_symbol("__tmp_%d", &s_temp_symbol_count, s_char_array(size, RAM_LOC, FAR_RANGE, 0));
+    sym->is_temp_data = 1;
+    return sym;
+}
+
+sym_record *sym_string_symbol(int length) {
+    type_record *type = s_char_array(static_cast<long>(length) + 1, ROM_LOC, get_default_rom_range(), 1);
+    return s_compiler_symbol("__string_%d", &s_string_symbol_count, type);
+}
+
+sym_record *sym_config_symbol() {
+    KZ_ASSERT(char_type != nullptr);
+    type_record *type = type_copy(char_type);
+    type->location = ROM_LOC;
+    type->range = get_default_rom_range();
+    return s_compiler_symbol("__config_%d", &s_config_symbol_count, type);
+}
+
+void sym_dump_symtbl() {
+    if (!master_symbol_list) return;
+    for (sym_record **p = list_first_t<sym_record *>(master_symbol_list); p; p = list_next_t(p)) {
+        const sym_record *r = *p;
+        switch (r->kind) {
+        case LABEL: printf("%ld: label: %s\n", r->line, r->name); break;
+        case VARIABLE: printf("%ld: var: %s\n", r->line, r->name); break;
+        case BEGIN_FUNCTION: printf("%ld: bf\n", r->line); break;
+        case END_FUNCTION: printf("%ld: ef\n", r->line); break;
+        case BEGIN_BLOCK: printf("%ld: bb\n", r->line); break;
+        case END_BLOCK: printf("%ld: eb\n", r->line); break;
+        case SOURCE_FILE: printf(".file: %s\n", r->name); break;
+        case SECTION_CHANGE: printf(".section: %s\n", r->name); break;
+        default:
+            fflush(stdout);
+            fprintf(stderr, "unexpected symbol table entry: %d\n", r->kind);
+            KZ_ASSERT(0 && "symbol table entry kind");
+        }
+    }
+    fflush(stdout);
+}
+
+void sym_reset_for_tests() {
+    master_symbol_list = nullptr;
+    section_set = nullptr;
+    s_sym_namespace = s_sym_file_namespace = s_tag_namespace = s_label_namespace = nullptr;
+    s_nesting_level = 0;
+    s_in_function_flag = s_first_block_in_function_flag = 0;
+    s_module_open = false;
+    s_cur_code = s_cur_idata = s_cur_udata = s_cur_romdata = s_cur_tmpdata = nullptr;
+    s_default_code = s_default_idata = s_default_udata = s_default_romdata = s_default_tmpdata = nullptr;
+    s_temp_label_count = s_temp_symbol_count = s_string_symbol_count = s_config_symbol_count = 0;
+    s_fake_tag_count = 0;
+    s_last_path.clear();
+    s_have_last_path = false;
+}
+
+}  // namespace kz

@@ -1,0 +1,162 @@
+// The symbol table: symbols in nested scopes, tags, labels, sections and
+// the source-ordered master list that the later passes walk.
+#pragma once
+
+#include <string>
+
+#include "common/list.h"
+#include "frontend/const.h"
+#include "frontend/type.h"
+
+namespace kz {
+
+struct ocode_t;
+struct init_item;
+struct interrupt_entry;
+
+// The empty source position: line 0 and an empty file name, for the two
+// position arguments of a call.
+#define NO_LINENO 0, ""
+
+// Kinds of a symbol-table record.
+enum {
+    LABEL = 0,
+    VARIABLE = 1,        // objects and functions
+    BEGIN_FUNCTION = 2,  // .bf
+    END_FUNCTION = 3,    // .ef
+    SOURCE_FILE = 4,     // .file
+    BEGIN_BLOCK = 5,     // .bb
+    END_BLOCK = 6,       // .eb
+    SECTION_CHANGE = 7   // .section
+};
+
+// Linkage.
+enum { NO_LINKAGE = 0, EXTERNAL_LINKAGE = 100, INTERNAL_LINKAGE = 101 };
+// Storage classes.
+enum { NO_SCLASS = 0, EXTERN = 100, STATIC = 101, OVERLAY = 102, AUTO = 103, TYPEDEF = 104 };
+// Section kinds.
+enum { CODE_SCN = 1, IDATA_SCN = 2, UDATA_SCN = 3, ROMDATA_SCN = 4, TMPDATA_SCN = 6 };
+// Bits of a section's flags byte.
+enum { SCN_SHARE = 1, SCN_OVERLAY = 2, SCN_ACCESS = 4, SCN_ABSOLUTE = 8 };
+
+struct sym_record;
+
+// One section of the module, an element of the section set.
+struct section_record {
+    int kind;  // CODE_SCN ..
+    char *name;
+    unsigned char flags;  // SCN_ bits
+    int address;
+    sym_record *first_record;  // the first .section record made for it
+    ocode_t *ocode;            // code section: its output code, appended by code generation
+};
+
+// One tag of a tag scope.
+struct tag_entry {
+    char *name;
+    int kind;       // STRUCT_TAG, UNION_TAG, ENUM_TAG
+    sue_info *sue;  // the description; none while the tag is incomplete
+};
+
+// One symbol-table record; zero-filled when made, never freed.
+struct sym_record {
+    int kind;  // LABEL .. SECTION_CHANGE
+    // private copy: the section's name for .section, the full path for
+    // .file, none for the boundary records
+    char *name;
+    long line;
+    char *file;  // private copy of the source file name
+    union {
+        struct {
+            type_record *type;
+            int sclass;  // NO_SCLASS .. TYPEDEF
+            long offset;  // frame offset of a parameter or automatic variable
+            init_item *init;  // initial data
+        } var;
+        ocode_t *label;            // LABEL: the output-code node that defines it
+        sym_record *funct;         // .bf and .ef: the function
+        section_record *section;   // .section: the section entered
+        unsigned char file_changed;  // .file: 1 when made for a change of file
+    } data;
+    int linkage;  // NO_LINKAGE, EXTERNAL_LINKAGE, INTERNAL_LINKAGE
+    // a compiler temporary, placed in the current temporary-data section
+    unsigned char is_temp_data;
+
+    // Flags and data of translation and the later passes.
+    unsigned char section_known : 1;   // section_name holds the object's section
+    unsigned char bank_known : 1;      // bank_number holds the requested bank
+    unsigned char is_proto_param : 1;  // parameter of a prototype
+    unsigned char is_defined : 1;      // function: its definition has been seen
+    unsigned char is_tentative : 1;    // file-scope object defined without initializer
+    unsigned char is_initialized : 1;  // file-scope object defined with initializer
+    unsigned char is_enum_const : 1;   // enumeration constant; its value is enum_value
+    unsigned char has_overlay_locals : 1;
+    unsigned char has_inline_asm : 1;
+    unsigned char is_generated : 1;  // function: its code has been generated
+    char *section_name;
+    int bank_number;
+    const_record enum_value;
+    int ref_count;                // uses of a function or string literal
+    char *string_bytes;           // string literal: its bytes
+    int string_length;            //   and their count
+    interrupt_entry *interrupt;   // an interrupt function's data; none otherwise
+    ocode_t *bfunct_node;         // function: its begin node in the output code
+    sym_record *bf;  // function: its .bf record
+    sym_record *ef;  // function: its .ef record
+    int nesting_level;  // 0 for the file scope
+};
+
+// Source-ordered record pointers (sym_record *): sections, files, variables
+// with storage and function and block boundaries.
+extern list_header *master_symbol_list;
+// The module's sections (section_record) in order of first use.
+extern list_header *section_set;
+
+// Module and sections.
+void sym_begin_module();
+std::string s_get_default_section_name(int kind);
+sym_record *sym_enter_section(int kind, const char *name, int share, int overlay, int access, int absolute,
+                              int address);
+section_record *sym_get_default_code_section();
+section_record *sym_get_current_romdata_scn();
+char *sym_get_current_udata_scn_name();  // heap copy
+char *sym_get_current_idata_scn_name();  // heap copy
+const char *sym_get_default_udata_scn_name();
+const char *sym_get_default_idata_scn_name();
+char *sym_make_act_rec_scn_name(const char *function_name);  // heap string
+
+// Functions, blocks, prototypes.
+void sym_begin_function(sym_record *function, long line, const char *file);
+void sym_end_function(sym_record *function, long line, const char *file);
+void sym_begin_block(long line, const char *file);
+void sym_end_block(long line, const char *file);
+void sym_begin_prototype();
+void sym_end_prototype();
+int sym_get_nesting_level();
+sym_record *sym_enter_file(const char *path, long line, const char *file, int changed);
+
+// Symbols and tags.
+sym_record *sym_create_symbol(const char *name, type_record *type, int linkage, int sclass);
+void sym_declare_symbol(sym_record *sym, int file_scope, long line, const char *file);
+// mode 0: every scope outward; 1: the innermost only; 2: the innermost, then
+// the file scope.
+sym_record *sym_lookup_sym(const char *name, int mode);
+tag_entry *sym_declare_tag(const char *name, int kind);
+tag_entry *sym_lookup_tag(const char *name, int innermost_only);
+void sym_get_fake_tag_name(char *buffer, int size);
+
+// Labels and compiler objects.
+sym_record *sym_create_label(const char *name);
+sym_record *sym_lookup_label(const char *name);
+sym_record *sym_temp_label(long line, const char *file);
+sym_record *sym_temp_symbol(int size);
+sym_record *sym_string_symbol(int length);
+sym_record *sym_config_symbol();
+
+// Prints the master list on standard output.
+void sym_dump_symtbl();
+
+// For tests: forget the module so that sym_begin_module may run again.
+void sym_reset_for_tests();
+
+}  // namespace kz

@@ -1,0 +1,169 @@
+// Type records: creation, copy, compatibility and member lookup.
+#include "frontend/type.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "common/assert.h"
+#include "common/cerror.h"
+#include "frontend/symtbl.h"
+
+namespace kz {
+
+namespace {
+
+// Pairs of descriptions whose comparison is under way. A struct that points
+// to itself would otherwise compare its pointee with the other struct's
+// pointee for ever; a pair met again is taken as compatible, since any
+// difference shows up in the comparison that is already running.
+std::vector<std::pair<const sue_info *, const sue_info *>> s_compare_stack;
+
+int s_are_member_lists_compatible(const su_member *a, const su_member *b) {
+    int result = 1;
+    for (; a && b; a = a->next, b = b->next) {
+        const char *na = a->name ? a->name : "";
+        const char *nb = b->name ? b->name : "";
+        if (strcmp(na, nb) != 0) result = 0;
+        if (!are_types_compatible(a->type, b->type, 1)) result = 0;
+        if (a->is_bitfield != b->is_bitfield) result = 0;
+        if (a->is_bitfield && (a->bit_offset != b->bit_offset || a->bit_width != b->bit_width)) result = 0;
+    }
+    return result;
+}
+
+int s_are_descriptions_compatible(const sue_info *a, const sue_info *b) {
+    if (a->type != b->type) return 0;
+    if (a->type == ENUM_TAG) return are_types_compatible(a->data.en.storage, b->data.en.storage, 0);
+    for (const auto &pair : s_compare_stack)
+        if (pair.first == a && pair.second == b) return 1;
+    s_compare_stack.emplace_back(a, b);
+    int result = 1;
+    const type_record *pa = a->data.su.parent;
+    const type_record *pb = b->data.su.parent;
+    if ((pa == nullptr) != (pb == nullptr) || (pa && !are_types_compatible(pa, pb, 0))) result = 0;
+    if (result && a->data.su.members && b->data.su.members)
+        result = s_are_member_lists_compatible(a->data.su.members, b->data.su.members);
+    s_compare_stack.pop_back();
+    return result;
+}
+
+int s_are_tags_compatible(const tag_entry *a, const tag_entry *b) {
+    if (a == b) return 1;
+    if (!a || !b || !a->sue || !b->sue) return 0;
+    return s_are_descriptions_compatible(a->sue, b->sue);
+}
+
+int s_are_functions_compatible(const type_record *a, const type_record *b) {
+    if (!are_types_compatible(a->next, b->next, 1)) return 0;
+    if (!a->is_prototyped || !b->is_prototyped) return 1;
+    const type_param *pa = a->data.funct.params;
+    const type_param *pb = b->data.funct.params;
+    for (; pa && pb; pa = pa->next, pb = pb->next)
+        if (!are_types_compatible(pa->type, pb->type, 1) || pa->sclass != pb->sclass) return 0;
+    if (pa || pb) return 0;
+    return a->is_variadic == b->is_variadic;
+}
+
+// The description of a struct or union tag behind a type, or none.
+const sue_info *s_aggregate_of(const type_record *type) {
+    if (!type || type->kind != SUE_TYPE || !type->data.sue.tag) return nullptr;
+    const sue_info *info = type->data.sue.tag->sue;
+    if (!info || info->type == ENUM_TAG) return nullptr;
+    return info;
+}
+
+}  // namespace
+
+type_record *type_create() {
+    type_record *type = static_cast<type_record *>(calloc(1, sizeof(type_record)));
+    if (!type) post_error(101);
+    return type;
+}
+
+type_record *type_copy(const type_record *type) {
+    type_record *head = nullptr;
+    type_record **link = &head;
+    for (; type; type = type->next) {
+        type_record *copy = type_create();
+        *copy = *type;
+        copy->next = nullptr;
+        *link = copy;
+        link = &copy->next;
+    }
+    return head;
+}
+
+void type_free(type_record *type) {
+    while (type) {
+        type_record *next = type->next;
+        free(type);
+        type = next;
+    }
+}
+
+type_record *type_reference(type_record *type) {
+    type_record *pointer = type_create();
+    pointer->kind = POINTER_TYPE;
+    pointer->location = RAM_LOC;
+    pointer->range = FAR_RANGE;
+    pointer->is_const = 1;
+    pointer->is_volatile = 0;
+    pointer->next = type;
+    return pointer;
+}
+
+int are_types_compatible(const type_record *a, const type_record *b, int strict) {
+    if (a == b) return 1;
+    if (!a || !b) return 0;
+    if (a->kind != b->kind) return 0;
+    int result;
+    switch (a->kind) {
+    case BASIC_TYPE:
+        result = a->data.basic.base == b->data.basic.base && a->is_signed == b->is_signed &&
+                 a->is_short == b->is_short && a->is_long == b->is_long;
+        break;
+    case SUE_TYPE: result = s_are_tags_compatible(a->data.sue.tag, b->data.sue.tag); break;
+    case POINTER_TYPE:
+    case ARRAY_TYPE: result = are_types_compatible(a->next, b->next, 1); break;
+    case FUNCTION_TYPE: result = s_are_functions_compatible(a, b); break;
+    default: KZ_ASSERT(0 && "type kind"); return 0;
+    }
+    if (strict && (a->location != b->location || a->range != b->range || a->is_const != b->is_const ||
+                   a->is_volatile != b->is_volatile))
+        result = 0;
+    return result ? 1 : 0;
+}
+
+int is_type_scalar(const type_record *type) {
+    if (!type) return 0;
+    if (type->kind == POINTER_TYPE) return 1;
+    if (type->kind != BASIC_TYPE) return 0;
+    switch (type->data.basic.base) {
+    case BT_CHAR:
+    case BT_INT:
+    case BT_FLOAT:
+    case BT_DOUBLE: return 1;
+    default: return 0;
+    }
+}
+
+type_record *type_function_return_type(const type_record *type) {
+    KZ_ASSERT(type && type->kind == FUNCTION_TYPE && type->next);
+    return type_copy(type->next);
+}
+
+su_member *type_lookup_su_member(const sue_info *info, const char *name) {
+    if (!info || !name || info->type == ENUM_TAG) return nullptr;
+    for (su_member *m = info->data.su.members; m; m = m->next) {
+        if (m->name) {
+            if (strcmp(m->name, name) == 0) return m;
+        } else if (const sue_info *inner = s_aggregate_of(m->type)) {
+            if (su_member *found = type_lookup_su_member(inner, name)) return found;
+        }
+    }
+    return type_lookup_su_member(s_aggregate_of(info->data.su.parent), name);
+}
+
+}  // namespace kz

@@ -1,0 +1,12 @@
+// Building and writing the relocatable object file.
+#pragma once
+
+namespace kz {
+
+// Print every output-code node with its address as an assembly listing (-s).
+extern int emit_assembly_flag;
+
+// Builds the object from the symbol table and writes it to the path.
+void emit_write_object_file(const char *path);
+
+}  // namespace kz

@@ -1,0 +1,3 @@
+#include "shell/main.h"
+
+int main(int argc, char **argv) { return kz::shell_main(argc, argv); }

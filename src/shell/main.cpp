@@ -1,0 +1,54 @@
+// The compiler shell's run: choose the compiler, start it, pass on its result.
+#include "shell/main.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "common/assert.h"
+#include "common/child.h"
+#include "devices/mgproc.h"
+#include "shell/cmdline.h"
+
+namespace kz {
+
+namespace {
+
+const char *const s_traditional_compiler = "tarnkz-traditional";
+const char *const s_extended_compiler = "tarnkz-extended";
+
+void s_cmd_free_at_exit() { cmd_free(); }
+
+}  // namespace
+
+std::string get_compiler_command_line(const char *argv0, const char *name) {
+    return sibling_program_path(argv0, name);
+}
+
+int shell_main(int argc, char **argv) {
+    // Broken invariants stop the shell through the C library's assertion.
+    assert_uses_c_library = true;
+
+    cmd_init(argc, argv);
+    atexit(s_cmd_free_at_exit);
+    if (!cmd_parse_args()) return 1;
+
+    const char *compiler = s_traditional_compiler;
+    if (mode == 0) {
+        if (processor_specified && !supports_extended_mode(processor)) {
+            printf("Device '%s' does not support extended mode\n", getDvsProcName(processor));
+            fflush(stdout);
+            return 2;
+        }
+        compiler = s_extended_compiler;
+    }
+
+    std::string path = get_compiler_command_line(argv[0], compiler);
+    // The compiler parses the whole command line again, argv[0] included.
+    std::vector<std::string> args(argv, argv + argc);
+    int status = 0;
+    if (!run_sibling_program(path, args, &status)) return 3;
+    return status == 0 ? 0 : 3;
+}
+
+}  // namespace kz
