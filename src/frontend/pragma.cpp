@@ -38,28 +38,16 @@ void advance() { yylookahead = yylex(); }
 
 void resetlookahead() { yylookahead = -1; }
 
-namespace {
-
-// The held token, read first when none is held.
-int s_peek() {
+bool at_directive_end() {
     if (yylookahead == -1) yylookahead = yylex();
-    return yylookahead;
+    return yylookahead == DIRECTIVE_END_TOKEN || yylookahead <= 0;
 }
 
-// A directive line ends at its line end or at the end of the input.
-bool s_at_line_end() {
-    int tok = s_peek();
-    return tok == DIRECTIVE_END_TOKEN || tok <= 0;
+void skip_directive_line() {
+    while (!at_directive_end()) advance();
 }
 
-// Reads tokens up to and including the line end.
-void s_skip_line() {
-    while (!s_at_line_end()) advance();
-}
-
-// A directive's diagnostics name the directive's line, also when the line
-// end that follows it has already been read.
-void s_post(int number, ...) {
+void post_directive_error(int number, ...) {
     long saved = yylineno;
     if (yylookahead == DIRECTIVE_END_TOKEN) yylineno--;
     va_list args;
@@ -75,6 +63,9 @@ void s_post(int number, ...) {
     yylineno = saved;
 }
 
+
+namespace {
+
 // Whether the held token is the identifier text.
 bool s_is_identifier(const char *text) { return match(IDENTIFIER) && strcmp(yytext(), text) == 0; }
 
@@ -89,13 +80,13 @@ int s_section_pragma(pragma_record *record, const char *name) {
     default: record->u.section.kind = 4; break;
     }
     advance();
-    if (s_at_line_end()) return 1;
+    if (at_directive_end()) return 1;
     for (;;) {
         if (match(KW_OVERLAY)) {
-            if (record->u.section.overlay) s_post(1014, yytext());
+            if (record->u.section.overlay) post_directive_error(1014, yytext());
             record->u.section.overlay = 1;
         } else if (s_is_identifier("access")) {
-            if (record->u.section.access) s_post(1014, yytext());
+            if (record->u.section.access) post_directive_error(1014, yytext());
             record->u.section.access = 1;
         } else {
             break;
@@ -103,8 +94,8 @@ int s_section_pragma(pragma_record *record, const char *name) {
         advance();
     }
     if (!match(IDENTIFIER)) {
-        s_post(1013);
-        s_skip_line();
+        post_directive_error(1013);
+        skip_directive_line();
         return 0;
     }
     record->u.section.name = kz_strdup(yytext());
@@ -112,17 +103,17 @@ int s_section_pragma(pragma_record *record, const char *name) {
     if (match('=')) {
         advance();
         if (!match(CONSTANT)) {
-            s_post(1013);
-            s_skip_line();
+            post_directive_error(1013);
+            skip_directive_line();
             return 0;
         }
         record->u.section.has_address = 1;
         record->u.section.address = static_cast<long>(strtoul(yytext(), nullptr, 0));
         advance();
     }
-    if (!s_at_line_end()) {
-        s_post(1013);
-        s_skip_line();
+    if (!at_directive_end()) {
+        post_directive_error(1013);
+        skip_directive_line();
         return 0;
     }
     return 1;
@@ -163,7 +154,7 @@ int s_save_flag_of(const char *name) {
 void s_save_resource(pragma_record *record, const char *name) {
     int flag = s_save_flag_of(name);
     bool silent = memory_model == 0 && (strcmp(name, "TBLPTRU") == 0 || strcmp(name, "PCLATU") == 0);
-    if (!silent) s_post(2074, name);
+    if (!silent) post_directive_error(2074, name);
     if (flag >= 0) record->u.interrupt.save[flag] = 1;
 }
 
@@ -215,16 +206,16 @@ int s_nosave_flag_of(const char *name) {
 void s_nosave_resource(pragma_record *record, const char *name) {
     int flag = s_nosave_flag_of(name);
     if (flag < 0) {
-        s_post(2077, name);
+        post_directive_error(2077, name);
         return;
     }
     bool shadowed = flag == NOSAVE_WREG || flag == NOSAVE_BSR || flag == NOSAVE_STATUS;
     if (shadowed && record->u.interrupt.high_priority)
-        s_post(2076, name);
+        post_directive_error(2076, name);
     else
         record->u.interrupt.nosave[flag] = 1;
     int save = s_save_flag_for_nosave(flag);
-    if (save >= 0 && record->u.interrupt.save[save]) s_post(1228, name);
+    if (save >= 0 && record->u.interrupt.save[save]) post_directive_error(1228, name);
 }
 
 enum item_result { ITEM_DONE, ITEM_STOP, ITEM_MISSING };
@@ -235,13 +226,13 @@ enum item_result { ITEM_DONE, ITEM_STOP, ITEM_MISSING };
 item_result s_section_item(std::string *name) {
     advance();
     if (!match(STRING_LITERAL)) {
-        s_post(1002, "string constant");
+        post_directive_error(1002, "string constant");
         return ITEM_STOP;
     }
     *name = yylval.w[0].str ? yylval.w[0].str : "";
     advance();
     if (!match(')')) {
-        s_post(1002, ")");
+        post_directive_error(1002, ")");
         return ITEM_STOP;
     }
     advance();
@@ -254,8 +245,8 @@ item_result s_resource_list(pragma_record *record, bool save) {
     for (;;) {
         advance();
         if (!match(IDENTIFIER)) {
-            s_post(1017);
-            s_skip_line();
+            post_directive_error(1017);
+            skip_directive_line();
             return ITEM_MISSING;
         }
         std::string name = yytext();
@@ -274,7 +265,7 @@ item_result s_resource_list(pragma_record *record, bool save) {
                 if (managed)
                     s_nosave_resource(record, section.c_str());
                 else
-                    s_post(2077, section.c_str());
+                    post_directive_error(2077, section.c_str());
             }
         } else if (save) {
             if (s_location_index(name.c_str()) >= 0)
@@ -292,8 +283,8 @@ int s_interrupt_pragma(pragma_record *record, const char *name) {
     record->u.interrupt.high_priority = strcmp(name, "interrupt") == 0;
     advance();
     if (!match(IDENTIFIER)) {
-        s_post(1018);
-        s_skip_line();
+        post_directive_error(1018);
+        skip_directive_line();
         return 0;
     }
     record->kind = INTERRUPT_PRAGMA;
@@ -305,27 +296,27 @@ int s_interrupt_pragma(pragma_record *record, const char *name) {
     }
     if (s_is_identifier("save")) {
         advance();
-        if (s_at_line_end()) return 1;
+        if (at_directive_end()) return 1;
         if (!match('=')) {
-            s_post(1002, "=");
-            s_skip_line();
+            post_directive_error(1002, "=");
+            skip_directive_line();
             return 1;
         }
         if (s_resource_list(record, true) == ITEM_MISSING) return 1;
     }
     if (s_is_identifier("nosave")) {
         advance();
-        if (s_at_line_end()) return 1;
+        if (at_directive_end()) return 1;
         if (!match('=')) {
-            s_post(1002, "=");
-            s_skip_line();
+            post_directive_error(1002, "=");
+            skip_directive_line();
             return 0;
         }
         if (s_resource_list(record, false) == ITEM_MISSING) return 1;
     }
-    if (!s_at_line_end()) {
-        s_post(1020, "interrupt");
-        s_skip_line();
+    if (!at_directive_end()) {
+        post_directive_error(1020, "interrupt");
+        skip_directive_line();
         return 0;
     }
     return 1;
@@ -345,8 +336,8 @@ void s_varlocate_pragma() {
         bank = false;
         section = yytext();
     } else {
-        s_post(1013);
-        s_skip_line();
+        post_directive_error(1013);
+        skip_directive_line();
         return;
     }
     advance();
@@ -359,21 +350,21 @@ void s_varlocate_pragma() {
         if (!match(',')) break;
         advance();
     }
-    if (!s_at_line_end()) {
-        s_post(1013);
-        s_skip_line();
+    if (!at_directive_end()) {
+        post_directive_error(1013);
+        skip_directive_line();
     }
 }
 
 int s_pragma(pragma_record *record) {
     if (!match(IDENTIFIER)) {
-        s_skip_line();
+        skip_directive_line();
         return 0;
     }
     std::string name = yytext();
     const char *n = name.c_str();
     if (name == "list" || name == "nolist") {
-        s_skip_line();
+        skip_directive_line();
         return 0;
     }
     if (name == "code" || name == "idata" || name == "udata" || name == "romdata")
@@ -391,15 +382,15 @@ int s_pragma(pragma_record *record) {
     }
     if (name == "config") {
         if (generic_processor_flag) {
-            s_post(1227);
-            s_skip_line();
+            post_directive_error(1227);
+            skip_directive_line();
             return 0;
         }
         record->kind = CONFIG_PRAGMA;
         return s_parse_pragma_config(record);
     }
-    s_post(2002, n);
-    s_skip_line();
+    post_directive_error(2002, n);
+    skip_directive_line();
     return 0;
 }
 
@@ -423,8 +414,8 @@ void line_directive() {
     resetlookahead();
     advance();
     if (!match(CONSTANT)) {
-        s_post(1016);
-        s_skip_line();
+        post_directive_error(1016);
+        skip_directive_line();
         resetlookahead();
         return;
     }
@@ -435,9 +426,9 @@ void line_directive() {
         yyfilename = yylval.w[0].str ? yylval.w[0].str : "";
         advance();
     }
-    if (!s_at_line_end()) {
-        s_post(1020, "#line");
-        s_skip_line();
+    if (!at_directive_end()) {
+        post_directive_error(1020, "#line");
+        skip_directive_line();
         resetlookahead();
         return;
     }

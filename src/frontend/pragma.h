@@ -98,6 +98,15 @@ void advance();
 // Forgets the lookahead.
 void resetlookahead();
 
+// Whether the held token (read first when none is held) ends the directive
+// line: its line end, or the end of the input.
+bool at_directive_end();
+// Reads tokens up to and including the line end.
+void skip_directive_line();
+// Posts a numbered diagnostic at the directive's line, also when the line
+// end behind it has been read already.
+void post_directive_error(int number, ...);
+
 // Parses the rest of a #pragma line into record; 1 when the record is to be
 // handed to the parser, 0 when nothing is.
 int pragma_directive(pragma_record *record);

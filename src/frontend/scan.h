@@ -2,6 +2,8 @@
 // and the directive parsers.
 #pragma once
 
+#include <cstdio>
+
 #include "common/hash.h"
 
 namespace kz {
@@ -23,6 +25,8 @@ const char *yytext();
 int yyinitlex();
 void yyuninitlex();
 int yywrap();
+// For tests: scan this stream from its start, outside any block or directive.
+void scan_reset_for_tests(FILE *input);
 
 // Rule helpers. Each converts a token's text into yylval and returns the
 // token number.
