@@ -23,6 +23,4 @@ stmt_entry *trnTranslateAST(pcodehl *root) {
     return nullptr;
 }
 
-void stmtFreeList(stmt_entry *list) { (void)list; }
-
 }  // namespace kz

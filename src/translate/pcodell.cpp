@@ -1,0 +1,215 @@
+// Intermediate trees: nodes, statement lists, predicates and the dump.
+#include "translate/pcodell.h"
+
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/assert.h"
+#include "common/cerror.h"
+#include "frontend/size.h"
+#include "frontend/symtbl.h"
+
+namespace kz {
+
+namespace {
+
+struct opcode_name {
+    int code;
+    const char *name;
+};
+
+// The operators' names in this build, in code order, ending with {0, null}.
+const opcode_name opcodenames[] = {
+#if KZ_EXTENDED_MODE
+#define KZ_OPCODE(code, name, traditional_name) {code, #name},
+#else
+#define KZ_OPCODE(code, name, traditional_name) {code, #traditional_name},
+#endif
+#include "translate/opcodes.def"
+#undef KZ_OPCODE
+    {0, nullptr},
+};
+
+static_assert(sizeof opcodenames / sizeof opcodenames[0] == I_SECTION - I_NOP + 2,
+              "the operator codes run without gaps from I_NOP to I_SECTION");
+
+void *s_alloc_zeroed(size_t size) {
+    void *p = calloc(1, size);
+    if (!p) post_error(101);
+    return p;
+}
+
+bool in_range(const pcodell_t *p, int first, int last) {
+    return p && p->opcode >= first && p->opcode <= last;
+}
+
+bool is_member_address(const pcodell_t *p) { return in_range(p, I_MEMBERRAM8, I_MEMBERROM24); }
+bool is_call(const pcodell_t *p) { return in_range(p, I_CALL, I_CALLX); }
+bool is_conditional(const pcodell_t *p) { return in_range(p, I_COND, I_CONDX); }
+
+bool is_basic_of(const type_record *t, int base) {
+    return t && t->kind == BASIC_TYPE && t->data.basic.base == base;
+}
+
+bool is_integer_type(const type_record *t) { return is_basic_of(t, BT_CHAR) || is_basic_of(t, BT_INT); }
+
+const char *label_name(const sym_record *label) { return label && label->name ? label->name : ""; }
+
+int s_dump_depth = 0;
+
+}  // namespace
+
+pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, long line, const char *file) {
+    pcodell_t *p = static_cast<pcodell_t *>(s_alloc_zeroed(sizeof(pcodell_t)));
+    p->opcode = opcode;
+    p->left = left;
+    p->right = right;
+    p->line = line;
+    p->file = file;
+    return p;
+}
+
+pcodell_t *pcodell_copy(const pcodell_t *tree) {
+    if (!tree) return nullptr;
+    pcodell_t *p = static_cast<pcodell_t *>(s_alloc_zeroed(sizeof(pcodell_t)));
+    *p = *tree;
+    p->left = pcodell_copy(tree->left);
+    p->right = pcodell_copy(tree->right);
+    // A matcher state belongs to one node only.
+    p->state = nullptr;
+    // The pragma copy is owned by its node, so a copied node cannot share it.
+    KZ_ASSERT(tree->data.pragma == nullptr);
+    return p;
+}
+
+void pcodellFreeTree(pcodell_t *tree) {
+    if (!tree) return;
+    pcodellFreeTree(tree->left);
+    pcodellFreeTree(tree->right);
+    if (tree->state) free(tree->state);
+    free(tree->data.pragma);
+    memset(tree, 0, sizeof *tree);
+    free(tree);
+}
+
+stmt_entry *stmtCreate(pcodell_t *tree) {
+    stmt_entry *s = static_cast<stmt_entry *>(s_alloc_zeroed(sizeof(stmt_entry)));
+    s->tree = tree;
+    return s;
+}
+
+stmt_entry *stmtAppend(stmt_entry *list, stmt_entry *item) {
+    stmt_entry *last = list;
+    while (last->next) last = last->next;
+    last->next = item;
+    item->prev = last;
+    return list;
+}
+
+void stmtFreeList(stmt_entry *list) {
+    while (list) {
+        stmt_entry *next = list->next;
+        pcodellFreeTree(list->tree);
+        free(list);
+        list = next;
+    }
+}
+
+void stmtInsertAfter(stmt_entry *entry, stmt_entry *item) {
+    KZ_ASSERT(entry->next != nullptr);
+    item->next = entry->next;
+    item->prev = entry;
+    entry->next->prev = item;
+    entry->next = item;
+}
+
+int isPcodellNop(const pcodell_t *p) { return p->opcode == I_NOP; }
+int is_pcodell_constant(const pcodell_t *p) { return in_range(p, I_CNST8, I_CNSTF); }
+int isPcodellIdentifier(const pcodell_t *p) { return in_range(p, I_IDROM16, I_IDSTK); }
+int is_identifier(const pcodell_t *p) { return isPcodellIdentifier(p); }
+int isPcodellIndirection(const pcodell_t *p) { return in_range(p, I_IND8RAM8, I_INDXROM24); }
+int isPcodellBitfield(const pcodell_t *p) { return in_range(p, I_BITFROM16, I_BITFRAM16); }
+int isPcodellSimpleAssignment(const pcodell_t *p) { return in_range(p, I_MOV8, I_MOVX); }
+
+int is_pcodell_commutativeOperator(const pcodell_t *p) {
+#if KZ_EXTENDED_MODE
+    // The float additions are not counted here.
+    return in_range(p, I_cop8, I_cop32) || in_range(p, I_cop8A, I_cop32A);
+#else
+    return in_range(p, I_cop8, I_copFA);
+#endif
+}
+
+int is_opcode_cast(int opcode) { return opcode >= I_C8TO16S && opcode <= I_C32TO24; }
+
+int isPcodellZero(const pcodell_t *p) {
+    const type_record *t = p->type;
+    if (!is_pcodell_constant(p)) return 0;
+    const const_record &c = p->data.expr.cnst;
+    if (is_integer_type(t)) {
+        int bits = nbits_in_type(c.type);
+        uint32_t mask = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
+        return (c.value.value.int32 & mask) == 0;
+    }
+    if (is_basic_of(t, BT_FLOAT)) return std::bit_cast<float>(c.value.value.int32) == 0.0f;
+    return 0;
+}
+
+void set_pcodell_lvalue(pcodell_t *p) {
+    if (!isPcodellIndirection(p)) _assert("isPcodellIndirection (p)", __FILE__, __LINE__);
+    const pcodell_t *a = p->left;
+    if (!isPcodellBitfield(a) && !is_member_address(a)) {
+        p->data.expr.lvalue = 1;
+        return;
+    }
+    const pcodell_t *b = a->left;
+    if (is_call(b) || isPcodellSimpleAssignment(b) || is_conditional(b) || in_range(b, I_RIGHT, I_RIGHT))
+        p->data.expr.lvalue = 0;
+    else if (isPcodellIndirection(b))
+        p->data.expr.lvalue = b->data.expr.lvalue;
+    else
+        _assert("isPcodellIndirection (p)", __FILE__, __LINE__);
+}
+
+const char *pcodell_get_opcode_name(int opcode) {
+    for (const opcode_name *e = opcodenames; e->name; ++e)
+        if (e->code == opcode) return e->name;
+    return nullptr;
+}
+
+void pcodell_dbg_dump_tree(const pcodell_t *tree) {
+    if (!tree) return;
+    printf("%4ld: ", tree->line);
+    printf("%*.*s", 4 * s_dump_depth, 4 * s_dump_depth, " ");
+    const char *name = pcodell_get_opcode_name(tree->opcode);
+    printf("%s", name ? name : "--ERROR--");
+
+    const type_record *t = tree->type;
+    const const_record &c = tree->data.expr.cnst;
+    if (tree->opcode == I_JMP || tree->opcode == I_IF) {
+        printf("(%s)\n", label_name(tree->data.jmp.label));
+    } else if (tree->opcode == I_LABEL) {
+        printf("(%s)\n", label_name(tree->data.label.sym));
+    } else if (is_pcodell_constant(tree) && is_integer_type(t)) {
+        printf("(%ld)\n", static_cast<long>(get_signed_constant_value(c.type, c.value.value.int32)));
+    } else if (is_pcodell_constant(tree) && is_basic_of(t, BT_FLOAT)) {
+        printf("(%f)\n", static_cast<double>(std::bit_cast<float>(c.value.value.int32)));
+    } else if (isPcodellIdentifier(tree)) {
+        printf("(%s)\n", label_name(tree->data.expr.var.sym));
+    } else if (is_pcodell_commutativeOperator(tree)) {
+        static const char *const kinds[] = {"(B_ADD)", "(B_AND)", "(B_OR)", "(B_XOR)"};
+        int cop = tree->data.expr.cop;
+        printf("%s\n", cop >= B_ADD && cop <= B_XOR ? kinds[cop] : "");
+    } else {
+        printf("\n");
+    }
+
+    ++s_dump_depth;
+    pcodell_dbg_dump_tree(tree->left);
+    pcodell_dbg_dump_tree(tree->right);
+    --s_dump_depth;
+}
+
+}  // namespace kz

@@ -1,0 +1,151 @@
+// Intermediate trees: the node with its operator set, the statement list,
+// the predicates over nodes and the tree dump.
+#pragma once
+
+#include <cstdint>
+
+#include "frontend/const.h"
+#include "frontend/type.h"
+
+namespace kz {
+
+struct sym_record;
+struct section_record;
+struct init_item;
+struct hinst;
+struct switch_context;
+struct pragma_record;
+struct match_state;
+
+// The operators. Both spellings of 145 and 150 are enumerators, so code of
+// either build may use either name.
+enum pcodell_opcode : int32_t {
+#define KZ_OPCODE(code, name, traditional_name) name = code,
+#include "translate/opcodes.def"
+#undef KZ_OPCODE
+    I_copF = I_ADDF,
+    I_copFA = I_ADDFA,
+};
+
+constexpr int PCODELL_FIRST_OPCODE = I_NOP;
+constexpr int PCODELL_LAST_OPCODE = I_SECTION;
+
+// Kind of an I_cop operator (data.expr.cop).
+enum { B_ADD = 0, B_AND = 1, B_OR = 2, B_XOR = 3 };
+
+// One intermediate-tree node. Allocated zero-filled by pcodell_create; a
+// field the operator does not use stays zero. The data members are laid side
+// by side (not overlaid): each is read only for the operators that use it.
+struct pcodell_t {
+    long line;
+    const char *file;  // shared, not owned
+    pcodell_t *left;
+    pcodell_t *right;
+    type_record *type;  // C type of the value; shared, never freed with the node
+    int32_t rvalue;     // 1 once the node was converted from an lvalue to a value
+    type_record *unconverted_type;  // the type before that conversion
+    int32_t opcode;                 // a pcodell_opcode
+    struct {
+        struct {
+            const_record cnst;  // I_CNST8 .. I_CNSTF
+            struct {
+                sym_record *sym;  // I_IDROM16 .. I_IDSTK
+            } var;
+            int32_t step;  // increments and decrements
+            int32_t size;  // assignments and indirections: bytes moved
+            unsigned char lvalue : 1;  // indirections: the object may be assigned
+            struct {
+                int32_t offset;      // byte offset of the member in its aggregate
+                int32_t bit_offset;  // bit-field: first bit within that byte
+                int32_t bit_size;    // bit-field: width in bits
+                int32_t is_signed;   // the member's type is a signed basic type
+            } member;
+            struct {
+                sym_record *else_label;
+                sym_record *end_label;
+            } cond;
+            struct {
+                sym_record *label;
+            } logic;
+            int32_t cop;      // B_ADD .. B_XOR
+            init_item *init;  // I_INITX
+        } expr;
+        struct {
+            sym_record *label;   // I_JMP, I_IF: target; returns: the return label
+            int32_t size;        // returns: bytes of the returned value
+            int32_t param_size;  // returns: bytes of the parameter frame
+        } jmp;
+        struct {
+            int32_t arg_size;  // calls: bytes of the arguments
+        } call;
+        struct {
+            sym_record *sym;  // I_LABEL, I_ENUM_LABEL
+        } label;
+        struct {
+            sym_record *sym;  // I_BFUNCT, I_EFUNCT
+            int32_t frame_size;
+            int32_t param_size;
+            int32_t ret_size;
+        } funct;
+        struct {
+            ::kz::hinst *hinst;  // I_ASM: the in-line assembly items
+        } asm_;
+        struct {
+            switch_context *context;  // I_SWITCH8 .. I_SWITCH32
+        } sw;
+        // I_PRAGMA: the node's own heap copy of the pragma record, released
+        // with the node.
+        pragma_record *pragma;
+    } data;
+    int32_t size;  // bytes of the value: assignments, indirections, calls, arguments
+    section_record *section;  // I_SECTION
+    match_state *state;       // the matcher's record; null until labelled
+};
+
+#define LEFT_CHILD(p) ((p)->left)
+#define RIGHT_CHILD(p) ((p)->right)
+
+inline pcodell_t *pcodell_right(const pcodell_t *p) { return p->right; }
+inline type_record *pcodellType(const pcodell_t *p) { return p->type; }
+
+// One statement of a statement list. A list is named by its first entry and
+// always has at least one; entries own their trees.
+struct stmt_entry {
+    pcodell_t *tree;
+    stmt_entry *next;
+    stmt_entry *prev;
+};
+
+// Nodes.
+pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, long line, const char *file);
+pcodell_t *pcodell_copy(const pcodell_t *tree);
+void pcodellFreeTree(pcodell_t *tree);
+
+// Statement lists.
+stmt_entry *stmtCreate(pcodell_t *tree);
+stmt_entry *stmtAppend(stmt_entry *list, stmt_entry *item);
+void stmtFreeList(stmt_entry *list);
+void stmtInsertAfter(stmt_entry *entry, stmt_entry *item);
+
+// Predicates on a node's operator.
+int isPcodellNop(const pcodell_t *p);
+int is_pcodell_constant(const pcodell_t *p);
+int isPcodellIdentifier(const pcodell_t *p);
+int is_identifier(const pcodell_t *p);
+int isPcodellIndirection(const pcodell_t *p);
+int isPcodellBitfield(const pcodell_t *p);
+int isPcodellSimpleAssignment(const pcodell_t *p);
+int is_pcodell_commutativeOperator(const pcodell_t *p);
+int is_opcode_cast(int opcode);
+
+// A literal zero of an integer or float type.
+int isPcodellZero(const pcodell_t *p);
+// Sets the assignability flag of an indirection node.
+void set_pcodell_lvalue(pcodell_t *p);
+
+// The operator's name in this build, or null for a code outside the set.
+const char *pcodell_get_opcode_name(int opcode);
+// Prints a tree on standard output, one node per line in pre-order.
+void pcodell_dbg_dump_tree(const pcodell_t *tree);
+
+}  // namespace kz
