@@ -2,8 +2,6 @@
 // #pragma config lines, the settings listing and the configuration sections.
 #include "frontend/pragma_config.h"
 
-#if __has_include("devices/config_info.h")  // TEMPORARY until the tables land
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -160,13 +158,3 @@ void pragma_config_generate_info() {
 }
 
 }  // namespace kz
-#else
-namespace kz {
-config_byte *config_bytes = nullptr;
-int number_of_config_bytes = 0;
-void pragma_config_initialize() {}
-void pragma_config_help() {}
-int s_parse_pragma_config(pragma_record *) { return 0; }
-void pragma_config_generate_info() {}
-}  // namespace kz
-#endif
