@@ -173,6 +173,8 @@ bool s_read_params(const std::string &name, std::vector<std::string> &params, bo
             t = cpp_lex();
             if (t == ')') return true;
             post_error(1036);
+            // Not past the end of the directive's line.
+            if (t == '\n' || t == 0) return false;
             t = cpp_lex();
             if (t == ')') return true;
         } else {
@@ -465,6 +467,8 @@ int s_identifier() {
     if (m->function_like) {
         s_macrocall_gap = 0;
         s_macrocall_newline = 0;
+        int caller = cpp_start_condition();
+        s_macrocall_in_directive = caller != SC_INITIAL && caller != SC_ARGEXPAND;
         cpp_push_state(SC_MACROCALL);
         int t = cpp_lex();
         cpp_pop_state();
@@ -970,10 +974,13 @@ std::string makeCommandLineIncFileName(const char *name) {
 
 namespace {
 
+// The line of the #include being carried out.
+long s_directive_line = 0;
+
 bool s_try_include(const std::string &path) {
     FILE *f = fopen(path.c_str(), "r");
     if (!f) return false;
-    cpp_new_include_file(f, path);
+    cpp_new_include_file(f, path, s_directive_line);
     return true;
 }
 
@@ -1013,6 +1020,7 @@ int s_include_form(char terminator, long line) {
 
 int cpp_include() {
     long line = yylineno;
+    s_directive_line = line;
     int t = cpp_lex();
     if (t == '"') return s_include_form('"', line);
     if (t == '<') return s_include_form('>', line);

@@ -103,7 +103,9 @@ void cpp_lineno();
 void c_style_comment();
 
 // The input-source stack.
-void cpp_new_include_file(FILE *file, const std::string &path);
+// `directive_line` is the line of the #include, where reading resumes
+// (a macro that supplied the name may have read ahead into the next line).
+void cpp_new_include_file(FILE *file, const std::string &path, long directive_line);
 void cpp_push_macro(MacroDefinition *macro, std::string text);
 // Puts one character back in front of the input; `at_line_start` tells
 // whether it begins a line.
@@ -126,5 +128,7 @@ int yy_input(FILE *file, char *buffer, int room);
 // or a comment was skipped, and whether a newline was.
 extern int s_macrocall_gap;
 extern int s_macrocall_newline;
+// Set while the lookahead runs on a directive's line.
+extern int s_macrocall_in_directive;
 
 }  // namespace kz
