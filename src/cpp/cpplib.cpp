@@ -463,11 +463,11 @@ int s_identifier() {
         return 1;
     }
     const long use_line = yylineno;
+    const int caller = cpp_start_condition();
     std::vector<std::string> args;
     if (m->function_like) {
         s_macrocall_gap = 0;
         s_macrocall_newline = 0;
-        int caller = cpp_start_condition();
         s_macrocall_in_directive = caller != SC_INITIAL && caller != SC_ARGEXPAND;
         cpp_push_state(SC_MACROCALL);
         int t = cpp_lex();
@@ -494,11 +494,13 @@ int s_identifier() {
         }
     }
     if (m->name == "_CONFIG_DECL") s_post_at(use_line, 2003);
-    cpp_expand_macro(m, args);
+    // A call in the text that ran over several lines leaves fewer lines
+    // in the output than it took; a marker after it puts them right.
+    cpp_expand_macro(m, args, caller == SC_INITIAL && yylineno > use_line);
     return 0;
 }
 
-void cpp_expand_macro(MacroDefinition *macro, const std::vector<std::string> &args) {
+void cpp_expand_macro(MacroDefinition *macro, const std::vector<std::string> &args, bool resync) {
     std::string text;
     if (macro->kind == MACRO_LINE) {
         text = std::to_string(yylineno);
@@ -536,7 +538,7 @@ void cpp_expand_macro(MacroDefinition *macro, const std::vector<std::string> &ar
         // without adding white space that # would later keep.
         if (cpp_capturing() && !text.empty() && text.back() == ' ') text.back() = MARK_BOUNDARY;
     }
-    cpp_push_macro(macro, std::move(text));
+    cpp_push_macro(macro, std::move(text), resync);
 }
 
 // ---------------------------------------------------------------- expressions

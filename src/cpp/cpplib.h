@@ -47,7 +47,7 @@ void cpp_define();
 void cpp_undef();
 void cpp_startmacrobody();
 int s_identifier();
-void cpp_expand_macro(MacroDefinition *macro, const std::vector<std::string> &args);
+void cpp_expand_macro(MacroDefinition *macro, const std::vector<std::string> &args, bool resync = false);
 // Removes every macro (tests and the end of the program).
 void macro_free_all();
 

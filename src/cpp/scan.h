@@ -106,7 +106,8 @@ void c_style_comment();
 // `directive_line` is the line of the #include, where reading resumes
 // (a macro that supplied the name may have read ahead into the next line).
 void cpp_new_include_file(FILE *file, const std::string &path, long directive_line);
-void cpp_push_macro(MacroDefinition *macro, std::string text);
+// `resync`: the call spanned lines, so a line marker follows the text.
+void cpp_push_macro(MacroDefinition *macro, std::string text, bool resync);
 // Puts one character back in front of the input; `at_line_start` tells
 // whether it begins a line.
 void cpp_unput(int c, bool at_line_start);

@@ -18,7 +18,7 @@ const ExpandCase kExpansions[] = {
     {"#define X 1\nX X\n", "1  1 \n", ""},
     {"#define E\n[E]\n", "[]\n", ""},
     {"#define F(a, b) a+b\nF(1, 2) F((1, 2), (3))\n", "1+2  (1, 2)+(3) \n", ""},
-    {"#define F() x\nF() F( ) F(\n)\n", "x  x  x \n", ""},
+    {"#define F() x\nF() F( ) F(\n)\n", "x  x  x \n\n", ""},
     // a function-like name without a parenthesis stays, and stays apart
     {"#define F(a) a\nF x F;\n", "F x F;\n", ""},
     {"#define F(a) a\nF\n(1)\n", "\n1 \n", ""},
@@ -32,7 +32,7 @@ const ExpandCase kExpansions[] = {
     {"#define CAT(a, b) a ## b\n#define V 42\nCAT(V, 1) CAT(x, V)\n", "V1  xV \n", ""},
     // stringizing escapes literals and folds white space
     {"#define S(x) # x\nS( a  \"b\\n\"   'c' )\n", "\"a \\\"b\\\\n\\\" 'c'\" \n", ""},
-    {"#define S(x) #x\nS(a /* c */ b // d\n)\n", "\"a b\" \n", ""},
+    {"#define S(x) #x\nS(a /* c */ b // d\n)\n", "\"a b\" \n\n", ""},
     // pasting
     {"#define P(a, b, c) a ## b ## c\nP(1,2,3) P(,,) P(x,,y)\n", "123    xy \n", ""},
     {"#define f(x) f ## x\n#define fy done\nf(y)\n", "done  \n", ""},
@@ -97,6 +97,12 @@ const DefineCase kDefinitions[] = {
 
 TEST(Macros, Definitions) {
     for (const DefineCase &c : kDefinitions) EXPECT_EQ(cpp_run(c.source).messages, c.messages) << c.source;
+}
+
+// A call that spans lines is followed by a marker for the line it ends on.
+TEST(Macros, MultiLineCallKeepsTheNumbering) {
+    EXPECT_EQ(cpp_run("#define F(a, b) a b\nF(1,\n  2); x\ny\n").output,
+              "#line 2 \"t.c\"\n1 2 \n#line 3 \"t.c\"\n; x\ny\n");
 }
 
 TEST(Macros, BodyEncoding) {
