@@ -38,6 +38,14 @@ template <class T> T *s_new_record() {
     return record;
 }
 
+// A tag name, or a made-up one for an untagged aggregate or enum.
+char *s_tag_name(char *tag) {
+    if (tag) return tag;
+    char buffer[64];
+    sym_get_fake_tag_name(buffer, sizeof buffer);
+    return kz_strdup(buffer);
+}
+
 pcodehl *s_binary(int opcode, pcodehl *left, pcodehl *right) { return s_node(opcode, left, right); }
 
 // Builds the H_DECL of one declarator: a copy of the specifiers goes behind
@@ -365,12 +373,7 @@ typehl *member_declaring_list(typehl *members, typehl *specifiers, pcodehl *name
 
 typehl *aggregate_name(hl_word kind, char *tag, typehl *base, typehl *members) {
     typenodehl *node = new_typenodehl(kind == 0 ? D_STRUCT : D_UNION);
-    if (!tag) {
-        char buffer[64];
-        sym_get_fake_tag_name(buffer, sizeof buffer);
-        tag = kz_strdup(buffer);
-    }
-    node->data.su.name = tag;
+    node->data.su.name = s_tag_name(tag);
     node->data.su.base = base;
     node->data.su.members = members;
     typehl *list = new_typehl();
@@ -380,12 +383,7 @@ typehl *aggregate_name(hl_word kind, char *tag, typehl *base, typehl *members) {
 
 typenodehl *enum_specifier(char *tag, enumhl *list) {
     typenodehl *node = new_typenodehl(D_ENUM);
-    if (!tag) {
-        char buffer[64];
-        sym_get_fake_tag_name(buffer, sizeof buffer);
-        tag = kz_strdup(buffer);
-    }
-    node->data.en.name = tag;
+    node->data.en.name = s_tag_name(tag);
     node->data.en.list = list;
     return node;
 }

@@ -5,7 +5,6 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 
 #include "common/cerror.h"
@@ -47,20 +46,49 @@ void skip_directive_line() {
     while (!at_directive_end()) advance();
 }
 
-void post_directive_error(int number, ...) {
-    long saved = yylineno;
-    if (yylookahead == DIRECTIVE_END_TOKEN) yylineno--;
-    va_list args;
-    va_start(args, number);
+namespace {
+
+void s_vpost_at(long line, const std::string &file, int number, va_list args) {
+    long saved_line = yylineno;
+    std::string saved_file = yyfilename;
+    yylineno = line;
+    yyfilename = file;
     try {
         vpost_error(number, args);
     } catch (...) {
+        yylineno = saved_line;
+        yyfilename = saved_file;
+        throw;
+    }
+    yylineno = saved_line;
+    yyfilename = saved_file;
+}
+
+}  // namespace
+
+void post_error_at(long line, const char *file, int number, ...) {
+    va_list args;
+    va_start(args, number);
+    try {
+        s_vpost_at(line, file ? file : "", number, args);
+    } catch (...) {
         va_end(args);
-        yylineno = saved;
         throw;
     }
     va_end(args);
-    yylineno = saved;
+}
+
+void post_directive_error(int number, ...) {
+    long line = yylookahead == DIRECTIVE_END_TOKEN ? yylineno - 1 : yylineno;
+    va_list args;
+    va_start(args, number);
+    try {
+        s_vpost_at(line, yyfilename, number, args);
+    } catch (...) {
+        va_end(args);
+        throw;
+    }
+    va_end(args);
 }
 
 
@@ -127,35 +155,45 @@ int s_location_index(const char *name) {
     return -1;
 }
 
-bool s_is_one_of(const char *name, std::initializer_list<const char *> names) {
-    for (const char *n : names)
-        if (strcmp(n, name) == 0) return true;
-    return false;
-}
+// The resources of the save and nosave lists: the names that stand for
+// each, its save flag and its nosave flag (-1: the list has no flag for it).
+// STATUS has a save flag that no save item sets.
+struct resource {
+    const char *names[3];
+    int save;
+    int nosave;
+    bool save_item_sets;
+};
 
-// The save flag that a save item sets, or -1 for an item that only warns.
-int s_save_flag_of(const char *name) {
-    if (s_is_one_of(name, {"WREG"})) return SAVE_WREG;
-    if (s_is_one_of(name, {"BSR"})) return SAVE_BSR;
-    if (s_is_one_of(name, {"FSR0", "FSR0L", "FSR0H"})) return SAVE_FSR0;
-    if (s_is_one_of(name, {"FSR2", "FSR2L", "FSR2H"})) return SAVE_FSR2;
-    if (s_is_one_of(name, {"PROD", "PRODL", "PRODH"})) return SAVE_PROD;
-    if (s_is_one_of(name, {"TBLPTR", "TBLPTRL", "TBLPTRH"})) return SAVE_TBLPTR;
-    if (s_is_one_of(name, {"TBLPTRU"})) return SAVE_TBLPTRU;
-    if (s_is_one_of(name, {"TABLAT"})) return SAVE_TABLAT;
-    if (s_is_one_of(name, {"PCLATH"})) return SAVE_PCLATH;
-    if (s_is_one_of(name, {"PCLATU"})) return SAVE_PCLATU;
-    if (s_is_one_of(name, {"__RETVAL0", "MATH_DATA"})) return SAVE_MATH_DATA;
-    if (s_is_one_of(name, {".tmpdata"})) return SAVE_TMPDATA;
-    return -1;
+const resource s_resources[] = {
+    {{"WREG"}, SAVE_WREG, NOSAVE_WREG, true},
+    {{"BSR"}, SAVE_BSR, NOSAVE_BSR, true},
+    {{"STATUS"}, SAVE_STATUS, NOSAVE_STATUS, false},
+    {{"FSR0", "FSR0L", "FSR0H"}, SAVE_FSR0, NOSAVE_FSR0, true},
+    {{"FSR2", "FSR2L", "FSR2H"}, SAVE_FSR2, -1, true},
+    {{"PROD", "PRODL", "PRODH"}, SAVE_PROD, NOSAVE_PROD, true},
+    {{"TBLPTR", "TBLPTRL", "TBLPTRH"}, SAVE_TBLPTR, NOSAVE_TBLPTR, true},
+    {{"TBLPTRU"}, SAVE_TBLPTRU, NOSAVE_TBLPTRU, true},
+    {{"TABLAT"}, SAVE_TABLAT, NOSAVE_TABLAT, true},
+    {{"PCLATH"}, SAVE_PCLATH, NOSAVE_PCLATH, true},
+    {{"PCLATU"}, SAVE_PCLATU, NOSAVE_PCLATU, true},
+    {{"__RETVAL0", "MATH_DATA"}, SAVE_MATH_DATA, NOSAVE_MATH_DATA, true},
+    {{".tmpdata"}, SAVE_TMPDATA, NOSAVE_TMPDATA, true},
+};
+
+const resource *s_resource_of(const char *name) {
+    for (const resource &r : s_resources)
+        for (const char *n : r.names)
+            if (n && strcmp(n, name) == 0) return &r;
+    return nullptr;
 }
 
 // A save item naming a resource the compiler saves anyway.
 void s_save_resource(pragma_record *record, const char *name) {
-    int flag = s_save_flag_of(name);
+    const resource *r = s_resource_of(name);
     bool silent = memory_model == 0 && (strcmp(name, "TBLPTRU") == 0 || strcmp(name, "PCLATU") == 0);
     if (!silent) post_directive_error(2074, name);
-    if (flag >= 0) record->u.interrupt.save[flag] = 1;
+    if (r && r->save_item_sets) record->u.interrupt.save[r->save] = 1;
 }
 
 void s_add_save_item(pragma_record *record, int kind, const char *name) {
@@ -167,55 +205,19 @@ void s_add_save_item(pragma_record *record, int kind, const char *name) {
     record->u.interrupt.save_list = item;
 }
 
-// The save flag of the resource a nosave flag names, or -1.
-int s_save_flag_for_nosave(int nosave) {
-    switch (nosave) {
-    case NOSAVE_WREG: return SAVE_WREG;
-    case NOSAVE_BSR: return SAVE_BSR;
-    case NOSAVE_STATUS: return SAVE_STATUS;
-    case NOSAVE_FSR0: return SAVE_FSR0;
-    case NOSAVE_PROD: return SAVE_PROD;
-    case NOSAVE_TBLPTR: return SAVE_TBLPTR;
-    case NOSAVE_TBLPTRU: return SAVE_TBLPTRU;
-    case NOSAVE_TABLAT: return SAVE_TABLAT;
-    case NOSAVE_TMPDATA: return SAVE_TMPDATA;
-    case NOSAVE_MATH_DATA: return SAVE_MATH_DATA;
-    case NOSAVE_PCLATH: return SAVE_PCLATH;
-    case NOSAVE_PCLATU: return SAVE_PCLATU;
-    }
-    return -1;
-}
-
-int s_nosave_flag_of(const char *name) {
-    if (s_is_one_of(name, {"WREG"})) return NOSAVE_WREG;
-    if (s_is_one_of(name, {"BSR"})) return NOSAVE_BSR;
-    if (s_is_one_of(name, {"STATUS"})) return NOSAVE_STATUS;
-    if (s_is_one_of(name, {"FSR0", "FSR0L", "FSR0H"})) return NOSAVE_FSR0;
-    if (s_is_one_of(name, {"PROD", "PRODL", "PRODH"})) return NOSAVE_PROD;
-    if (s_is_one_of(name, {"TBLPTR", "TBLPTRL", "TBLPTRH"})) return NOSAVE_TBLPTR;
-    if (s_is_one_of(name, {"TBLPTRU"})) return NOSAVE_TBLPTRU;
-    if (s_is_one_of(name, {"TABLAT"})) return NOSAVE_TABLAT;
-    if (s_is_one_of(name, {"PCLATH"})) return NOSAVE_PCLATH;
-    if (s_is_one_of(name, {"PCLATU"})) return NOSAVE_PCLATU;
-    if (s_is_one_of(name, {"__RETVAL0", "MATH_DATA"})) return NOSAVE_MATH_DATA;
-    if (s_is_one_of(name, {".tmpdata"})) return NOSAVE_TMPDATA;
-    return -1;
-}
-
 // One nosave item; section names reach here only as MATH_DATA or .tmpdata.
 void s_nosave_resource(pragma_record *record, const char *name) {
-    int flag = s_nosave_flag_of(name);
-    if (flag < 0) {
+    const resource *r = s_resource_of(name);
+    if (!r || r->nosave < 0) {
         post_directive_error(2077, name);
         return;
     }
-    bool shadowed = flag == NOSAVE_WREG || flag == NOSAVE_BSR || flag == NOSAVE_STATUS;
+    bool shadowed = r->nosave == NOSAVE_WREG || r->nosave == NOSAVE_BSR || r->nosave == NOSAVE_STATUS;
     if (shadowed && record->u.interrupt.high_priority)
         post_directive_error(2076, name);
     else
-        record->u.interrupt.nosave[flag] = 1;
-    int save = s_save_flag_for_nosave(flag);
-    if (save >= 0 && record->u.interrupt.save[save]) post_directive_error(1228, name);
+        record->u.interrupt.nosave[r->nosave] = 1;
+    if (record->u.interrupt.save[r->save]) post_directive_error(1228, name);
 }
 
 enum item_result { ITEM_DONE, ITEM_STOP, ITEM_MISSING };

@@ -106,6 +106,9 @@ void skip_directive_line();
 // Posts a numbered diagnostic at the directive's line, also when the line
 // end behind it has been read already.
 void post_directive_error(int number, ...);
+// Posts a numbered diagnostic at another position and returns to the
+// current one.
+void post_error_at(long line, const char *file, int number, ...);
 
 // Parses the rest of a #pragma line into record; 1 when the record is to be
 // handed to the parser, 0 when nothing is.

@@ -128,19 +128,7 @@ void pragma_config_generate_info() {
         config_byte &byte = config_bytes[i];
         if (byte.assigned == 0) continue;
         if (old_macro) {
-            std::string file = yyfilename;
-            long line = yylineno;
-            yyfilename = old_macro->file ? old_macro->file : "";
-            yylineno = old_macro->line;
-            try {
-                post_error(1226);
-            } catch (...) {
-                yyfilename = file;
-                yylineno = line;
-                throw;
-            }
-            yyfilename = file;
-            yylineno = line;
+            post_error_at(old_macro->line, old_macro->file, 1226);
             break;
         }
         char name[300];
