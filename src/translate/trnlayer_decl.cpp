@@ -15,7 +15,6 @@ namespace kz {
 sym_record *s_current_function = nullptr;
 int sInFunctionFlag = 0;
 int sInFunctionBodyFlag = 0;
-int sInPrototypeFlag = 0;
 int sCurParamNumber = 0;
 int s_param_frame_size = 0;
 int s_stack_frame_size = 0;

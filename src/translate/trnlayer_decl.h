@@ -23,7 +23,6 @@ struct sym_list_entry {
 extern sym_record *s_current_function;  // the function being defined, or null
 extern int sInFunctionFlag;              // from the function head to its end
 extern int sInFunctionBodyFlag;          // from the start of the body to its end
-extern int sInPrototypeFlag;             // while a declarator's parameters are declared
 extern int sCurParamNumber;
 extern int s_param_frame_size;  // bytes of the current function's parameters
 extern int s_stack_frame_size;  // bytes of its automatic locals
