@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 
 #include "common/assert.h"
 #include "common/cerror.h"
@@ -41,20 +42,14 @@ void s_rstrip(std::string &text, size_t keep = 0) {
 }
 
 // Posts a message at a given line and returns to the current one.
-void s_post_at(long line, int number, ...) {
-    long current = yylineno;
+template <class... Args>
+void s_post_at(long line, int number, Args... args) {
+    struct restore {
+        long saved;
+        ~restore() { yylineno = saved; }
+    } current{yylineno};
     yylineno = line;
-    va_list args;
-    va_start(args, number);
-    try {
-        vpost_error(number, args);
-    } catch (...) {
-        va_end(args);
-        yylineno = current;
-        throw;
-    }
-    va_end(args);
-    yylineno = current;
+    post_error(number, args...);
 }
 
 // Skips raw characters up to and including the end of the line.
@@ -722,29 +717,24 @@ bool s_compare(int op, const ExprValue &a, const ExprValue &b) {
     }
 }
 
-ExprValue s_relational(int evaluate) {
-    ExprValue l = s_shift(evaluate);
-    while (s_match('<') || s_match('>') || s_match(LE) || s_match(GE)) {
+// One comparison level: operators of equal precedence, each giving SINT 1 or 0.
+template <class Next>
+ExprValue s_comparisons(int evaluate, std::initializer_list<int> ops, Next next) {
+    ExprValue l = next(evaluate);
+    for (;;) {
         int op = curtok;
+        bool found = false;
+        for (int o : ops) found = found || o == op;
+        if (!found) return l;
         s_advance();
-        ExprValue r = s_shift(evaluate);
+        ExprValue r = next(evaluate);
         s_arithmetic_conversions(l, r);
         l = s_truth(s_compare(op, l, r));
     }
-    return l;
 }
 
-ExprValue s_equality(int evaluate) {
-    ExprValue l = s_relational(evaluate);
-    while (s_match(EQ) || s_match(NE)) {
-        int op = curtok;
-        s_advance();
-        ExprValue r = s_relational(evaluate);
-        s_arithmetic_conversions(l, r);
-        l = s_truth(s_compare(op, l, r));
-    }
-    return l;
-}
+ExprValue s_relational(int evaluate) { return s_comparisons(evaluate, {'<', '>', LE, GE}, s_shift); }
+ExprValue s_equality(int evaluate) { return s_comparisons(evaluate, {EQ, NE}, s_relational); }
 
 template <class Next>
 ExprValue s_bitwise(int evaluate, int op, int message, Next next) {

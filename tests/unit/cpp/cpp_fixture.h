@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 #include "common/cerror.h"
 #include "cpp/cpplib.h"
 #include "cpp/scan.h"
@@ -58,7 +60,7 @@ struct cpp_memory_input {
         error_reset_for_tests();
         // Shown diagnostics also go to an error file, so that a test can
         // tell which numbers were posted.
-        error_path = std::string(testing_tmpdir()) + "/cpp_unit.err";
+        error_path = std::string(testing_tmpdir()) + "/cpp_unit_" + std::to_string(getpid()) + ".err";
         remove(error_path.c_str());
         error_init(error_path.c_str());
         if (source.empty()) source = "\n";
