@@ -95,6 +95,13 @@ inline typenodehl *array_node(pcodehl *bound) {
     return n;
 }
 
+// An array of that bound whose elements have these specifiers.
+inline typehl *array_spec(pcodehl *bound, std::initializer_list<int> codes) {
+    typehl *list = with(new_typehl(), array_node(bound));
+    for (int code : codes) typehl_append(list, new_typenodehl(code));
+    return list;
+}
+
 // One member declaration: its name (or null), its specifiers and an
 // optional bit-field width.
 inline typenodehl *member(const char *name, typehl *type, pcodehl *width = nullptr) {
