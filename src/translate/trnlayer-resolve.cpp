@@ -314,8 +314,9 @@ long s_array_bound(const pcodehl *bound) {
         post_error(1219);
     } else {
         const const_record &v = c->data.expr.cnst;
-        int64_t value = trn_is_signed(c->type) ? get_signed_constant_value(v.type, v.value.value.int32)
-                                               : get_unsigned_constant_value(v.type, v.value.value.int32);
+        int64_t value = trn_is_signed(c->type)
+                            ? static_cast<int64_t>(get_signed_constant_value(v.type, v.value.value.int32))
+                            : static_cast<int64_t>(get_unsigned_constant_value(v.type, v.value.value.int32));
         if (value > 0)
             count = static_cast<long>(value);
         else
@@ -653,8 +654,8 @@ bool s_enumerator_value(const pcodehl *expr, const_record *value) {
 int64_t s_constant_number(const const_record &c) {
     KZ_ASSERT(c.type != CONST_FLOAT);
     bool is_signed = c.type == CONST_SCHAR || c.type == CONST_INT || c.type == CONST_SHORT_LONG || c.type == CONST_LONG;
-    return is_signed ? get_signed_constant_value(c.type, c.value.value.int32)
-                     : get_unsigned_constant_value(c.type, c.value.value.int32);
+    if (is_signed) return get_signed_constant_value(c.type, c.value.value.int32);
+    return get_unsigned_constant_value(c.type, c.value.value.int32);
 }
 
 bool s_same_value(const const_record &a, const const_record &b) {
