@@ -82,7 +82,6 @@ void trnFlattenAST(pcodehl *node) {
 
 void trn_reset_for_tests() {
     sPcodeLL = nullptr;
-    s_default_rom_range = NEAR_RANGE;
     ast = nullptr;
     s_next = nullptr;
     s_started = false;
