@@ -67,9 +67,12 @@ protected:
         setSourceFilePath("/work/src/t.c");
     }
 
-    // A named device, so that configuration pragmas are read.
+    // The default device named, with its configuration table loaded, so
+    // that configuration pragmas are read.
     static std::string text_with_device(const std::string &text) {
+        SetProcessor(330);
         generic_processor_flag = 0;
+        pragma_config_initialize();
         return text;
     }
 
@@ -81,7 +84,6 @@ protected:
         kz_test::parse_result parsed = kz_test::parse_text(text_with_device(text));
         EXPECT_EQ(parsed.status, 0) << parsed.output;
         EXPECT_EQ(parsed.errors, 0) << parsed.output;
-        pragma_config_initialize();
         t.output = parsed.output + kz_test::capture_stdout([&] { t.list = trnTranslateAST(parsed.ast); });
         t.messages = kz_test::message_numbers(t.output);
         t.errors = get_error_count();
