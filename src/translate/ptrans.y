@@ -434,9 +434,14 @@ opt_expr
 #undef yyerror
 
 void zzerror(const char *message) {
-    // The stacks are full: reported in the words of this program.
-    if (strcmp(message, "memory exhausted") == 0) message = "yacc stack overflow";
-    kz::yyerror("%s", message);
+    // The diagnostics know the parsers' two texts: a syntax error becomes
+    // its numbered message, full stacks stay unnumbered.
+    if (strcmp(message, "syntax error") == 0)
+        kz::yyerror("syntax error");
+    else if (strcmp(message, "memory exhausted") == 0)
+        kz::yyerror("yacc stack overflow");
+    else
+        kz::yyerror("%s", message);
 }
 
 namespace kz {
