@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,8 @@ struct member_case {
     const char *result;  // operator of the result, or null when the object comes back
 };
 
+void PrintTo(const member_case &c, std::ostream *os) { *os << c.what; }
+
 const member_case member_cases[] = {
     {"s.b", "s", false, "b", 1, {}, "I_IND16RAM16"},
     {"p->b", "p", true, "b", 0, {}, "I_IND16RAM16"},
@@ -343,6 +346,8 @@ struct arg_case {
     numbers messages;
     const char *result;
 };
+
+void PrintTo(const arg_case &c, std::ostream *os) { *os << c.what; }
 
 pcodell_t *ptr_to_const_int() { return value_of("pci", {D_POINTER, D_CONST, D_INT}); }
 

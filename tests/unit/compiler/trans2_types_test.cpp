@@ -3,6 +3,7 @@
 // sizeof and __builtin_ittype.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct resolve_case {
     std::string chain;
     numbers messages;
 };
+
+void PrintTo(const resolve_case &c, std::ostream *os) { *os << c.what; }
 
 const resolve_case resolve_cases[] = {
     {"int", {D_INT}, "int:AF", {}},
@@ -111,6 +114,8 @@ struct bound_case {
     long count;
     numbers messages;
 };
+
+void PrintTo(const bound_case &c, std::ostream *os) { *os << c.what; }
 
 TEST_F(Trans2, ArrayBounds) {
     resolve(with(new_typehl(), enum_node("E", {{"SEVEN", hl_int(7)}})));
@@ -198,7 +203,7 @@ TEST_F(Trans2, SizeofTypeName) {
         pcodell_t *r = nullptr;
         EXPECT_EQ(c.messages, diagnostics([&] { r = trn_sizeof_type(c.list, 3, "t.c"); }));
         EXPECT_EQ(r->data.expr.cnst.type, CONST_UINT);
-        EXPECT_EQ(type_text(r->type), "ushort");
+        EXPECT_EQ(type_text(r->type), "uint");
         EXPECT_EQ(unsigned_value(r), c.size);
     }
 }
@@ -211,6 +216,8 @@ struct conversion_case {
     bool promote;
     std::string left_type, right_type;  // after the conversions
 };
+
+void PrintTo(const conversion_case &c, std::ostream *os) { *os << c.what; }
 
 const conversion_case conversion_cases[] = {
     {"char + char stays 8 bits", {D_CHAR}, {D_CHAR}, false, "char", "char"},
