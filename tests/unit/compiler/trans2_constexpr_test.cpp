@@ -79,6 +79,8 @@ const fold_case fold_cases[] = {
     {"a condition that does not fold", [] { return hl_cond(hl_ident("x"), hl_c(4), hl_c(5)); }, 1, {1219}},
     {"an undefined name", [] { return hl_ident("nowhere"); }, 1, {1105, 1219}},
     {"an address", [] { return hl_op(H_REF, hl_ident("x")); }, 1, {1219}},
+    {"the address of a constant", [] { return hl_op(H_REF, hl_c(5)); }, 5, {1101}},
+    {"the address of a sum", [] { return hl_op(H_REF, hl_op(H_ADD, hl_ident("x"), hl_c(1))); }, 1, {1101, 1219}},
     {"an element", [] { return hl_op(H_INDEX, hl_ident("a"), hl_c(1)); }, 1, {1219}},
     {"an assignment", [] { return hl_op(H_ASSIGN, hl_ident("x"), hl_c(1)); }, 1, {1219}},
     {"a compound assignment", [] { return hl_op(H_ADDA, hl_ident("x"), hl_c(2)); }, 1, {1219}},

@@ -72,8 +72,9 @@ const resolve_case resolve_cases[] = {
     {"array in program memory", {D_ARRAY, D_ROM, D_CHAR}, "array[0]:ONC char:ON", {}},
     {"array of arrays", {D_ARRAY, D_ARRAY, D_VOLATILE, D_CHAR}, "array[0]:AFCV array[0]:AFCV char:AFV", {}},
     {"array of void", {D_ARRAY, D_VOID}, "array[0]:AFC int:AF", {1177}},
-    {"tag after a base word", {D_CHAR, D_STRUCT}, "uchar:..", {1166}},
-    {"function returning an array", {D_FUNCTION, D_ARRAY, D_INT}, "function:O. int:AF", {1166}},
+    {"tag after a base word", {D_CHAR, D_STRUCT}, "uchar:AF", {1166}},
+    {"tag after a base word of an array", {D_ARRAY, D_CHAR, D_STRUCT}, "array[0]:AFC uchar:AF", {1166}},
+    {"function returning an array", {D_FUNCTION, D_ARRAY, D_INT}, "function:ON int:AF", {1166}},
 };
 
 class Resolve : public Trans2, public ::testing::WithParamInterface<resolve_case> {};
