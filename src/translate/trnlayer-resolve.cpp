@@ -507,12 +507,7 @@ su_member *sDefineSUMember(int is_union, const char *name, typehl *specifiers, c
     }
     if (trn_is_function(type)) {
         post_error(1156, name ? name : "");
-        type_record *pointer = type_create();
-        pointer->kind = POINTER_TYPE;
-        pointer->location = RAM_LOC;
-        pointer->range = FAR_RANGE;
-        pointer->next = type;
-        type = pointer;
+        type = trn_pointer_to(type, RAM_LOC, FAR_RANGE);
     }
 
     int offset = s_next_byte(byte, bits);

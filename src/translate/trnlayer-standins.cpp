@@ -14,6 +14,7 @@
 #include "frontend/symtbl.h"
 #include "translate/ptrans.h"
 #include "translate/trnkz.h"
+#include "translate/trnlayer-util.h"
 #include "translate/trnlayer.h"
 
 namespace kz {
@@ -107,19 +108,10 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
     if (param) {
         // A parameter of array or function type is passed by address.
         if (type->kind == ARRAY_TYPE) {
-            type_record *p = type_create();
-            p->kind = POINTER_TYPE;
-            p->next = type_copy(type->next);
-            p->location = p->next->location;
-            p->range = p->next->range;
-            type = p;
+            type_record *element = type_copy(type->next);
+            type = trn_pointer_to(element, element->location, element->range);
         } else if (type->kind == FUNCTION_TYPE) {
-            type_record *p = type_create();
-            p->kind = POINTER_TYPE;
-            p->next = type;
-            p->location = RAM_LOC;
-            p->range = FAR_RANGE;
-            type = p;
+            type = trn_pointer_to(type, RAM_LOC, FAR_RANGE);
         }
         if (sclass == NO_SCLASS || sclass == STATIC || sclass == OVERLAY) sclass = AUTO;
     }
