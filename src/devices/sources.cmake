@@ -12,8 +12,18 @@ add_custom_command(
   COMMENT "Generating the device table"
   VERBATIM)
 
+add_executable(mkconfig ${CMAKE_SOURCE_DIR}/tools/mkconfig.cpp)
+set_target_properties(mkconfig PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+add_custom_command(
+  OUTPUT ${KZ_GEN}/devices/config_tables.inc
+  COMMAND mkconfig ${KZ_SRC}/devices/data/devices.tsv ${KZ_SRC}/devices/data/config.txt
+          ${KZ_GEN}/devices/config_tables.inc
+  DEPENDS mkconfig ${KZ_SRC}/devices/data/devices.tsv ${KZ_SRC}/devices/data/config.txt
+  COMMENT "Generating the configuration-bit tables"
+  VERBATIM)
+
 file(GLOB KZ_DEVICES_SOURCES CONFIGURE_DEPENDS ${KZ_SRC}/devices/*.cpp)
 add_library(kzdevices STATIC ${KZ_DEVICES_SOURCES}
-  ${KZ_GEN}/devices/devices_table.inc)
+  ${KZ_GEN}/devices/devices_table.inc ${KZ_GEN}/devices/config_tables.inc)
 target_include_directories(kzdevices PUBLIC ${KZ_SRC} ${KZ_GEN})
 target_link_libraries(kzdevices PUBLIC kzcommon)

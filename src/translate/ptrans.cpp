@@ -1,5 +1,8 @@
-// Translation of the syntax tree. Not built yet: no statement is produced.
+// Translation of the syntax tree. Not built yet: no statement is produced;
+// the syntax-tree trace is printed already.
 #include "translate/ptrans.h"
+
+#include "frontend/pcodehl.h"
 
 namespace kz {
 
@@ -16,7 +19,7 @@ void set_default_rom_range(int range) { s_default_rom_range = range; }
 int get_default_rom_range() { return s_default_rom_range; }
 
 stmt_entry *trnTranslateAST(pcodehl *root) {
-    (void)root;
+    if (debug_trans_flag) hl_print_ast(root);
     return nullptr;
 }
 

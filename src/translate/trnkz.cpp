@@ -11,15 +11,15 @@
 #include "frontend/size.h"
 #include "frontend/symtbl.h"
 
-// An internal error whose text is the condition as the compiler's own
-// developers know it, which need not be the C++ spelling of the test.
+// An internal error with an assertion text of its own, where the text names
+// the check differently from its C++ spelling.
 #define TRN_ASSERT(cond, text) ((cond) ? (void)0 : ::kz::_assert(text, __FILE__, __LINE__))
 
 namespace kz {
 
 namespace {
 
-// ---- Type classes ----------------------------------------------------------
+// ---- Type classes
 
 bool s_is_basic(const type_record *t, int base) {
     return t && t->kind == BASIC_TYPE && t->data.basic.base == base;
@@ -38,7 +38,7 @@ const type_record *s_type_of(const pcodell_t *p) {
 
 int s_size_of(const pcodell_t *p) { return ll_sizeof_type(s_type_of(p)); }
 
-// ---- Widths and memory spaces ---------------------------------------------
+// ---- Widths and memory spaces
 
 // 0..3 for the widths 8, 16, 24, 32; any other size is an internal error.
 int s_width(int size) {
@@ -57,11 +57,7 @@ int s_space(int location, int range) {
     return range == NEAR_RANGE ? SP_ROM16 : SP_ROM24;
 }
 
-pcodell_t *s_node(int opcode, pcodell_t *left, pcodell_t *right, long line, const char *file) {
-    return pcodell_create(opcode, left, right, line, file);
-}
-
-// ---- Constants --------------------------------------------------------------
+// ---- Constants
 
 uint32_t s_word(const pcodell_t *p) { return p->data.expr.cnst.value.value.int32; }
 int s_code(const pcodell_t *p) { return p->data.expr.cnst.type; }
@@ -152,16 +148,18 @@ pcodell_t *s_retype(pcodell_t *p, const type_record *to) {
 }
 
 pcodell_t *s_conversion(int opcode, pcodell_t *p, const type_record *to, long line, const char *file) {
-    pcodell_t *r = s_node(opcode, p, nullptr, line, file);
+    pcodell_t *r = pcodell_create(opcode, p, nullptr, line, file);
     r->type = type_copy(to);
     return r;
 }
 
-// ---- Integer folds ------------------------------------------------------------
+// ---- Folds
 
 enum fold_op { F_ADD, F_SUB, F_MUL };
 
-uint32_t s_fold_arith(fold_op op, uint32_t x, uint32_t y) {
+// Sum, difference or product, in wrapping 32-bit integers or in single
+// precision.
+template <class T> T s_fold_arith(fold_op op, T x, T y) {
     switch (op) {
     case F_ADD:
         return x + y;
@@ -170,19 +168,7 @@ uint32_t s_fold_arith(fold_op op, uint32_t x, uint32_t y) {
     case F_MUL:
         return x * y;
     }
-    return 0;
-}
-
-float s_fold_float(fold_op op, float x, float y) {
-    switch (op) {
-    case F_ADD:
-        return x + y;
-    case F_SUB:
-        return x - y;
-    case F_MUL:
-        return x * y;
-    }
-    return 0;
+    return T();
 }
 
 // Quotient of two constants at the left's size (the divisor is not zero).
@@ -231,7 +217,7 @@ uint32_t s_fold_mod(const pcodell_t *a, const pcodell_t *b) {
     }
 }
 
-// ---- Operator builders ---------------------------------------------------------
+// ---- Operator builders
 
 // Integer operators laid out per width in blocks of seven: subtract,
 // multiply S/U, divide S/U, modulus S/U; the assignment forms 31 codes on.
@@ -244,7 +230,7 @@ int s_arith_opcode(int offset, int size, bool is_signed, bool assign) {
 }
 
 pcodell_t *s_cop(int opcode, int kind, pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    pcodell_t *r = s_node(opcode, a, b, line, file);
+    pcodell_t *r = pcodell_create(opcode, a, b, line, file);
     r->data.expr.cop = kind;
     return r;
 }
@@ -255,8 +241,8 @@ pcodell_t *s_add_sub(bool add, pcodell_t *a, pcodell_t *b, long line, const char
     fold_op op = add ? F_ADD : F_SUB;
     if (s_is_arithmetic(ta) && s_is_arithmetic(tb) && s_is_float(ta)) {
         if (s_both_constant(a, b))
-            return s_folded(a, b, s_float_word(s_fold_float(op, s_float(a), s_float(b))), line, file);
-        return add ? s_cop(I_ADDF, B_ADD, a, b, line, file) : s_node(I_SUBF, a, b, line, file);
+            return s_folded(a, b, s_float_word(s_fold_arith(op, s_float(a), s_float(b))), line, file);
+        return add ? s_cop(I_ADDF, B_ADD, a, b, line, file) : pcodell_create(I_SUBF, a, b, line, file);
     }
     int size = s_size_of(a);
     // Pointer arithmetic: an address is at most three bytes wide.
@@ -265,7 +251,7 @@ pcodell_t *s_add_sub(bool add, pcodell_t *a, pcodell_t *b, long line, const char
     if (s_both_constant(a, b))
         return s_folded(a, b, s_store(s_word(a), s_fold_arith(op, s_word(a), s_word(b)), size), line, file);
     if (add) return s_cop(I_cop8 + w, B_ADD, a, b, line, file);
-    return s_node(s_arith_opcode(OFS_SUB, size, false, false), a, b, line, file);
+    return pcodell_create(s_arith_opcode(OFS_SUB, size, false, false), a, b, line, file);
 }
 
 pcodell_t *s_bitwise(int kind, pcodell_t *a, pcodell_t *b, long line, const char *file) {
@@ -316,11 +302,11 @@ pcodell_t *s_compare(compare_kind kind, pcodell_t *a, pcodell_t *b, long line, c
         return s_folded_truth(a, b, r, line, file);
     }
     static const int float_ops[] = {I_EQF, I_LTF, I_GTF};
-    if (use_float) return s_node(float_ops[kind], a, b, line, file);
+    if (use_float) return pcodell_create(float_ops[kind], a, b, line, file);
     int w = s_width(s_size_of(a));
-    if (kind == C_EQ) return s_node(I_EQ8 + w, a, b, line, file);
+    if (kind == C_EQ) return pcodell_create(I_EQ8 + w, a, b, line, file);
     int first = kind == C_LT ? I_LT8S : I_GT8S;
-    return s_node(first + w + (s_is_signed(ta) ? 0 : 4), a, b, line, file);
+    return pcodell_create(first + w + (s_is_signed(ta) ? 0 : 4), a, b, line, file);
 }
 
 // Compound assignments: a float (or non-scalar) target takes the float
@@ -330,9 +316,9 @@ bool s_float_target(const type_record *t) { return !is_type_scalar(t) || s_is_fl
 pcodell_t *s_arith_assign(int offset, int float_op, pcodell_t *target, pcodell_t *value, long line,
                           const char *file) {
     const type_record *t = s_type_of(target);
-    if (float_op && s_float_target(t)) return s_node(float_op, target, value, line, file);
+    if (float_op && s_float_target(t)) return pcodell_create(float_op, target, value, line, file);
     KZ_ASSERT(!s_is_float(t));
-    return s_node(s_arith_opcode(offset, ll_sizeof_type(t), s_is_signed(t), true), target, value, line, file);
+    return pcodell_create(s_arith_opcode(offset, ll_sizeof_type(t), s_is_signed(t), true), target, value, line, file);
 }
 
 pcodell_t *s_cop_assign(int kind, pcodell_t *target, pcodell_t *value, long line, const char *file) {
@@ -348,7 +334,7 @@ pcodell_t *s_step(int first, pcodell_t *target, int step, long line, const char 
     const type_record *t = s_type_of(target);
     int w = s_is_integer(t) || s_is_pointer(t) ? s_width(ll_sizeof_type(t)) : 4;
     int opcode = first + w + (t->location == RAM_LOC ? 0 : I_PREINC8ROM - I_PREINC8RAM);
-    pcodell_t *r = s_node(opcode, target, nullptr, line, file);
+    pcodell_t *r = pcodell_create(opcode, target, nullptr, line, file);
     r->data.expr.step = step;
     return r;
 }
@@ -361,7 +347,7 @@ int s_return_size(const sym_record *function) {
 
 pcodell_t *s_function_mark(int opcode, sym_record *function, int param_size, int frame_size, long line,
                            const char *file) {
-    pcodell_t *r = s_node(opcode, nullptr, nullptr, line, file);
+    pcodell_t *r = pcodell_create(opcode, nullptr, nullptr, line, file);
     r->data.funct.sym = function;
     r->data.funct.frame_size = frame_size;
     r->data.funct.param_size = param_size;
@@ -371,7 +357,7 @@ pcodell_t *s_function_mark(int opcode, sym_record *function, int param_size, int
 
 }  // namespace
 
-// ==== Sizes ====================================================================
+// ==== Sizes
 
 int ll_sizeof_type(const type_record *type) {
     KZ_ASSERT(type != nullptr);
@@ -416,7 +402,7 @@ int ll_sizeof_type(const type_record *type) {
 
 int ll_get_frame_pointer_size() { return stack_multi_bank_flag ? 2 : 1; }
 
-// ==== Conversions ================================================================
+// ==== Conversions
 
 int ll_can_cast(const type_record *from, const type_record *to, int report) {
     // Only float itself is the floating class here: a double-based type
@@ -537,13 +523,13 @@ pcodell_t *ll_cast(pcodell_t *p, const type_record *to, long line, const char *f
     _assert("conversion between these types", __FILE__, __LINE__);
 }
 
-// ==== Constants ====================================================================
+// ==== Constants
 
 pcodell_t *ll_constant(int code, uint32_t value, long line, const char *file) {
     static const int opcodes[] = {I_CNST8,  I_CNST8,  I_CNST16, I_CNST16, I_CNST24,
                                   I_CNST24, I_CNST32, I_CNST32, I_CNSTF};
     KZ_ASSERT(code >= CONST_SCHAR && code <= CONST_FLOAT);
-    pcodell_t *r = s_node(opcodes[code], nullptr, nullptr, line, file);
+    pcodell_t *r = pcodell_create(opcodes[code], nullptr, nullptr, line, file);
     r->data.expr.cnst.type = code;
     r->data.expr.cnst.value.value.int32 = value;
     return r;
@@ -595,36 +581,38 @@ type_record *ll_get_constant_type(int code) {
     return t;
 }
 
-// ==== Statements and structure ========================================================
+// ==== Statements and structure
 
-pcodell_t *ll_nop_statement(long line, const char *file) { return s_node(I_NOP, nullptr, nullptr, line, file); }
+pcodell_t *ll_nop_statement(long line, const char *file) {
+    return pcodell_create(I_NOP, nullptr, nullptr, line, file);
+}
 
 pcodell_t *ll_label(sym_record *label, long line, const char *file) {
-    pcodell_t *r = s_node(I_LABEL, nullptr, nullptr, line, file);
+    pcodell_t *r = pcodell_create(I_LABEL, nullptr, nullptr, line, file);
     r->data.label.sym = label;
     return r;
 }
 
 pcodell_t *ll_enum_label(pcodell_t *statement, sym_record *label, long line, const char *file) {
-    pcodell_t *r = s_node(I_ENUM_LABEL, statement, nullptr, line, file);
+    pcodell_t *r = pcodell_create(I_ENUM_LABEL, statement, nullptr, line, file);
     r->data.label.sym = label;
     return r;
 }
 
 pcodell_t *ll_jump_statement(sym_record *label, long line, const char *file) {
-    pcodell_t *r = s_node(I_JMP, nullptr, nullptr, line, file);
+    pcodell_t *r = pcodell_create(I_JMP, nullptr, nullptr, line, file);
     r->data.jmp.label = label;
     return r;
 }
 
 pcodell_t *ll_if_statement(pcodell_t *condition, sym_record *label, long line, const char *file) {
-    pcodell_t *r = s_node(I_IF, condition, nullptr, line, file);
+    pcodell_t *r = pcodell_create(I_IF, condition, nullptr, line, file);
     r->data.jmp.label = label;
     return r;
 }
 
 pcodell_t *ll_switch_statement(pcodell_t *control, switch_context *context, long line, const char *file) {
-    pcodell_t *r = s_node(I_SWITCH8 + s_width(s_size_of(control)), control, nullptr, line, file);
+    pcodell_t *r = pcodell_create(I_SWITCH8 + s_width(s_size_of(control)), control, nullptr, line, file);
     r->data.sw.context = context;
     return r;
 }
@@ -634,11 +622,11 @@ pcodell_t *ll_return_statement(pcodell_t *value, int param_size, sym_record *ret
     int size = value ? s_size_of(value) : 0;
     pcodell_t *r;
     if (!value)
-        r = s_node(I_RET, ll_nop_statement(line, file), nullptr, line, file);
+        r = pcodell_create(I_RET, ll_nop_statement(line, file), nullptr, line, file);
     else if (size == 0)
-        r = s_node(I_RET, value, nullptr, line, file);
+        r = pcodell_create(I_RET, value, nullptr, line, file);
     else
-        r = s_node(I_RET8 + s_width_or_x(size), value, nullptr, line, file);
+        r = pcodell_create(I_RET8 + s_width_or_x(size), value, nullptr, line, file);
     r->data.jmp.label = return_label;
     r->data.jmp.size = size;
     r->data.jmp.param_size = param_size;
@@ -655,20 +643,20 @@ pcodell_t *ll_function_end(sym_record *function, int param_size, int frame_size,
 }
 
 pcodell_t *ll_assembly(hinst *items, long line, const char *file) {
-    pcodell_t *r = s_node(I_ASM, nullptr, nullptr, line, file);
+    pcodell_t *r = pcodell_create(I_ASM, nullptr, nullptr, line, file);
     r->data.asm_.hinst = items;
     return r;
 }
 
 pcodell_t *ll_right(pcodell_t *left, pcodell_t *right, long line, const char *file) {
-    return s_node(I_RIGHT, left, right, line, file);
+    return pcodell_create(I_RIGHT, left, right, line, file);
 }
 
 pcodell_t *ll_left(pcodell_t *left, pcodell_t *right, long line, const char *file) {
-    return s_node(I_LEFT, left, right, line, file);
+    return pcodell_create(I_LEFT, left, right, line, file);
 }
 
-// ==== Leaves, addresses and calls ==========================================================
+// ==== Leaves, addresses and calls
 
 pcodell_t *ll_ident(sym_record *sym, long line, const char *file) {
     int opcode;
@@ -683,14 +671,14 @@ pcodell_t *ll_ident(sym_record *sym, long line, const char *file) {
         else
             opcode = near ? I_IDRAM8 : I_IDRAM16;
     }
-    pcodell_t *r = s_node(opcode, nullptr, nullptr, line, file);
+    pcodell_t *r = pcodell_create(opcode, nullptr, nullptr, line, file);
     r->data.expr.var.sym = sym;
     return r;
 }
 
 pcodell_t *ll_indir(pcodell_t *address, int size, int location, int range) {
     int opcode = I_IND8RAM8 + 5 * s_space(location, range) + s_width_or_x(size);
-    pcodell_t *r = s_node(opcode, address, nullptr, address->line, address->file);
+    pcodell_t *r = pcodell_create(opcode, address, nullptr, address->line, address->file);
     r->data.expr.size = size;
     r->size = size;
     set_pcodell_lvalue(r);
@@ -740,7 +728,7 @@ pcodell_t *ll_member_access(pcodell_t *p, const su_member *m, long line, const c
         static const int member_ops[4] = {I_MEMBERRAM8, I_MEMBERRAM16, I_MEMBERROM16, I_MEMBERROM24};
         opcode = member_ops[space];
     }
-    pcodell_t *r = s_node(opcode, p, nullptr, line, file);
+    pcodell_t *r = pcodell_create(opcode, p, nullptr, line, file);
     r->data.expr.member.offset = m->offset;
     r->data.expr.member.bit_offset = m->bit_offset;
     r->data.expr.member.bit_size = m->bit_width;
@@ -762,7 +750,7 @@ pcodell_t *ll_call(pcodell_t *callee, pcodell_t *args, long line, const char *fi
     }
 
     int opcode = ret_size == 0 ? I_CALL : I_CALL8 + s_width_or_x(ret_size);
-    pcodell_t *r = s_node(opcode, callee, args, line, file);
+    pcodell_t *r = pcodell_create(opcode, callee, args, line, file);
     r->data.call.arg_size = arg_size;
     r->size = ret_size;
     return r;
@@ -771,10 +759,10 @@ pcodell_t *ll_call(pcodell_t *callee, pcodell_t *args, long line, const char *fi
 pcodell_t *ll_arg(pcodell_t *value, int no_push, long line, const char *file) {
     // An argument that is passed without a push (a parameter in static
     // storage) carries no bytes.
-    if (no_push) return s_node(I_ARGNOP, nullptr, value, line, file);
+    if (no_push) return pcodell_create(I_ARGNOP, nullptr, value, line, file);
     int size = s_size_of(value);
     KZ_ASSERT(size != 0);
-    pcodell_t *r = s_node(I_ARG8 + s_width_or_x(size), nullptr, value, line, file);
+    pcodell_t *r = pcodell_create(I_ARG8 + s_width_or_x(size), nullptr, value, line, file);
     r->size = size;
     return r;
 }
@@ -784,42 +772,42 @@ pcodell_t *ll_conditional(pcodell_t *c, pcodell_t *a, pcodell_t *b, sym_record *
     const type_record *t = s_type_of(a);
     int opcode = s_is_basic(t, BT_VOID) ? I_COND : I_COND8 + s_width_or_x(ll_sizeof_type(t));
     pcodell_t *second = ll_right(ll_label(else_label, line, file), b, line, file);
-    pcodell_t *sep = s_node(I_CONDSEP, a, second, line, file);
+    pcodell_t *sep = pcodell_create(I_CONDSEP, a, second, line, file);
     sep->data.expr.cond.else_label = else_label;
     sep->data.expr.cond.end_label = end_label;
     pcodell_t *arms = ll_left(sep, ll_label(end_label, line, file), line, file);
-    pcodell_t *r = s_node(opcode, c, arms, line, file);
+    pcodell_t *r = pcodell_create(opcode, c, arms, line, file);
     r->data.expr.cond.else_label = else_label;
     r->data.expr.cond.end_label = end_label;
     return r;
 }
 
-// ==== Tests and logical operators ===================================================
+// ==== Tests and logical operators
 
 pcodell_t *ll_test(pcodell_t *value, long line, const char *file) {
     const type_record *t = s_type_of(value);
     if (s_is_integer(t) || s_is_pointer(t))
-        return s_node(I_TST8 + s_width(ll_sizeof_type(t)), value, nullptr, line, file);
-    return s_node(I_TSTF, value, nullptr, line, file);
+        return pcodell_create(I_TST8 + s_width(ll_sizeof_type(t)), value, nullptr, line, file);
+    return pcodell_create(I_TSTF, value, nullptr, line, file);
 }
 
 pcodell_t *ll_logical_not(pcodell_t *value, long line, const char *file) {
-    return s_node(I_LNOT, value, nullptr, line, file);
+    return pcodell_create(I_LNOT, value, nullptr, line, file);
 }
 
 pcodell_t *ll_logical_or(pcodell_t *a, pcodell_t *b, sym_record *label, long line, const char *file) {
-    pcodell_t *r = s_node(I_LOR, a, b, line, file);
+    pcodell_t *r = pcodell_create(I_LOR, a, b, line, file);
     r->data.expr.logic.label = label;
     return r;
 }
 
 pcodell_t *ll_logical_and(pcodell_t *a, pcodell_t *b, sym_record *label, long line, const char *file) {
-    pcodell_t *r = s_node(I_LAND, a, b, line, file);
+    pcodell_t *r = pcodell_create(I_LAND, a, b, line, file);
     r->data.expr.logic.label = label;
     return r;
 }
 
-// ==== Arithmetic ==========================================================================
+// ==== Arithmetic
 
 pcodell_t *ll_add(pcodell_t *a, pcodell_t *b, long line, const char *file) {
     return s_add_sub(true, a, b, line, file);
@@ -834,12 +822,12 @@ pcodell_t *ll_mul(pcodell_t *a, pcodell_t *b, long line, const char *file) {
     if (!s_is_integer(ta)) {
         if (s_both_constant(a, b))
             return s_folded(a, b, s_float_word(s_float(a) * s_float(b)), line, file);
-        return s_node(I_MULF, a, b, line, file);
+        return pcodell_create(I_MULF, a, b, line, file);
     }
     int size = ll_sizeof_type(ta);
     if (s_both_constant(a, b))
         return s_folded(a, b, s_store(s_word(a), s_fold_arith(F_MUL, s_word(a), s_word(b)), size), line, file);
-    return s_node(s_arith_opcode(OFS_MULS, size, s_is_signed(ta), false), a, b, line, file);
+    return pcodell_create(s_arith_opcode(OFS_MULS, size, s_is_signed(ta), false), a, b, line, file);
 }
 
 pcodell_t *ll_div(pcodell_t *a, pcodell_t *b, long line, const char *file) {
@@ -848,7 +836,7 @@ pcodell_t *ll_div(pcodell_t *a, pcodell_t *b, long line, const char *file) {
         // Folded without a zero test: a zero divisor gives an infinity or NaN.
         if (s_both_constant(a, b))
             return s_folded(a, b, s_float_word(s_float(a) / s_float(b)), line, file);
-        return s_node(I_DIVF, a, b, line, file);
+        return pcodell_create(I_DIVF, a, b, line, file);
     }
     int size = ll_sizeof_type(ta);
     if (s_both_constant(a, b)) {
@@ -859,7 +847,7 @@ pcodell_t *ll_div(pcodell_t *a, pcodell_t *b, long line, const char *file) {
         bool as_signed = s_is_signed(ta) || s_is_signed(s_type_of(b));
         return s_folded(a, b, s_store(s_word(a), s_fold_div(a, b, size, as_signed), size), line, file);
     }
-    return s_node(s_arith_opcode(OFS_DIVS, size, s_is_signed(ta), false), a, b, line, file);
+    return pcodell_create(s_arith_opcode(OFS_DIVS, size, s_is_signed(ta), false), a, b, line, file);
 }
 
 pcodell_t *ll_mod(pcodell_t *a, pcodell_t *b, long line, const char *file) {
@@ -874,7 +862,7 @@ pcodell_t *ll_mod(pcodell_t *a, pcodell_t *b, long line, const char *file) {
         }
         return s_folded(a, b, s_fold_mod(a, b), line, file);
     }
-    return s_node(s_arith_opcode(OFS_MODS, size, s_is_signed(ta), false), a, b, line, file);
+    return pcodell_create(s_arith_opcode(OFS_MODS, size, s_is_signed(ta), false), a, b, line, file);
 }
 
 pcodell_t *ll_bitwise_and(pcodell_t *a, pcodell_t *b, long line, const char *file) {
@@ -897,7 +885,7 @@ pcodell_t *ll_bitwise_not(pcodell_t *a, long line, const char *file) {
         a->data.expr.cnst.value.value.int32 = s_store(s_word(a), ~s_word(a), size);
         return a;
     }
-    return s_node(I_COM8 + s_width(size), a, nullptr, line, file);
+    return pcodell_create(I_COM8 + s_width(size), a, nullptr, line, file);
 }
 
 pcodell_t *ll_shift_left(pcodell_t *value, pcodell_t *count, long line, const char *file) {
@@ -908,7 +896,7 @@ pcodell_t *ll_shift_left(pcodell_t *value, pcodell_t *count, long line, const ch
         unsigned n = (s_word(count) & 0xFFu) % 32;
         return s_folded(value, count, s_store(s_word(value), s_word(value) << n, size), line, file);
     }
-    return s_node(I_SHL8 + w, value, count, line, file);
+    return pcodell_create(I_SHL8 + w, value, count, line, file);
 }
 
 pcodell_t *ll_shift_right(pcodell_t *value, pcodell_t *count, long line, const char *file) {
@@ -921,10 +909,10 @@ pcodell_t *ll_shift_right(pcodell_t *value, pcodell_t *count, long line, const c
         uint32_t shifted = (s_word(value) & s_mask(size)) >> n;
         return s_folded(value, count, s_store(s_word(value), shifted, size), line, file);
     }
-    return s_node(I_SHR8 + w, value, count, line, file);
+    return pcodell_create(I_SHR8 + w, value, count, line, file);
 }
 
-// ==== Comparisons ============================================================================
+// ==== Comparisons
 
 pcodell_t *ll_equal(pcodell_t *a, pcodell_t *b, long line, const char *file) {
     return s_compare(C_EQ, a, b, line, file);
@@ -938,10 +926,10 @@ pcodell_t *ll_greater_than(pcodell_t *a, pcodell_t *b, long line, const char *fi
     return s_compare(C_GT, a, b, line, file);
 }
 
-// ==== Assignments ===============================================================================
+// ==== Assignments
 
 pcodell_t *ll_assign(pcodell_t *target, pcodell_t *value, int size, long line, const char *file) {
-    pcodell_t *r = s_node(I_MOV8 + s_width_or_x(size), target, value, line, file);
+    pcodell_t *r = pcodell_create(I_MOV8 + s_width_or_x(size), target, value, line, file);
     r->data.expr.size = size;
     r->size = size;
     return r;
@@ -969,12 +957,12 @@ pcodell_t *ll_mod_assign(pcodell_t *target, pcodell_t *value, long line, const c
 
 pcodell_t *ll_shift_left_assign(pcodell_t *target, pcodell_t *count, long line, const char *file) {
     s_check_shift(target, count);
-    return s_node(I_SHL8A + s_width(s_size_of(target)), target, count, line, file);
+    return pcodell_create(I_SHL8A + s_width(s_size_of(target)), target, count, line, file);
 }
 
 pcodell_t *ll_shift_right_assign(pcodell_t *target, pcodell_t *count, long line, const char *file) {
     s_check_shift(target, count);
-    return s_node(I_SHR8A + s_width(s_size_of(target)), target, count, line, file);
+    return pcodell_create(I_SHR8A + s_width(s_size_of(target)), target, count, line, file);
 }
 
 pcodell_t *ll_and_assign(pcodell_t *target, pcodell_t *value, long line, const char *file) {

@@ -351,7 +351,8 @@ int main(int argc, char **argv) {
             expect_lines_in("stdout", body, out_text, false);
         } else if (s.name == "stderr-lacks") {
             expect_lines_in("stderr", body, err_text, false);
-        } else if (s.name == "expect-file" || s.name == "expect-file-contains" || s.name == "expect-file-hex") {
+        } else if (s.name == "expect-file" || s.name == "expect-file-contains" || s.name == "expect-file-lacks" ||
+                   s.name == "expect-file-hex") {
             bool ok;
             std::string content = read_file(in_tmp(arg), &ok);
             if (!ok)
@@ -360,6 +361,8 @@ int main(int argc, char **argv) {
                 compare_text("file " + arg, body, content);
             else if (s.name == "expect-file-contains")
                 expect_lines_in("file " + arg, body, content, true);
+            else if (s.name == "expect-file-lacks")
+                expect_lines_in("file " + arg, body, content, false);
             else
                 compare_text("bytes of " + arg, to_hex(hex_to_bytes(body)), to_hex(content));
         } else if (s.name == "exists" || s.name == "absent") {

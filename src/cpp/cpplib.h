@@ -1,0 +1,114 @@
+// The preprocessor's macros, directives, conditional expressions and
+// program driver.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kz {
+
+// ---- macros ----
+
+struct Replacement {
+    int offset;  // position in the body
+    int param;   // parameter index
+    int flags;   // REPL_ flags
+};
+
+enum {
+    REPL_STRINGIZE = 1,  // operand of #: the raw argument as a string literal
+    REPL_PASTE = 2,      // operand of ##: the raw argument, not expanded
+};
+
+enum { MACRO_ORDINARY = 0, MACRO_LINE = 1, MACRO_FILE = 2 };
+
+struct MacroDefinition {
+    std::string name;
+    bool function_like;
+    std::vector<std::string> params;  // a variable part is the last, "__VA_ARGS__"
+    bool variadic;
+    bool has_body;
+    std::string body;
+    std::vector<Replacement> replacements;
+    int kind;
+    MacroDefinition *next;
+    MacroDefinition *prev;
+
+    int num_params() const { return static_cast<int>(params.size()); }
+};
+
+MacroDefinition *macro_find(const std::string &name);
+MacroDefinition *macro_new(const std::string &name);
+void macro_new_simple(const std::string &name, const char *text, int kind);
+void macro_delete(const std::string &name);
+void s_command_line_macro(const char *argument);
+void cpp_define();
+void cpp_undef();
+void cpp_startmacrobody();
+int s_identifier();
+void cpp_expand_macro(MacroDefinition *macro, const std::vector<std::string> &args, bool resync = false);
+// Removes every macro (tests and the end of the program).
+void macro_free_all();
+
+// Set by s_identifier when it returns 1 for a name that is a macro whose
+// expansion is being read (it must never be expanded).
+extern bool s_ident_blocked;
+// Set by s_identifier when it returns 1 for a function-like macro's name
+// after skipping white space in search of its parenthesis: the name must
+// be followed by a blank.
+extern bool s_ident_gap;
+
+// ---- conditional expressions ----
+
+enum { SINT = 0, UINT = 1, LDOUBLE = 2 };
+
+struct ExprValue {
+    int type;
+    uint32_t ival;     // SINT and UINT (SINT as two's complement)
+    long double fval;  // LDOUBLE
+};
+
+extern ExprValue val;
+extern int curtok;
+
+ExprValue s_expr(int evaluate);
+int s_is_constant_zero(const ExprValue &v);
+void s_arithmetic_conversions(ExprValue &a, ExprValue &b);
+void s_integer(const char *text, int decimal);
+void s_character_constant();
+void s_float(const char *text);
+void s_defined();
+
+// ---- directives ----
+
+extern int level;
+extern std::vector<std::string> sysinclude_dir;
+extern std::string source_file_dir;
+extern bool source_file_dir_set;
+
+void cpp_add_sysinclude_dir_list(const char *list);
+void cpp_add_sysinclude_dir(const char *dir);
+// The located path, or empty after message 1027.
+std::string makeCommandLineIncFileName(const char *name);
+int cpp_include();
+void cpp_line();
+void cpp_error();
+int cpp_if();
+int cpp_ifdef();
+int cpp_elif();
+int cpp_else();
+int cpp_endif();
+// How deep #include may nest before the run is stopped.
+constexpr int MAX_INCLUDE_DEPTH = 200;
+
+// ---- driver ----
+
+int cpp_main(int argc, const char **argv);
+// Opens a file as the current input; 1500 and status 1 when it cannot.
+void setSourceFile(const std::string &path);
+void show_diagnostic_counts();
+// Everything a pass or a run leaves behind, for tests.
+void cpp_reset_for_tests();
+
+}  // namespace kz

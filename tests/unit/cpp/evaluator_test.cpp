@@ -1,0 +1,140 @@
+// The #if expression evaluator: value types, conversions, operators and
+// the operands that are not evaluated.
+#include <gtest/gtest.h>
+
+#include "cpp_fixture.h"
+
+namespace kz {
+namespace {
+
+struct EvalCase {
+    const char *expr;
+    int type;
+    int64_t value;  // SINT as signed, UINT as unsigned, LDOUBLE as integer part
+    const char *messages;
+};
+
+const EvalCase kCases[] = {
+    {"1 ? 2 : 3", SINT, 2, ""},
+    {"0 ? 1 / 0 : 5", SINT, 5, ""},
+    {"1 ? 5 : 1 / 0", SINT, 5, ""},
+    {"1 ? 2 : 0 ? 3 : 4", SINT, 2, ""},
+    {"0 ? 2 : 0 ? 3 : 4", SINT, 4, ""},
+    {"0 ? 1u : -1", SINT, -1, ""},  // the chosen operand keeps its own type
+    {"-1 < 0", SINT, 1, ""},
+    {"-1 < 0u", SINT, 0, ""},
+    {"-1 >> 1", SINT, -1, ""},
+    {"-1 >> 1u", UINT, 2147483647, ""},
+    {"1 << 33", SINT, 2, ""},
+    {"0xFFFFFFFF", UINT, 4294967295, ""},
+    {"0x7FFFFFFF", SINT, 2147483647, ""},
+    {"4294967295", SINT, 2147483647, ""},
+    {"4294967295u", UINT, 4294967295, ""},
+    {"99999999999u", UINT, 4294967295, ""},
+    {"0b101", SINT, 5, ""},
+    {"08", SINT, 0, ""},
+    {"019", SINT, 1, ""},
+    {"10UL", UINT, 10, ""},
+    {"'A'", SINT, 65, ""},
+    {"'\\101'", UINT, 65, ""},
+    {"'\\xff'", UINT, 255, ""},
+    {"'\xff'", SINT, -1, ""},
+    {"'\\n'", UINT, 10, ""},
+    {"'\\q'", UINT, 0, "1103"},
+    {"1 / 0", SINT, 1, "1104"},
+    {"7 % 0", SINT, 7, "1104"},
+    {"0 && 1 / 0", SINT, 0, ""},
+    {"1 || 1 / 0", SINT, 1, ""},
+    {"0 || 0", SINT, 0, ""},
+    {"2 && 3", SINT, 1, ""},
+    {"1.5 | 1", LDOUBLE, 1, "1138"},
+    {"1.5 ^ 1", LDOUBLE, 1, "1139"},
+    {"1.5 & 1", LDOUBLE, 1, "1137"},
+    {"1.0 << 1", LDOUBLE, 1, "1136"},
+    {"1.5 % 2", SINT, 0, "1135"},
+    {"~1.0", SINT, 0, "1140"},
+    {"2.0 == 2", SINT, 1, ""},
+    {"2.5 * 2", LDOUBLE, 5, ""},
+    {"1.0 / 0.0", LDOUBLE, 1, "1104"},
+    {"-2147483647 - 1", SINT, INT32_MIN, ""},
+    {"(-2147483647 - 1) / -1", SINT, INT32_MIN, ""},
+    {"-1u", UINT, 4294967295, ""},
+    {"~0", SINT, -1, ""},
+    {"!0 + !5", SINT, 1, ""},
+    {"(1 + 2) * 3 - 4 % 3", SINT, 8, ""},
+    {"6 & 3 | 8 ^ 1", SINT, 11, ""},
+    {"1 , 2", SINT, 2, ""},
+    {"1 != 2 == 1", SINT, 1, ""},
+    {"3 >= 3 && 2 <= 1", SINT, 0, ""},
+    {"UNDEFINED_NAME + 1", SINT, 1, ""},
+    {"1 +", SINT, 1, "1002"},
+    {"(1", SINT, 1, "1002"},
+    {"1 ? 2", SINT, 2, "1002"},
+};
+
+int64_t s_value(const ExprValue &v) {
+    if (v.type == SINT) return static_cast<int32_t>(v.ival);
+    if (v.type == UINT) return v.ival;
+    return static_cast<int64_t>(v.fval);
+}
+
+TEST(Evaluator, ValuesTypesAndMessages) {
+    for (const EvalCase &c : kCases) {
+        cpp_memory_input m(std::string(c.expr) + "\n");
+        cpp_begin(SC_IFEXPR);
+        ExprValue v = s_expr(1);
+        EXPECT_EQ(v.type, c.type) << c.expr;
+        EXPECT_EQ(s_value(v), c.value) << c.expr;
+        EXPECT_EQ(curtok, '\n') << c.expr;  // the directive's line ends the expression
+        EXPECT_EQ(m.messages(), c.messages) << c.expr;
+    }
+}
+
+TEST(Evaluator, ConversionsFollowTheWiderType) {
+    ExprValue a{SINT, static_cast<uint32_t>(-1), 0}, b{UINT, 1, 0};
+    s_arithmetic_conversions(a, b);
+    EXPECT_EQ(a.type, UINT);
+    EXPECT_EQ(a.ival, 0xFFFFFFFFu);
+    ExprValue c{SINT, static_cast<uint32_t>(-3), 0}, d{LDOUBLE, 0, 0.5L};
+    s_arithmetic_conversions(c, d);
+    EXPECT_EQ(c.type, LDOUBLE);
+    EXPECT_EQ(c.fval, -3.0L);
+    ExprValue e{UINT, 0xFFFFFFFFu, 0}, f{LDOUBLE, 0, 0};
+    s_arithmetic_conversions(e, f);
+    EXPECT_EQ(e.fval, 4294967295.0L);
+}
+
+struct CondCase {
+    const char *source;
+    const char *text;
+    const char *messages;
+};
+
+// Conditions as directives see them: macros expanded, `defined`, and the
+// groups they select.
+const CondCase kConditions[] = {
+    {"#define X 2\n#if X * 3 == 6\nyes\n#else\nno\n#endif\n", "yes\n", ""},
+    {"#define X\n#if defined X && defined(X) && !defined Y\nyes\n#endif\n", "yes\n", ""},
+    {"#define F(a) a + 1\n#if F(2) == 3\nyes\n#endif\n", "yes\n", ""},
+    {"#define F(a) a\n#if F\nno\n#else\nyes\n#endif\n", "yes\n", ""},
+    {"#define F(a) a\n#if F\n(1)\n#endif\n", "", ""},
+    {"#if defined 3\n#endif\n", "", "1031"},
+    {"#if defined(X Y)\n#endif\n", "", "1031 1029"},
+    {"#if defined()\n#endif\n", "", "1030"},
+    {"#if 1 2\n#endif\n", "\n", "1029"},
+    {"#if 0\n#elif 1\nyes\n#elif 1\nno\n#else\nno\n#endif\n", "yes\n", ""},
+    {"#if 1\nyes\n#elif 1/0\nno\n#endif\n", "yes\n", "1104"},
+    {"#if\n#endif\n", "", "1002"},
+};
+
+TEST(Evaluator, ConditionalDirectives) {
+    for (const CondCase &c : kConditions) {
+        cpp_run_result r = cpp_run(c.source);
+        std::string text = cpp_text(c.source);
+        EXPECT_EQ(text, c.text) << c.source;
+        EXPECT_EQ(r.messages, c.messages) << c.source;
+    }
+}
+
+}  // namespace
+}  // namespace kz

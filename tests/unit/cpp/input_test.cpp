@@ -1,0 +1,77 @@
+// The character reader behind the scanner: carriage returns, trigraphs,
+// line splices and line counting, from a stream that cannot seek.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "cpp_fixture.h"
+
+namespace kz {
+namespace {
+
+// A read-only stream over a pipe that already holds the whole text.
+FILE *s_pipe_with(const std::string &text) {
+    int fds[2];
+    if (pipe(fds) != 0) return nullptr;
+    EXPECT_EQ(write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(fds[1]);
+    return fdopen(fds[0], "r");
+}
+
+std::string s_read_all(FILE *file, int room) {
+    std::string got;
+    char buffer[4096];
+    int n;
+    while ((n = yy_input(file, buffer, room)) > 0) got.append(buffer, static_cast<size_t>(n));
+    return got;
+}
+
+TEST(Input, TranslationIsTheSameWhateverRoomTheScannerOffers) {
+    const std::string source = "a??=b??!c???=d??x??\r\ne\\\nf??/\ng\n";
+    for (int room : {1, 2, 3, 4096}) {
+        cpp_memory_input m("");
+        FILE *p = s_pipe_with(source);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(s_read_all(p, room), "a#b|c???=d??x??\nefg\n") << room;
+        fclose(p);
+        // One line end and two splices were counted; the line that ended a
+        // splice was announced with a marker for its own number.
+        EXPECT_EQ(yylineno, 5) << room;
+        EXPECT_EQ(m.output(), "\n#line 4 \"t.c\"\n") << room;
+        EXPECT_EQ(s_need_lineno, 0);
+    }
+}
+
+TEST(Input, ThreeCharacterGroupsAndCarriageReturns) {
+    struct {
+        const char *in;
+        const char *out;
+    } cases[] = {
+        {"??(??)??<??>??-??'", "[]{}~^"},
+        {"?a??", "?a??"},
+        {"x\r\r\ny", "x \ny"},
+        {"\\ x", "\\ x"},
+        {"\\", "\\"},
+        {"a\\\n", "a"},
+    };
+    for (const auto &c : cases) {
+        cpp_memory_input m("");
+        FILE *p = s_pipe_with(c.in);
+        EXPECT_EQ(s_read_all(p, 1), c.out) << c.in;
+        fclose(p);
+    }
+}
+
+TEST(Input, ScannerReadsAPipe) {
+    cpp_memory_input m("");
+    FILE *p = s_pipe_with("??=define T ab\\\ncd\nT\n");
+    cpp_set_input(p);
+    while (cpp_lex() != 0) {
+    }
+    // The splice announces line 2 as it ends; the definition then names line 3.
+    EXPECT_EQ(m.output(), "\n#line 2 \"t.c\"\n#line 3 \"t.c\"\nabcd \n");
+    cpp_reset_for_tests();
+    fclose(p);
+}
+
+}  // namespace
+}  // namespace kz

@@ -1,0 +1,138 @@
+// Macro definition and expansion: rescanning, recursion blocking,
+// stringizing, pasting, variadic arguments and the marker bytes.
+#include <gtest/gtest.h>
+
+#include "cpp_fixture.h"
+
+namespace kz {
+namespace {
+
+struct ExpandCase {
+    const char *source;
+    const char *text;  // the output without line markers
+    const char *messages;
+};
+
+const ExpandCase kExpansions[] = {
+    // object-like and function-like
+    {"#define X 1\nX X\n", "1  1 \n", ""},
+    {"#define E\n[E]\n", "[]\n", ""},
+    {"#define F(a, b) a+b\nF(1, 2) F((1, 2), (3))\n", "1+2  (1, 2)+(3) \n", ""},
+    {"#define F() x\nF() F( ) F(\n)\n", "x  x  x \n\n", ""},
+    // a function-like name without a parenthesis stays, and stays apart
+    {"#define F(a) a\nF x F;\n", "F x F;\n", ""},
+    {"#define F(a) a\nF\n(1)\n", "\n1 \n", ""},
+    // recursion is blocked, also through another macro and for -d texts
+    {"#define A B\n#define B A\nA B\n", "A   B  \n", ""},
+    {"#define f(x) x f\nf(1)(2)\n", "1 f (2)\n", ""},
+    {"#define z z[0]\nz\n", "z[0] \n", ""},
+    // arguments are expanded before substitution, unless # or ## use them
+    {"#define ID(x) x\n#define ONE 1\nID(ONE) ID(ID(ONE))\n", "1  1 \n", ""},
+    {"#define S(x) #x\n#define XS(x) S(x)\n#define V 42\nS(V) XS(V)\n", "\"V\"  \"42\"  \n", ""},
+    {"#define CAT(a, b) a ## b\n#define V 42\nCAT(V, 1) CAT(x, V)\n", "V1  xV \n", ""},
+    // stringizing escapes literals and folds white space
+    {"#define S(x) # x\nS( a  \"b\\n\"   'c' )\n", "\"a \\\"b\\\\n\\\" 'c'\" \n", ""},
+    {"#define S(x) #x\nS(a /* c */ b // d\n)\n", "\"a b\" \n\n", ""},
+    // pasting
+    {"#define P(a, b, c) a ## b ## c\nP(1,2,3) P(,,) P(x,,y)\n", "123    xy \n", ""},
+    {"#define f(x) f ## x\n#define fy done\nf(y)\n", "done  \n", ""},
+    // variadic
+    {"#define V(f, ...) f(__VA_ARGS__)\nV(g, 1, (2, 3), \")\")\n", "g(1, (2, 3), \")\") \n", ""},
+    {"#define S(...) #__VA_ARGS__\nS(a,  b ,c)\n", "\"a, b ,c\" \n", ""},
+    // character constants and strings inside arguments are single tokens
+    {"#define F(a) [a]\nF(')') F(\",\")\n", "[')']  [\",\"] \n", ""},
+    // too many arguments merge into the last one
+    {"#define F(a, b) <b>\nF(1, 2, 3)\n", "<2, 3> \n", ""},
+    // a boundary keeps tokens apart where they would run together
+    {"#define NEG(a) -a\nNEG(-1) NEG(1)\n", "- -1  -1 \n", ""},
+    {"#define M -1\n-M\n", "- -1 \n", ""},
+    // names inside literals and numbers are left alone
+    {"#define L y\n#define e z\n\"L\" 'L' 0x1FUL 1.5e3f\n", "\"L\" 'L' 0x1FUL 1.5e3f\n", ""},
+    // a directive still works right after a function-like name
+    {"#define F(a) a\nF\n#define G 2\nG\n", "\nF\n2 \n", ""},
+    // __LINE__ counts the character that ended the name
+    {"\n__LINE__\n__LINE__ ;\n", "\n3\n3 ;\n", ""},
+    // failures
+    {"#define F(a, b) a\nF(1)\nafter\n", "\nafter\n", "1024"},
+    {"#define F() x\nF(1) after\n", ") after\n", "1032"},
+    {"#define F(...) x\nF(1, 2\n", "", "1023"},
+    {"#define F(a) a\nF(1, (2\n", "", "1022"},
+    {"#define _CONFIG_DECL(a) a\n_CONFIG_DECL(1)\n", "1 \n", "2003"},
+};
+
+TEST(Macros, Expansion) {
+    for (const ExpandCase &c : kExpansions) {
+        cpp_run_result r = cpp_run(c.source);
+        EXPECT_EQ(cpp_text(c.source), c.text) << c.source;
+        EXPECT_EQ(r.messages, c.messages) << c.source;
+    }
+}
+
+struct DefineCase {
+    const char *source;
+    const char *messages;
+};
+
+// What definitions accept, refuse and compare.
+const DefineCase kDefinitions[] = {
+    {"#define A\n#define A \n", "1034"},
+    {"#define A() x\n#define A x\n", ""},
+    {"#define A (1-1)\n#define A /* c */ (1-1) /* d */\n", ""},
+    {"#define A (1-1)\n#define A (1 - 1)\n", "1034"},
+    {"#define F(a) (a)\n#define F(a) ( a )\n", "1034"},
+    {"#define F(a) a\n#define F(a, b) a\n", "1034"},
+    {"#define F(a, a) a\n", "1037"},
+    {"#define F(a b) a\n", "1038"},
+    {"#define F(... x) a\n", "1036"},
+    {"#define F(... x y) a\n", "1036 1038"},
+    {"#define F(...\n", "1036"},
+    {"#define X\"a\"\n", "1039"},
+    {"#define ...\n", "1035"},
+    {"#define (x)\n", "1039"},
+    {"#define F(a) # 1\n", "1041"},
+    {"#define X # y\n", "1040"},
+    {"#undef\n", "1030"},
+    {"#undef X Y\n", "1020"},
+};
+
+TEST(Macros, Definitions) {
+    for (const DefineCase &c : kDefinitions) EXPECT_EQ(cpp_run(c.source).messages, c.messages) << c.source;
+}
+
+// A call that spans lines is followed by a marker for the line it ends on.
+TEST(Macros, MultiLineCallKeepsTheNumbering) {
+    EXPECT_EQ(cpp_run("#define F(a, b) a b\nF(1,\n  2); x\ny\n").output,
+              "#line 2 \"t.c\"\n1 2 \n#line 3 \"t.c\"\n; x\ny\n");
+}
+
+TEST(Macros, BodyEncoding) {
+    cpp_memory_input m("#define F(a, b) a - b # b F x ## a\n");
+    while (cpp_lex() != 0) {
+    }
+    MacroDefinition *f = macro_find("F");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->function_like);
+    EXPECT_EQ(f->body, std::string(" - \xFD \"\" \xFE" "F x "));
+    ASSERT_EQ(f->replacements.size(), 4u);
+    EXPECT_EQ(f->replacements[0].offset, 0);
+    EXPECT_EQ(f->replacements[0].param, 0);
+    EXPECT_EQ(f->replacements[2].flags, REPL_STRINGIZE);
+    EXPECT_EQ(f->replacements[3].flags, REPL_PASTE);
+    EXPECT_EQ(f->replacements[3].param, 0);
+}
+
+TEST(Macros, CommandLineDefinitions) {
+    cpp_memory_input m("X Y Z\n");
+    s_command_line_macro("X");
+    s_command_line_macro("Y=");
+    s_command_line_macro("Z=Z + 1");
+    s_command_line_macro("X=1");
+    s_command_line_macro("Y=2");
+    while (cpp_lex() != 0) {
+    }
+    EXPECT_EQ(m.output(), "1 1 Z + 1\n");
+    EXPECT_EQ(m.messages(), "1034");
+}
+
+}  // namespace
+}  // namespace kz
