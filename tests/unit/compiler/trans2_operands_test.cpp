@@ -133,6 +133,17 @@ TEST_F(Operands, ValuesOfArraysFunctionsAndConstants) {
     EXPECT_FALSE(k->rvalue);
 }
 
+TEST_F(Operands, CommaAndSequencePairs) {
+    pcodell_t *x = rv("x");
+    EXPECT_EQ(trnCommaExpression(int_constant(1), x, 3, "t.c"), x);
+    pcodell_t *r = trnCommaExpression(rv("c"), rv("p"), 3, "t.c");
+    EXPECT_EQ(op_name(r), "I_RIGHT");
+    EXPECT_EQ(type_text(r->type), "ptr");
+    r = trnLeft(rv("c"), rv("p"), 3, "t.c");
+    EXPECT_EQ(op_name(r), "I_LEFT");
+    EXPECT_EQ(type_text(r->type), "char");
+}
+
 TEST_F(Operands, OnlyAssignableObjectsAreLvalues) {
     EXPECT_EQ(numbers{}, diagnostics([&] { EXPECT_TRUE(trnConfirmLval(lv("x"))); }));
     EXPECT_EQ(numbers{1101}, diagnostics([&] { EXPECT_FALSE(trnConfirmLval(trnAdd(rv("x"), int_constant(1), 1, 3, "t.c"))); }));
@@ -346,8 +357,6 @@ struct arg_case {
     numbers messages;
     const char *result;
 };
-
-void PrintTo(const arg_case &c, std::ostream *os) { *os << c.what; }
 
 pcodell_t *ptr_to_const_int() { return value_of("pci", {D_POINTER, D_CONST, D_INT}); }
 

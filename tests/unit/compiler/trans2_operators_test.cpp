@@ -258,7 +258,9 @@ TEST_P(Binary, MessagesTreeAndType) {
     EXPECT_EQ(c.messages, diagnostics([&] { r = c.op(a, b, 3, "t.c"); }));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(c.result, op_name(r));
-    if (c.type) EXPECT_EQ(c.type, type_text(r->type));
+    if (c.type) {
+        EXPECT_EQ(c.type, type_text(r->type));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Binary, ::testing::ValuesIn(binary_cases),

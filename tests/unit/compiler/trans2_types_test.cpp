@@ -116,8 +116,6 @@ struct bound_case {
     numbers messages;
 };
 
-void PrintTo(const bound_case &c, std::ostream *os) { *os << c.what; }
-
 TEST_F(Trans2, ArrayBounds) {
     resolve(with(new_typehl(), enum_node("E", {{"SEVEN", hl_int(7)}})));
     object("v", resolve({D_INT}));
