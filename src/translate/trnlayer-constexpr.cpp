@@ -80,7 +80,6 @@ unary_op s_unary(int opcode) {
     case H_PSTDEC: return trnPostDecrement;
     case H_MINUS: return trnUnaryMinus;
     case H_INDIR: return trnIndir;
-    case H_REF: return trnReference;
     case H_LNOT: return trnLogicalNot;
     case H_BNOT: return trnBitwiseNot;
     case H_SIZEOFEXPR: return trnSizeofExpression;
@@ -120,6 +119,9 @@ pcodell_t *s_build_constant_expression(const pcodehl *node) {
     switch (node->opcode) {
     case H_PLUS:
         return left;
+    case H_REF:
+        // Only an object has an address; anything else stands for itself.
+        return trnConfirmLval(left) ? trnReference(left, line, file) : left;
     case H_COMMA:
         pcodellFreeTree(left);
         return right;

@@ -16,16 +16,6 @@ namespace kz {
 
 namespace {
 
-// A pointer record to target (taken, not copied) placed in a space.
-type_record *s_pointer_to(type_record *target, int location, int range) {
-    type_record *p = type_create();
-    p->kind = POINTER_TYPE;
-    p->location = location;
-    p->range = range;
-    p->next = target;
-    return p;
-}
-
 // A struct-kind record that names an enum tag stands for the enum's storage
 // type, placed and qualified like the record.
 type_record *s_enum_storage(const type_record *t) {
@@ -146,7 +136,7 @@ pcodell_t *trnConstant(int code, uint32_t value, long line, const char *file) {
 pcodell_t *sConvertFunctionToRvalue(pcodell_t *tree) {
     type_record *function = tree->type;
     pcodell_t *r = ll_reference(tree, function->location, function->range);
-    r->type = s_pointer_to(type_copy(function), function->location, function->range);
+    r->type = trn_pointer_to(type_copy(function), function->location, function->range);
     return r;
 }
 
@@ -154,7 +144,7 @@ pcodell_t *sConvertArrayToRvalue(pcodell_t *tree) {
     type_record *array = tree->type;
     type_record *element = type_copy(array->next);
     pcodell_t *r = ll_reference(tree, array->location, array->range);
-    r->type = s_pointer_to(element, element->location, element->range);
+    r->type = trn_pointer_to(element, element->location, element->range);
     return r;
 }
 
@@ -330,7 +320,7 @@ pcodell_t *trnReference(pcodell_t *tree, long line, const char *file) {
     }
     type_record *target = type_copy(xt);
     pcodell_t *r = ll_reference(tree, xt->location, xt->range);
-    type_record *p = s_pointer_to(target, target->location, target->range);
+    type_record *p = trn_pointer_to(target, target->location, target->range);
     if (target->location == RAM_LOC) {
         p->range = FAR_RANGE;
         target->range = FAR_RANGE;

@@ -394,58 +394,68 @@ pcodell_t *trnSub(pcodell_t *a, pcodell_t *b, long line, const char *file) {
     return r;
 }
 
-// ==== Multiplicative operators ======================================================================
+// ==== Multiplicative and bitwise operators ============================================================
 
-pcodell_t *trnMul(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    if (!trn_is_arithmetic(a->type) || !trn_is_arithmetic(b->type)) return s_refuse(1134, a, b);
+namespace {
+
+using ll_binary = pcodell_t *(*)(pcodell_t *, pcodell_t *, long, const char *);
+// The trivial form an operator folds after the conversions, or null.
+using fold_fn = pcodell_t *(*)(pcodell_t *a, pcodell_t *b);
+
+// Both operands arithmetic (or, with integers_only, integer), converted to
+// one type, which the result takes.
+pcodell_t *s_converted_operator(bool integers_only, int message, ll_binary build, fold_fn fold, pcodell_t *a,
+                                pcodell_t *b, long line, const char *file) {
+    bool (*accepts)(const type_record *) = integers_only ? trn_is_integer : trn_is_arithmetic;
+    if (!accepts(a->type) || !accepts(b->type)) return s_refuse(message, a, b);
     trnUsualArithmeticConversions(&a, &b);
+    if (fold)
+        if (pcodell_t *r = fold(a, b)) return r;
+    type_record *rt = type_copy(a->type);
+    return s_typed(build(a, b, line, file), rt);
+}
+
+pcodell_t *s_fold_product(pcodell_t *a, pcodell_t *b) {
     if (s_is_one(b)) return s_keep(a, b);
     if (s_is_one(a)) return s_keep(b, a);
     if (isPcodellZero(b) && s_is_named_variable(a)) return s_keep(b, a);
     if (isPcodellZero(a) && s_is_named_variable(b)) return s_keep(a, b);
-    type_record *rt = type_copy(a->type);
-    return s_typed(ll_mul(a, b, line, file), rt);
+    return nullptr;
 }
 
-pcodell_t *trnDiv(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    if (!trn_is_arithmetic(a->type) || !trn_is_arithmetic(b->type)) return s_refuse(1158, a, b);
-    trnUsualArithmeticConversions(&a, &b);
-    if (s_is_one(b)) return s_keep(a, b);
-    type_record *rt = type_copy(a->type);
-    return s_typed(ll_div(a, b, line, file), rt);
-}
+pcodell_t *s_fold_quotient(pcodell_t *a, pcodell_t *b) { return s_is_one(b) ? s_keep(a, b) : nullptr; }
 
-pcodell_t *trnMod(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    if (!trn_is_integer(a->type) || !trn_is_integer(b->type)) return s_refuse(1135, a, b);
-    trnUsualArithmeticConversions(&a, &b);
-    type_record *rt = type_copy(a->type);
-    return s_typed(ll_mod(a, b, line, file), rt);
-}
-
-// ==== Bitwise operators ===============================================================================
-
-pcodell_t *trnBitwiseAnd(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    if (!trn_is_integer(a->type) || !trn_is_integer(b->type)) return s_refuse(1137, a, b);
-    trnUsualArithmeticConversions(&a, &b);
+pcodell_t *s_fold_and(pcodell_t *a, pcodell_t *b) {
     int size = ll_sizeof_type(a->type);
     if (s_is_all_ones(a, size)) return s_keep(b, a);
     if (s_is_all_ones(b, size)) return s_keep(a, b);
-    type_record *rt = type_copy(a->type);
-    return s_typed(ll_bitwise_and(a, b, line, file), rt);
+    return nullptr;
+}
+
+}  // namespace
+
+pcodell_t *trnMul(pcodell_t *a, pcodell_t *b, long line, const char *file) {
+    return s_converted_operator(false, 1134, ll_mul, s_fold_product, a, b, line, file);
+}
+
+pcodell_t *trnDiv(pcodell_t *a, pcodell_t *b, long line, const char *file) {
+    return s_converted_operator(false, 1158, ll_div, s_fold_quotient, a, b, line, file);
+}
+
+pcodell_t *trnMod(pcodell_t *a, pcodell_t *b, long line, const char *file) {
+    return s_converted_operator(true, 1135, ll_mod, nullptr, a, b, line, file);
+}
+
+pcodell_t *trnBitwiseAnd(pcodell_t *a, pcodell_t *b, long line, const char *file) {
+    return s_converted_operator(true, 1137, ll_bitwise_and, s_fold_and, a, b, line, file);
 }
 
 pcodell_t *trnBitwiseOr(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    if (!trn_is_integer(a->type) || !trn_is_integer(b->type)) return s_refuse(1138, a, b);
-    trnUsualArithmeticConversions(&a, &b);
-    type_record *rt = type_copy(a->type);
-    return s_typed(ll_bitwise_or(a, b, line, file), rt);
+    return s_converted_operator(true, 1138, ll_bitwise_or, nullptr, a, b, line, file);
 }
 
 pcodell_t *trnBitwiseXor(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    if (!trn_is_integer(a->type) || !trn_is_integer(b->type)) return s_refuse(1139, a, b);
-    trnUsualArithmeticConversions(&a, &b);
-    type_record *rt = type_copy(a->type);
-    return s_typed(ll_bitwise_xor(a, b, line, file), rt);
+    return s_converted_operator(true, 1139, ll_bitwise_xor, nullptr, a, b, line, file);
 }
 
 pcodell_t *trnBitwiseNot(pcodell_t *x, long line, const char *file) {
@@ -657,9 +667,8 @@ pcodell_t *s_pointer_step(const type_record *t, pcodell_t *value, bool through_c
     return value;
 }
 
-using assign_builder = pcodell_t *(*)(pcodell_t *, pcodell_t *, long, const char *);
 
-pcodell_t *s_compound(assign_builder build, pcodell_t *target, pcodell_t *value, long line, const char *file) {
+pcodell_t *s_compound(ll_binary build, pcodell_t *target, pcodell_t *value, long line, const char *file) {
     type_record *rt = type_copy(target->type);
     return s_typed(build(target, value, line, file), rt);
 }
@@ -733,7 +742,7 @@ pcodell_t *s_shift_assign(bool left, pcodell_t *target, pcodell_t *value, long l
     return s_compound(left ? ll_shift_left_assign : ll_shift_right_assign, target, value, line, file);
 }
 
-pcodell_t *s_bitwise_assign(int message, assign_builder build, bool drop_zero, pcodell_t *target, pcodell_t *value,
+pcodell_t *s_bitwise_assign(int message, ll_binary build, bool drop_zero, pcodell_t *target, pcodell_t *value,
                             long line, const char *file) {
     s_check_const_target(target);
     const type_record *t = target->type;

@@ -290,17 +290,21 @@ void s_finish(resolution &r) {
     s_fix_derivations(r.head);
 }
 
-// After a refused word the chain built so far is returned; one that ends in
-// a derivation gets an int to end in, so that it stays a usable type.
+// After a refused word the chain built so far is returned. It is made
+// usable first: a function gets its range, a chain that ends in a
+// derivation gets an int to end in, the last record a place in memory, and
+// arrays and pointers their usual places.
 type_record *s_refused(resolution &r) {
     post_error(1166);
+    if (r.state == ST_FUNCTION) s_close_function(r);
     if (!r.last || r.last->kind == POINTER_TYPE || r.last->kind == ARRAY_TYPE || r.last->kind == FUNCTION_TYPE) {
         type_record *t = s_copy_of_int();
         t->location = RAM_LOC;
         t->range = FAR_RANGE;
         s_append(r, t);
-        s_fix_derivations(r.head);
     }
+    if (r.last->location == NO_LOC) s_place(r, r.last);
+    s_fix_derivations(r.head);
     return r.head;
 }
 
@@ -329,7 +333,7 @@ long s_array_bound(const pcodehl *bound) {
 }  // namespace
 
 type_record *trnResolveType(typehl *specifiers, long line, const char *file) {
-    if (debug_trans_flag) hl_print_type(specifiers);
+    if (debug_trans_flag && specifiers) hl_print_type(specifiers);
     resolution r{};
     for (const typenodehl *node = specifiers ? specifiers->head : nullptr; node; node = node->next) {
         int code = node->code;
@@ -503,12 +507,7 @@ su_member *sDefineSUMember(int is_union, const char *name, typehl *specifiers, c
     }
     if (trn_is_function(type)) {
         post_error(1156, name ? name : "");
-        type_record *pointer = type_create();
-        pointer->kind = POINTER_TYPE;
-        pointer->location = RAM_LOC;
-        pointer->range = FAR_RANGE;
-        pointer->next = type;
-        type = pointer;
+        type = trn_pointer_to(type, RAM_LOC, FAR_RANGE);
     }
 
     int offset = s_next_byte(byte, bits);

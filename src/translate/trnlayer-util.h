@@ -63,6 +63,16 @@ inline pcodell_t *trn_unchanged(pcodell_t *p) {
     return p;
 }
 
+// A pointer record to target (taken, not copied), itself placed in a space.
+inline type_record *trn_pointer_to(type_record *target, int location, int range) {
+    type_record *p = type_create();
+    p->kind = POINTER_TYPE;
+    p->location = location;
+    p->range = range;
+    p->next = target;
+    return p;
+}
+
 // Converts a value to a type (another operand's, a target's or a basic type
 // object). The converted value is an object of that type, never a bit-field.
 inline pcodell_t *trn_convert(pcodell_t *tree, const type_record *to) {

@@ -190,8 +190,7 @@ inline std::string op_name(const pcodell_t *p) {
     return n ? n : "(none)";
 }
 
-// A short text of a basic or pointer type: "uchar", "int", "ulong",
-// "float", "ptr", ...
+// A short text of a type: "uchar", "int", "ulong", "float", "ptr", ...
 inline std::string type_text(const type_record *t) {
     if (!t) return "(null)";
     switch (t->kind) {
@@ -213,8 +212,7 @@ inline std::string type_text(const type_record *t) {
     case BT_INT:
         if (t->is_short && t->is_long) return s + "shortlong";
         if (t->is_long) return s + "long";
-        if (t->is_short) return s + "short";
-        return s + "int";
+        return s + "int";  // short and int are one 16-bit type
     case BT_FLOAT:
         return t->is_long ? "longdouble" : "float";
     case BT_DOUBLE:

@@ -4,6 +4,7 @@
 // declarations.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ struct struct_case {
     int size;
     numbers messages;
 };
+
+void PrintTo(const struct_case &c, std::ostream *os) { *os << c.what; }
 
 const struct_case struct_cases[] = {
     {"plain members follow each other without gaps",
@@ -307,6 +310,8 @@ struct enum_case {
     std::vector<int32_t> stored;  // each enumerator's value, read by the storage code
     numbers messages;
 };
+
+void PrintTo(const enum_case &c, std::ostream *os) { *os << c.what; }
 
 const enum_case enum_cases[] = {
     {"counting from zero", {{-1, 0}, {-1, 0}, {-1, 0}}, CONST_SCHAR, {0, 1, 2}, {}},

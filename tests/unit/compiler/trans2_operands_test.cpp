@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,17 @@ TEST_F(Operands, ValuesOfArraysFunctionsAndConstants) {
     EXPECT_FALSE(k->rvalue);
 }
 
+TEST_F(Operands, CommaAndSequencePairs) {
+    pcodell_t *x = rv("x");
+    EXPECT_EQ(trnCommaExpression(int_constant(1), x, 3, "t.c"), x);
+    pcodell_t *r = trnCommaExpression(rv("c"), rv("p"), 3, "t.c");
+    EXPECT_EQ(op_name(r), "I_RIGHT");
+    EXPECT_EQ(type_text(r->type), "ptr");
+    r = trnLeft(rv("c"), rv("p"), 3, "t.c");
+    EXPECT_EQ(op_name(r), "I_LEFT");
+    EXPECT_EQ(type_text(r->type), "char");
+}
+
 TEST_F(Operands, OnlyAssignableObjectsAreLvalues) {
     EXPECT_EQ(numbers{}, diagnostics([&] { EXPECT_TRUE(trnConfirmLval(lv("x"))); }));
     EXPECT_EQ(numbers{1101}, diagnostics([&] { EXPECT_FALSE(trnConfirmLval(trnAdd(rv("x"), int_constant(1), 1, 3, "t.c"))); }));
@@ -215,6 +227,8 @@ struct member_case {
     numbers messages;
     const char *result;  // operator of the result, or null when the object comes back
 };
+
+void PrintTo(const member_case &c, std::ostream *os) { *os << c.what; }
 
 const member_case member_cases[] = {
     {"s.b", "s", false, "b", 1, {}, "I_IND16RAM16"},

@@ -3,6 +3,7 @@
 // sizeof and __builtin_ittype.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct resolve_case {
     std::string chain;
     numbers messages;
 };
+
+void PrintTo(const resolve_case &c, std::ostream *os) { *os << c.what; }
 
 const resolve_case resolve_cases[] = {
     {"int", {D_INT}, "int:AF", {}},
@@ -69,8 +72,9 @@ const resolve_case resolve_cases[] = {
     {"array in program memory", {D_ARRAY, D_ROM, D_CHAR}, "array[0]:ONC char:ON", {}},
     {"array of arrays", {D_ARRAY, D_ARRAY, D_VOLATILE, D_CHAR}, "array[0]:AFCV array[0]:AFCV char:AFV", {}},
     {"array of void", {D_ARRAY, D_VOID}, "array[0]:AFC int:AF", {1177}},
-    {"tag after a base word", {D_CHAR, D_STRUCT}, "uchar:..", {1166}},
-    {"function returning an array", {D_FUNCTION, D_ARRAY, D_INT}, "function:O. int:AF", {1166}},
+    {"tag after a base word", {D_CHAR, D_STRUCT}, "uchar:AF", {1166}},
+    {"tag after a base word of an array", {D_ARRAY, D_CHAR, D_STRUCT}, "array[0]:AFC uchar:AF", {1166}},
+    {"function returning an array", {D_FUNCTION, D_ARRAY, D_INT}, "function:ON int:AF", {1166}},
 };
 
 class Resolve : public Trans2, public ::testing::WithParamInterface<resolve_case> {};
@@ -198,7 +202,7 @@ TEST_F(Trans2, SizeofTypeName) {
         pcodell_t *r = nullptr;
         EXPECT_EQ(c.messages, diagnostics([&] { r = trn_sizeof_type(c.list, 3, "t.c"); }));
         EXPECT_EQ(r->data.expr.cnst.type, CONST_UINT);
-        EXPECT_EQ(type_text(r->type), "ushort");
+        EXPECT_EQ(type_text(r->type), "uint");
         EXPECT_EQ(unsigned_value(r), c.size);
     }
 }
@@ -211,6 +215,8 @@ struct conversion_case {
     bool promote;
     std::string left_type, right_type;  // after the conversions
 };
+
+void PrintTo(const conversion_case &c, std::ostream *os) { *os << c.what; }
 
 const conversion_case conversion_cases[] = {
     {"char + char stays 8 bits", {D_CHAR}, {D_CHAR}, false, "char", "char"},
