@@ -88,6 +88,14 @@ void s_consume(walk &w) {
     free(item);
 }
 
+// Takes the value under the cursor and consumes its item.
+pcodell_t *s_take_value(walk &w) {
+    pcodell_t *value = w.cur->tree;
+    w.cur->tree = nullptr;
+    s_consume(w);
+    return value;
+}
+
 // Consumes a leading brace; true when there was one.
 bool s_open_brace(walk &w) {
     if (!s_is_kind(w.cur, INIT_LIST_START)) return false;
@@ -239,9 +247,7 @@ run s_initialize_scalar(type_record *type, walk &w, pcodell_t *target) {
         pcodellFreeTree(target);
         return result;
     }
-    pcodell_t *value = w.cur->tree;
-    w.cur->tree = nullptr;
-    s_consume(w);
+    pcodell_t *value = s_take_value(w);
 
     bool cast_ok = ll_can_cast(value->type, type, 0) != 0;
     bool assign_ok = trn_can_assign(type, value, 0) != 0;
@@ -317,6 +323,15 @@ void s_merge_bitfield(run &bytes, run member, const su_member *m) {
     }
 }
 
+// An automatic aggregate whose value is itself an aggregate of that kind is
+// initialised by one assignment of the whole value; true when it was.
+bool s_assign_whole(walk &w, bool (*is_kind)(const type_record *), pcodell_t *target, run &result) {
+    if (!w.automatic || !s_at_value(w) || !is_kind(w.cur->tree->type)) return false;
+    pcodell_t *value = s_take_value(w);
+    result.add(s_expression_item(trnAssign(target, value, 0, w.line, w.file)));
+    return true;
+}
+
 pcodell_t *s_member_target(pcodell_t *target, const su_member *m, const walk &w) {
     if (!target) return nullptr;
     return trnMemberAccess(pcodell_copy(target), m->name, 1, w.line, w.file);
@@ -330,13 +345,7 @@ run s_initialize_struct(type_record *type, walk &w, pcodell_t *target) {
     INIT_ASSERT(info->data.su.parent == nullptr, "type->data.sue.tag->type->data.su.parent == NULL");
     run result;
     bool brace = s_open_brace(w);
-    if (!brace && w.automatic && s_at_value(w) && s_is_struct_type(w.cur->tree->type)) {
-        pcodell_t *value = w.cur->tree;
-        w.cur->tree = nullptr;
-        s_consume(w);
-        result.add(s_expression_item(trnAssign(target, value, 0, w.line, w.file)));
-        return result;
-    }
+    if (!brace && s_assign_whole(w, s_is_struct_type, target, result)) return result;
     const su_member *m = info->data.su.members;
     bool failed = false;
     for (; m && s_at_item(w); m = m->next) {
@@ -398,13 +407,7 @@ run s_initialize_union(type_record *type, walk &w, pcodell_t *target) {
                "UNION_TAG");
     run result;
     bool brace = s_open_brace(w);
-    if (!brace && w.automatic && s_at_value(w) && s_is_union_type(w.cur->tree->type)) {
-        pcodell_t *value = w.cur->tree;
-        w.cur->tree = nullptr;
-        s_consume(w);
-        result.add(s_expression_item(trnAssign(target, value, 0, w.line, w.file)));
-        return result;
-    }
+    if (!brace && s_assign_whole(w, s_is_union_type, target, result)) return result;
     type_record *first = info->data.su.first_type;
     if (first && s_at_item(w)) {
         pcodell_t *member_target = w.automatic ? s_retype_lvalue(target, first) : nullptr;
@@ -463,10 +466,8 @@ run s_initialize_array(type_record *type, walk &w, pcodell_t *target) {
         if (s_is_kind(a, INIT_LIST_START) && s_is_kind(a->next, INIT_VALUE) &&
             s_string_literal(a->next->tree) && s_is_kind(a->next->next, INIT_LIST_END)) {
             s_consume(w);
-            initializer_item *close = w.cur->next;
             sym_record *string = s_string_literal(w.cur->tree);
             s_consume(w);
-            KZ_ASSERT(w.cur == close);
             s_consume(w);
             return s_initialize_from_string(type, string, w, target);
         }

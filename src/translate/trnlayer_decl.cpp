@@ -8,6 +8,7 @@
 #include "frontend/symtbl.h"
 #include "translate/ptrans.h"
 #include "translate/trnkz.h"
+#include "translate/trnlayer-util.h"
 #include "translate/trnlayer.h"
 
 namespace kz {
@@ -33,41 +34,25 @@ int s_static_activation_records_flag = 0;
 // The largest software-stack frame of a function.
 constexpr int MAX_FRAME_SIZE = 96;
 
-bool s_is_basic(const type_record *t, int base) {
-    return t && t->kind == BASIC_TYPE && t->data.basic.base == base;
-}
-
-bool s_is_function(const type_record *t) { return t && t->kind == FUNCTION_TYPE; }
-
 // An array becomes a pointer to its element, the pointer in the element's
 // space and range; a function a pointer to it in far data memory. Neither
 // pointer is const.
 type_record *s_adjust_parameter_type(type_record *type) {
     if (type->kind == ARRAY_TYPE) {
         type_record *element = type_copy(type->next);
-        type_record *pointer = type_create();
-        pointer->kind = POINTER_TYPE;
-        pointer->location = element ? element->location : RAM_LOC;
-        pointer->range = element ? element->range : FAR_RANGE;
-        pointer->next = element;
+        type_record *pointer = trn_pointer_to(element, element ? element->location : RAM_LOC,
+                                              element ? element->range : FAR_RANGE);
         type->next = nullptr;
         type_free(type);
         return pointer;
     }
-    if (type->kind == FUNCTION_TYPE) {
-        type_record *pointer = type_create();
-        pointer->kind = POINTER_TYPE;
-        pointer->location = RAM_LOC;
-        pointer->range = FAR_RANGE;
-        pointer->next = type;
-        return pointer;
-    }
+    if (type->kind == FUNCTION_TYPE) return trn_pointer_to(type, RAM_LOC, FAR_RANGE);
     return type;
 }
 
 int s_process_sclass(const char *name, const type_record *type, int sclass, int proto, bool is_param,
                      bool file_scope) {
-    bool function = s_is_function(type);
+    bool function = trn_is_function(type);
     if (sclass == NO_SCLASS && !file_scope && !function) sclass = AUTO;
     if (is_param) {
         if (sclass == STATIC) {
@@ -96,7 +81,7 @@ int s_determine_linkage(int sclass, const type_record *type, const sym_record *p
     if (sclass == STATIC && file_scope) return INTERNAL_LINKAGE;
     if (sclass == EXTERN)
         return prior && prior->linkage == INTERNAL_LINKAGE ? INTERNAL_LINKAGE : EXTERNAL_LINKAGE;
-    if (!s_is_function(type) && file_scope && sclass == NO_SCLASS) return EXTERNAL_LINKAGE;
+    if (!trn_is_function(type) && file_scope && sclass == NO_SCLASS) return EXTERNAL_LINKAGE;
     return NO_LINKAGE;
 }
 
@@ -154,7 +139,7 @@ bool s_process_declaration(sym_record *sym, int declared_location, bool is_param
     bool ok = true;
     type_record *type = sym->data.var.type;
     int &sclass = sym->data.var.sclass;
-    if (s_is_function(type) && sclass == OVERLAY) {
+    if (trn_is_function(type) && sclass == OVERLAY) {
         post_error(1304, sym->name);
         sclass = NO_SCLASS;
         ok = false;
@@ -171,7 +156,7 @@ bool s_process_declaration(sym_record *sym, int declared_location, bool is_param
         post_error(1173, sym->name);
         ok = false;
     }
-    if (!file_scope && !s_is_function(type) && type->location == ROM_LOC && sclass != STATIC) {
+    if (!file_scope && !trn_is_function(type) && type->location == ROM_LOC && sclass != STATIC) {
         post_error(1174, sym->name);
         ok = false;
     }
@@ -307,7 +292,7 @@ sym_record *trn_begin_function(const char *name, long line, const char *file) {
         function->is_defined = 1;
     // The declarator may have been refused after an error; the body is
     // still translated, against an int result.
-    if (s_is_function(function->data.var.type) && function->data.var.type->next)
+    if (trn_is_function(function->data.var.type) && function->data.var.type->next)
         sReturnType = type_function_return_type(function->data.var.type);
     else
         sReturnType = type_copy(int_type);
@@ -370,7 +355,7 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
         if (type->range == NEAR_RANGE && proto) post_error(2102, name);
         type->range = FAR_RANGE;
     }
-    if (s_is_basic(type, BT_VOID)) {
+    if (trn_is_void(type)) {
         post_error(1178);
         type_free(type);
         type = type_copy(int_type);
@@ -381,7 +366,7 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
     int linkage = s_determine_linkage(sclass, type, prior, file_scope);
     if (prior && !s_check_redeclaration(name, linkage, prior)) return nullptr;
 
-    if (s_is_function(type) && strcmp(name, "main") == 0 && linkage != INTERNAL_LINKAGE &&
+    if (trn_is_function(type) && strcmp(name, "main") == 0 && linkage != INTERNAL_LINKAGE &&
         !are_types_compatible(type, void_function_type, 1))
         post_error(2103);
 
@@ -400,7 +385,7 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
         print_symbol(label, name, sym->data.var.type, sym->data.var.sclass, sym->linkage, line, file);
 
     bool ok = s_process_declaration(sym, declared_location, is_param, file_scope);
-    if (s_is_function(sym->data.var.type)) s_process_function(sym);
+    if (trn_is_function(sym->data.var.type)) s_process_function(sym);
     // A parameter refused as extern is not laid out in the frame.
     if (is_param && sym->data.var.sclass == AUTO) s_process_parameter(sym, proto);
     return ok ? sym : nullptr;

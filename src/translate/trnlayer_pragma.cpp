@@ -12,6 +12,7 @@
 #include "frontend/symtbl.h"
 #include "translate/trnkz.h"
 #include "translate/trnkz_init.h"
+#include "translate/trnlayer-util.h"
 #include "translate/trnlayer.h"
 
 namespace kz {
@@ -32,10 +33,6 @@ void *s_alloc(size_t size) {
     return p;
 }
 
-bool s_is_basic_void(const type_record *t) {
-    return t && t->kind == BASIC_TYPE && t->data.basic.base == BT_VOID;
-}
-
 void s_interrupt_pragma(const pragma_record &record, long line, const char *file) {
     const auto &irq = record.u.interrupt;
     if (sInFunctionFlag) {
@@ -53,7 +50,7 @@ void s_interrupt_pragma(const pragma_record &record, long line, const char *file
         return;
     }
     bool ok = true;
-    if (!s_is_basic_void(type->next)) {
+    if (!trn_is_void(type->next)) {
         post_error(1108);
         ok = false;
     }

@@ -9,6 +9,7 @@
 #include "frontend/asm.h"
 #include "frontend/symtbl.h"
 #include "translate/trnkz.h"
+#include "translate/trnlayer-util.h"
 #include "translate/trnlayer.h"
 
 namespace kz {
@@ -29,15 +30,6 @@ void *s_alloc(size_t size) {
     return p;
 }
 
-bool s_is_basic(const type_record *t, int base) {
-    return t && t->kind == BASIC_TYPE && t->data.basic.base == base;
-}
-bool s_is_integer(const type_record *t) { return s_is_basic(t, BT_CHAR) || s_is_basic(t, BT_INT); }
-bool s_is_arithmetic(const type_record *t) {
-    return s_is_integer(t) || s_is_basic(t, BT_FLOAT) || s_is_basic(t, BT_DOUBLE);
-}
-bool s_is_pointer(const type_record *t) { return t && t->kind == POINTER_TYPE; }
-bool s_is_aggregate(const type_record *t) { return t && t->kind == SUE_TYPE; }
 bool s_is_scalar(const pcodell_t *p) { return p && is_type_scalar(p->type); }
 
 stmt_entry *s_label_stmt(sym_record *label, long line, const char *file) {
@@ -60,6 +52,17 @@ stmt_entry *s_join(std::initializer_list<stmt_entry *> parts) {
 // The test of the negated condition: true when the branch is to be skipped.
 pcodell_t *s_negated_test(pcodell_t *condition, long line, const char *file) {
     return trnTest(trnLogicalNot(condition, line, file), line, file);
+}
+
+// The jump of a loop's test t to label: conditional, or (t folded) an
+// unconditional jump when t is true and nothing when it is false, which
+// the while and do loops keep as a no-op.
+stmt_entry *s_loop_jump(pcodell_t *test, sym_record *label, bool nop_when_false, long line, const char *file) {
+    if (!is_pcodell_constant(test)) return s_if_stmt(test, label, line, file);
+    bool zero = isPcodellZero(test);
+    pcodellFreeTree(test);
+    if (!zero) return s_goto_stmt(label, line, file);
+    return nop_when_false ? s_nop_stmt(line, file) : nullptr;
 }
 
 // Removes the first forward reference named name; true when there was one.
@@ -235,15 +238,7 @@ stmt_entry *trnWhileStatement(pcodell_t *condition, stmt_entry *body, sym_record
         pcodellFreeTree(condition);
         return body;
     }
-    pcodell_t *test = s_negated_test(condition, line, file);
-    stmt_entry *check;
-    if (!is_pcodell_constant(test)) {
-        check = s_if_stmt(test, break_label, line, file);
-    } else {
-        bool zero = isPcodellZero(test);
-        pcodellFreeTree(test);
-        check = zero ? s_nop_stmt(line, file) : s_goto_stmt(break_label, line, file);
-    }
+    stmt_entry *check = s_loop_jump(s_negated_test(condition, line, file), break_label, true, line, file);
     return s_join({s_label_stmt(continue_label, line, file), check, body, s_goto_stmt(continue_label, line, file),
                    s_label_stmt(break_label, line, file)});
 }
@@ -258,15 +253,7 @@ stmt_entry *trnDoWhileStatement(pcodell_t *condition, stmt_entry *body, sym_reco
         return body;
     }
     sym_record *top = trn_internal_label("do");
-    pcodell_t *test = trnTest(condition, line, file);
-    stmt_entry *check;
-    if (!is_pcodell_constant(test)) {
-        check = s_if_stmt(test, top, line, file);
-    } else {
-        bool zero = isPcodellZero(test);
-        pcodellFreeTree(test);
-        check = zero ? s_nop_stmt(line, file) : s_goto_stmt(top, line, file);
-    }
+    stmt_entry *check = s_loop_jump(trnTest(condition, line, file), top, true, line, file);
     return s_join({s_label_stmt(top, line, file), body, s_label_stmt(continue_label, line, file), check,
                    s_label_stmt(break_label, line, file)});
 }
@@ -284,14 +271,7 @@ stmt_entry *trnForStatement(pcodell_t *init, pcodell_t *condition, pcodell_t *in
         return body;
     }
     sym_record *top = trn_internal_label("for");
-    pcodell_t *test = s_negated_test(condition, line, file);
-    stmt_entry *check = nullptr;
-    if (!is_pcodell_constant(test)) {
-        check = s_if_stmt(test, break_label, line, file);
-    } else {
-        if (!isPcodellZero(test)) check = s_goto_stmt(break_label, line, file);
-        pcodellFreeTree(test);
-    }
+    stmt_entry *check = s_loop_jump(s_negated_test(condition, line, file), break_label, false, line, file);
     return s_join({init ? stmtCreate(init) : s_nop_stmt(line, file), s_label_stmt(top, line, file), check, body,
                    s_label_stmt(continue_label, line, file), increment ? stmtCreate(increment) : nullptr,
                    s_goto_stmt(top, line, file), s_label_stmt(break_label, line, file)});
@@ -326,7 +306,7 @@ pcodell_t *trnSwitchStatementBegin(pcodell_t *control, long line, const char *fi
     switch_context *context = static_cast<switch_context *>(s_alloc(sizeof(switch_context)));
     context->outer = sSwitchStack;
     sSwitchStack = context;
-    if (!control || !s_is_integer(control->type)) {
+    if (!control || !trn_is_integer(control->type)) {
         post_error(1112);
         pcodellFreeTree(control);
         control = ll_new_signed_const(0, line, file);
@@ -339,7 +319,7 @@ pcodell_t *trnSwitchStatementBegin(pcodell_t *control, long line, const char *fi
 }
 
 stmt_entry *trnCaseStatement(pcodell_t *value, stmt_entry *statement, long line, const char *file) {
-    bool bad_value = !value || !is_pcodell_constant(value) || !s_is_integer(value->type);
+    bool bad_value = !value || !is_pcodell_constant(value) || !trn_is_integer(value->type);
     if (bad_value) post_error(1113);
     if (!sSwitchStack) post_error(1114);
     if (bad_value || !sSwitchStack) {
@@ -396,7 +376,7 @@ stmt_entry *trnSwitchStatementEnd(pcodell_t *control, stmt_entry *body, long lin
 
 stmt_entry *trnReturnStatement(pcodell_t *value, long line, const char *file) {
     const type_record *rt = sReturnType;
-    bool void_return = !rt || (rt->kind == BASIC_TYPE && rt->data.basic.base == BT_VOID);
+    bool void_return = !rt || trn_is_void(rt);
     if (!value) {
         if (!void_return) post_error(2053);
         return s_goto_stmt(sReturnLabel, line, file);
@@ -408,21 +388,21 @@ stmt_entry *trnReturnStatement(pcodell_t *value, long line, const char *file) {
     }
     const type_record *vt = value->type;
     bool accepted = false;
-    if (s_is_arithmetic(rt) && s_is_arithmetic(vt)) {
+    if (trn_is_arithmetic(rt) && trn_is_arithmetic(vt)) {
         accepted = true;
-    } else if (s_is_aggregate(rt) && s_is_aggregate(vt)) {
+    } else if (trn_is_aggregate(rt) && trn_is_aggregate(vt)) {
         accepted = are_types_compatible(rt, vt, 0) != 0;
-    } else if (s_is_pointer(rt) && s_is_pointer(vt)) {
+    } else if (trn_is_pointer(rt) && trn_is_pointer(vt)) {
         const type_record *a = rt->next;
         const type_record *b = vt->next;
         if (are_types_compatible(rt, vt, 0)) {
             accepted = true;
-        } else if (a && b && (s_is_basic(a, BT_VOID) || s_is_basic(b, BT_VOID))) {
+        } else if (a && b && (trn_is_void(a) || trn_is_void(b))) {
             accepted = a->is_const == b->is_const && a->is_volatile == b->is_volatile &&
                        a->location == b->location && a->range == b->range;
         }
     }
-    if (!accepted && s_is_pointer(rt) && isPcodellZero(value)) accepted = true;
+    if (!accepted && trn_is_pointer(rt) && isPcodellZero(value)) accepted = true;
     if (!accepted) {
         if (is_type_scalar(rt) && is_type_scalar(vt)) {
             post_error(2054);

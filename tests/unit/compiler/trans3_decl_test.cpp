@@ -5,21 +5,14 @@
 namespace trans3 {
 namespace {
 
-struct message_case {
-    const char *source;
-    numbers messages;
-};
-
-class DeclarationMessages : public Trans3, public ::testing::WithParamInterface<message_case> {};
-
-TEST_P(DeclarationMessages, Posted) {
+TEST_P(Messages, Posted) {
     const message_case &c = GetParam();
     translation t = translate(c.source);
     EXPECT_EQ(t.messages, c.messages) << c.source << "\n" << t.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DeclarationMessages,
+    Declarations, Messages,
     ::testing::Values(
         // Linkage of redeclarations.
         message_case{"static int x;\nextern int x;\n", {}},

@@ -96,6 +96,21 @@ protected:
 
 using numbers = std::vector<int>;
 
+// A source and the messages its translation posts, in order.
+struct message_case {
+    const char *source;
+    numbers messages;
+};
+
+// The cases of each area are instantiated beside its other tests.
+class Messages : public Trans3, public ::testing::WithParamInterface<message_case> {};
+
+// The first statement from list on whose root has that operator, or null.
+inline const stmt_entry *find_statement(const stmt_entry *list, int opcode) {
+    while (list && list->tree->opcode != opcode) list = list->next;
+    return list;
+}
+
 // The dump of every statement of a list, as -x prints it.
 inline std::string dump(const stmt_entry *list) {
     return kz_test::capture_stdout([&] {

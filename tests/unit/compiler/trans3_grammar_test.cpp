@@ -56,33 +56,21 @@ TEST_F(Trans3, DiagnosticsNameTheStatementBeingTranslated) {
     EXPECT_NE(t.output.find("t.c:3:Error [1125]"), std::string::npos) << t.output;
 }
 
-struct call_case {
-    const char *source;
-    numbers messages;
-};
-
-class Calls : public Trans3, public ::testing::WithParamInterface<call_case> {};
-
-TEST_P(Calls, ArgumentsMeetTheParameters) {
-    translation t = translate(GetParam().source);
-    EXPECT_EQ(t.messages, GetParam().messages) << GetParam().source << "\n" << t.output;
-}
-
+// Arguments meet the parameters of the callee.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Calls,
-    ::testing::Values(call_case{"void g(int a, int b);\nvoid f(void) { g(1, 2); }", {}},
-                      call_case{"void g(int a, int b);\nvoid f(void) { g(1); }", {1203}},
-                      call_case{"void g(int a, int b);\nvoid f(void) { g(); }", {1203}},
-                      call_case{"void g(int a);\nvoid f(void) { g(1, 2); }", {1204}},
-                      call_case{"void g(int a, ...);\nvoid f(void) { g(1, 2, 3); }", {}},
-                      call_case{"void g();\nvoid f(void) { g(1, 2, 3); }", {2058}},
-                      call_case{"void f(void) { undeclared(1); }", {2058}},
-                      call_case{"int i;\nvoid f(void) { i(1, 2); }", {1202}}));
+    Calls, Messages,
+    ::testing::Values(message_case{"void g(int a, int b);\nvoid f(void) { g(1, 2); }", {}},
+                      message_case{"void g(int a, int b);\nvoid f(void) { g(1); }", {1203}},
+                      message_case{"void g(int a, int b);\nvoid f(void) { g(); }", {1203}},
+                      message_case{"void g(int a);\nvoid f(void) { g(1, 2); }", {1204}},
+                      message_case{"void g(int a, ...);\nvoid f(void) { g(1, 2, 3); }", {}},
+                      message_case{"void g();\nvoid f(void) { g(1, 2, 3); }", {2058}},
+                      message_case{"void f(void) { undeclared(1); }", {2058}},
+                      message_case{"int i;\nvoid f(void) { i(1, 2); }", {1202}}));
 
 TEST_F(Trans3, ArgumentsChainFromTheFirstOutward) {
     translation t = translate("void g(char a, int b);\nvoid f(void) { g(1, 2); }");
-    const stmt_entry *e = function_body(t.list, "f");
-    while (e && e->tree->opcode != I_CALL) e = e->next;
+    const stmt_entry *e = find_statement(function_body(t.list, "f"), I_CALL);
     ASSERT_NE(e, nullptr) << dump(t.list);
     const pcodell_t *first = e->tree->right;
     ASSERT_EQ(first->opcode, I_ARG8);
@@ -125,8 +113,9 @@ TEST_F(Trans3, StatementPositionsOutliveTheSyntaxTree) {
     stmt_entry *list = nullptr;
     kz_test::capture_stdout([&] { list = trnTranslateAST(parsed.ast); });
     hl_free_ast(parsed.ast);
-    for (const stmt_entry *e = list; e; e = e->next)
+    for (const stmt_entry *e = list; e; e = e->next) {
         if (e->tree->file) EXPECT_STREQ(e->tree->file, "t.c");
+    }
     stmtFreeList(list);
 }
 

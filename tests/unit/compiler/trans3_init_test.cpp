@@ -80,8 +80,7 @@ TEST_F(Trans3, AutomaticArrayIsAssignedAndClearedByOneBlock) {
     size_t initx = d.find("I_INITX");
     ASSERT_NE(initx, std::string::npos) << d;
     EXPECT_GT(initx, first);
-    const stmt_entry *e = function_body(t.list, "f");
-    while (e && e->tree->opcode != I_INITX) e = e->next;
+    const stmt_entry *e = find_statement(function_body(t.list, "f"), I_INITX);
     ASSERT_NE(e, nullptr);
     int zeros = 0;
     for (const init_item *i = e->tree->data.expr.init; i; i = i->next) {
@@ -97,8 +96,7 @@ TEST_F(Trans3, AutomaticArrayIsAssignedAndClearedByOneBlock) {
 TEST_F(Trans3, AutomaticStringArrayIsOneBlock) {
     translation t = translate("void f(void) { char s[4] = \"hi\"; }");
     EXPECT_EQ(t.messages, numbers{}) << t.output;
-    const stmt_entry *e = function_body(t.list, "f");
-    while (e && e->tree->opcode != I_INITX) e = e->next;
+    const stmt_entry *e = find_statement(function_body(t.list, "f"), I_INITX);
     ASSERT_NE(e, nullptr) << dump(t.list);
     std::string bytes;
     for (const init_item *i = e->tree->data.expr.init; i; i = i->next) bytes += std::to_string(i->value) + " ";
@@ -119,8 +117,7 @@ TEST_F(Trans3, AutomaticStructClearsLeadingBitFieldsThenTheRest) {
     // bytes from c's address on.
     std::string r = function_roots(u.list, "f");
     EXPECT_NE(r.find("I_NOP I_MOV8 I_MOV8 I_INITX"), std::string::npos) << r;
-    const stmt_entry *e = function_body(u.list, "f");
-    while (e && e->tree->opcode != I_INITX) e = e->next;
+    const stmt_entry *e = find_statement(function_body(u.list, "f"), I_INITX);
     ASSERT_NE(e, nullptr);
     int count = 0;
     for (const init_item *i = e->tree->data.expr.init; i; i = i->next) count++;

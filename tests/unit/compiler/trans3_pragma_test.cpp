@@ -58,21 +58,8 @@ TEST_F(Trans3, TheFirstInterruptPragmaForAFunctionWins) {
     EXPECT_STREQ(file_symbol("isr")->interrupt->tmp_section, "one");
 }
 
-struct message_case {
-    const char *source;
-    numbers messages;
-};
-
-class PragmaMessages : public Trans3, public ::testing::WithParamInterface<message_case> {};
-
-TEST_P(PragmaMessages, Posted) {
-    const message_case &c = GetParam();
-    translation t = translate(c.source);
-    EXPECT_EQ(t.messages, c.messages) << c.source << "\n" << t.output;
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PragmaMessages,
+    Pragmas, Messages,
     ::testing::Values(
         message_case{"#pragma interrupt isr\n", {1211}},
         message_case{"int isr(void);\n#pragma interrupt isr\nint isr(void) { return 0; }\n", {1108}},

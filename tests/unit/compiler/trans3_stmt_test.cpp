@@ -117,21 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         shape_case{"return 1;", "I_JMP(___return_lbl00000)", {2052}},
         shape_case{"return;", "I_JMP(___return_lbl00000)", {}}));
 
-struct message_case {
-    const char *source;
-    numbers messages;
-};
-
-class StatementMessages : public Trans3, public ::testing::WithParamInterface<message_case> {};
-
-TEST_P(StatementMessages, Posted) {
-    const message_case &c = GetParam();
-    translation t = translate(c.source);
-    EXPECT_EQ(t.messages, c.messages) << c.source << "\n" << t.output;
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Cases, StatementMessages,
+    Statements, Messages,
     ::testing::Values(
         message_case{"struct s { char a; } v;\nvoid f(void) { if (v) ; }", {1117}},
         message_case{"struct s { char a; } v;\nvoid f(void) { if (v) ; else ; }", {1117}},
@@ -160,8 +147,7 @@ TEST_F(Trans3, TheTenthInternalLabelIsNumberedNine) {
 
 TEST_F(Trans3, TheElseJumpBelongsToTheLineBeforeTheElse) {
     translation t = translate("char a, b;\nvoid f(void) {\n  if (a)\n    b = 1;\n  else\n    b = 2;\n}\n");
-    const stmt_entry *e = function_body(t.list, "f");
-    while (e && e->tree->opcode != I_JMP) e = e->next;
+    const stmt_entry *e = find_statement(function_body(t.list, "f"), I_JMP);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->tree->line, 4);
     EXPECT_EQ(e->next->tree->opcode, I_LABEL);
@@ -171,8 +157,7 @@ TEST_F(Trans3, TheElseJumpBelongsToTheLineBeforeTheElse) {
 TEST_F(Trans3, SwitchContextRecordsTheCasesAndTheDefault) {
     translation t = translate("int v;\nvoid f(void) { switch (v) { case 300: v = 1; case -2: v = 2; default: ; } }");
     EXPECT_EQ(t.messages, numbers{}) << t.output;
-    const stmt_entry *e = function_body(t.list, "f");
-    while (e && e->tree->opcode != I_SWITCH16) e = e->next;
+    const stmt_entry *e = find_statement(function_body(t.list, "f"), I_SWITCH16);
     ASSERT_NE(e, nullptr) << dump(t.list);
     const switch_context *c = e->tree->data.sw.context;
     ASSERT_NE(c, nullptr);
@@ -191,8 +176,7 @@ TEST_F(Trans3, SwitchContextRecordsTheCasesAndTheDefault) {
 
 TEST_F(Trans3, ReturnValueIsConvertedToTheReturnType) {
     translation t = translate("long f(char c) { return c; }");
-    const stmt_entry *e = function_body(t.list, "f");
-    while (e && e->tree->opcode != I_RET32) e = e->next;
+    const stmt_entry *e = find_statement(function_body(t.list, "f"), I_RET32);
     ASSERT_NE(e, nullptr) << dump(t.list);
     EXPECT_EQ(e->tree->left->opcode, I_C8TO32S);
 }
@@ -209,8 +193,7 @@ TEST_F(Trans3, InlineAssemblyBindsSymbolsAndLabels) {
         "}\n");
     EXPECT_EQ(t.messages, numbers{}) << t.output;
     EXPECT_TRUE(file_symbol("f")->has_inline_asm);
-    const stmt_entry *e = function_body(t.list, "f");
-    while (e && e->tree->opcode != I_ASM) e = e->next;
+    const stmt_entry *e = find_statement(function_body(t.list, "f"), I_ASM);
     ASSERT_NE(e, nullptr) << dump(t.list);
     const hinst *movwf = e->tree->data.asm_.hinst;
     ASSERT_NE(movwf, nullptr);
@@ -236,8 +219,7 @@ TEST_F(Trans3, EnumLabelWrapsTheStatementAndKeepsTheRest) {
     EXPECT_EQ(t.messages, numbers{}) << t.output;
     std::string r = function_roots(t.list, "f");
     EXPECT_NE(r.find("I_ENUM_LABEL I_MOV8 I_LABEL"), std::string::npos) << r;
-    const stmt_entry *e = function_body(t.list, "f");
-    while (e && e->tree->opcode != I_ENUM_LABEL) e = e->next;
+    const stmt_entry *e = find_statement(function_body(t.list, "f"), I_ENUM_LABEL);
     ASSERT_NE(e, nullptr);
     EXPECT_STREQ(e->tree->data.label.sym->name, "L_5");
     EXPECT_EQ(e->tree->left->opcode, I_MOV8);
