@@ -114,7 +114,9 @@ TEST_F(Trans3, StatementPositionsOutliveTheSyntaxTree) {
     kz_test::capture_stdout([&] { list = trnTranslateAST(parsed.ast); });
     hl_free_ast(parsed.ast);
     for (const stmt_entry *e = list; e; e = e->next) {
-        if (e->tree->file) EXPECT_STREQ(e->tree->file, "t.c");
+        if (e->tree->file) {
+            EXPECT_STREQ(e->tree->file, "t.c");
+        }
     }
     stmtFreeList(list);
 }
