@@ -15,6 +15,7 @@
 #include "frontend/pragma.h"
 #include "frontend/scan.h"
 #include "frontend/symtbl.h"
+#include "translate/trnkz_init.h"
 
 namespace kz {
 
@@ -136,8 +137,9 @@ void pragma_config_generate_info() {
                  pathfile(getObjectFileName()).c_str());
         sym_enter_section(ROMDATA_SCN, name, 0, 0, 0, 1, static_cast<int>(byte.address));
         sym_record *sym = sym_config_symbol();
-        // The byte's value becomes the symbol's one item of initial data
-        // once static initial data exist.
+        init_item *item = new_init_item(VALUE_INITIALIZER);
+        item->value = byte.value;
+        sym->data.var.init = item;
         sym_declare_symbol(sym, 1, NO_LINENO);
     }
     if (romdata)

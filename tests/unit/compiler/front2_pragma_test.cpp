@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "translate/trnkz_init.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -427,6 +429,17 @@ TEST_F(Front2Config, AssignedBytesBecomeAbsoluteSections) {
     snprintf(first, sizeof first, ".config_%lx_prog.o", static_cast<unsigned long>(config_bytes[0].address));
     snprintf(second, sizeof second, ".config_%lx_prog.o", static_cast<unsigned long>(config_bytes[1].address));
     EXPECT_EQ(names, (std::vector<std::string>{first, second}));
+    // Each section's symbol carries the byte's value as its one item of
+    // initial data.
+    std::vector<int> values;
+    for (sym_record **r = list_first_t<sym_record *>(master_symbol_list); r; r = list_next_t(r)) {
+        sym_record *sym = *r;
+        if (sym->kind == SECTION_CHANGE || !sym->data.var.init) continue;
+        EXPECT_EQ(sym->data.var.init->type, VALUE_INITIALIZER);
+        EXPECT_EQ(sym->data.var.init->next, nullptr);
+        values.push_back(sym->data.var.init->value);
+    }
+    EXPECT_EQ(values, (std::vector<int>{0x5A, config_bytes[1].value}));
     section_record *current = sym_get_current_romdata_scn();
     EXPECT_STREQ(current->name, "mine");
     EXPECT_EQ(current->flags, SCN_OVERLAY | SCN_ACCESS);
