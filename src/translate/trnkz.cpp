@@ -313,12 +313,19 @@ pcodell_t *s_compare(compare_kind kind, pcodell_t *a, pcodell_t *b, long line, c
 // operator where there is one.
 bool s_float_target(const type_record *t) { return !is_type_scalar(t) || s_is_float(t); }
 
+// by_value: division and remainder, where the translator converts the value
+// to the unsigned form of a signed target to ask for an unsigned operation
+// (int /= unsigned divides unsigned), so either side being unsigned makes it
+// unsigned.
 pcodell_t *s_arith_assign(int offset, int float_op, pcodell_t *target, pcodell_t *value, long line,
-                          const char *file) {
+                          const char *file, bool by_value = false) {
     const type_record *t = s_type_of(target);
     if (float_op && s_float_target(t)) return pcodell_create(float_op, target, value, line, file);
     KZ_ASSERT(!s_is_float(t));
-    return pcodell_create(s_arith_opcode(offset, ll_sizeof_type(t), s_is_signed(t), true), target, value, line, file);
+    bool is_signed = s_is_signed(t);
+    if (by_value && value && value->type && value->type->kind == BASIC_TYPE && !value->type->is_signed)
+        is_signed = false;
+    return pcodell_create(s_arith_opcode(offset, ll_sizeof_type(t), is_signed, true), target, value, line, file);
 }
 
 pcodell_t *s_cop_assign(int kind, pcodell_t *target, pcodell_t *value, long line, const char *file) {
@@ -948,11 +955,11 @@ pcodell_t *ll_mul_assign(pcodell_t *target, pcodell_t *value, long line, const c
 }
 
 pcodell_t *ll_div_assign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return s_arith_assign(OFS_DIVS, I_DIVFA, target, value, line, file);
+    return s_arith_assign(OFS_DIVS, I_DIVFA, target, value, line, file, true);
 }
 
 pcodell_t *ll_mod_assign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return s_arith_assign(OFS_MODS, 0, target, value, line, file);
+    return s_arith_assign(OFS_MODS, 0, target, value, line, file, true);
 }
 
 pcodell_t *ll_shift_left_assign(pcodell_t *target, pcodell_t *count, long line, const char *file) {

@@ -231,6 +231,8 @@ const binary_case binary_cases[] = {
     {"x *= 0 is x = 0", trnMulAssign, "&x", "#0", {}, "I_MOV16", "int"},
     {"struct *= int", trnMulAssign, "&s", "x", {1134}, "I_INDXRAM16", "tag"},
     {"x /= y", trnDivAssign, "&x", "y", {}, "I_DIV16AS", "int"},
+    {"x /= u divides unsigned", trnDivAssign, "&x", "u", {}, "I_DIV16AU", "int"},
+    {"x %= u is an unsigned remainder", trnModAssign, "&x", "u", {}, "I_MOD16AU", "int"},
     {"x /= 1 is dropped", trnDivAssign, "&x", "#1", {}, "I_IND16RAM16", "int"},
     {"pointer /= int", trnDivAssign, "&ip", "x", {1158}, "I_IND16RAM16", "ptr"},
     {"x %= y", trnModAssign, "&x", "y", {}, "I_MOD16AS", "int"},
