@@ -49,10 +49,11 @@ void s_far_data_arrays(type_record *t) {
 
 // The size that sizeof and __builtin_ittype see: an operand converted to a
 // value keeps the size it had before.
-int s_unconverted_size(const pcodell_t *tree) {
-    const type_record *t = tree->rvalue && tree->unconverted_type ? tree->unconverted_type : tree->type;
-    return ll_sizeof_type(t);
+const type_record *s_unconverted_type(const pcodell_t *tree) {
+    return tree->rvalue && tree->unconverted_type ? tree->unconverted_type : tree->type;
 }
+
+int s_unconverted_size(const pcodell_t *tree) { return ll_sizeof_type(s_unconverted_type(tree)); }
 
 bool s_is_printf_family(const char *name) {
     static const char *const names[] = {"printf", "fprintf", "sprintf", "vprintf", "vfprintf", "vsprintf"};
@@ -265,7 +266,10 @@ pcodell_t *trn_sizeof_type(typehl *specifiers, long line, const char *file) {
 
 pcodell_t *trnITTYPEExpression(pcodell_t *tree, long line, const char *file) {
     int size = s_unconverted_size(tree);
-    if (size > 7) post_error(1519);
+    // The size takes only three bits of the result, and a structure, union
+    // or array has no type class at all: either is refused.
+    const type_record *whole = s_unconverted_type(tree);
+    if (size > 7 || trn_is_aggregate(whole) || trn_is_array(whole)) post_error(1519);
     const type_record *t = tree->type;
     unsigned bits = 0;
     if (trn_is_basic(t, BT_FLOAT))

@@ -330,6 +330,13 @@ TEST_F(Trans2, Casts) {
 
 TEST_F(Trans2, SizeofExpressionSeesTheUnconvertedType) {
     object("a", resolve(with(with(new_typehl(), array_node(hl_int(10))), new_typenodehl(D_CHAR))));
+    typehl *small_members = with(new_typehl(), member("x", spec({D_LONG})));
+    small_members = with(small_members, member("y", spec({D_CHAR})));
+    typenodehl *s5 = new_typenodehl(D_STRUCT);
+    s5->data.su.name = strdup("S5");
+    s5->data.su.members = small_members;
+    object("s5", resolve(with(new_typehl(), s5)));
+    object("a3", resolve(with(with(new_typehl(), array_node(hl_int(3))), new_typenodehl(D_CHAR))));
     auto size = [](pcodell_t *e) {
         pcodell_t *r = trnSizeofExpression(e, 3, "t.c");
         EXPECT_EQ(r->data.expr.cnst.type, CONST_UINT);
@@ -354,6 +361,13 @@ TEST_F(Trans2, BuiltinIttype) {
     s->data.su.members = members;
     object("s", resolve(with(new_typehl(), s)));
     object("a", resolve(with(with(new_typehl(), array_node(hl_int(10))), new_typenodehl(D_CHAR))));
+    typehl *small_members = with(new_typehl(), member("x", spec({D_LONG})));
+    small_members = with(small_members, member("y", spec({D_CHAR})));
+    typenodehl *s5 = new_typenodehl(D_STRUCT);
+    s5->data.su.name = strdup("S5");
+    s5->data.su.members = small_members;
+    object("s5", resolve(with(new_typehl(), s5)));
+    object("a3", resolve(with(with(new_typehl(), array_node(hl_int(3))), new_typenodehl(D_CHAR))));
     struct {
         std::function<pcodell_t *()> operand;
         uint32_t value;
@@ -367,6 +381,8 @@ TEST_F(Trans2, BuiltinIttype) {
         {[] { return value_of("l", {D_UNSIGNED, D_LONG}); }, 0x13, {}},
         {[] { return rv("s"); }, 0x08, {1519}},
         {[] { return rv("a"); }, 0x29, {1519}},
+        {[] { return rv("s5"); }, 0x04, {1519}},  // small aggregates are refused too
+        {[] { return rv("a3"); }, 0x22, {1519}},  // the value is a pointer; the size is the array's
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.value);
