@@ -182,16 +182,16 @@ void s_run_passes() {
     if (get_error_count() == 0) genFree();
 }
 
-// The exit status of a compilation that ran: its error count, kept from
-// wrapping to 0 when 256 or more errors were counted.
-int s_error_status() {
-    int count = get_error_count();
-    return count > 255 ? 255 : count;
-}
-
 void s_cmd_free_at_exit() { cmd_free(); }
 
 }  // namespace
+
+// The exit status of a compilation that ran: its error count, kept from
+// wrapping to 0 when 256 or more errors were counted.
+int compiler_exit_status() {
+    int count = get_error_count();
+    return count > 255 ? 255 : count;
+}
 
 void SetProcessor(int id) { sProc = id; }
 int GetProcessor() { return sProc; }
@@ -309,7 +309,7 @@ int compiler_main(int argc, char **argv) {
     if (!_source_file_name) {
         printf("no file specified.\n");
         if (verbose) signoff();
-        return s_error_status();
+        return compiler_exit_status();
     }
 
     int status = _initialize_compiler(_source_file_name, _error_file_name, _object_file_name, processor);
@@ -349,7 +349,7 @@ int compiler_main(int argc, char **argv) {
     yyin = nullptr;
     delete_file(pfile);
     if (verbose) signoff();
-    return s_error_status();
+    return compiler_exit_status();
 }
 
 }  // namespace kz

@@ -68,6 +68,9 @@ const char *getSourceFilePath();
 void setObjectFileName(const std::string &path);
 void setSourceFilePath(const std::string &path);
 
+// The error count as an exit status, at most 255.
+int compiler_exit_status();
+
 // Directory part of a path, ending in '/'; "./" when it has none.
 std::string pathdir(const std::string &path);
 // The part after the last '/', or the whole path.
