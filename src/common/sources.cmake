@@ -8,5 +8,6 @@ add_library(kzcommon STATIC
   ${KZ_SRC}/common/float.cpp
   ${KZ_SRC}/common/platform.cpp
   ${KZ_SRC}/common/child.cpp
+  ${KZ_SRC}/common/alloc.cpp
 )
 target_include_directories(kzcommon PUBLIC ${KZ_SRC} ${KZ_GEN})

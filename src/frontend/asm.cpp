@@ -1,5 +1,6 @@
 // In-line assembly items and the folding of their operands.
 #include "frontend/asm.h"
+#include "common/alloc.h"
 
 #include <cstdlib>
 
@@ -11,11 +12,6 @@ namespace kz {
 
 namespace {
 
-template <class T> T *s_new_record() {
-    T *record = static_cast<T *>(calloc(1, sizeof(T)));
-    if (!record) post_error(101);
-    return record;
-}
 
 int32_t s_fold(const pcodehl *tree);
 
@@ -108,7 +104,7 @@ int32_t s_fold(const pcodehl *tree) {
 }  // namespace
 
 hinst *asmInstruction(char *text, hoperand *operands, long line, char *file) {
-    hinst *item = s_new_record<hinst>();
+    hinst *item = zalloc_record<hinst>();
     item->type = INST_HINST;
     item->text = text;
     item->operands = operands;
@@ -118,7 +114,7 @@ hinst *asmInstruction(char *text, hoperand *operands, long line, char *file) {
 }
 
 hinst *asmLabel(char *name) {
-    hinst *item = s_new_record<hinst>();
+    hinst *item = zalloc_record<hinst>();
     item->type = LABEL_HINST;
     item->text = name;
     return item;
@@ -150,7 +146,7 @@ void resolve_asm_constant_expression(hoperand *operand, pcodehl *tree) {
 }
 
 hoperand *asm_operand(pcodehl *tree) {
-    hoperand *operand = s_new_record<hoperand>();
+    hoperand *operand = zalloc_record<hoperand>();
     resolve_asm_constant_expression(operand, tree);
     hl_free_ast(tree);
     return operand;

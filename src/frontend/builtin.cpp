@@ -1,5 +1,6 @@
 // The built-in names and the enumeration-label list.
 #include "frontend/builtin.h"
+#include "common/alloc.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,8 +58,7 @@ char *make_enum_label_text(const char *text, int type, uint32_t value) {
 }
 
 sym_record *addBuiltinEnumLabelInfo(sym_record *sym, long line, const char *file) {
-    builtinEnumLabelInfo *info = static_cast<builtinEnumLabelInfo *>(calloc(1, sizeof(builtinEnumLabelInfo)));
-    if (!info) post_error(101);
+    builtinEnumLabelInfo *info = zalloc_record<builtinEnumLabelInfo>();
     info->sym = sym;
     info->line = line;
     info->file = kz_strdup(file ? file : "");

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/assert.h"
+#include "common/alloc.h"
 #include "common/cerror.h"
 #include "common/strutil.h"
 #include "frontend/asm.h"
@@ -32,11 +33,6 @@ pcodehl *s_node_at(int opcode, pcodehl *left, pcodehl *right, const pcodehl *whe
     return new_pcodehl(opcode, left, right, where->line, where->file);
 }
 
-template <class T> T *s_new_record() {
-    T *record = static_cast<T *>(calloc(1, sizeof(T)));
-    if (!record) post_error(101);
-    return record;
-}
 
 // A tag name, or a made-up one for an untagged aggregate or enum.
 char *s_tag_name(char *tag) {
@@ -477,7 +473,7 @@ typehl *typedef_type_copy(parser_value &token) {
 // ---- enumerators and parameters ----
 
 enumhl *new_enumhl(char *name, pcodehl *value) {
-    enumhl *e = s_new_record<enumhl>();
+    enumhl *e = zalloc_record<enumhl>();
     e->name = name;
     e->value = value;
     return e;
@@ -488,7 +484,7 @@ void enumhl_link(enumhl *first, enumhl *item) {
     first->next = item;
 }
 
-paramhl *new_paramhl() { return s_new_record<paramhl>(); }
+paramhl *new_paramhl() { return zalloc_record<paramhl>(); }
 
 paramhl *new_ellipsis_paramhl() {
     paramhl *p = new_paramhl();

@@ -1,5 +1,6 @@
 // Typedef-name scopes, kept apart from the translator's symbol table.
 #include "frontend/interhl.h"
+#include "common/alloc.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -60,8 +61,7 @@ void s_free_entry(void *record) {
 }  // namespace
 
 void enter_typedef_scope() {
-    typedef_scope *scope = static_cast<typedef_scope *>(calloc(1, sizeof(typedef_scope)));
-    if (!scope) post_error(101);
+    typedef_scope *scope = zalloc_record<typedef_scope>();
     scope->table = hash_create(sizeof(typedef_entry), 0, TYPEDEF_BUCKETS);
     if (!scope->table) post_error(101);
     hash_set_hash(scope->table, s_typedef_hash);

@@ -1,5 +1,6 @@
 // Syntax-tree nodes, specifier lists, freeing and the debug prints.
 #include "frontend/pcodehl.h"
+#include "common/alloc.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,11 +20,6 @@ const opcode_name opcodenames[] = {
 
 namespace {
 
-void *s_alloc(size_t size) {
-    void *p = calloc(1, size);
-    if (!p) post_error(101);
-    return p;
-}
 
 char *s_copy(const char *s) {
     if (!s) s = "";
@@ -50,7 +46,7 @@ int s_print_depth = 0;
 }  // namespace
 
 pcodehl *new_pcodehl(int opcode, pcodehl *left, pcodehl *right, long line, const char *file) {
-    pcodehl *node = static_cast<pcodehl *>(s_alloc(sizeof(pcodehl)));
+    pcodehl *node = static_cast<pcodehl *>(zalloc(sizeof(pcodehl)));
     node->opcode = opcode;
     node->left = left;
     node->right = right;
@@ -59,10 +55,10 @@ pcodehl *new_pcodehl(int opcode, pcodehl *left, pcodehl *right, long line, const
     return node;
 }
 
-typehl *new_typehl() { return static_cast<typehl *>(s_alloc(sizeof(typehl))); }
+typehl *new_typehl() { return static_cast<typehl *>(zalloc(sizeof(typehl))); }
 
 typenodehl *new_typenodehl(int code) {
-    typenodehl *node = static_cast<typenodehl *>(s_alloc(sizeof(typenodehl)));
+    typenodehl *node = static_cast<typenodehl *>(zalloc(sizeof(typenodehl)));
     node->code = code;
     return node;
 }

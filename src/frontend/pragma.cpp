@@ -1,6 +1,7 @@
 // #pragma and #line lines, read token by token through the scanner while
 // it is in its directive condition.
 #include "frontend/pragma.h"
+#include "common/alloc.h"
 
 #include <cstdarg>
 #include <cstdlib>
@@ -197,8 +198,7 @@ void s_save_resource(pragma_record *record, const char *name) {
 }
 
 void s_add_save_item(pragma_record *record, int kind, const char *name) {
-    save_item *item = static_cast<save_item *>(calloc(1, sizeof(save_item)));
-    if (!item) post_error(101);
+    save_item *item = zalloc_record<save_item>();
     item->kind = kind;
     item->name = kz_strdup(name);
     item->next = record->u.interrupt.save_list;

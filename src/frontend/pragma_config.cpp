@@ -1,6 +1,7 @@
 // Configuration-bit settings: the table of the selected device, the parse of
 // #pragma config lines, the settings listing and the configuration sections.
 #include "frontend/pragma_config.h"
+#include "common/alloc.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,8 +60,7 @@ config_request *s_locate_setting(const char *name) {
     for (int i = 0; i < number_of_config_bytes; i++) {
         for (const config_setting *s = config_bytes[i].settings; s && s->description; s++) {
             if (strcmp(s->name, name) != 0) continue;
-            config_request *request = static_cast<config_request *>(calloc(1, sizeof(config_request)));
-            if (!request) post_error(101);
+            config_request *request = zalloc_record<config_request>();
             request->byte = &config_bytes[i];
             request->setting = s;
             return request;

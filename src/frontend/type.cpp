@@ -1,5 +1,6 @@
 // Type records: creation, copy, compatibility and member lookup.
 #include "frontend/type.h"
+#include "common/alloc.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -77,8 +78,7 @@ const sue_info *s_aggregate_of(const type_record *type) {
 }  // namespace
 
 type_record *type_create() {
-    type_record *type = static_cast<type_record *>(calloc(1, sizeof(type_record)));
-    if (!type) post_error(101);
+    type_record *type = zalloc_record<type_record>();
     return type;
 }
 

@@ -1,5 +1,6 @@
 // Intermediate trees: nodes, statement lists, predicates and the dump.
 #include "translate/pcodell.h"
+#include "common/alloc.h"
 
 #include <bit>
 #include <cstdio>
@@ -35,11 +36,6 @@ const opcode_name opcodenames[] = {
 static_assert(sizeof opcodenames / sizeof opcodenames[0] == I_SECTION - I_NOP + 2,
               "the operator codes run without gaps from I_NOP to I_SECTION");
 
-void *s_alloc_zeroed(size_t size) {
-    void *p = calloc(1, size);
-    if (!p) post_error(101);
-    return p;
-}
 
 bool in_range(const pcodell_t *p, int first, int last) {
     return p && p->opcode >= first && p->opcode <= last;
@@ -62,7 +58,7 @@ int s_dump_depth = 0;
 }  // namespace
 
 pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, long line, const char *file) {
-    pcodell_t *p = static_cast<pcodell_t *>(s_alloc_zeroed(sizeof(pcodell_t)));
+    pcodell_t *p = static_cast<pcodell_t *>(zalloc(sizeof(pcodell_t)));
     p->opcode = opcode;
     p->left = left;
     p->right = right;
@@ -73,7 +69,7 @@ pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, long li
 
 pcodell_t *pcodell_copy(const pcodell_t *tree) {
     if (!tree) return nullptr;
-    pcodell_t *p = static_cast<pcodell_t *>(s_alloc_zeroed(sizeof(pcodell_t)));
+    pcodell_t *p = static_cast<pcodell_t *>(zalloc(sizeof(pcodell_t)));
     *p = *tree;
     p->left = pcodell_copy(tree->left);
     p->right = pcodell_copy(tree->right);
@@ -95,7 +91,7 @@ void pcodellFreeTree(pcodell_t *tree) {
 }
 
 stmt_entry *stmtCreate(pcodell_t *tree) {
-    stmt_entry *s = static_cast<stmt_entry *>(s_alloc_zeroed(sizeof(stmt_entry)));
+    stmt_entry *s = static_cast<stmt_entry *>(zalloc(sizeof(stmt_entry)));
     s->tree = tree;
     return s;
 }

@@ -1,5 +1,6 @@
 // Initial data of declared objects and the lowering of pragma statements.
 #include "translate/trnkz_init.h"
+#include "common/alloc.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -543,8 +544,7 @@ run s_initializer(type_record *type, walk &w, pcodell_t *target) {
 }  // namespace
 
 init_item *new_init_item(int type) {
-    init_item *item = static_cast<init_item *>(calloc(1, sizeof(init_item)));
-    if (!item) post_error(101);
+    init_item *item = zalloc_record<init_item>();
     item->type = type;
     return item;
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "common/assert.h"
+#include "common/alloc.h"
 #include "common/cerror.h"
 #include "common/strutil.h"
 #include "frontend/pcodehl.h"
@@ -30,12 +31,6 @@ int sInPrototypeFlag = 0;
 
 namespace {
 
-template <typename T>
-T *s_allocate() {
-    T *p = static_cast<T *>(calloc(1, sizeof(T)));
-    if (!p) post_error(101);
-    return p;
-}
 
 // States of the resolution.
 enum { ST_START = 0, ST_BASIC = 1, ST_TAG = 2, ST_FUNCTION = 3 };
@@ -159,7 +154,7 @@ void s_declare_parameters(type_record *function, const paramhl *params, long lin
             name = "__parameter_" + std::to_string(number);
         type_record *type = trnResolveType(p->type, line, file);
         int sclass = trnResolveSclass(p->type);
-        type_param *param = s_allocate<type_param>();
+        type_param *param = zalloc_record<type_param>();
         param->type = type;
         param->sclass = AUTO;
         if (sym_record *sym = trn_declare_sym(name.c_str(), type, sclass, 1, 1, line, file)) {
@@ -534,7 +529,7 @@ su_member *sDefineSUMember(int is_union, const char *name, typehl *specifiers, c
         }
     }
 
-    su_member *m = s_allocate<su_member>();
+    su_member *m = zalloc_record<su_member>();
     m->name = name ? kz_strdup(name) : nullptr;
     m->type = type;
     m->offset = offset;
@@ -562,7 +557,7 @@ bool s_is_duplicate(const sue_info *info, const char *name) {
 }
 
 sue_info *sDefineStruct(const typehl *members, long line, const char *file) {
-    sue_info *info = s_allocate<sue_info>();
+    sue_info *info = zalloc_record<sue_info>();
     info->type = STRUCT_TAG;
     su_member *last = nullptr;
     int byte = 0, bits = 0;
@@ -615,7 +610,7 @@ su_member *s_sort_members(su_member *list) {
 }
 
 sue_info *sDefineUnion(const typehl *members, long line, const char *file) {
-    sue_info *info = s_allocate<sue_info>();
+    sue_info *info = zalloc_record<sue_info>();
     info->type = UNION_TAG;
     su_member *last = nullptr;
     int size = 0;
@@ -704,7 +699,7 @@ int s_storage_code(uint32_t largest, bool has_negative, int64_t smallest) {
 }
 
 void s_append_enumerator(sue_info *info, enum_entry *&last, sym_record *sym) {
-    enum_entry *e = s_allocate<enum_entry>();
+    enum_entry *e = zalloc_record<enum_entry>();
     e->sym = sym;
     if (last)
         last->next = e;
@@ -714,7 +709,7 @@ void s_append_enumerator(sue_info *info, enum_entry *&last, sym_record *sym) {
 }
 
 sue_info *sDefineEnum(const enumhl *list) {
-    sue_info *info = s_allocate<sue_info>();
+    sue_info *info = zalloc_record<sue_info>();
     info->type = ENUM_TAG;
     enum_entry *last = nullptr;
     const_record running{};

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/assert.h"
+#include "common/alloc.h"
 #include "common/cerror.h"
 #include "frontend/symtbl.h"
 #include "translate/ptrans.h"
@@ -262,8 +263,7 @@ void s_print_type_chain(const type_record *type) {
 }  // namespace
 
 void sym_list_push(sym_list_entry **list, sym_record *sym) {
-    sym_list_entry *e = static_cast<sym_list_entry *>(calloc(1, sizeof(sym_list_entry)));
-    if (!e) post_error(101);
+    sym_list_entry *e = zalloc_record<sym_list_entry>();
     e->sym = sym;
     e->next = *list;
     *list = e;

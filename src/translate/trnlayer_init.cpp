@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/assert.h"
+#include "common/alloc.h"
 #include "common/cerror.h"
 #include "common/strutil.h"
 #include "frontend/symtbl.h"
@@ -26,20 +27,15 @@ string_literal_entry *sStringLiteralTable = nullptr;
 
 constexpr int MAX_FRAME_SIZE = 96;
 
-void *s_alloc(size_t size) {
-    void *p = calloc(1, size);
-    if (!p) post_error(101);
-    return p;
-}
 
 char *s_copy_bytes(const char *bytes, long length) {
-    char *copy = static_cast<char *>(s_alloc(static_cast<size_t>(length) + 1));
+    char *copy = static_cast<char *>(zalloc(static_cast<size_t>(length) + 1));
     memcpy(copy, bytes, static_cast<size_t>(length));
     return copy;
 }
 
 initializer_item *s_new_item(int kind) {
-    initializer_item *item = static_cast<initializer_item *>(s_alloc(sizeof(initializer_item)));
+    initializer_item *item = static_cast<initializer_item *>(zalloc(sizeof(initializer_item)));
     item->kind = kind;
     return item;
 }
@@ -193,7 +189,7 @@ pcodell_t *trnStringLiteral(const char *bytes, int length, long line, const char
         KZ_ASSERT(sym != nullptr);
         sym->string_bytes = s_copy_bytes(bytes, length);
         sym->string_length = static_cast<int>(length);
-        string_literal_entry *e = static_cast<string_literal_entry *>(s_alloc(sizeof(string_literal_entry)));
+        string_literal_entry *e = static_cast<string_literal_entry *>(zalloc(sizeof(string_literal_entry)));
         e->bytes = s_copy_bytes(bytes, length);
         e->length = length;
         e->sym = sym;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/assert.h"
+#include "common/alloc.h"
 #include "common/cerror.h"
 #include "common/strutil.h"
 #include "devices/config_info.h"
@@ -27,11 +28,6 @@ struct interrupt_table_entry {
 // The accepted interrupt pragmas, newest first.
 interrupt_table_entry *sInterruptTable = nullptr;
 
-void *s_alloc(size_t size) {
-    void *p = calloc(1, size);
-    if (!p) post_error(101);
-    return p;
-}
 
 void s_interrupt_pragma(const pragma_record &record, long line, const char *file) {
     const auto &irq = record.u.interrupt;
@@ -85,7 +81,7 @@ pcodell_t *trnPragma(const pragma_record &record, long line, const char *file) {
 void sMarkFunctionAsInterrupt(sym_record *function, const char *tmp_section, const save_item *save_items,
                               const int nosave[NOSAVE_COUNT], const int save[SAVE_COUNT], int section_item,
                               int priority) {
-    interrupt_entry *entry = static_cast<interrupt_entry *>(s_alloc(sizeof(interrupt_entry)));
+    interrupt_entry *entry = static_cast<interrupt_entry *>(zalloc(sizeof(interrupt_entry)));
     entry->function = function;
     if (tmp_section) {
         entry->tmp_section = kz_strdup(tmp_section);
@@ -105,7 +101,7 @@ void sMarkFunctionAsInterrupt(sym_record *function, const char *tmp_section, con
                 post_error(1210, item->name);
                 continue;
             }
-            node = static_cast<save_node *>(s_alloc(sizeof(save_node)));
+            node = static_cast<save_node *>(zalloc(sizeof(save_node)));
             node->kind = SAVE_NODE_SYMBOL;
             node->sym = sym;
             node->size = sym->data.var.type ? ll_sizeof_type(sym->data.var.type) : 0;
@@ -116,7 +112,7 @@ void sMarkFunctionAsInterrupt(sym_record *function, const char *tmp_section, con
             type->range = FAR_RANGE;
             sym_record *sym = sym_create_symbol(name.c_str(), type, EXTERNAL_LINKAGE, EXTERN);
             sym_declare_symbol(sym, 1, NO_LINENO);
-            node = static_cast<save_node *>(s_alloc(sizeof(save_node)));
+            node = static_cast<save_node *>(zalloc(sizeof(save_node)));
             node->kind = SAVE_NODE_SECTION;
             node->sym = sym;
         }
@@ -126,7 +122,7 @@ void sMarkFunctionAsInterrupt(sym_record *function, const char *tmp_section, con
     }
     memcpy(entry->nosave, nosave, sizeof entry->nosave);
     memcpy(entry->save, save, sizeof entry->save);
-    interrupt_table_entry *t = static_cast<interrupt_table_entry *>(s_alloc(sizeof(interrupt_table_entry)));
+    interrupt_table_entry *t = static_cast<interrupt_table_entry *>(zalloc(sizeof(interrupt_table_entry)));
     t->entry = entry;
     t->next = sInterruptTable;
     sInterruptTable = t;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/assert.h"
+#include "common/alloc.h"
 #include "common/cerror.h"
 #include "frontend/asm.h"
 #include "frontend/symtbl.h"
@@ -24,11 +25,6 @@ switch_context *sSwitchStack = nullptr;
 sym_list_entry *sBreakStack = nullptr;
 sym_list_entry *sContinueStack = nullptr;
 
-void *s_alloc(size_t size) {
-    void *p = calloc(1, size);
-    if (!p) post_error(101);
-    return p;
-}
 
 bool s_is_scalar(const pcodell_t *p) { return p && is_type_scalar(p->type); }
 
@@ -303,7 +299,7 @@ void sPopContinueTarget() { s_pop(&sContinueStack); }
 // ---- switch ----
 
 pcodell_t *trnSwitchStatementBegin(pcodell_t *control, long line, const char *file) {
-    switch_context *context = static_cast<switch_context *>(s_alloc(sizeof(switch_context)));
+    switch_context *context = static_cast<switch_context *>(zalloc(sizeof(switch_context)));
     context->outer = sSwitchStack;
     sSwitchStack = context;
     if (!control || !trn_is_integer(control->type)) {
@@ -341,7 +337,7 @@ stmt_entry *trnCaseStatement(pcodell_t *value, stmt_entry *statement, long line,
     }
     char prefix[32];
     snprintf(prefix, sizeof prefix, "case_%ld", static_cast<long>(v));
-    case_entry *entry = static_cast<case_entry *>(s_alloc(sizeof(case_entry)));
+    case_entry *entry = static_cast<case_entry *>(zalloc(sizeof(case_entry)));
     entry->value = v;
     entry->label = trn_internal_label(prefix);
     entry->next = context->cases;
