@@ -383,17 +383,17 @@ int cmd_parse_args() {
 }
 
 void processAndAddInstrumentedTraceMacros(const char *text) {
-    std::string spec;
+    std::string request;
     for (const char *p = text; *p; p++) {
         unsigned char c = static_cast<unsigned char>(*p);
-        if (c < 0x80 && !isspace(c)) spec += static_cast<char>(c);
+        if (c < 0x80 && !isspace(c)) request += static_cast<char>(c);
     }
-    size_t open = spec.find('(');
-    std::string name = spec.substr(0, open);
+    size_t open = request.find('(');
+    std::string name = request.substr(0, open);
     command_line_defines.push_back("__IT_TRANSPORT" + name);
     if (open == std::string::npos) return;
-    size_t close = spec.find(')', open);
-    std::string options = spec.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+    size_t close = request.find(')', open);
+    std::string options = request.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
     size_t start = 0;
     while (start <= options.size()) {
         size_t comma = options.find(',', start);

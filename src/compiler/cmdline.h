@@ -11,7 +11,7 @@ int cmd_parse_args();
 void cmd_show_help();
 void cmd_free();
 
-// Adds the macro definitions of a trace-transport specification,
+// Adds the macro definitions of a trace-transport request,
 // "name(option,option...)", to the command-line definitions.
 void processAndAddInstrumentedTraceMacros(const char *text);
 
