@@ -29,7 +29,7 @@ pcodehl *hl_cond(pcodehl *c, pcodehl *a, pcodehl *b) { return hl_op(H_COND, c, h
 
 pcodehl *hl_type_node(int opcode, pcodehl *operand, std::initializer_list<int> codes) {
     pcodehl *n = hl_op(opcode, operand);
-    n->data[0] = reinterpret_cast<hl_word>(spec(codes));
+    n->data[0] = reinterpret_cast<hl_word>(specifiers(codes));
     return n;
 }
 

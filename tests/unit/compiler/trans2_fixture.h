@@ -62,7 +62,7 @@ using numbers = std::vector<int>;
 
 // ---- Specifier lists -----------------------------------------------------------
 
-inline typehl *spec(std::initializer_list<int> codes) { return kz_test::list_of(codes); }
+inline typehl *specifiers(std::initializer_list<int> codes) { return kz_test::list_of(codes); }
 
 // Appends a node made by the caller; returns the list.
 inline typehl *with(typehl *list, typenodehl *node) {
@@ -151,7 +151,7 @@ inline typenodehl *enum_node(const char *tag, std::initializer_list<enumerator> 
 }
 
 inline type_record *resolve(typehl *list) { return trnResolveType(list, 3, "t.c"); }
-inline type_record *resolve(std::initializer_list<int> codes) { return resolve(spec(codes)); }
+inline type_record *resolve(std::initializer_list<int> codes) { return resolve(specifiers(codes)); }
 
 // ---- Objects and operands -------------------------------------------------------
 

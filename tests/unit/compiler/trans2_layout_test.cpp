@@ -189,8 +189,8 @@ TEST_F(Trans2, MemberOfIncompleteTypeBecomesChar) {
 TEST_F(Trans2, BitFieldWidthThatIsNotAConstant) {
     object("v", resolve({D_INT}));
     type_record *t = nullptr;
-    typehl *members = with(new_typehl(), member("f", spec({D_INT}), hl_ident("v")));
-    members = with(members, member("g", spec({D_INT}), hl_constant(CONST_FLOAT, 0x40000000u)));
+    typehl *members = with(new_typehl(), member("f", specifiers({D_INT}), hl_ident("v")));
+    members = with(members, member("g", specifiers({D_INT}), hl_constant(CONST_FLOAT, 0x40000000u)));
     typenodehl *n = new_typenodehl(D_STRUCT);
     n->data.su.name = strdup("S");
     n->data.su.members = members;
@@ -237,7 +237,7 @@ TEST_F(Trans2, AnonymousMemberOfAUnionIsSearchedThrough) {
     typenodehl *n = new_typenodehl(D_UNION);
     n->data.su.name = strdup("U");
     n->data.su.members = with(new_typehl(), member(nullptr, with(new_typehl(), inner)));
-    n->data.su.members = with(n->data.su.members, member("l", spec({D_LONG})));
+    n->data.su.members = with(n->data.su.members, member("l", specifiers({D_LONG})));
     type_record *t = nullptr;
     EXPECT_EQ(numbers{}, diagnostics([&] { t = resolve(with(new_typehl(), n)); }));
     const su_member *y = type_lookup_su_member(t->data.sue.tag->sue, "y");
@@ -258,7 +258,7 @@ TEST_F(Trans2, TagReferenceBeforeAndAfterDefinition) {
     type_record *early = resolve(with(new_typehl(), tag_reference(D_STRUCT, "S")));
     EXPECT_EQ(early->data.sue.tag->sue, nullptr);
     EXPECT_EQ(numbers{1165}, diagnostics([&] { EXPECT_EQ(trn_check_illegal_tag_reference(early), 1); }));
-    type_record *pointer = resolve(with(spec({D_POINTER}), tag_reference(D_STRUCT, "S")));
+    type_record *pointer = resolve(with(specifiers({D_POINTER}), tag_reference(D_STRUCT, "S")));
     type_record *array = resolve(with(with(new_typehl(), array_node(hl_int(2))), tag_reference(D_STRUCT, "S")));
     EXPECT_EQ(numbers{1165}, diagnostics([&] {
                   EXPECT_EQ(trn_check_illegal_tag_reference(pointer), 0);
@@ -294,7 +294,7 @@ TEST_F(Trans2, SecondDefinitionInTheSameScopeReplacesTheFirst) {
 
 TEST_F(Trans2, BaseListIsRefusedFatally) {
     typenodehl *n = aggregate_of(D_STRUCT, "D", {{"a", {D_INT}, -1}});
-    n->data.su.base = spec({D_INT});
+    n->data.su.base = specifiers({D_INT});
     std::string out = kz_test::capture_stdout([&] {
         EXPECT_THROW(resolve(with(new_typehl(), n)), abort_compilation);
     });
@@ -410,7 +410,7 @@ TEST_F(Trans2, EnumeratorsRepeatedOrClashing) {
 
 TEST_F(Trans2, EnumTagsReferredTo) {
     resolve(with(new_typehl(), enum_node("E", {{"A", hl_int(200)}})));
-    type_record *t = resolve(with(spec({D_CONST}), enum_node("E", {})));
+    type_record *t = resolve(with(specifiers({D_CONST}), enum_node("E", {})));
     EXPECT_EQ(type_text(t), "uchar");
     EXPECT_TRUE(t->is_const);
     type_record *u = nullptr;

@@ -17,18 +17,18 @@ namespace {
 type_record *struct_s() {
     if (tag_entry *t = sym_lookup_tag("S", 0))
         if (t->sue) return resolve(with(new_typehl(), tag_reference(D_STRUCT, "S")));
-    typehl *members = with(new_typehl(), member("a", spec({D_CHAR})));
-    members = with(members, member("b", spec({D_INT})));
-    members = with(members, member("f", spec({D_UNSIGNED}), hl_int(1)));
-    members = with(members, member("g", spec({D_UNSIGNED}), hl_int(3)));
-    members = with(members, member("h", spec({D_CHAR})));
+    typehl *members = with(new_typehl(), member("a", specifiers({D_CHAR})));
+    members = with(members, member("b", specifiers({D_INT})));
+    members = with(members, member("f", specifiers({D_UNSIGNED}), hl_int(1)));
+    members = with(members, member("g", specifiers({D_UNSIGNED}), hl_int(3)));
+    members = with(members, member("h", specifiers({D_CHAR})));
     typenodehl *n = new_typenodehl(D_STRUCT);
     n->data.su.name = strdup("S");
     n->data.su.members = members;
     return resolve(with(new_typehl(), n));
 }
 
-typehl *pointer_to_s() { return with(spec({D_POINTER}), tag_reference(D_STRUCT, "S")); }
+typehl *pointer_to_s() { return with(specifiers({D_POINTER}), tag_reference(D_STRUCT, "S")); }
 
 class Operands : public Trans2 {
 protected:
@@ -43,10 +43,10 @@ protected:
         object("ip", resolve({D_POINTER, D_INT}));
         object("vp", resolve({D_POINTER, D_VOID}));
         object("a", resolve(with(with(new_typehl(), array_node(hl_int(10))), new_typenodehl(D_INT))));
-        object("q", resolve(with(spec({D_POINTER}), tag_reference(D_STRUCT, "Inc"))));
+        object("q", resolve(with(specifiers({D_POINTER}), tag_reference(D_STRUCT, "Inc"))));
         typenodehl *anon = new_typenodehl(D_STRUCT);
         anon->data.su.name = strdup("__tag_7");
-        anon->data.su.members = with(new_typehl(), member("m", spec({D_INT})));
+        anon->data.su.members = with(new_typehl(), member("m", specifiers({D_INT})));
         object("anon", resolve(with(new_typehl(), anon)));
     }
 };
@@ -149,7 +149,7 @@ TEST_F(Operands, OnlyAssignableObjectsAreLvalues) {
     EXPECT_EQ(numbers{1101}, diagnostics([&] { EXPECT_FALSE(trnConfirmLval(trnAdd(rv("x"), int_constant(1), 1, 3, "t.c"))); }));
     EXPECT_EQ(numbers{1101}, diagnostics([&] { EXPECT_FALSE(trnConfirmLval(int_constant(1))); }));
     // A member of an aggregate returned by a call is not assignable.
-    object("h", resolve(with(spec({D_FUNCTION}), tag_reference(D_STRUCT, "S"))), EXTERN);
+    object("h", resolve(with(specifiers({D_FUNCTION}), tag_reference(D_STRUCT, "S"))), EXTERN);
     pcodell_t *call = nullptr;
     diagnostics([&] { call = trn_call(rv("h"), ll_nop_statement(3, "t.c"), 3, "t.c"); });
     EXPECT_EQ(op_name(call), "I_CALLX");
@@ -272,7 +272,7 @@ TEST_F(Operands, MemberAddressesAndTypes) {
     EXPECT_EQ(g->left->data.expr.member.bit_size, 3);
 
     // A member lives where its object lives.
-    object("rs", resolve(with(spec({D_ROM}), tag_reference(D_STRUCT, "S"))));
+    object("rs", resolve(with(specifiers({D_ROM}), tag_reference(D_STRUCT, "S"))));
     pcodell_t *rb = trnMemberAccess(lv("rs"), "b", 1, 3, "t.c");
     EXPECT_EQ(op_name(rb), "I_IND16ROM16");
     EXPECT_EQ(op_name(rb->left), "I_MEMBERROM16");
@@ -332,7 +332,7 @@ TEST_F(Operands, CallReturningAnIncompleteStruct) {
 }
 
 TEST_F(Operands, CallWithArguments) {
-    object("f", function_of({spec({D_INT}), spec({D_CHAR})}, false, spec({D_LONG})), EXTERN);
+    object("f", function_of({specifiers({D_INT}), specifiers({D_CHAR})}, false, specifiers({D_LONG})), EXTERN);
     pcodell_t *callee = rv("f");
     const type_param *p = callee->type->next->data.funct.params;
     pcodell_t *second = trnArg(int_constant(7), p->next, callee, 2, 0, 3, "t.c");
@@ -361,7 +361,7 @@ struct arg_case {
 pcodell_t *ptr_to_const_int() { return value_of("pci", {D_POINTER, D_CONST, D_INT}); }
 
 TEST_F(Operands, ArgumentsAgainstTheirParameters) {
-    object("f", function_of({}, true, spec({D_VOID})), EXTERN);
+    object("f", function_of({}, true, specifiers({D_VOID})), EXTERN);
     object("pcv", resolve({D_POINTER, D_CONST, D_VOID}));
     const arg_case cases[] = {
         {"char to int", {D_INT}, [] { return rv("c"); }, 0, {}, "I_ARG16"},
@@ -402,7 +402,7 @@ TEST_F(Operands, ArgumentsAgainstTheirParameters) {
 }
 
 TEST_F(Operands, StructArgumentAndMismatchNumber) {
-    object("f", function_of({}, true, spec({D_VOID})), EXTERN);
+    object("f", function_of({}, true, specifiers({D_VOID})), EXTERN);
     type_param param{struct_s(), AUTO, nullptr};
     pcodell_t *r = trnArg(rv("s"), &param, rv("f"), 1, 0, 3, "t.c");
     EXPECT_EQ(op_name(r), "I_ARGX");
@@ -413,8 +413,8 @@ TEST_F(Operands, StructArgumentAndMismatchNumber) {
 }
 
 TEST_F(Operands, ExtraArgumentsOfThePrintfFamilyArePromoted) {
-    object("printf", function_of({spec({D_POINTER, D_CONST, D_ROM, D_CHAR})}, true, spec({D_INT})), EXTERN);
-    object("other", function_of({spec({D_POINTER, D_CONST, D_ROM, D_CHAR})}, true, spec({D_INT})), EXTERN);
+    object("printf", function_of({specifiers({D_POINTER, D_CONST, D_ROM, D_CHAR})}, true, specifiers({D_INT})), EXTERN);
+    object("other", function_of({specifiers({D_POINTER, D_CONST, D_ROM, D_CHAR})}, true, specifiers({D_INT})), EXTERN);
     pcodell_t *r = trnArg(rv("c"), nullptr, rv("printf"), 2, 1, 3, "t.c");
     EXPECT_EQ(op_name(r), "I_ARG16");
     EXPECT_EQ(op_name(r->right), "I_C8TO16S");
@@ -428,8 +428,8 @@ TEST_F(Operands, ArgumentsWithoutACallee) {
 }
 
 TEST_F(Operands, VoidArgumentIsRefused) {
-    object("v", function_of({}, false, spec({D_VOID})), EXTERN);
-    object("f", function_of({}, true, spec({D_VOID})), EXTERN);
+    object("v", function_of({}, false, specifiers({D_VOID})), EXTERN);
+    object("f", function_of({}, true, specifiers({D_VOID})), EXTERN);
     pcodell_t *value = nullptr;
     diagnostics([&] { value = trn_call(rv("v"), ll_nop_statement(3, "t.c"), 3, "t.c"); });
     EXPECT_EQ(numbers{1146}, diagnostics([&] { EXPECT_EQ(op_name(trnArg(value, nullptr, rv("f"), 1, 1, 3, "t.c")), "I_NOP"); }));

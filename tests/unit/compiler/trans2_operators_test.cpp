@@ -37,25 +37,25 @@ protected:
         object("cp", resolve({D_POINTER, D_CHAR}));
         object("frp", resolve({D_POINTER, D_ROM, D_FAR, D_INT}));
         object("a", resolve(array_spec(hl_int(10), {D_INT})));
-        object("inc", resolve(with(spec({D_POINTER}), tag_reference(D_STRUCT, "Inc"))));
+        object("inc", resolve(with(specifiers({D_POINTER}), tag_reference(D_STRUCT, "Inc"))));
         typenodehl *s = new_typenodehl(D_STRUCT);
         s->data.su.name = strdup("S");
-        s->data.su.members = with(with(new_typehl(), member("m", spec({D_LONG}))), member("n", spec({D_CHAR})));
+        s->data.su.members = with(with(new_typehl(), member("m", specifiers({D_LONG}))), member("n", specifiers({D_CHAR})));
         object("s", resolve(with(new_typehl(), s)));
         object("s2", resolve(with(new_typehl(), tag_reference(D_STRUCT, "S"))));
         typenodehl *un = new_typenodehl(D_UNION);
         un->data.su.name = strdup("U");
-        un->data.su.members = with(new_typehl(), member("m", spec({D_LONG})));
+        un->data.su.members = with(new_typehl(), member("m", specifiers({D_LONG})));
         object("un", resolve(with(new_typehl(), un)));
         typenodehl *fl = new_typenodehl(D_STRUCT);
         fl->data.su.name = strdup("F");
-        fl->data.su.members = with(with(new_typehl(), member("f", spec({D_UNSIGNED}), hl_int(1))),
-                                   member("g", spec({D_UNSIGNED}), hl_int(2)));
+        fl->data.su.members = with(with(new_typehl(), member("f", specifiers({D_UNSIGNED}), hl_int(1))),
+                                   member("g", specifiers({D_UNSIGNED}), hl_int(2)));
         object("flags", resolve(with(new_typehl(), fl)));
         typenodehl *e = new_typenodehl(D_STRUCT);
         e->data.su.name = strdup("Empty");
-        e->data.su.members = with(new_typehl(), member(nullptr, spec({D_INT}), hl_int(0)));
-        object("ep", resolve(with(spec({D_POINTER}), tag_reference(D_STRUCT, "Empty"))));
+        e->data.su.members = with(new_typehl(), member(nullptr, specifiers({D_INT}), hl_int(0)));
+        object("ep", resolve(with(specifiers({D_POINTER}), tag_reference(D_STRUCT, "Empty"))));
         resolve(with(new_typehl(), e));
     }
 };

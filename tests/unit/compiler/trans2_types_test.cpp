@@ -128,7 +128,7 @@ TEST_F(Trans2, ArrayBounds) {
         {"sizeof(long) * 2",
          [] {
              pcodehl *s = hl_op(H_SIZEOFTYPE, nullptr);
-             s->data[0] = reinterpret_cast<hl_word>(spec({D_LONG}));
+             s->data[0] = reinterpret_cast<hl_word>(specifiers({D_LONG}));
              return hl_op(H_MUL, s, hl_int(2));
          },
          8,
@@ -153,13 +153,13 @@ TEST_F(Trans2, FunctionDeclaratorParameters) {
     f->data.funct.prototype = 1;
     paramhl *a = static_cast<paramhl *>(calloc(1, sizeof(paramhl)));
     a->ident = hl_ident("a");
-    a->type = spec({D_INT});
+    a->type = specifiers({D_INT});
     paramhl *b = static_cast<paramhl *>(calloc(1, sizeof(paramhl)));
     b->type = with(with(new_typehl(), array_node(nullptr)), new_typenodehl(D_CHAR));
     paramhl *dots = static_cast<paramhl *>(calloc(1, sizeof(paramhl)));
     dots->is_ellipsis = 1;
     paramhl *ignored = static_cast<paramhl *>(calloc(1, sizeof(paramhl)));
-    ignored->type = spec({D_LONG});
+    ignored->type = specifiers({D_LONG});
     a->next = b;
     b->next = dots;
     dots->next = ignored;
@@ -181,7 +181,7 @@ TEST_F(Trans2, FunctionDeclaratorParameters) {
 }
 
 TEST_F(Trans2, SizeofTypeName) {
-    typehl *members = with(new_typehl(), member("a", spec({D_LONG})));
+    typehl *members = with(new_typehl(), member("a", specifiers({D_LONG})));
     typenodehl *s = new_typenodehl(D_STRUCT);
     s->data.su.name = strdup("S");
     s->data.su.members = members;
@@ -191,9 +191,9 @@ TEST_F(Trans2, SizeofTypeName) {
         uint32_t size;
         numbers messages;
     } cases[] = {
-        {spec({D_SHORT, D_LONG}), 3, {}},
-        {spec({D_DOUBLE}), 4, {}},
-        {spec({D_POINTER, D_ROM, D_CHAR}), 2, {}},
+        {specifiers({D_SHORT, D_LONG}), 3, {}},
+        {specifiers({D_DOUBLE}), 4, {}},
+        {specifiers({D_POINTER, D_ROM, D_CHAR}), 2, {}},
         {with(with(new_typehl(), array_node(hl_int(10))), new_typenodehl(D_INT)), 20, {}},
         {with(new_typehl(), tag_reference(D_STRUCT, "S")), 4, {}},
         {with(new_typehl(), tag_reference(D_STRUCT, "Unknown")), 1, {1165}},
@@ -307,7 +307,7 @@ TEST_F(Trans2, Casts) {
     EXPECT_EQ(to_void, v);
     EXPECT_EQ(type_text(to_void->type), "void");
 
-    typehl *members = with(new_typehl(), member("a", spec({D_INT})));
+    typehl *members = with(new_typehl(), member("a", specifiers({D_INT})));
     typenodehl *s = new_typenodehl(D_STRUCT);
     s->data.su.name = strdup("S");
     s->data.su.members = members;
@@ -330,13 +330,6 @@ TEST_F(Trans2, Casts) {
 
 TEST_F(Trans2, SizeofExpressionSeesTheUnconvertedType) {
     object("a", resolve(with(with(new_typehl(), array_node(hl_int(10))), new_typenodehl(D_CHAR))));
-    typehl *small_members = with(new_typehl(), member("x", spec({D_LONG})));
-    small_members = with(small_members, member("y", spec({D_CHAR})));
-    typenodehl *s5 = new_typenodehl(D_STRUCT);
-    s5->data.su.name = strdup("S5");
-    s5->data.su.members = small_members;
-    object("s5", resolve(with(new_typehl(), s5)));
-    object("a3", resolve(with(with(new_typehl(), array_node(hl_int(3))), new_typenodehl(D_CHAR))));
     auto size = [](pcodell_t *e) {
         pcodell_t *r = trnSizeofExpression(e, 3, "t.c");
         EXPECT_EQ(r->data.expr.cnst.type, CONST_UINT);
@@ -353,16 +346,16 @@ TEST_F(Trans2, SizeofExpressionSeesTheUnconvertedType) {
 }
 
 TEST_F(Trans2, BuiltinIttype) {
-    typehl *members = with(new_typehl(), member("a", spec({D_LONG})));
-    members = with(members, member("b", spec({D_LONG})));
-    members = with(members, member("c", spec({D_CHAR})));
+    typehl *members = with(new_typehl(), member("a", specifiers({D_LONG})));
+    members = with(members, member("b", specifiers({D_LONG})));
+    members = with(members, member("c", specifiers({D_CHAR})));
     typenodehl *s = new_typenodehl(D_STRUCT);
     s->data.su.name = strdup("S9");
     s->data.su.members = members;
     object("s", resolve(with(new_typehl(), s)));
     object("a", resolve(with(with(new_typehl(), array_node(hl_int(10))), new_typenodehl(D_CHAR))));
-    typehl *small_members = with(new_typehl(), member("x", spec({D_LONG})));
-    small_members = with(small_members, member("y", spec({D_CHAR})));
+    typehl *small_members = with(new_typehl(), member("x", specifiers({D_LONG})));
+    small_members = with(small_members, member("y", specifiers({D_CHAR})));
     typenodehl *s5 = new_typenodehl(D_STRUCT);
     s5->data.su.name = strdup("S5");
     s5->data.su.members = small_members;
