@@ -16,8 +16,24 @@ int curtok = -1;
 
 namespace {
 
-constexpr int MAX_EXPR_DEPTH = 1000;
 int s_expr_depth = 0;
+
+// One operand nested inside another: in parentheses, after a prefix
+// operator, or as a branch of ?:. Each is a recursion of the parser, so
+// counting them all against one limit keeps any line, however written,
+// from exhausting the stack.
+struct s_nesting {
+    s_nesting() {
+        if (s_expr_depth >= MAX_EXPR_DEPTH) {
+            post_error(1000, "#if expression nested too deeply");
+            throw cpp_exit{1};
+        }
+        s_expr_depth++;
+    }
+    ~s_nesting() { s_expr_depth--; }
+    s_nesting(const s_nesting &) = delete;
+    s_nesting &operator=(const s_nesting &) = delete;
+};
 
 ExprValue s_make_int(int type, uint32_t v) { return ExprValue{type, v, 0.0L}; }
 ExprValue s_truth(bool b) { return s_make_int(SINT, b ? 1u : 0u); }
@@ -38,12 +54,10 @@ ExprValue s_primary(int evaluate) {
         v = val;
         s_advance();
     } else if (s_match('(')) {
-        if (++s_expr_depth > MAX_EXPR_DEPTH) {
-            post_error(1000, "#if expression nested too deeply");
-            throw cpp_exit{1};
+        {
+            s_nesting nested;
+            v = s_expr(evaluate);
         }
-        v = s_expr(evaluate);
-        s_expr_depth--;
         if (!s_match(')')) post_error(1002, "')'");
         // The end of the line stays: it ends the directive.
         if (!s_match('\n') && !s_match(0)) s_advance();
@@ -55,34 +69,28 @@ ExprValue s_primary(int evaluate) {
 }
 
 ExprValue s_unary(int evaluate) {
-    if (s_match('+')) {
-        s_advance();
-        return s_unary(evaluate);
-    }
-    if (s_match('-')) {
-        s_advance();
-        ExprValue v = s_unary(evaluate);
+    if (!s_match('+') && !s_match('-') && !s_match('!') && !s_match('~')) return s_primary(evaluate);
+    const int op = curtok;
+    s_nesting nested;
+    s_advance();
+    ExprValue v = s_unary(evaluate);
+    switch (op) {
+    case '-':
         if (v.type == LDOUBLE)
             v.fval = -v.fval;
         else
             v.ival = 0u - v.ival;
         return v;
-    }
-    if (s_match('!')) {
-        s_advance();
-        return s_truth(s_is_constant_zero(s_unary(evaluate)));
-    }
-    if (s_match('~')) {
-        s_advance();
-        ExprValue v = s_unary(evaluate);
+    case '!': return s_truth(s_is_constant_zero(v));
+    case '~':
         if (v.type == LDOUBLE) {
             post_error(1140);
             return s_make_int(SINT, 0);
         }
         v.ival = ~v.ival;
         return v;
+    default: return v;
     }
-    return s_primary(evaluate);
 }
 
 ExprValue s_multiplicative(int evaluate) {
@@ -266,12 +274,17 @@ ExprValue s_conditional(int evaluate) {
     while (s_match('?')) {
         s_advance();
         bool zero = s_is_constant_zero(c);
-        ExprValue middle = s_compound(evaluate && !zero);
+        ExprValue middle;
+        {
+            s_nesting nested;
+            middle = s_compound(evaluate && !zero);
+        }
         if (!s_match(':')) {
             post_error(1002, ":");
             return middle;
         }
         s_advance();
+        s_nesting nested;
         ExprValue right = s_conditional(evaluate && zero);
         c = zero ? right : middle;
     }
