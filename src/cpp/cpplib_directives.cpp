@@ -35,17 +35,22 @@ void cpp_add_sysinclude_dir_list(const char *list) {
     }
 }
 
+namespace {
+
+bool s_readable(const std::string &path) {
+    FILE *f = cpp_open_input(path);
+    if (!f) return false;
+    fclose(f);
+    return true;
+}
+
+}  // namespace
+
 std::string makeCommandLineIncFileName(const char *name) {
-    if (FILE *f = fopen(name, "r")) {
-        fclose(f);
-        return name;
-    }
+    if (s_readable(name)) return name;
     for (const std::string &dir : sysinclude_dir) {
         std::string path = dir + name;
-        if (FILE *f = fopen(path.c_str(), "r")) {
-            fclose(f);
-            return path;
-        }
+        if (s_readable(path)) return path;
     }
     post_error(1027, name);
     return std::string();
@@ -57,7 +62,7 @@ namespace {
 long s_directive_line = 0;
 
 bool s_try_include(const std::string &path) {
-    FILE *f = fopen(path.c_str(), "r");
+    FILE *f = cpp_open_input(path);
     if (!f) return false;
     cpp_new_include_file(f, path, s_directive_line);
     return true;

@@ -33,12 +33,12 @@ void setSourceFile(const std::string &path) {
     source_file_dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
     source_file_dir_set = true;
     yyfilename = path;
-    FILE *f = fopen(path.c_str(), "r");
+    FILE *f = cpp_open_input(path);
     if (!f) {
         post_error(1500, path.c_str());
         throw abort_compilation{1};
     }
-    cpp_set_input(f);
+    cpp_set_input(f, path);
 }
 
 void show_diagnostic_counts() {
