@@ -1,6 +1,8 @@
 // The macro table, command-line and predefined macros, and the #define
 // and #undef directives that fill it.
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "common/assert.h"
 #include "common/cerror.h"
@@ -12,21 +14,26 @@ namespace kz {
 
 namespace {
 
+// Every macro, most recent definition first.
 MacroDefinition *s_macro_list = nullptr;
+// The same macros by name, so that the lookup done for every identifier
+// of the text does not walk the list. Names are unique in the list.
+std::unordered_map<std::string, MacroDefinition *> s_macro_index;
 // Macros removed by #undef; an expansion still being read may refer to one.
 std::vector<MacroDefinition *> s_retired_macros;
 
 }  // namespace
 
 MacroDefinition *macro_find(const std::string &name) {
-    for (MacroDefinition *m = s_macro_list; m; m = m->next)
-        if (m->name == name) return m;
-    return nullptr;
+    auto found = s_macro_index.find(name);
+    return found == s_macro_index.end() ? nullptr : found->second;
 }
 
 MacroDefinition *macro_new(const std::string &name) {
     MacroDefinition *m = new MacroDefinition();
     m->name = name;
+    bool added = s_macro_index.emplace(name, m).second;
+    KZ_ASSERT(added);
     m->next = s_macro_list;
     if (s_macro_list) s_macro_list->prev = m;
     s_macro_list = m;
@@ -52,6 +59,7 @@ void macro_new_simple(const std::string &name, const char *text, int kind) {
 void macro_delete(const std::string &name) {
     MacroDefinition *m = macro_find(name);
     if (!m) return;
+    s_macro_index.erase(name);
     if (m->prev)
         m->prev->next = m->next;
     else
@@ -67,6 +75,7 @@ void macro_free_all() {
         s_macro_list = m->next;
         delete m;
     }
+    s_macro_index.clear();
     for (MacroDefinition *m : s_retired_macros) delete m;
     s_retired_macros.clear();
 }
