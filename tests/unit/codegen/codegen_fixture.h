@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "frontend/symtbl.h"
 #include "object/stkanalysis.h"
 #include "translate/ptrans.h"
+#include "translate/trnkz.h"
 #include "translate/trnlayer.h"
 
 namespace codegen_test {
