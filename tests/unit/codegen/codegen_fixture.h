@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -133,6 +134,15 @@ inline std::vector<std::string> listing(const ocode_t *list) {
 }
 
 using lines = std::vector<std::string>;
+
+// The numbers of the diagnostics in captured output, in order.
+inline std::vector<int> numbers(const std::string &output) {
+    std::vector<int> found;
+    std::regex number(R"(\[(\d+)\])");
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), number); it != std::sregex_iterator(); ++it)
+        found.push_back(std::stoi((*it)[1]));
+    return found;
+}
 
 // The number of nodes of a list, checking the links both ways.
 inline int node_count(ocode_t *list) { return ocode_enumerate(list); }

@@ -3,7 +3,6 @@
 #include "codegen_fixture.h"
 
 #include <initializer_list>
-#include <regex>
 
 #include "common/alloc.h"
 #include "common/strutil.h"
@@ -46,14 +45,6 @@ hinst *block(std::initializer_list<hinst *> items) {
             first = i;
     }
     return first;
-}
-
-std::vector<int> numbers(const std::string &output) {
-    std::vector<int> found;
-    std::regex number(R"(\[(\d+)\])");
-    for (auto it = std::sregex_iterator(output.begin(), output.end(), number); it != std::sregex_iterator(); ++it)
-        found.push_back(std::stoi((*it)[1]));
-    return found;
 }
 
 class InlineAsm : public Codegen {

@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <map>
-#include <regex>
 
 #include "codegen/genlayer.h"
 #include "common/alloc.h"
@@ -13,14 +12,6 @@
 
 namespace codegen_test {
 namespace {
-
-std::vector<int> numbers(const std::string &output) {
-    std::vector<int> found;
-    std::regex number(R"(\[(\d+)\])");
-    for (auto it = std::sregex_iterator(output.begin(), output.end(), number); it != std::sregex_iterator(); ++it)
-        found.push_back(std::stoi((*it)[1]));
-    return found;
-}
 
 class Interrupt : public Codegen {
 protected:
