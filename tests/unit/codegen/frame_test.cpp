@@ -14,6 +14,8 @@ struct frame_case {
     std::vector<int> deltas;
 };
 
+void PrintTo(const frame_case &c, std::ostream *os) { *os << "L=" << c.auto_size << " P=" << c.param_size << " R=" << c.return_size << " multi-bank=" << c.multi_bank; }
+
 class Frame : public Codegen, public ::testing::WithParamInterface<frame_case> {};
 
 TEST_P(Frame, PrologueAndEpilogue) {

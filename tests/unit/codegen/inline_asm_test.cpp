@@ -97,8 +97,11 @@ TEST_F(InlineAsm, InstructionsAndLabelsBecomeNodesMarkedAsInlineAssembly) {
                                  "bra -2",
                              }));
     EXPECT_EQ(label->data.label, code->next);
-    for (ocode_t *n = code; n; n = n->next)
-        if (n->type == OC_INST) EXPECT_EQ(n->data.inst.ins->from_inline_asm, 1) << inst_print(n->data.inst.ins);
+    for (ocode_t *n = code; n; n = n->next) {
+        if (n->type == OC_INST) {
+            EXPECT_EQ(n->data.inst.ins->from_inline_asm, 1) << inst_print(n->data.inst.ins);
+        }
+    }
     const inst_t *movwf = code->data.inst.ins;
     EXPECT_EQ(movwf->operand[0].reloc_type, RELOC_FILE);
     EXPECT_EQ(movwf->operand[1].type, LITERAL_OP);

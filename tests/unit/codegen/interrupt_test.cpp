@@ -191,6 +191,8 @@ struct decision_case {
     lines saved;
 };
 
+void PrintTo(const decision_case &c, std::ostream *os) { *os << c.what; }
+
 class Decisions : public Interrupt, public ::testing::WithParamInterface<decision_case> {};
 
 TEST_P(Decisions, SavedLocations) {

@@ -149,6 +149,8 @@ struct save_case {
     std::vector<int> deltas;
 };
 
+void PrintTo(const save_case &c, std::ostream *os) { *os << c.what; }
+
 class Saves : public Temporaries, public ::testing::WithParamInterface<save_case> {};
 
 TEST_P(Saves, AroundCalls) {
