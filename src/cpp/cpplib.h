@@ -71,6 +71,9 @@ struct ExprValue {
 
 extern ExprValue val;
 extern int curtok;
+// How deep operands may nest in one expression (parentheses, prefix
+// operators and the branches of ?: all count) before the run is stopped.
+constexpr int MAX_EXPR_DEPTH = 1000;
 
 ExprValue s_expr(int evaluate);
 int s_is_constant_zero(const ExprValue &v);

@@ -77,7 +77,12 @@ void cpp_pop_state();
 int cpp_start_condition();
 
 // Streams.
-void cpp_set_input(FILE *in);
+// `name` is the path the file was opened under, for a read error (empty
+// for standard input).
+void cpp_set_input(FILE *in, const std::string &name = std::string());
+// Opens a file to be read as input; null when it cannot be opened or is a
+// directory, exactly as for a file that is missing.
+FILE *cpp_open_input(const std::string &path);
 FILE *cpp_get_input();
 void cpp_set_output(FILE *out);
 FILE *cpp_get_output();

@@ -6,8 +6,11 @@ FLEX_TARGET(kzcpp_scanner ${KZ_SRC}/cpp/scan.l ${KZ_GEN}/cpp/scan.cpp)
 set_source_files_properties(${FLEX_kzcpp_scanner_OUTPUTS} PROPERTIES
   COMPILE_OPTIONS "-Wno-sign-compare;-Wno-unused-function;-Wno-unused-parameter;-Wno-register")
 
+# Every module of the folder but the program's one-line main.
+file(GLOB kzcpp_sources CONFIGURE_DEPENDS ${KZ_SRC}/cpp/*.cpp)
+list(REMOVE_ITEM kzcpp_sources ${KZ_SRC}/cpp/entry.cpp)
 add_library(kzcpp STATIC
-  ${KZ_SRC}/cpp/cpplib.cpp
+  ${kzcpp_sources}
   ${FLEX_kzcpp_scanner_OUTPUTS}
 )
 target_include_directories(kzcpp PUBLIC ${KZ_SRC} ${KZ_GEN})

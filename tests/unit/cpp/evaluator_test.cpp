@@ -104,6 +104,58 @@ TEST(Evaluator, ConversionsFollowTheWiderType) {
     EXPECT_EQ(e.fval, 4294967295.0L);
 }
 
+std::string s_repeat(const std::string &piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; i++) out += piece;
+    return out;
+}
+
+// Every way an operand nests inside another counts against one limit.
+struct NestingCase {
+    const char *what;
+    std::string (*build)(int depth);  // an expression nested `depth` deep
+    int64_t value;
+};
+
+const NestingCase kNestings[] = {
+    {"parentheses", [](int d) { return s_repeat("(", d) + "7" + s_repeat(")", d); }, 7},
+    {"!", [](int d) { return s_repeat("!", d) + "7"; }, 1},  // an even number of them
+    {"-", [](int d) { return s_repeat("- ", d) + "7"; }, 7},
+    {"~", [](int d) { return s_repeat("~", d) + "7"; }, 7},
+    {"+", [](int d) { return s_repeat("+ ", d) + "7"; }, 7},
+    {"?: to the right", [](int d) { return s_repeat("0 ? 1 : ", d) + "7"; }, 7},
+    {"?: in the middle", [](int d) { return s_repeat("1 ? ", d) + "7" + s_repeat(" : 0", d); }, 7},
+    {"mixed", [](int d) { return s_repeat("(-", d / 2) + s_repeat("!", d % 2) + "7" + s_repeat(")", d / 2); }, 7},
+};
+
+TEST(Evaluator, NestingLimitCountsEveryRecursion) {
+    // The values above assume an even number of prefix operators.
+    static_assert(MAX_EXPR_DEPTH % 4 == 0);
+    for (const NestingCase &c : kNestings) {
+        {
+            // One level beyond the limit stops the run with message 1000.
+            cpp_memory_input m(c.build(MAX_EXPR_DEPTH + 1) + "\n");
+            cpp_begin(SC_IFEXPR);
+            int status = -1;
+            try {
+                s_expr(1);
+            } catch (const cpp_exit &e) {
+                status = e.status;
+            }
+            EXPECT_EQ(status, 1) << c.what;
+            EXPECT_EQ(m.messages(), "1000") << c.what;
+        }
+        // Exactly at the limit the expression is evaluated, also right after
+        // a run was stopped (the count was unwound with it).
+        cpp_memory_input m(c.build(MAX_EXPR_DEPTH) + "\n");
+        cpp_begin(SC_IFEXPR);
+        ExprValue v = s_expr(1);
+        EXPECT_EQ(s_value(v), c.value) << c.what;
+        EXPECT_EQ(curtok, '\n') << c.what;
+        EXPECT_EQ(m.messages(), "") << c.what;
+    }
+}
+
 struct CondCase {
     const char *source;
     const char *text;

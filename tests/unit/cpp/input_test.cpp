@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "cpp_fixture.h"
 
 namespace kz {
@@ -71,6 +73,30 @@ TEST(Input, ScannerReadsAPipe) {
     EXPECT_EQ(m.output(), "\n#line 2 \"t.c\"\n#line 3 \"t.c\"\nabcd \n");
     cpp_reset_for_tests();
     fclose(p);
+}
+
+// A directory is no input: it is refused as a file that is not there,
+// and a stream on one fails on its first read, which must not read as the
+// end of the file.
+TEST(Input, DirectoriesAndReadErrors) {
+    cpp_memory_input m("");
+    const std::string dir = cpp_memory_input::testing_tmpdir();
+    errno = 0;
+    EXPECT_EQ(cpp_open_input(dir), nullptr);
+    EXPECT_EQ(errno, EISDIR);
+    EXPECT_EQ(cpp_open_input(dir + "/no such file"), nullptr);
+    FILE *text = cpp_open_input(m.error_path);
+    ASSERT_NE(text, nullptr);
+    fclose(text);
+
+    FILE *stream = fopen(dir.c_str(), "r");
+    ASSERT_NE(stream, nullptr);
+    cpp_set_input(stream, dir);
+    char buffer[16];
+    EXPECT_THROW(yy_input(stream, buffer, sizeof buffer), abort_compilation);
+    EXPECT_EQ(m.messages(), "1000");
+    EXPECT_EQ(get_error_count(), 1);
+    fclose(stream);
 }
 
 }  // namespace

@@ -134,5 +134,43 @@ TEST(Macros, CommandLineDefinitions) {
     EXPECT_EQ(m.messages(), "1034");
 }
 
+// The lookup by name agrees with the list through removals and new
+// definitions of the same names.
+TEST(Macros, LookupFollowsUndefAndRedefinition) {
+    cpp_memory_input m("");
+    const int n = 2000;
+    auto name = [](int i) { return "M" + std::to_string(i); };
+    for (int i = 0; i < n; i++) macro_new(name(i))->body = "first";
+    for (int i = 0; i < n; i += 2) macro_delete(name(i));
+    macro_delete("NEVER_DEFINED");
+    for (int i = 0; i < n; i += 4) macro_new(name(i))->body = "second";
+    for (int i = 0; i < n; i++) {
+        MacroDefinition *d = macro_find(name(i));
+        const char *expected = i % 4 == 0 ? "second" : i % 2 == 0 ? nullptr : "first";
+        if (!expected) {
+            EXPECT_EQ(d, nullptr) << i;
+            continue;
+        }
+        ASSERT_NE(d, nullptr) << i;
+        EXPECT_EQ(d->name, name(i));
+        EXPECT_EQ(d->body, expected) << i;
+    }
+    macro_free_all();
+    EXPECT_EQ(macro_find(name(1)), nullptr);
+    EXPECT_EQ(macro_find(name(0)), nullptr);
+}
+
+TEST(Macros, DirectivesKeepTheLookupRight) {
+    const char *source =
+        "#define A 1\n#undef A\nA\n"
+        "#define A 2\nA\n"
+        "#define A 3\nA\n"
+        "#undef A\n#undef A\nA defined\n"
+        "#if defined A\nno\n#else\nyes\n#endif\n";
+    cpp_run_result r = cpp_run(source);
+    EXPECT_EQ(cpp_text(source), "A\n2 \n2 \nA defined\nyes\n");
+    EXPECT_EQ(r.messages, "1034");
+}
+
 }  // namespace
 }  // namespace kz

@@ -1,0 +1,190 @@
+// The directives other than #define and #undef: #include with its search
+// along the include directories, #line, #error, and the conditions of
+// conditional inclusion.
+#include <cstdio>
+#include <string>
+
+#include "common/cerror.h"
+#include "cpp/cpplib.h"
+#include "cpp/cpplib_support.h"
+#include "cpp/scan.h"
+
+namespace kz {
+
+int level = 0;
+std::vector<std::string> sysinclude_dir;
+std::string source_file_dir;
+bool source_file_dir_set = false;
+
+void cpp_add_sysinclude_dir(const char *dir) {
+    std::string d = dir;
+    for (char &c : d)
+        if (c == '\\') c = '/';
+    if (d.empty() || d.back() != '/') d += '/';
+    sysinclude_dir.push_back(d);
+}
+
+void cpp_add_sysinclude_dir_list(const char *list) {
+    std::string copy = list;
+    size_t start = 0;
+    while (start < copy.size()) {
+        size_t semi = copy.find(';', start);
+        if (semi == std::string::npos) semi = copy.size();
+        cpp_add_sysinclude_dir(copy.substr(start, semi - start).c_str());
+        start = semi + 1;
+    }
+}
+
+namespace {
+
+bool s_readable(const std::string &path) {
+    FILE *f = cpp_open_input(path);
+    if (!f) return false;
+    fclose(f);
+    return true;
+}
+
+}  // namespace
+
+std::string makeCommandLineIncFileName(const char *name) {
+    if (s_readable(name)) return name;
+    for (const std::string &dir : sysinclude_dir) {
+        std::string path = dir + name;
+        if (s_readable(path)) return path;
+    }
+    post_error(1027, name);
+    return std::string();
+}
+
+namespace {
+
+// The line of the #include being carried out.
+long s_directive_line = 0;
+
+bool s_try_include(const std::string &path) {
+    FILE *f = cpp_open_input(path);
+    if (!f) return false;
+    cpp_new_include_file(f, path, s_directive_line);
+    return true;
+}
+
+int s_include_system_header(const std::string &name) {
+    for (const std::string &dir : sysinclude_dir)
+        if (s_try_include(dir + name)) return 0;
+    post_error(1027, name.c_str());
+    return 0;
+}
+
+int include_user_file(const std::string &name) {
+    if (source_file_dir_set && s_try_include(source_file_dir + "/" + name)) return 0;
+    if (s_try_include(name)) return 0;
+    return s_include_system_header(name);
+}
+
+// Reads a header name up to its terminator; false at the end of input.
+bool s_get_header_name(char terminator, std::string &name) {
+    for (;;) {
+        int t = cpp_lex();
+        if (t == 0) return false;
+        if (t == terminator || (t == IDENTIFIER && cpp_yytext.size() == 1 && cpp_yytext[0] == terminator)) return true;
+        name += t == IDENTIFIER ? cpp_yytext : std::string(1, static_cast<char>(t));
+    }
+}
+
+int s_include_form(char terminator, long line) {
+    std::string name;
+    if (!s_get_header_name(terminator, name)) {
+        s_post_at(line, 1025, terminator);
+        return 1;
+    }
+    return terminator == '"' ? include_user_file(name) : s_include_system_header(name);
+}
+
+}  // namespace
+
+int cpp_include() {
+    long line = yylineno;
+    s_directive_line = line;
+    int t = cpp_lex();
+    if (t == '"') return s_include_form('"', line);
+    if (t == '<') return s_include_form('>', line);
+    post_error(1026);
+    return 0;
+}
+
+void cpp_line() {
+    int t = cpp_lex();
+    if (t != CONSTANT) {
+        post_error(1016);
+        cpp_lineno();
+        return;
+    }
+    long number = val.type == SINT ? static_cast<long>(static_cast<int32_t>(val.ival)) : static_cast<long>(val.ival);
+    t = cpp_lex();
+    if (t == STRING) {
+        yyfilename = cpp_yytext.size() >= 2 ? cpp_yytext.substr(1, cpp_yytext.size() - 2) : std::string();
+        t = cpp_lex();
+    }
+    if (t != '\n') post_error(1020, "#line");
+    yylineno = number;
+    cpp_lineno();
+}
+
+void cpp_error() {
+    std::string text;
+    for (int t = cpp_lex(); t != '\n' && t != 0; t = cpp_lex()) text += s_token_text(t);
+    post_error(1099, text.c_str());
+}
+
+namespace {
+
+int s_condition(const char *directive) {
+    ExprValue v = s_expr(1);
+    if (curtok != '\n') post_error(1029, directive);
+    cpp_lineno();
+    return !s_is_constant_zero(v);
+}
+
+int s_else_endif(const char *directive) {
+    int t = cpp_lex();
+    if (t != '\n') post_error(1020, directive);
+    cpp_lineno();
+    if (level == 0) {
+        post_error(1028, directive);
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int cpp_if() {
+    level++;
+    return s_condition("#if");
+}
+
+int cpp_ifdef() {
+    level++;
+    int t = cpp_lex();
+    if (t == IDENTIFIER) return macro_find(cpp_yytext) ? 1 : 0;
+    post_error(1030, "#ifdef");
+    return 0;
+}
+
+int cpp_elif() {
+    if (level == 0) {
+        post_error(1028, "#elif");
+        return -1;
+    }
+    return s_condition("#elif");
+}
+
+int cpp_else() { return s_else_endif("#else"); }
+
+int cpp_endif() {
+    int r = s_else_endif("#endif");
+    if (r == 0) level--;
+    return r;
+}
+
+}  // namespace kz

@@ -1,0 +1,211 @@
+// The program: its options, the predefined macros, the forced-include
+// pass and the main pass, and the exit status.
+#include <popt.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "common/assert.h"
+#include "common/cerror.h"
+#include "common/platform.h"
+#include "cpp/cpplib.h"
+#include "cpp/scan.h"
+
+namespace kz {
+
+namespace {
+
+int verbose = 0;
+
+// Runs the scanner over the current input to its end.
+void s_run_pass() {
+    while (cpp_lex() != 0) {
+    }
+}
+
+}  // namespace
+
+void setSourceFile(const std::string &path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) slash = path.rfind('\\');
+    source_file_dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    source_file_dir_set = true;
+    yyfilename = path;
+    FILE *f = cpp_open_input(path);
+    if (!f) {
+        post_error(1500, path.c_str());
+        throw abort_compilation{1};
+    }
+    cpp_set_input(f, path);
+}
+
+void show_diagnostic_counts() {
+    if (error_level > 0) printf("Errors:    %d\n", get_error_count());
+    if (error_level > 1) printf("Warnings:  %d\n", get_warning_count());
+    if (error_level > 2) printf("Messages:  %d\n", get_message_count());
+}
+
+void cpp_reset_for_tests() {
+    cpp_scan_reset();
+    macro_free_all();
+    sysinclude_dir.clear();
+    source_file_dir.clear();
+    source_file_dir_set = false;
+    level = 0;
+    curtok = -1;
+    val = ExprValue{SINT, 0, 0.0L};
+}
+
+int cpp_main(int argc, const char **argv) {
+    assert_uses_c_library = true;
+
+    char *opt = nullptr;
+    std::string output_name, error_name, include_file;
+    bool have_output = false, have_error = false, have_include_file = false;
+    static const char define_help[] =
+        "define a macro. if no replacement text is given, the macro is defined with replacement text \"1\".";
+    struct poptOption options[] = {
+        {"include", 'i', POPT_ARG_STRING, &opt, 'i', "add to system include path", "path"},
+        {"output", 'o', POPT_ARG_STRING, &opt, 'o', "set output file name", "name"},
+        {"error", 'e', POPT_ARG_STRING, &opt, 'e', "output error messages to file 'name'", "name"},
+        {"define", 'd', POPT_ARG_STRING, &opt, 'd', define_help, "name[=text]"},
+        {"diagnostic-level", 'w', POPT_ARG_INT, &error_level, 0, "Set diagnostic level (default = 2)", "{ 1 | 2 | 3 }"},
+        {"suppress-message", 0, POPT_ARG_STRING, &opt, 's', "Suppress message <n>", "<n>"},
+        {"verbose", 'v', POPT_ARG_NONE, nullptr, 'v', "Show diagnostic counts", nullptr},
+        {"include-file", 'z', POPT_ARG_STRING, &opt, 'z', "Force include a file", nullptr},
+        POPT_AUTOHELP POPT_TABLEEND};
+
+    poptContext con = poptGetContext("cppkz", argc, argv, options, 0);
+    int rc;
+    while ((rc = poptGetNextOpt(con)) > 0) {
+        const char *arg = opt ? opt : "";
+        switch (rc) {
+        case 'i': cpp_add_sysinclude_dir_list(arg); break;
+        case 'o':
+            output_name = arg;
+            have_output = true;
+            break;
+        case 'e':
+            error_name = arg;
+            have_error = true;
+            break;
+        case 'd': s_command_line_macro(arg); break;
+        case 's': {
+            char *end = nullptr;
+            errno = 0;
+            long n = strtol(arg, &end, 0);
+            if (!*arg || *end || errno)
+                fprintf(stderr, "%s:  %s\n", poptBadOption(con, 0), poptStrerror(POPT_ERROR_BADNUMBER));
+            else if (n <= 1199)
+                fprintf(stderr, "%s:  %s\n", poptBadOption(con, 0), "error messages cannot be suppressed\n");
+            else
+                suppress_message(static_cast<int>(n));
+            break;
+        }
+        case 'v': verbose = 1; break;
+        case 'z':
+            include_file = arg;
+            have_include_file = true;
+            break;
+        default: break;
+        }
+        free(opt);
+        opt = nullptr;
+    }
+    if (rc < -1) {
+        fprintf(stderr, "%s: %s\n", poptBadOption(con, POPT_BADOPTION_NOALIAS), poptStrerror(rc));
+        poptFreeContext(con);
+        return 1;
+    }
+    std::vector<std::string> sources;
+    while (const char *a = poptGetArg(con)) sources.push_back(a);
+    poptFreeContext(con);
+
+    if (!have_error) {
+        fprintf(stderr, "cppkz: an error file must be named with -e\n");
+        return 1;
+    }
+
+    try {
+        delete_file(error_name);
+        if (error_init(error_name.c_str())) {
+            printf("unable to open file %s", error_name.c_str());
+            fflush(stdout);
+            return 1;
+        }
+        if (verbose) atexit(show_diagnostic_counts);
+
+        char date[64], clock[64];
+        time_t now = time(nullptr);
+        struct tm local;
+        localtime_r(&now, &local);
+        strftime(date, sizeof date, "%b %d %Y", &local);
+        strftime(clock, sizeof clock, "%H:%M:%S", &local);
+        const std::string yydate = std::string("\"") + date + "\"";
+        const std::string yytime = std::string("\"") + clock + "\"";
+
+        macro_new_simple("__LINE__", nullptr, MACRO_LINE);
+        macro_new_simple("__FILE__", nullptr, MACRO_FILE);
+        macro_new_simple("__DATE__", yydate.c_str(), MACRO_ORDINARY);
+        macro_new_simple("__TIME__", yytime.c_str(), MACRO_ORDINARY);
+        macro_new_simple("__STDC__", "1", MACRO_ORDINARY);
+
+        FILE *out = stdout;
+        if (have_output) {
+            out = fopen(output_name.c_str(), "w");
+            if (!out) {
+                post_error(1500, output_name.c_str());
+                throw abort_compilation{1};
+            }
+        }
+        cpp_set_output(out);
+
+        if (!sources.empty()) {
+            yyfilename = sources[0];
+            yylineno = 1;
+            cpp_lineno();
+        }
+
+        if (have_include_file) {
+            std::string path = makeCommandLineIncFileName(include_file.c_str());
+            if (path.empty()) throw abort_compilation{1};
+            yylineno = 1;
+            cpp_lineno();
+            setSourceFile(path);
+            yylineno = 1;
+            cpp_lineno();
+            FILE *forced = cpp_get_input();
+            s_run_pass();
+            cpp_scan_reset();
+            source_file_dir.clear();
+            source_file_dir_set = false;
+            level = 0;
+            fclose(forced);
+        }
+
+        if (!sources.empty()) {
+            setSourceFile(sources[0]);
+        } else {
+            cpp_set_input(stdin);
+            yyfilename.clear();
+        }
+        yylineno = 1;
+        cpp_lineno();
+        s_run_pass();
+        if (sources.size() > 1) post_error(1033);
+    } catch (const abort_compilation &) {
+    } catch (const cpp_exit &e) {
+        fflush(nullptr);
+        return e.status;
+    }
+
+    int errors = get_error_count();
+    fflush(nullptr);
+    error_uninit();
+    return errors != 0 ? 1 : 0;
+}
+
+
+}  // namespace kz

@@ -1,0 +1,215 @@
+// Expansion of macros: recognising a use, collecting the arguments of a
+// call, and building the replacement text that the scanner rescans.
+#include <string>
+#include <vector>
+
+#include "common/cerror.h"
+#include "cpp/cpplib.h"
+#include "cpp/cpplib_support.h"
+#include "cpp/scan.h"
+
+namespace kz {
+
+bool s_ident_blocked = false;
+bool s_ident_gap = false;
+
+namespace {
+
+// Collects the arguments of a call whose "(" has been read. Returns 1 when
+// they are complete, 0 when the call failed and nothing is to be written.
+int s_collect_args(MacroDefinition *m, std::vector<std::string> &args, long use_line) {
+    const int n = m->num_params();
+    cpp_push_state(SC_MACROARGS);
+    int depth = 0;
+    for (int i = 0; i < n; i++) {
+        const bool last = i == n - 1;
+        const bool variable = m->variadic && last;
+        std::string text;
+        int t = cpp_lex();
+        while (t != 0 && s_is_space(t)) t = cpp_lex();
+        for (;; t = cpp_lex()) {
+            if (t == 0) {
+                if (variable) {
+                    s_post_at(use_line, 1023, m->name.c_str());
+                    cpp_pop_state();
+                    return 0;
+                }
+                s_post_at(use_line, 1022, m->params[i].c_str(), m->name.c_str());
+                throw cpp_exit{1};
+            }
+            if (t == '(') {
+                depth++;
+            } else if (t == ')') {
+                if (depth == 0) {
+                    if (last) break;
+                    s_post_at(use_line, 1024, m->name.c_str(), n, i + 1);
+                    cpp_pop_state();
+                    return 0;
+                }
+                depth--;
+            } else if (t == ',' && depth == 0 && !last) {
+                break;
+            }
+            text += (t == IDENTIFIER || t == STRING) ? cpp_yytext : std::string(1, static_cast<char>(t));
+        }
+        s_rstrip(text);
+        args.push_back(std::move(text));
+    }
+    cpp_pop_state();
+    return 1;
+}
+
+// The argument of # as a string literal's contents: white space between
+// tokens becomes one blank, and quotes and backslashes inside string and
+// character literals are escaped.
+std::string s_stringize(const std::string &raw) {
+    std::string out;
+    char quote = 0;
+    bool space = false;
+    for (size_t i = 0; i < raw.size(); i++) {
+        char c = raw[i];
+        if (c == MARK_NOEXPAND || c == MARK_BOUNDARY) continue;
+        if (quote) {
+            if (c == '\\') {
+                out += "\\\\";
+                if (i + 1 < raw.size()) {
+                    char d = raw[++i];
+                    if (d == '"')
+                        out += "\\\"";
+                    else if (d == '\\')
+                        out += "\\\\";
+                    else
+                        out += d;
+                }
+                continue;
+            }
+            if (c == '"')
+                out += "\\\"";
+            else
+                out += c;
+            if (c == quote) quote = 0;
+            continue;
+        }
+        if (s_is_space(static_cast<unsigned char>(c))) {
+            space = !out.empty();
+            continue;
+        }
+        if (space) {
+            out += ' ';
+            space = false;
+        }
+        if (c == '"' || c == '\'') {
+            quote = c;
+            out += c == '"' ? "\\\"" : "'";
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+std::string s_strip_markers(const std::string &raw) {
+    std::string out;
+    for (char c : raw)
+        if (c != MARK_NOEXPAND && c != MARK_BOUNDARY) out += c;
+    return out;
+}
+
+bool s_may_expand(const std::string &text) {
+    for (char c : text)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') return true;
+    return false;
+}
+
+}  // namespace
+
+int s_identifier() {
+    const std::string name = cpp_yytext;
+    s_ident_blocked = false;
+    s_ident_gap = false;
+    MacroDefinition *m = macro_find(name);
+    if (!m) return 1;
+    if (cpp_macro_active(m)) {
+        s_ident_blocked = true;
+        return 1;
+    }
+    const long use_line = yylineno;
+    const int caller = cpp_start_condition();
+    std::vector<std::string> args;
+    if (m->function_like) {
+        s_macrocall_gap = 0;
+        s_macrocall_newline = 0;
+        s_macrocall_in_directive = caller != SC_INITIAL && caller != SC_ARGEXPAND;
+        cpp_push_state(SC_MACROCALL);
+        int t = cpp_lex();
+        cpp_pop_state();
+        if (t != '(') {
+            if (t != 0) cpp_unput(t, s_macrocall_newline != 0);
+            // White space skipped while looking for the parenthesis still
+            // separates the name from what follows.
+            s_ident_gap = s_macrocall_gap != 0;
+            cpp_yytext = name;
+            return 1;
+        }
+        if (m->num_params() == 0) {
+            cpp_push_state(SC_MACROARGS);
+            t = cpp_lex();
+            while (t != 0 && s_is_space(t)) t = cpp_lex();
+            cpp_pop_state();
+            if (t != ')') {
+                s_post_at(use_line, 1032, m->name.c_str());
+                return 0;
+            }
+        } else if (!s_collect_args(m, args, use_line)) {
+            return 0;
+        }
+    }
+    if (m->name == "_CONFIG_DECL") s_post_at(use_line, 2003);
+    // A call in the text that ran over several lines leaves fewer lines
+    // in the output than it took; a marker after it puts them right.
+    cpp_expand_macro(m, args, caller == SC_INITIAL && yylineno > use_line);
+    return 0;
+}
+
+void cpp_expand_macro(MacroDefinition *macro, const std::vector<std::string> &args, bool resync) {
+    std::string text;
+    if (macro->kind == MACRO_LINE) {
+        text = std::to_string(yylineno);
+    } else if (macro->kind == MACRO_FILE) {
+        text = "\"" + yyfilename + "\"";
+    } else if (macro->has_body) {
+        const std::string &body = macro->body;
+        std::vector<std::string> expanded(args.size());
+        std::vector<bool> have(args.size(), false);
+        size_t pos = 0;
+        for (const Replacement &r : macro->replacements) {
+            text.append(body, pos, static_cast<size_t>(r.offset) - pos);
+            pos = static_cast<size_t>(r.offset);
+            if (r.param < 0 || static_cast<size_t>(r.param) >= args.size()) continue;
+            const std::string &raw = args[static_cast<size_t>(r.param)];
+            if (r.flags & REPL_STRINGIZE) {
+                text += s_stringize(raw);
+            } else if (r.flags & REPL_PASTE) {
+                text += s_strip_markers(raw);
+            } else {
+                size_t p = static_cast<size_t>(r.param);
+                if (!have[p]) {
+                    // An argument is macro-expanded on its own before it
+                    // is substituted.
+                    expanded[p] = s_may_expand(raw) ? cpp_expand_text(raw) : raw;
+                    have[p] = true;
+                }
+                text += expanded[p];
+                if (pos < body.size() && body[pos] != ' ') text += MARK_BOUNDARY;
+            }
+        }
+        text.append(body, pos, std::string::npos);
+        // Inside an argument being expanded, the closing blank only
+        // separates this expansion from what follows: a boundary does that
+        // without adding white space that # would later keep.
+        if (cpp_capturing() && !text.empty() && text.back() == ' ') text.back() = MARK_BOUNDARY;
+    }
+    cpp_push_macro(macro, std::move(text), resync);
+}
+
+}  // namespace kz

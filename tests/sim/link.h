@@ -1,0 +1,46 @@
+// The test linker: places the sections of compiled objects in the
+// simulator's memories, resolves their symbols and applies their
+// relocations, giving the image the simulator loads. Test code only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "image.h"
+
+namespace kz {
+
+// Where relocatable sections go.
+// Code and program-memory data: from this address upward, word-aligned; the
+// reset and interrupt vectors below it stay free for absolute sections.
+constexpr uint32_t sim_link_program_base = 0x200;
+constexpr uint32_t sim_link_program_end = 0x200000;  // the 21-bit program space
+// Data sections flagged access: in the extended instruction mode an access
+// operand below 0x60 is frame-relative and 0x60..0xFF reach 0xF60..0xFFF, so
+// the simulator (which has no peripherals) keeps access variables in the
+// free bytes of that upper range, below the lowest register it models.
+constexpr uint32_t sim_link_access_start = 0xF60;
+constexpr uint32_t sim_link_access_end = 0xFD8;
+// Every other data section: banked RAM, each section inside one bank, below
+// the special-function registers.
+constexpr uint32_t sim_link_banked_start = 0x100;
+constexpr uint32_t sim_link_banked_end = 0xF00;
+constexpr uint32_t sim_link_bank_size = 0x100;
+
+// Links the objects in the order given. Absolute sections stand at their
+// address; sections of one name from several objects are one section (placed
+// one after the other, or all at its start when they are overlay sections).
+// A symbol that no object defines is looked up in extra_symbols, then, for a
+// name "." + section name, taken as that section's address.
+// Relocations of section size and end (types 25..32) name their section by
+// such a symbol; a section's end is its last byte. Stack-usage records (35,
+// 38) are ignored.
+// Fills out (program bytes, the initial bytes of initialised data, and the
+// address of every symbol defined or given) and returns true; on any error
+// returns false with error saying what and where.
+bool sim_link(const std::vector<std::string> &object_paths, const std::map<std::string, uint32_t> &extra_symbols,
+              sim_image &out, std::string &error);
+
+}  // namespace kz
