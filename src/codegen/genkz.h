@@ -2,9 +2,15 @@
 // statement list, and release; with the option flags code generation reads.
 #pragma once
 
+#include <cstdint>
+
 namespace kz {
 
 struct stmt_entry;
+struct sym_record;
+struct ocode_t;
+struct interrupt_entry;
+struct pragma_record;
 
 // The software stack may span several banks (-ls, -bs).
 extern int stack_multi_bank_flag;
@@ -21,5 +27,87 @@ void genInit();
 void genTranslate(stmt_entry *list);
 // Nothing is kept after code generation that needs freeing.
 void genFree();
+
+// ---- runtime symbols ----
+//
+// Created once per module by genInitSymbols, all external, and recognised
+// by identity: an operand on INDF2sym is a frame slot, a call of a routine
+// symbol calls the runtime library. The registers lie in the access bank.
+
+extern sym_record *BSRsym, *STATUSsym, *WREGsym;
+extern sym_record *FSR0sym, *FSR0Lsym, *FSR0Hsym, *INDF0sym, *PREINC0sym, *POSTINC0sym, *POSTDEC0sym;
+extern sym_record *FSR1sym, *FSR1Lsym, *FSR1Hsym, *INDF1sym, *POSTDEC1sym, *PREINC1sym, *POSTINC1sym;
+extern sym_record *FSR2sym, *FSR2Lsym, *FSR2Hsym, *INDF2sym, *PREINC2sym, *POSTINC2sym, *POSTDEC2sym;
+extern sym_record *PLUSW0sym, *PLUSW1sym, *PLUSW2sym;
+extern sym_record *PRODsym, *PRODLsym, *PRODHsym;
+extern sym_record *TBLPTRsym, *TBLPTRLsym, *TBLPTRHsym, *TBLPTRUsym, *TABLATsym;
+extern sym_record *PCLsym, *PCLATHsym, *PCLATUsym, *TOSsym, *STKPTRsym;
+// "_stack", the software stack; "__RETVAL0", the return-value and math-data
+// area (its bytes 0 to 3 are the math data an interrupt may have to save).
+extern sym_record *StackSym, *RETVALsym;
+// The runtime-library routines.
+extern sym_record *__div08usym, *__div08ssym, *__mod08usym, *__mod08ssym;
+extern sym_record *__div16usym, *__div16ssym, *__mod16usym, *__mod16ssym;
+extern sym_record *__div24usym, *__div24ssym, *__mod24usym, *__mod24ssym;
+extern sym_record *__div32usym, *__div32ssym, *__mod32usym, *__mod32ssym;
+extern sym_record *__mul16sym, *__mul24sym, *__mul32sym;
+extern sym_record *__addFPsym, *__subFPsym, *__mulFPsym, *__divFPsym;
+extern sym_record *__castFP32sym, *__castFP24sym, *__castFP16sym, *__castFP08sym;
+extern sym_record *__cast32sFPsym, *__cast24sFPsym, *__cast16sFPsym, *__cast08sFPsym;
+extern sym_record *__cast32uFPsym, *__cast24uFPsym, *__cast16uFPsym, *__cast08uFPsym;
+extern sym_record *__ltFPsym, *__gtFPsym, *__eqFPsym;
+extern sym_record *pow2x16sym;  // "__pow2x16"
+// A marker operand, compared by identity and never emitted: the multi-byte
+// value in program memory at TBLPTR.
+extern sym_record *const TBLPTRDEREFsym;
+
+// Creates and declares the symbols above, in the order the object file's
+// symbol table takes them.
+void genInitSymbols();
+// 1 when sym is one of the runtime-library routines, else 0.
+int s_is_math_symbol(const sym_record *sym);
+// Pragmas reach code generation as section statements or not at all: an
+// I_PRAGMA statement here is an internal error.
+ocode_t *obj_pragma(pragma_record *pragma, long line, const char *file);
+
+// ---- function framing ----
+//
+// Frame of a function with P parameter bytes and L automatic bytes, FSR2
+// the frame pointer: [0]..[P-1] the parameters the caller pushed, [P] the
+// caller's FSR2L, [P+1] its FSR2H when the stack may span banks, then the L
+// automatic bytes. FSR1 points at the first free byte.
+
+// The complete code of a function from its body: prologue, body, epilogue
+// and return, or the interrupt framing when the function has an interrupt
+// entry. auto_size and param_size are the sizes the function's I_EFUNCT
+// statement carries.
+ocode_t *okzProcessFunction(ocode_t *body, int32_t auto_size, int32_t param_size, sym_record *function,
+                            long begin_line, const char *begin_file, long end_line, const char *end_file);
+ocode_t *s_process_non_interrupt(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank,
+                                 ocode_t *body, long begin_line, const char *begin_file, long end_line,
+                                 const char *end_file);
+// The prologue and the epilogue; null when the function needs no frame.
+ocode_t *s_allocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
+                          const char *file);
+ocode_t *s_deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
+                            const char *file);
+
+// An interrupt function: the context it changes saved on entry and restored
+// before RETFIE, around its frame and body.
+ocode_t *s_process_interrupt(interrupt_entry *entry, int32_t auto_size, int multi_bank, ocode_t *body,
+                             long begin_line, const char *begin_file, long end_line, const char *end_file);
+
+// What an interrupt body does to a location: 0 nothing, 1 changes it, 2 calls
+// code that may change it.
+int s_does_make_function_call(const ocode_t *body);
+int s_does_change_MATH_DATA(const ocode_t *body);
+int s_does_change_PROD(const ocode_t *body);
+int s_does_change_TBLPTR(const ocode_t *body);
+int s_does_change_TBLPTRU(const ocode_t *body);
+int s_does_change_TABLAT(const ocode_t *body);
+int s_does_change_PCLAT(const ocode_t *body);
+int s_does_change_PCLATU(const ocode_t *body);
+int s_does_change_FSR0(const ocode_t *body);
+int s_does_change_FSR2(const ocode_t *body);
 
 }  // namespace kz

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "codegen/ocode.h"
 #include "common/assert.h"
 #include "common/strutil.h"
 
@@ -55,5 +56,11 @@ char *opt_varlocate_section(const char *name, const char *section) {
 varlocate_item *opt_varlocate_list() { return s_var_locate_list; }
 
 void optimize_assembly() {}
+
+// No pass builds basic blocks yet, so no branch can name one.
+int bblock_number(const basic_block *) {
+    KZ_ASSERT(0 && "no basic blocks are built");
+    return 0;
+}
 
 }  // namespace kz

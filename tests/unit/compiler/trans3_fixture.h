@@ -65,6 +65,9 @@ protected:
         dependent_file_list = nullptr;
         setObjectFileName("/work/out/prog.o");
         setSourceFilePath("/work/src/t.c");
+        // Opening a module sets code generation up for the device's
+        // instruction set, so a device is always named.
+        SetProcessor(330);
     }
 
     // The default device named, with its configuration table loaded, so

@@ -1,0 +1,89 @@
+// Address and FSR loading.
+#include "codegen/genkzptr.h"
+
+#include <cstring>
+
+#include "codegen/genkz.h"
+#include "codegen/genlayer.h"
+#include "codegen/inst.h"
+#include "codegen/olayer.h"
+#include "common/assert.h"
+#include "frontend/symtbl.h"
+
+namespace kz {
+
+namespace {
+
+sym_record *s_fsr_low(int fsr) {
+    switch (fsr) {
+    case 0: return FSR0Lsym;
+    case 1: return FSR1Lsym;
+    case 2: return FSR2Lsym;
+    default: KZ_ASSERT(0 && "FSR number"); return nullptr;
+    }
+}
+
+// MOVLW low; MOVWF dst; MOVLW high; MOVWF dst+1.
+ocode_t *s_two_bytes(inst_t *low, inst_t *high, sym_record *dst, int32_t dst_off, long line, const char *file) {
+    ocode_t *list = objInst(low, line, file);
+    list = objAppendInst(list, ikz_MOVWF(dst, dst_off, 0), line, file);
+    list = objAppendInst(list, high, line, file);
+    return objAppendInst(list, ikz_MOVWF(dst, dst_off + 1, 0), line, file);
+}
+
+}  // namespace
+
+ocode_t *okzLoadFSR(int fsr, sym_record *sym, int32_t off, long line, const char *file) {
+    sym_record *low = s_fsr_low(fsr);
+    if (lfsr_valid) {
+        ocode_t *list = objInst(ikz_LFSR(fsr, sym, off), line, file);
+        return objAppendInst(list, ikz_LFSR2(fsr, sym, off), line, file);
+    }
+    return s_two_bytes(ikz_LADDRL(sym, off), ikz_LADDRH(sym, off), low, 0, line, file);
+}
+
+ocode_t *okzLoadScnEndFSR(sym_record *section, int32_t off, int fsr, long line, const char *file) {
+    sym_record *low = s_fsr_low(fsr);
+    KZ_ASSERT(section && section->name && section->name[0] == '.');
+    if (lfsr_valid) {
+        ocode_t *list = objInst(ikz_LFSRSCNEND(fsr, section, off), line, file);
+        return objAppendInst(list, ikz_LFSRSCNEND2(fsr, section, off), line, file);
+    }
+    return s_two_bytes(ikz_LSCNENDL(section, off), ikz_LSCNENDH(section, off), low, 0, line, file);
+}
+
+ocode_t *okzLoadAddressF(int n, sym_record *dst, int32_t dst_off, int, sym_record *src, int32_t src_off, long line,
+                         const char *file) {
+    const char *name = dst->name;
+    if (strncmp(name, "FSR", 3) == 0 && name[3] >= '0' && name[3] <= '2') {
+        KZ_ASSERT(n == 2);
+        return okzLoadFSR(name[3] - '0', src, src_off, line, file);
+    }
+    ocode_t *list = s_two_bytes(ikz_LADDRL(src, src_off), ikz_LADDRH(src, src_off), dst, dst_off, line, file);
+    if (n == 3) {
+        list = objAppendInst(list, ikz_LADDRU(src, src_off), line, file);
+        list = objAppendInst(list, ikz_MOVWF(dst, dst_off + 2, 0), line, file);
+    }
+    return list;
+}
+
+ocode_t *okzLoadStackSymAddress(int32_t k, sym_record *dst, int32_t dst_off, int banked, long line,
+                                const char *file) {
+    if (k == 0) {
+        ocode_t *list = okzMovFFX(1, FSR2Lsym, 0, dst, dst_off, line, file);
+        return objAppend(list, okzMovFFX(1, FSR2Lsym, 1, dst, dst_off + 1, line, file));
+    }
+    ocode_t *list = banked ? okzBanksel(dst, dst_off, line, file) : nullptr;
+    list = objAppendInst(list, ikz_opWF(MOVF, FSR2Lsym, 0, 0, 0), line, file);
+    list = objAppendInst(list, ikz_ADDLW(k), line, file);
+    list = objAppendInst(list, ikz_MOVWF(dst, dst_off, 0), line, file);
+    if (!stack_multi_bank_flag) {
+        // The stack lies in one bank: FSR2 + k never crosses a page.
+        return objAppend(list, okzMovFFX(1, FSR2Lsym, 1, dst, dst_off + 1, line, file));
+    }
+    list = objAppendInst(list, ikz_MOVLW(k >> 8), line, file);
+    list = objAppendInst(list, ikz_opWF(ADDWFC, FSR2Lsym, 1, 0, 0), line, file);
+    return objAppendInst(list, ikz_MOVWF(dst, dst_off + 1, 0), line, file);
+}
+
+}  // namespace kz

@@ -1,0 +1,325 @@
+// Compiler temporaries.
+#include "codegen/genkztmp.h"
+
+#include <cstdlib>
+
+#include "codegen/genkz.h"
+#include "codegen/genlayer.h"
+#include "codegen/inst.h"
+#include "codegen/olayer.h"
+#include "common/assert.h"
+#include "common/cerror.h"
+#include "compiler/main.h"
+#include "devices/mgproc.h"
+#include "frontend/symtbl.h"
+#include "frontend/type.h"
+#include "object/stkanalysis.h"
+
+namespace kz {
+
+namespace {
+
+struct tmp_area {
+    sym_record *sym;
+    int32_t next_off;  // the next free offset
+    int32_t scn_sz;    // the most bytes one statement used
+};
+
+// The three areas; the interrupt area is current while in_int is set, else
+// the pragma area while in_pragmatmp is set, else the main area.
+struct tmp_context {
+    tmp_area main;
+    tmp_area interrupt;
+    tmp_area pragma;
+    uint8_t in_int;
+    uint8_t in_pragmatmp;
+};
+
+tmp_context s_tmp;
+
+tmp_area &s_current() {
+    if (s_tmp.in_int) return s_tmp.interrupt;
+    if (s_tmp.in_pragmatmp) return s_tmp.pragma;
+    return s_tmp.main;
+}
+
+void s_enter(tmp_area &area) {
+    area.next_off = 0;
+    area.scn_sz = 0;
+    area.sym = sym_temp_symbol(0);
+}
+
+// Fixes the area's size and places its symbol in the section.
+void s_declare(tmp_area &area, const char *section_name, int overlay) {
+    area.sym->data.var.type->data.array.count = area.scn_sz;
+    sym_enter_section(TMPDATA_SCN, section_name, 0, overlay, 0, 0, 0);
+    sym_declare_symbol(area.sym, 1, NO_LINENO);
+}
+
+// A symbol that was never declared.
+void s_free_symbol(sym_record *sym) {
+    free(sym->name);
+    free(sym->file);
+    type_free(sym->data.var.type);
+    free(sym);
+}
+
+void s_exit(tmp_area &area, const char *section_name) {
+    KZ_ASSERT(section_name != nullptr && area.sym != nullptr);
+    if (area.scn_sz != 0)
+        s_declare(area, section_name, 0);
+    else
+        s_free_symbol(area.sym);
+    area.sym = nullptr;
+}
+
+// ---- the temporaries an instruction reads and writes ----
+
+InstSet s_set() { return getInstSet(GetProcessor()); }
+
+bool s_is_word2(const ocode_t *node) { return ocode_opcode(node) == WORD2; }
+
+// Whether the WORD2 node after first belongs to it.
+bool s_pairs_with(const ocode_t *first, const ocode_t *word2) {
+    if (!word2->data.inst.ins->from_inline_asm) return true;
+    return first->type == OC_INST && hasWord2(first->data.inst.ins->opcode, s_set());
+}
+
+// The next node, stepping over the second word of a two-word instruction.
+ocode_t *s_next_oc(ocode_t *node) {
+    ocode_t *next = node->next;
+    if (next && s_is_word2(next) && s_pairs_with(node, next)) return next->next;
+    return next;
+}
+
+// The previous node, stepping back over a second word to its first word.
+ocode_t *s_prev_oc(ocode_t *node) {
+    ocode_t *prev = node->prev;
+    if (!prev || !s_is_word2(prev)) return prev;
+    ocode_t *first = prev->prev;
+    bool paired = first && first->type == OC_INST && hasWord2(first->data.inst.ins->opcode, s_set());
+    if (prev->data.inst.ins->from_inline_asm) return paired ? first : prev;
+    KZ_ASSERT(paired);
+    return first;
+}
+
+// The offset when the operand names the current area's symbol, else -1.
+int32_t s_temp_offset(const operand &o) {
+    if (o.type != SYMBOL_OP || o.data.symbol.sym != s_current().sym) return -1;
+    return o.data.symbol.offset;
+}
+
+bool s_writes_only(int opcode) { return opcode == CLRF || opcode == MOVWF || opcode == SETF; }
+
+int32_t s_get_inst_dst(const ocode_t *node) {
+    const inst_t *ins = node->data.inst.ins;
+    if (s_writes_only(ins->opcode)) return s_temp_offset(ins->operand[0]);
+    if (ins->opcode == MOVFF || ins->opcode == MOVSF) {
+        KZ_ASSERT(node->next && s_is_word2(node->next));
+        return s_temp_offset(node->next->data.inst.ins->operand[0]);
+    }
+    return -1;
+}
+
+int32_t s_get_inst_src(const ocode_t *node) {
+    const inst_t *ins = node->data.inst.ins;
+    if (ins->opcode == LFSR) return s_temp_offset(ins->operand[1]);
+    if (s_writes_only(ins->opcode)) return -1;
+    return s_temp_offset(ins->operand[0]);
+}
+
+bool s_test_temp(int32_t offset, const live_temp_set &set) {
+    return (set.words[offset / 32] >> (offset % 32)) & 1u;
+}
+
+// ---- saving the live temporaries around a call ----
+
+// MOVFF tmp+o,POSTINC1 for each live offset, lowest first.
+ocode_t *s_push_temps(const live_temp_set &live, long line, const char *file) {
+    ocode_t *list = nullptr;
+    for (int32_t off = 0; off < LIVE_TEMP_WORDS * 32; off++) {
+        if (!s_test_temp(off, live)) continue;
+        list = objAppend(list, okzMovFFX(1, s_current().sym, off, POSTINC1sym, 0, line, file));
+        insert_in_stk_analysis_lst(list, +1, STK_ADJUST, nullptr);
+    }
+    return list;
+}
+
+// MOVF POSTDEC1,F and MOVFF INDF1,tmp+o for each live offset, highest first.
+ocode_t *s_pop_temps(const live_temp_set &live, long line, const char *file) {
+    ocode_t *list = nullptr;
+    for (int32_t off = LIVE_TEMP_WORDS * 32 - 1; off >= 0; off--) {
+        if (!s_test_temp(off, live)) continue;
+        list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0), line, file);
+        insert_in_stk_analysis_lst(list, -1, STK_ADJUST, nullptr);
+        list = objAppend(list, okzMovFFX(1, INDF1sym, 0, s_current().sym, off, line, file));
+    }
+    return list;
+}
+
+// Puts code in node's place (or just unlinks node) and frees node.
+void s_replace(ocode_t *node, ocode_t *code) {
+    ocode_t *prev = node->prev;
+    ocode_t *next = node->next;
+    ocode_t *first = code ? code : next;
+    ocode_t *last = code ? code : prev;
+    if (code)
+        while (last->next) last = last->next;
+    if (prev) prev->next = first;
+    if (first) first->prev = prev;
+    if (code) {
+        last->next = next;
+        if (next) next->prev = last;
+    }
+    ocodeFree(node);
+}
+
+// Handles the first marker pair from start on, and through recursion every
+// later one; returns the last node it dealt with.
+ocode_t *s_process_oc_for_temps(ocode_t *start, const live_temp_set &written_before) {
+    live_temp_set written = written_before;  // D
+    live_temp_set read_after{};              // U
+    ocode_t *last = nullptr;
+    ocode_t *node = start;
+    for (; node && node->type != OC_PUSH_TEMPS; node = s_next_oc(node)) {
+        if (node->type == OC_INST) {
+            int32_t off = s_get_inst_dst(node);
+            if (off >= 0) s_gen_temp(off, &written);
+        }
+        last = node;
+    }
+    if (!node) return last;
+    ocode_t *push = node;
+
+    // The pop marker, after any call nested in this one.
+    node = push->next;
+    while (node && node->type != OC_POP_TEMPS) {
+        if (node->type == OC_PUSH_TEMPS) {
+            ocode_t *done = s_process_oc_for_temps(push->next, written);
+            KZ_ASSERT(done != nullptr);
+            node = done->next;
+        } else
+            node = s_next_oc(node);
+    }
+    KZ_ASSERT(node != nullptr);
+    ocode_t *pop = node;
+
+    // The code up to the next pop marker, after any later calls.
+    ocode_t *end = pop;
+    node = pop->next;
+    while (node && node->type != OC_POP_TEMPS) {
+        if (node->type == OC_PUSH_TEMPS) {
+            end = s_process_oc_for_temps(push->next, written);
+            KZ_ASSERT(end != nullptr);
+            node = end->next;
+        } else {
+            end = node;
+            node = s_next_oc(node);
+        }
+    }
+
+    // Read after the call before being written again.
+    for (node = end; node && node != pop; node = s_prev_oc(node)) {
+        if (node->type != OC_INST) continue;
+        int32_t dst = s_get_inst_dst(node);
+        if (dst >= 0) s_kill_temp(dst, &read_after);
+        int32_t src = s_get_inst_src(node);
+        if (src >= 0) s_gen_temp(src, &read_after);
+    }
+    live_temp_set live{};
+    for (int w = 0; w < LIVE_TEMP_WORDS; w++) live.words[w] = read_after.words[w] & written.words[w];
+
+    ocode_t *save = s_push_temps(live, push->line, push->file);
+    ocode_t *restore = s_pop_temps(live, pop->line, pop->file);
+    KZ_ASSERT((save == nullptr) == (restore == nullptr));
+    s_replace(push, save);
+    ocode_t *before_pop = s_prev_oc(pop);
+    s_replace(pop, restore);
+    if (end != pop) return end;
+    return restore ? restore : before_pop;
+}
+
+}  // namespace
+
+void tmp_enter_main() {
+    s_tmp.in_int = 0;
+    s_enter(s_tmp.main);
+}
+
+void tmp_exit_main() {
+    KZ_ASSERT(s_tmp.main.sym != nullptr);
+    if (s_tmp.main.scn_sz != 0) s_declare(s_tmp.main, ".tmpdata", 1);
+}
+
+void tmp_enter_int() {
+    s_tmp.in_int = 1;
+    s_enter(s_tmp.interrupt);
+}
+
+void tmp_exit_int(const char *section_name) {
+    s_exit(s_tmp.interrupt, section_name);
+    s_tmp.in_int = 0;
+}
+
+void tmp_enter_pragmatmp() {
+    s_tmp.in_pragmatmp = 1;
+    s_enter(s_tmp.pragma);
+}
+
+void tmp_exit_pragmatmp(const char *section_name) {
+    s_exit(s_tmp.pragma, section_name);
+    s_tmp.in_pragmatmp = 0;
+}
+
+int tmp_non_default() { return s_tmp.in_int || s_tmp.in_pragmatmp ? 1 : 0; }
+
+sym_record *tmp_get_sym() { return s_current().sym; }
+
+int32_t tmp_alloc(int32_t n) {
+    tmp_area &area = s_current();
+    int32_t offset = area.next_off;
+    area.next_off += n;
+    return offset;
+}
+
+int32_t tmp_clear() {
+    tmp_area &area = s_current();
+    if (area.next_off > area.scn_sz) area.scn_sz = area.next_off;
+    area.next_off = 0;
+    return area.scn_sz;
+}
+
+ocode_t *tmp_save_and_restore(ocode_t *code) {
+    if (!code) return nullptr;
+    live_temp_set none{};
+    ocode_t *node = s_process_oc_for_temps(code, none);
+    if (!node) return nullptr;
+    while (node->prev) node = node->prev;
+    return node;
+}
+
+namespace {
+
+// An offset beyond the set ends the compilation; the error is counted, so
+// the compiler's exit status tells the failure.
+void s_require_temp_offset(int32_t offset) {
+    if (static_cast<uint32_t>(offset) < LIVE_TEMP_WORDS * 32u) return;
+    post_error(1511);
+    throw abort_compilation{1};
+}
+
+}  // namespace
+
+void s_gen_temp(int32_t offset, live_temp_set *set) {
+    s_require_temp_offset(offset);
+    set->words[offset / 32] |= 1u << (offset % 32);
+}
+
+void s_kill_temp(int32_t offset, live_temp_set *set) {
+    s_require_temp_offset(offset);
+    set->words[offset / 32] &= ~(1u << (offset % 32));
+}
+
+void tmp_reset_for_tests() { s_tmp = tmp_context{}; }
+
+}  // namespace kz

@@ -1,0 +1,253 @@
+// Basic emission idioms.
+#include "codegen/genlayer.h"
+
+#include "codegen/genkz.h"
+#include "codegen/genkzptr.h"
+#include "codegen/inst.h"
+#include "codegen/olayer.h"
+#include "common/assert.h"
+#include "object/stkanalysis.h"
+#include "translate/trnkz_init.h"
+
+namespace kz {
+
+namespace {
+
+// MOVF sym+o,W
+inst_t *s_movf_w(sym_record *sym, int32_t o) { return ikz_opWF(MOVF, sym, o, 0, 0); }
+
+// n byte moves between sym+o.. and a stack register (the side that varies
+// steps by one per byte, ascending or descending), each recorded with the
+// stack change delta.
+ocode_t *s_stack_moves(sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, int32_t n, bool ascending,
+                       bool src_varies, int delta, long line, const char *file) {
+    ocode_t *list = nullptr;
+    for (int32_t j = 0; j < n; j++) {
+        int32_t i = ascending ? j : n - 1 - j;
+        int32_t so = src_varies ? src_off + i : src_off;
+        int32_t dof = src_varies ? dst_off : dst_off + i;
+        list = objAppend(list, okzMovFFX(1, src, so, dst, dof, line, file));
+        insert_in_stk_analysis_lst(list, delta, STK_ADJUST, nullptr);
+    }
+    return list;
+}
+
+// The MOVLW of the selected byte of an address initialiser.
+inst_t *s_address_byte(const init_item *item) {
+    switch (item->byte) {
+    case 0: return ikz_LADDRL(item->sym, item->offset);
+    case 1: return ikz_LADDRH(item->sym, item->offset);
+    case 2: return ikz_LADDRU(item->sym, item->offset);
+    default: KZ_ASSERT(0 && "address byte selector"); return nullptr;
+    }
+}
+
+bool s_is_movf_f_on(const ocode_t *node, const sym_record *sym) {
+    if (ocode_opcode(node) != MOVF) return false;
+    const inst_t *ins = node->data.inst.ins;
+    return ins->operand[0].type == SYMBOL_OP && ins->operand[0].data.symbol.sym == sym &&
+           ins->operand[1].type == LITERAL_OP && ins->operand[1].data.literal == 1;
+}
+
+// Unlinks and frees the trailing nodes that match.
+template <class Match> ocode_t *s_remove_trailing(ocode_t *list, int *count, Match match) {
+    ocode_t *tail = list;
+    while (tail && tail->next) tail = tail->next;
+    while (tail && match(tail)) {
+        ocode_t *prev = tail->prev;
+        if (prev) prev->next = nullptr;
+        ocodeFree(tail);
+        tail = prev;
+    }
+    if (!tail) list = nullptr;
+    if (count) {
+        *count = 0;
+        for (const ocode_t *n = list; n; n = n->next) (*count)++;
+    }
+    return list;
+}
+
+}  // namespace
+
+ocode_t *okzMovWF(sym_record *sym, int32_t o, int access, long line, const char *file) {
+    return objInst(ikz_MOVWF(sym, o, access), line, file);
+}
+
+ocode_t *okzBanksel(sym_record *sym, int32_t o, long line, const char *file) {
+    return objInst(ikz_BANKSEL(sym, o), line, file);
+}
+
+ocode_t *okzMovFFX(uint32_t n, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, long line,
+                   const char *file) {
+    ocode_t *list = nullptr;
+    for (uint32_t i = 0; i < n; i++) {
+        int32_t so = src_off + static_cast<int32_t>(i);
+        int32_t dof = dst_off + static_cast<int32_t>(i);
+        list = objAppendInst(list, ikz_MOVFF(src, so, dst, dof), line, file);
+        list = objAppendInst(list, ikz_MOVFF2(src, so, dst, dof), line, file);
+    }
+    return list;
+}
+
+ocode_t *okzMovSS(int32_t src_k, int32_t dst_k, long line, const char *file) {
+    ocode_t *list = objInst(ikz_MOVSS(src_k, dst_k), line, file);
+    return objAppendInst(list, ikz_MOVSS2(src_k, dst_k), line, file);
+}
+
+ocode_t *okzMovSF(int32_t src_k, sym_record *dst, int32_t dst_off, long line, const char *file) {
+    ocode_t *list = objInst(ikz_MOVSF(src_k, dst, dst_off), line, file);
+    return objAppendInst(list, ikz_MOVSF2(src_k, dst, dst_off), line, file);
+}
+
+ocode_t *okzLoadW(sym_record *sym, int32_t o, int banked, long line, const char *file) {
+    if (sym == INDF0sym) return objInst(s_movf_w(INDF0sym, 0), line, file);
+    if (sym == TBLPTRLsym) {
+        ocode_t *list = objInst(ikz_TBLRD(), line, file);
+        return objAppendInst(list, s_movf_w(TABLATsym, 0), line, file);
+    }
+    if (sym == INDF2sym) return okzLoadStackW(o, line, file);
+    ocode_t *list = banked ? okzBanksel(sym, o, line, file) : nullptr;
+    return objAppendInst(list, s_movf_w(sym, o), line, file);
+}
+
+ocode_t *okzMoveWToStack(int32_t k, long line, const char *file) {
+    if (k == 0) return okzMovWF(INDF2sym, 0, 0, line, file);
+    ocode_t *list = okzMovWF(INDF1sym, 0, 0, line, file);
+    list = objAppendInst(list, ikz_MOVLW(k), line, file);
+    return objAppend(list, okzMovFFX(1, INDF1sym, 0, PLUSW2sym, 0, line, file));
+}
+
+ocode_t *okzMoveFToStack(sym_record *sym, int32_t o, int32_t k, long line, const char *file) {
+    if (k == 0) return okzMovFFX(1, sym, o, INDF2sym, 0, line, file);
+    ocode_t *list = objInst(ikz_MOVLW(k), line, file);
+    return objAppend(list, okzMovFFX(1, sym, o, PLUSW2sym, 0, line, file));
+}
+
+ocode_t *okzLoadStack(int32_t k, sym_record *dst, int32_t o, int32_t n, long line, const char *file) {
+    if (k == 0 && n == 2) {
+        // Up and back down again: FSR2 ends where it was.
+        ocode_t *list = okzMovFFX(1, POSTINC2sym, 0, dst, o, line, file);
+        return objAppend(list, okzMovFFX(1, POSTDEC2sym, 0, dst, o + 1, line, file));
+    }
+    ocode_t *list = nullptr;
+    for (int32_t i = 0; i < n; i++) {
+        if (k + i == 0) {
+            list = objAppend(list, okzMovFFX(1, INDF2sym, 0, dst, o + i, line, file));
+        } else {
+            list = objAppendInst(list, ikz_MOVLW(k + i), line, file);
+            list = objAppend(list, okzMovFFX(1, PLUSW2sym, 0, dst, o + i, line, file));
+        }
+    }
+    return list;
+}
+
+ocode_t *okzLoadStackW(int32_t k, long line, const char *file) {
+    if (k == 0) return objInst(s_movf_w(INDF2sym, 0), line, file);
+    ocode_t *list = objInst(ikz_MOVLW(k), line, file);
+    return objAppendInst(list, s_movf_w(PLUSW2sym, 0), line, file);
+}
+
+ocode_t *okzPush(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
+    return s_stack_moves(sym, o, POSTDEC1sym, 0, n, true, true, -1, line, file);
+}
+
+ocode_t *okzPushRev(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
+    return s_stack_moves(sym, o, POSTDEC1sym, 0, n, false, true, -1, line, file);
+}
+
+ocode_t *okzPop(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
+    return s_stack_moves(PREINC1sym, 0, sym, o, n, false, false, +1, line, file);
+}
+
+ocode_t *okzPopRev(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
+    return s_stack_moves(PREINC1sym, 0, sym, o, n, true, false, +1, line, file);
+}
+
+ocode_t *okzCallCMATHKZ(sym_record *routine, long line, const char *file) {
+    ocode_t *list = objInst(ikz_CALL(routine, 0, 0), line, file);
+    return objAppendInst(list, ikz_CALL2(routine, 0, 0), line, file);
+}
+
+ocode_t *okz_initialize_stack_block_idx(int32_t k, const init_item *items, long line, const char *file) {
+    ocode_t *list = nullptr;
+    int32_t slot = k;
+    for (const init_item *item = items; item; item = item->next, slot++) {
+        if (item->type == VALUE_INITIALIZER && item->value == 0) {
+            list = objAppendInst(list, ikz_CLRF_idx(slot), line, file);
+        } else if (item->type == VALUE_INITIALIZER && item->value == 0xFF) {
+            list = objAppendInst(list, ikz_SETF_idx(slot), line, file);
+        } else if (item->type == VALUE_INITIALIZER || item->type == ADDRESS_INITIALIZER) {
+            inst_t *load = item->type == VALUE_INITIALIZER ? ikz_MOVLW(item->value) : s_address_byte(item);
+            list = objAppendInst(list, load, line, file);
+            list = objAppendInst(list, ikz_MOVWF_idx(slot), line, file);
+        }
+    }
+    return list;
+}
+
+ocode_t *okz_initialize_stack_block(int32_t k, const init_item *items, long line, const char *file) {
+    if (!items) return nullptr;
+    if (!items->next) {
+        const init_item *item = items;
+        bool constant = item->type == VALUE_INITIALIZER;
+        if (!constant && item->type != ADDRESS_INITIALIZER) return nullptr;
+        ocode_t *list = nullptr;
+        if (constant && (item->value == 0 || item->value == 0xFF)) {
+            sym_record *slot = INDF2sym;
+            if (k != 0) {
+                list = objInst(ikz_MOVLW(k), line, file);
+                slot = PLUSW2sym;
+            }
+            inst_t *store = item->value == 0 ? ikz_CLRF(slot, 0, 0) : ikz_SETF(slot, 0, 0);
+            return objAppendInst(list, store, line, file);
+        }
+        list = objInst(constant ? ikz_MOVLW(item->value) : s_address_byte(item), line, file);
+        return objAppend(list, okzMoveWToStack(k, line, file));
+    }
+    // Two or more bytes: walk the slots with FSR0.
+    ocode_t *list = okzLoadStackSymAddress(k, FSR0Lsym, 0, 0, line, file);
+    for (const init_item *item = items; item; item = item->next) {
+        if (item->type == VALUE_INITIALIZER && item->value == 0) {
+            list = objAppendInst(list, ikz_CLRF(POSTINC0sym, 0, 0), line, file);
+        } else if (item->type == VALUE_INITIALIZER && item->value == 0xFF) {
+            list = objAppendInst(list, ikz_SETF(POSTINC0sym, 0, 0), line, file);
+        } else {
+            KZ_ASSERT(item->type == VALUE_INITIALIZER || item->type == ADDRESS_INITIALIZER);
+            inst_t *load = item->type == VALUE_INITIALIZER ? ikz_MOVLW(item->value) : s_address_byte(item);
+            list = objAppendInst(list, load, line, file);
+            list = objAppendInst(list, ikz_MOVWF(POSTINC0sym, 0, 0), line, file);
+        }
+    }
+    return list;
+}
+
+ocode_t *okzRemoveTrailingPOSTINCs(ocode_t *list, int *count) {
+    return s_remove_trailing(list, count, [](const ocode_t *n) { return s_is_movf_f_on(n, POSTINC0sym); });
+}
+
+ocode_t *okzRemoveTrailingPOSTDECs(ocode_t *list, int *count) {
+    return s_remove_trailing(list, count, [](const ocode_t *n) { return s_is_movf_f_on(n, POSTDEC0sym); });
+}
+
+ocode_t *okzRemoveTrailingTBLRDPOSTINCs(ocode_t *list, int *count) {
+    return s_remove_trailing(list, count, [](const ocode_t *n) { return ocode_opcode(n) == TBLRDPOSTINC; });
+}
+
+ocode_t *okzRemoveTrailingTBLRDPOSTDECs(ocode_t *list, int *count) {
+    return s_remove_trailing(list, count, [](const ocode_t *n) { return ocode_opcode(n) == TBLRDPOSTDEC; });
+}
+
+int count_set_bits(uint32_t value) {
+    int count = 0;
+    for (; value; value &= value - 1) count++;
+    return count;
+}
+
+int log2(uint32_t value) {
+    if (value == 0 || (value & (value - 1)) != 0) return -1;
+    int k = 0;
+    while (value >>= 1) k++;
+    return k;
+}
+
+}  // namespace kz

@@ -1,0 +1,310 @@
+// Output-code nodes: constructors, numbering, the listing line and the
+// classification of nodes.
+#include "codegen/ocode.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "codegen/inst.h"
+#include "common/alloc.h"
+#include "common/assert.h"
+#include "frontend/symtbl.h"
+
+namespace kz {
+
+namespace {
+
+ocode_t *s_node(int type, long line, const char *file) {
+    ocode_t *node = ocodeCreate();
+    node->type = type;
+    node->line = line;
+    node->file = file;
+    return node;
+}
+
+// A branch node of the type with its kind of target (the target itself is
+// the caller's to fill in).
+ocode_t *s_branch(int type, int kind, long line, const char *file) {
+    ocode_t *node = s_node(type, line, file);
+    node->data.branch.type = kind;
+    return node;
+}
+
+ocode_t *s_literal_branch(int type, int32_t n, long line, const char *file) {
+    ocode_t *node = s_branch(type, LITERAL_BRANCH, line, file);
+    node->data.branch.literal = n;
+    return node;
+}
+
+ocode_t *s_label_branch(int type, sym_record *label, long line, const char *file) {
+    ocode_t *node = s_branch(type, LABEL_BRANCH, line, file);
+    node->data.branch.label_sym = label;
+    return node;
+}
+
+ocode_t *s_bit_test(ocode_t *node, int src_type, sym_record *sym, int32_t k, int32_t off, int access, int bit) {
+    node->data.branch.data.src_type = src_type;
+    node->data.branch.data.sym = sym;
+    node->data.branch.data.k = k;
+    node->data.branch.data.offset = off;
+    node->data.branch.data.access = access;
+    node->data.branch.data.bit = bit;
+    return node;
+}
+
+const char *s_type_name(int type) {
+    static const char *const names[] = {"OC_NOP", "OC_LABEL", "OC_BFUNCT", "OC_EFUNCT", "OC_INST",
+                                        "OC_BRANCH", "OC_BZ", "OC_BNZ", "OC_BC", "OC_BNC",
+                                        "OC_BOV", "OC_BNOV", "OC_BN", "OC_BNN", "OC_BTFBS",
+                                        "OC_BTFBC"};
+    return names[type];
+}
+
+// The name of the label a BLABEL_BRANCH targets, "NULL" when it has none.
+const char *s_target_label_name(const ocode_t *node) {
+    const ocode_t *label = node->data.branch.target_label;
+    return label && label->data.label.sym ? label->data.label.sym->name : "NULL";
+}
+
+// The branch kinds with a status-flag condition, and OC_BRANCH.
+void s_print_branch(const ocode_t *node) {
+    const char *name = s_type_name(node->type);
+    // The negative-flag branches end their line themselves.
+    bool own_newline = node->type == OC_BN || node->type == OC_BNN;
+    const char *end = own_newline ? "\n" : "";
+    const auto &b = node->data.branch;
+    switch (b.type) {
+    case LABEL_BRANCH: printf("(%4ld): %s %s%s", node->line, name, b.label_sym->name, end); return;
+    case LITERAL_BRANCH: printf("(%4ld): %s %ld%s", node->line, name, static_cast<long>(b.literal), end); return;
+    case BLABEL_BRANCH:
+        if (!own_newline) {
+            printf("(%4ld): %s %s", node->line, name, s_target_label_name(node));
+            return;
+        }
+        break;
+    case BLOCK_BRANCH: printf("(%4ld): %s block #%d%s", node->line, name, bblock_number(b.block), end); return;
+    default: break;
+    }
+    printf("(%4ld): %s xxxx%s", node->line, name, end);
+}
+
+void s_print_bit_test(const ocode_t *node) {
+    const auto &b = node->data.branch;
+    printf("(%4ld): %s ", node->line, s_type_name(node->type));
+    if (b.data.src_type == SRC_SYMBOL)
+        printf("%s+%d, %d, %d ", b.data.sym->name, b.data.offset, b.data.bit, b.data.access);
+    else if (b.data.src_type == SRC_IDX)
+        printf("[%d], %d ", b.data.k, b.data.bit);
+    else
+        KZ_ASSERT(0 && "bit-test source kind");
+    switch (b.type) {
+    case LABEL_BRANCH: printf("--> %s", b.label_sym->name); break;
+    case BLABEL_BRANCH: printf("--> %s", s_target_label_name(node)); break;
+    case LITERAL_BRANCH: printf("--> %ld", static_cast<long>(b.literal)); break;
+    case BLOCK_BRANCH: printf("--> block #%d", bblock_number(b.block)); break;
+    default: printf("(%4ld): OC_BTFBS xxxx", node->line); break;
+    }
+}
+
+bool s_is_one_of(int opcode, std::initializer_list<int> kinds) {
+    for (int k : kinds)
+        if (opcode == k) return true;
+    return false;
+}
+
+}  // namespace
+
+ocode_t *ocodeCreate() { return zalloc_record<ocode_t>(); }
+
+ocode_t *ocodeNop(long line, const char *file) { return s_node(OC_NOP, line, file); }
+ocode_t *ocodePushTemps(long line, const char *file) { return s_node(OC_PUSH_TEMPS, line, file); }
+ocode_t *ocodePopTemps(long line, const char *file) { return s_node(OC_POP_TEMPS, line, file); }
+
+ocode_t *ocodeLabel(sym_record *label, long line, const char *file) {
+    ocode_t *node = s_node(OC_LABEL, line, file);
+    node->data.label.sym = label;
+    if (label) {
+        // The link shares storage with a variable's type: only labels have it.
+        KZ_ASSERT(label->kind == LABEL);
+        label->data.label = node;
+    }
+    return node;
+}
+
+ocode_t *ocodeBFunct(sym_record *function, long line, const char *file) {
+    ocode_t *node = s_node(OC_BFUNCT, line, file);
+    node->data.funct.sym = function;
+    node->no_optimize = 1;
+    if (function) function->bfunct_node = node;
+    return node;
+}
+
+ocode_t *ocodeEFunct(sym_record *function, long line, const char *file) {
+    ocode_t *node = s_node(OC_EFUNCT, line, file);
+    node->data.funct.sym = function;
+    node->no_optimize = 1;
+    return node;
+}
+
+ocode_t *ocodeFunction(sym_record *function, long line, const char *file) {
+    ocode_t *node = s_node(OC_FUNCTION, line, file);
+    node->data.funct.sym = function;
+    return node;
+}
+
+ocode_t *ocodeInst(inst_t *ins, long line, const char *file) {
+    ocode_t *node = s_node(OC_INST, line, file);
+    node->data.inst.ins = ins;
+    return node;
+}
+
+ocode_t *ocodeBranchLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BRANCH, n, line, file); }
+ocode_t *ocodeBZLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BZ, n, line, file); }
+ocode_t *ocodeBNZLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BNZ, n, line, file); }
+ocode_t *ocodeBCLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BC, n, line, file); }
+ocode_t *ocodeBNCLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BNC, n, line, file); }
+ocode_t *ocodeBVLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BOV, n, line, file); }
+ocode_t *ocodeBNVLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BNOV, n, line, file); }
+ocode_t *ocodeBNLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BN, n, line, file); }
+ocode_t *ocodeBNNLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BNN, n, line, file); }
+
+ocode_t *ocodeBranchSymbol(sym_record *label, long line, const char *file) {
+    return s_label_branch(OC_BRANCH, label, line, file);
+}
+ocode_t *ocodeBZSymbol(sym_record *label, long line, const char *file) { return s_label_branch(OC_BZ, label, line, file); }
+ocode_t *ocodeBNZSymbol(sym_record *label, long line, const char *file) {
+    return s_label_branch(OC_BNZ, label, line, file);
+}
+ocode_t *ocodeBCSymbol(sym_record *label, long line, const char *file) { return s_label_branch(OC_BC, label, line, file); }
+ocode_t *ocodeBNCSymbol(sym_record *label, long line, const char *file) {
+    return s_label_branch(OC_BNC, label, line, file);
+}
+ocode_t *ocodeBNSymbol(sym_record *label, long line, const char *file) { return s_label_branch(OC_BN, label, line, file); }
+
+ocode_t *ocodeBranchBlock(basic_block *block, long line, const char *file) {
+    ocode_t *node = s_branch(OC_BRANCH, BLOCK_BRANCH, line, file);
+    node->data.branch.block = block;
+    return node;
+}
+
+ocode_t *ocodeBLabel(int type, ocode_t *label, long line, const char *file) {
+    ocode_t *node = s_branch(type, BLABEL_BRANCH, line, file);
+    node->data.branch.target_label = label;
+    return node;
+}
+
+ocode_t *ocodeBTFBSLiteral(sym_record *sym, int32_t off, int access, int bit, int32_t n, long line, const char *file) {
+    return s_bit_test(s_literal_branch(OC_BTFBS, n, line, file), SRC_SYMBOL, sym, 0, off, access, bit);
+}
+ocode_t *ocodeBTFBCLiteral(sym_record *sym, int32_t off, int access, int bit, int32_t n, long line, const char *file) {
+    return s_bit_test(s_literal_branch(OC_BTFBC, n, line, file), SRC_SYMBOL, sym, 0, off, access, bit);
+}
+ocode_t *ocodeBTFBSSymbol(sym_record *sym, int32_t off, int access, int bit, sym_record *label, long line,
+                          const char *file) {
+    return s_bit_test(s_label_branch(OC_BTFBS, label, line, file), SRC_SYMBOL, sym, 0, off, access, bit);
+}
+ocode_t *ocodeBTFBCSymbol(sym_record *sym, int32_t off, int access, int bit, sym_record *label, long line,
+                          const char *file) {
+    return s_bit_test(s_label_branch(OC_BTFBC, label, line, file), SRC_SYMBOL, sym, 0, off, access, bit);
+}
+ocode_t *ocodeBTFBSLiteral_idx(int32_t k, int bit, int32_t n, long line, const char *file) {
+    return s_bit_test(s_literal_branch(OC_BTFBS, n, line, file), SRC_IDX, nullptr, k, 0, 0, bit);
+}
+ocode_t *ocodeBTFBCLiteral_idx(int32_t k, int bit, int32_t n, long line, const char *file) {
+    return s_bit_test(s_literal_branch(OC_BTFBC, n, line, file), SRC_IDX, nullptr, k, 0, 0, bit);
+}
+ocode_t *ocodeBTFBSSymbol_idx(int32_t k, int bit, sym_record *label, long line, const char *file) {
+    return s_bit_test(s_label_branch(OC_BTFBS, label, line, file), SRC_IDX, nullptr, k, 0, 0, bit);
+}
+ocode_t *ocodeBTFBCSymbol_idx(int32_t k, int bit, sym_record *label, long line, const char *file) {
+    return s_bit_test(s_label_branch(OC_BTFBC, label, line, file), SRC_IDX, nullptr, k, 0, 0, bit);
+}
+
+void ocodeFree(ocode_t *node) {
+    if (!node) return;
+    if (node->type == OC_INST) free(node->data.inst.ins);
+    free(node);
+}
+
+int ocode_enumerate(ocode_t *list) {
+    int count = 0;
+    for (ocode_t *node = list; node; node = node->next) {
+        KZ_ASSERT(!node->prev || node->prev->next == node);
+        KZ_ASSERT(!node->next || node->next->prev == node);
+        node->number = count++;
+    }
+    return count;
+}
+
+int printOcode(const ocode_t *node, uint8_t newline) {
+    int result = 0;
+    switch (node->type) {
+    case OC_NOP: printf("(%4ld): OC_NOP", node->line); break;
+    case OC_LABEL:
+        if (node->data.label.sym)
+            printf("(%4ld): OC_LABEL: %s", node->line, node->data.label.sym->name);
+        else
+            printf("(%4ld): OC_LABEL", node->line);
+        break;
+    case OC_BFUNCT:
+    case OC_EFUNCT: printf("(%4ld): %s: %s", node->line, s_type_name(node->type), node->data.funct.sym->name); break;
+    case OC_INST:
+        printf("(%4ld): %-25s", node->line, inst_print(node->data.inst.ins));
+        result = 1;
+        break;
+    case OC_BTFBS:
+    case OC_BTFBC:
+        s_print_bit_test(node);
+        result = 1;
+        break;
+    case OC_FUNCTION:
+    case OC_PUSH_TEMPS:
+    case OC_POP_TEMPS: KZ_ASSERT(0 && "no listing line for this node"); break;
+    default:
+        if (node->type >= OC_BRANCH && node->type <= OC_BNN) {
+            s_print_branch(node);
+            result = 1;
+        }
+        break;
+    }
+    if (newline) printf("\n");
+    return result;
+}
+
+int ocode_opcode(const ocode_t *node) { return node && node->type == OC_INST ? node->data.inst.ins->opcode : 0; }
+
+int is_call(const ocode_t *node) { return ocode_opcode(node) == CALL; }
+int is_rcall(const ocode_t *node) { return ocode_opcode(node) == RCALL; }
+int is_callw(const ocode_t *node) { return ocode_opcode(node) == CALLW; }
+
+int is_return(const ocode_t *node) {
+    return s_is_one_of(ocode_opcode(node), {ADDULNK, RESET, RETFIE, RETLW, RETURN, SUBULNK});
+}
+
+int is_skip_conditional(const ocode_t *node) {
+    return s_is_one_of(ocode_opcode(node),
+                       {BTFSC, BTFSS, CPFSEQ, CPFSGT, CPFSLT, DCFSNZ, DECFSZ, INCFSZ, INFSNZ, TSTFSZ});
+}
+
+int is_unconditional_branch(const ocode_t *node) {
+    if (!node) return 0;
+    if (node->type == OC_BRANCH) return 1;
+    return s_is_one_of(ocode_opcode(node), {BRA, GOTO});
+}
+
+int is_conditional_branch(const ocode_t *node) {
+    if (!node) return 0;
+    if (node->type >= OC_BZ && node->type <= OC_BTFBC) return 1;
+    return s_is_one_of(ocode_opcode(node), {BC, BN, BNC, BNN, BNOV, BNZ, BOV, BZ});
+}
+
+int is_branch(const ocode_t *node) {
+    if (!node) return 0;
+    if (node->type >= OC_BRANCH && node->type <= OC_BTFBC) return 1;
+    if (node->type != OC_INST) return 0;
+    return is_conditional_branch(node) || is_unconditional_branch(node) || is_skip_conditional(node) ||
+           ocode_opcode(node) == RESET;
+}
+
+}  // namespace kz

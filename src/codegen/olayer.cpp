@@ -1,0 +1,221 @@
+// Output-code builders, list operations and in-line assembly.
+#include "codegen/olayer.h"
+
+#include <cstdlib>
+
+#include "codegen/inst.h"
+#include "common/assert.h"
+#include "common/cerror.h"
+#include "compiler/main.h"
+#include "devices/mgproc.h"
+#include "frontend/asm.h"
+
+namespace kz {
+
+ocode_t *objBeginFunct(sym_record *function, long line, const char *file) { return ocodeBFunct(function, line, file); }
+ocode_t *objEndFunct(sym_record *function, long line, const char *file) { return ocodeEFunct(function, line, file); }
+ocode_t *objInst(inst_t *ins, long line, const char *file) { return ocodeInst(ins, line, file); }
+ocode_t *objLabel(sym_record *label, long line, const char *file) { return ocodeLabel(label, line, file); }
+ocode_t *objNop(long line, const char *file) { return ocodeNop(line, file); }
+ocode_t *objPushTemps(long line, const char *file) { return ocodePushTemps(line, file); }
+ocode_t *objPopTemps(long line, const char *file) { return ocodePopTemps(line, file); }
+
+ocode_t *objBranchLiteral(int32_t n, long line, const char *file) { return ocodeBranchLiteral(n, line, file); }
+ocode_t *objBZLiteral(int32_t n, long line, const char *file) { return ocodeBZLiteral(n, line, file); }
+ocode_t *objBNZLiteral(int32_t n, long line, const char *file) { return ocodeBNZLiteral(n, line, file); }
+ocode_t *objBCLiteral(int32_t n, long line, const char *file) { return ocodeBCLiteral(n, line, file); }
+ocode_t *objBNCLiteral(int32_t n, long line, const char *file) { return ocodeBNCLiteral(n, line, file); }
+ocode_t *objBVLiteral(int32_t n, long line, const char *file) { return ocodeBVLiteral(n, line, file); }
+ocode_t *objBNVLiteral(int32_t n, long line, const char *file) { return ocodeBNVLiteral(n, line, file); }
+ocode_t *objBNLiteral(int32_t n, long line, const char *file) { return ocodeBNLiteral(n, line, file); }
+ocode_t *objBNNLiteral(int32_t n, long line, const char *file) { return ocodeBNNLiteral(n, line, file); }
+
+ocode_t *objBranchSymbol(sym_record *label, long line, const char *file) { return ocodeBranchSymbol(label, line, file); }
+ocode_t *objBZSymbol(sym_record *label, long line, const char *file) { return ocodeBZSymbol(label, line, file); }
+ocode_t *objBNZSymbol(sym_record *label, long line, const char *file) { return ocodeBNZSymbol(label, line, file); }
+ocode_t *objBCSymbol(sym_record *label, long line, const char *file) { return ocodeBCSymbol(label, line, file); }
+ocode_t *objBNCSymbol(sym_record *label, long line, const char *file) { return ocodeBNCSymbol(label, line, file); }
+ocode_t *objBNSymbol(sym_record *label, long line, const char *file) { return ocodeBNSymbol(label, line, file); }
+
+ocode_t *objBTFBSLiteral(sym_record *sym, int32_t off, int access, int bit, int32_t n, long line, const char *file) {
+    return ocodeBTFBSLiteral(sym, off, access, bit, n, line, file);
+}
+ocode_t *objBTFBCLiteral(sym_record *sym, int32_t off, int access, int bit, int32_t n, long line, const char *file) {
+    return ocodeBTFBCLiteral(sym, off, access, bit, n, line, file);
+}
+ocode_t *objBTFBSSymbol(sym_record *sym, int32_t off, int access, int bit, sym_record *label, long line,
+                        const char *file) {
+    return ocodeBTFBSSymbol(sym, off, access, bit, label, line, file);
+}
+ocode_t *objBTFBCSymbol(sym_record *sym, int32_t off, int access, int bit, sym_record *label, long line,
+                        const char *file) {
+    return ocodeBTFBCSymbol(sym, off, access, bit, label, line, file);
+}
+ocode_t *objBTFBSLiteral_idx(int32_t k, int bit, int32_t n, long line, const char *file) {
+    return ocodeBTFBSLiteral_idx(k, bit, n, line, file);
+}
+ocode_t *objBTFBCLiteral_idx(int32_t k, int bit, int32_t n, long line, const char *file) {
+    return ocodeBTFBCLiteral_idx(k, bit, n, line, file);
+}
+ocode_t *objBTFBSSymbol_idx(int32_t k, int bit, sym_record *label, long line, const char *file) {
+    return ocodeBTFBSSymbol_idx(k, bit, label, line, file);
+}
+ocode_t *objBTFBCSymbol_idx(int32_t k, int bit, sym_record *label, long line, const char *file) {
+    return ocodeBTFBCSymbol_idx(k, bit, label, line, file);
+}
+
+ocode_t *objAppend(ocode_t *list, ocode_t *fragment) {
+    if (!fragment) return list;
+    if (!list) return fragment;
+    KZ_ASSERT(fragment != list);
+    ocode_t *last = list;
+    while (last->next) {
+        KZ_ASSERT(last->next != fragment);
+        last = last->next;
+    }
+    last->next = fragment;
+    fragment->prev = last;
+    return list;
+}
+
+ocode_t *objAppendInst(ocode_t *list, inst_t *ins, long line, const char *file) {
+    return objAppend(list, objInst(ins, line, file));
+}
+
+ocode_t *objInsertLabel(ocode_t *node) {
+    ocode_t *label = ocodeLabel(nullptr, node->line, node->file);
+    KZ_ASSERT(!node->prev || node->prev->next == node);
+    KZ_ASSERT(!node->next || node->next->prev == node);
+    label->next = node;
+    label->prev = node->prev;
+    if (node->prev) node->prev->next = label;
+    node->prev = label;
+    return label;
+}
+
+ocode_t *objFree(ocode_t *list) {
+    while (list) {
+        ocode_t *next = list->next;
+        ocodeFree(list);
+        list = next;
+    }
+    return nullptr;
+}
+
+namespace {
+
+const char *const s_ordinals[] = {"one", "two", "three"};
+
+// Fills the record's operands from the item's; false (after message 1251)
+// when they do not fit the kind's operand fields.
+bool s_inline_operands(inst_t *ins, const hinst *item, InstSet set) {
+    int kind = ins->opcode;
+    int index = 0;
+    for (const hoperand *op = item->operands; op; op = op->next, index++) {
+        if (index >= 3 || !hasOperand(kind, set, index)) {
+            post_error(1251, item->text);
+            return false;
+        }
+        operand &o = ins->operand[index];
+        if (!op->sym) {
+            o.type = LITERAL_OP;
+            o.data.literal = op->value;
+            o.reloc_type = -1;
+            continue;
+        }
+        int reloc = getOperandReloct(kind, set, index);
+        // The second field of a two-word kind may be relocated through the
+        // second word alone.
+        bool in_word2 = index == 1 && hasWord2(kind, set) && getWord2Arg(kind, set) == 2 &&
+                        getWord2Reloct(kind, set) != -1;
+        if (reloc == -1 && !in_word2) {
+            post_error(1250, item->text, s_ordinals[index]);
+            o.type = LITERAL_OP;
+            o.data.literal = 0;
+            o.reloc_type = -1;
+            continue;
+        }
+        o.type = SYMBOL_OP;
+        o.data.symbol.sym = op->sym;
+        o.data.symbol.offset = op->value;
+        o.reloc_type = static_cast<int16_t>(reloc);
+    }
+    for (; index < 3; index++) {
+        if (hasOperand(kind, set, index)) {
+            post_error(1251, item->text);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The second word of a two-word kind: a copy of the operand that continues
+// into it, a literal split between the two words.
+inst_t *s_inline_word2(inst_t *ins, InstSet set) {
+    int arg = getWord2Arg(ins->opcode, set);
+    KZ_ASSERT(arg >= 1 && arg <= 3);
+    inst_t *word2 = inst_create();
+    word2->opcode = WORD2;
+    word2->from_inline_asm = 1;
+    operand &first = ins->operand[arg - 1];
+    word2->operand[0] = first;
+    if (first.type == SYMBOL_OP) {
+        word2->operand[0].reloc_type = static_cast<int16_t>(getWord2Reloct(ins->opcode, set));
+    } else if (first.type == LITERAL_OP) {
+        uint32_t value = static_cast<uint32_t>(first.data.literal);
+        if (ins->opcode == CALL || ins->opcode == GOTO) {
+            // A byte address: word address bits 0-7 in the first word, the
+            // rest in the second.
+            first.data.literal = static_cast<int32_t>(value >> 1);
+            word2->operand[0].data.literal = static_cast<int32_t>(value >> 9);
+        } else if (ins->opcode == LFSR) {
+            // A 12-bit value: bits 8-11 in the first word, 0-7 in the second.
+            first.data.literal = static_cast<int32_t>((value >> 8) & 0xF);
+            word2->operand[0].data.literal = static_cast<int32_t>(value & 0xFF);
+        }
+    }
+    return word2;
+}
+
+// FSR field 3 of ADDFSR and SUBFSR is the return-with-release form.
+void s_inline_ulnk(inst_t *ins) {
+    if (ins->opcode != ADDFSR && ins->opcode != SUBFSR) return;
+    KZ_ASSERT(ins->operand[0].type == LITERAL_OP);
+    if ((ins->operand[0].data.literal & 3) != 3) return;
+    ins->opcode = ins->opcode == ADDFSR ? ADDULNK : SUBULNK;
+    ins->operand[0] = ins->operand[1];
+    ins->operand[1] = operand{};
+}
+
+}  // namespace
+
+ocode_t *objInlineAssembly(hinst *items) {
+    ocode_t *list = nullptr;
+    InstSet set = getInstSet(GetProcessor());
+    for (const hinst *item = items; item; item = item->next) {
+        yylineno = item->line;
+        if (item->type == LABEL_HINST) {
+            list = objAppend(list, objLabel(item->label, item->line, item->file));
+            continue;
+        }
+        KZ_ASSERT(item->type == INST_HINST);
+        InstType kind = 0;
+        if (!mnemonic2type(item->text, &kind, set, 1)) {
+            post_error(1252, item->text, getDvsProcName(GetProcessor()));
+            continue;
+        }
+        inst_t *ins = inst_create();
+        ins->from_inline_asm = 1;
+        ins->opcode = kind;
+        if (!s_inline_operands(ins, item, set)) {
+            free(ins);
+            continue;
+        }
+        list = objAppendInst(list, ins, item->line, item->file);
+        if (hasWord2(kind, set)) list = objAppendInst(list, s_inline_word2(ins, set), item->line, item->file);
+        s_inline_ulnk(ins);
+    }
+    return list;
+}
+
+}  // namespace kz
