@@ -266,7 +266,7 @@ std::vector<std::string> labeller_files_cxx(const grammar &g, const std::map<int
     size_t in_file = 0;
     auto start = [&]() {
         file.str("");
-        file << generated_note(g) << "#include \"codegen/grammar/matcher.h\"\n\nnamespace kz {\n\nusing namespace match;\n\n";
+        file << generated_note(g) << "#include \"codegen/grammar/matcher.h\"\n\nnamespace kz {\n\nusing namespace matching;\n\n";
         in_file = 0;
     };
     auto finish = [&]() {

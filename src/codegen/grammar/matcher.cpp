@@ -14,7 +14,7 @@ void closure(pcodell_t *p, int nt, int32_t c) {
     // the next chain rule of nt is tried.
     for (int i = 0; i < chains.count; i++) {
         const chain_rule &r = chains.rules[i];
-        match::rec(p, r.target, r.local, c + r.cost);
+        matching::rec(p, r.target, r.local, c + r.cost);
     }
 }
 

@@ -91,7 +91,7 @@ void closure(pcodell_t *p, int nt, int32_t c);
 template <int R> void not_built(pcodell_t *p);
 
 // What the generated labellers read and how they record.
-namespace match {
+namespace matching {
 
 inline int32_t C(const pcodell_t *n, int nt) { return n->state->cost[nt]; }
 
@@ -133,6 +133,6 @@ inline int32_t n00FFbytes(int32_t w) {
     return (lo == 0 || lo == 0xFF) + (hi == 0 || hi == 0xFF);
 }
 
-}  // namespace match
+}  // namespace matching
 
 }  // namespace kz
