@@ -4,6 +4,7 @@
 // src/codegen/grammar/matcher.h driven by the tables written here.
 #include "grammar_emit.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -12,10 +13,12 @@ namespace kz::grm {
 
 namespace {
 
+// A node of the pattern: the root p, its kids l and r (which every
+// labeller holds in locals), and the nodes below them.
 std::string node_cxx(const std::string &path) {
-    std::string s = "p";
-    if (path == "p") return s;
-    for (char c : path) s += c == 'L' ? "->left" : "->right";
+    if (path == "p" || path.empty()) return "p";
+    std::string s = path[0] == 'L' ? "l" : "r";
+    for (size_t i = 1; i < path.size(); i++) s += path[i] == 'L' ? "->left" : "->right";
     return s;
 }
 
@@ -87,22 +90,49 @@ void operator_tests(const pattern_node &n, const std::string &path, std::vector<
 
 std::string rule_comment(const rule &r) { return "    // " + std::to_string(r.number) + " " + r.text() + "\n"; }
 
-std::string labeller_cxx(const grammar &g, int code, const std::string &op_name, const std::vector<const rule *> &rules) {
+// The rules of one labeller in their order, with the labeller's kids in the
+// locals l and r.
+std::string rule_lines(const grammar &g, int kids, const std::vector<const rule *> &rules, size_t from, size_t to) {
     std::ostringstream out;
-    out << "void _label_" << op_name << "(pcodell_t *" << (rules.empty() ? "" : "p") << ") {\n";
-    for (const rule *r : rules) {
+    if (kids >= 1) out << "    [[maybe_unused]] pcodell_t *const l = p->left;\n";
+    if (kids == 2) out << "    [[maybe_unused]] pcodell_t *const r = p->right;\n";
+    for (size_t i = from; i < to; i++) {
+        const rule *r = rules[i];
         std::vector<std::string> tests;
         operator_tests(r->pattern, "", tests);
         out << rule_comment(*r) << "    ";
         if (!tests.empty()) {
             out << "if (";
-            for (size_t i = 0; i < tests.size(); i++) out << (i ? " && " : "") << tests[i];
+            for (size_t t = 0; t < tests.size(); t++) out << (t ? " && " : "") << tests[t];
             out << ") ";
         }
         out << "rec(p, " << nt_enum(g, r->lhs_nt) << ", " << r->local << ", " << candidate_cxx(g, *r) << ");\n";
     }
-    out << "}\n\n";
-    (void)code;
+    return out.str();
+}
+
+// A labeller with many rules tries them in parts of this many, one function
+// each, called in order: the compiler's cost grows faster than the size of
+// a function.
+constexpr size_t LABELLER_PART = 40;
+
+std::string labeller_cxx(const grammar &g, int code, const std::string &op_name, const std::vector<const rule *> &rules) {
+    std::ostringstream out;
+    int kids = rules.empty() ? 0 : g.arity.at(code);
+    size_t parts = (rules.size() + LABELLER_PART - 1) / LABELLER_PART;
+    if (parts > 1) {
+        for (size_t part = 0; part < parts; part++) {
+            out << "static void _label_" << op_name << "_" << part + 1 << "(pcodell_t *p) {\n"
+                << rule_lines(g, kids, rules, part * LABELLER_PART, std::min(rules.size(), (part + 1) * LABELLER_PART))
+                << "}\n\n";
+        }
+        out << "void _label_" << op_name << "(pcodell_t *p) {\n";
+        for (size_t part = 0; part < parts; part++) out << "    _label_" << op_name << "_" << part + 1 << "(p);\n";
+        out << "}\n\n";
+        return out.str();
+    }
+    out << "void _label_" << op_name << "(pcodell_t *" << (rules.empty() ? "" : "p") << ") {\n"
+        << rule_lines(g, kids, rules, 0, rules.size()) << "}\n\n";
     return out.str();
 }
 

@@ -21,7 +21,8 @@ struct generated_code {
 // number of rules.
 generated_code emit_grammar(const grammar &g, int labeller_files);
 
-// The C++ of a cost or condition term; node paths start from `p`.
+// The C++ of a cost or condition term, in a labeller: the root is p, its
+// kids l and r.
 std::string term_cxx(const expr &e);
 
 }  // namespace kz::grm

@@ -8,6 +8,15 @@
 
 namespace kz {
 
+void matching::rec(pcodell_t *p, int nt, unsigned local, int32_t c) {
+    match_state *s = p->state;
+    if (c < s->cost[nt]) {
+        s->cost[nt] = static_cast<int16_t>(c);
+        rule_field_set(s, nt, local);
+        if (_chains[nt].count) closure(p, nt, c);
+    }
+}
+
 void closure(pcodell_t *p, int nt, int32_t c) {
     const chain_list &chains = _chains[nt];
     // Depth first: rec runs the closure of each target it improves before

@@ -96,15 +96,9 @@ namespace matching {
 inline int32_t C(const pcodell_t *n, int nt) { return n->state->cost[nt]; }
 
 // Records rule `local` of nt at cost c when that is cheaper than what p
-// holds, and then runs nt's closure.
-inline void rec(pcodell_t *p, int nt, unsigned local, int32_t c) {
-    match_state *s = p->state;
-    if (c < s->cost[nt]) {
-        s->cost[nt] = static_cast<int16_t>(c);
-        rule_field_set(s, nt, local);
-        if (_chains[nt].count) closure(p, nt, c);
-    }
-}
+// holds, and then runs nt's closure. Kept out of line: the labellers call it
+// once for each of their rules.
+void rec(pcodell_t *p, int nt, unsigned local, int32_t c);
 
 // Node data in the grammar's terms (X.int8, X.cop, ...).
 inline int32_t u8(const pcodell_t *n) { return n->data.expr.cnst.value.value.int8; }

@@ -36,6 +36,14 @@ add_library(kzmatch_extended STATIC
   ${KZ_GRAMMAR_OUT}.h ${KZ_GRAMMAR_OUT}-tables.cpp ${KZ_GRAMMAR_LABELLERS} ${KZ_GRAMMAR_OUT}-notbuilt.cpp)
 target_include_directories(kzmatch_extended PUBLIC ${KZ_SRC} ${KZ_GEN})
 target_link_libraries(kzmatch_extended PUBLIC kzcommon)
+# Thousands of one-call entries that only stop the compilation gain nothing
+# from optimisation, which would double their compile time; the long
+# straight-line labellers need no variable locations in their debug
+# information, whose tracking would take half of theirs.
+set_source_files_properties(${KZ_GRAMMAR_OUT}-notbuilt.cpp PROPERTIES COMPILE_OPTIONS -O0)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set_source_files_properties(${KZ_GRAMMAR_LABELLERS} PROPERTIES COMPILE_OPTIONS -fno-var-tracking)
+endif()
 
 # The engine and the action templates join the compiler library.
 file(GLOB KZ_GRAMMAR_SOURCES CONFIGURE_DEPENDS ${KZ_SRC}/codegen/grammar/*.cpp)

@@ -90,12 +90,12 @@ TEST(GrammarGenerator, WritesLabellersTablesAndActions) {
     generated_code code = emit_grammar(read(files()), 2);
     ASSERT_EQ(code.labellers.size(), 2u);
     std::string labellers = code.labellers[0] + code.labellers[1];
-    EXPECT_NE(labellers.find("rec(p, NT_reg, 1, C(p->left, NT_reg) + C(p->right, NT_cnst) + "
-                             "(((cop(p) == B_ADD) && (u8(p->right) != 0)) ? 1 : 10000));"),
+    EXPECT_NE(labellers.find("rec(p, NT_reg, 1, C(l, NT_reg) + C(r, NT_cnst) + "
+                             "(((cop(p) == B_ADD) && (u8(r) != 0)) ? 1 : 10000));"),
               std::string::npos)
         << labellers;
-    EXPECT_NE(labellers.find("if (p->left->opcode == I_IND) rec(p, NT_reg, 3, C(p->left->left, NT_cnst) + "
-                             "C(p->right, NT_cnst) + int32_t(((u8(p->left) == 0) ? 3 : 4)));"),
+    EXPECT_NE(labellers.find("if (l->opcode == I_IND) rec(p, NT_reg, 3, C(l->left, NT_cnst) + "
+                             "C(r, NT_cnst) + int32_t(((u8(l) == 0) ? 3 : 4)));"),
               std::string::npos)
         << labellers;
     EXPECT_NE(labellers.find("void _label_I_RET(pcodell_t *) {\n}"), std::string::npos);
