@@ -509,13 +509,13 @@ struct reader {
             if (kids > 2) refuse(at, "an operator has at most two kids");
             set_arity(code, w[1], kids, at);
         } else if (w[0] == "nonterminal" && w.size() == 5) {
-            declare_nonterminal(w, at, text);
+            declare_nonterminal(w, at);
         } else {
             refuse(at, "unknown line '" + trim(text) + "'");
         }
     }
 
-    void declare_nonterminal(const std::vector<std::string> &w, const place &at, const std::string &text) {
+    void declare_nonterminal(const std::vector<std::string> &w, const place &at) {
         long number, count, width;
         if (!parse_long(w[1], number) || !parse_long(w[3], count) || !parse_long(w[4], width))
             refuse(at, "nonterminal takes a number, a name, a rule count and a field width");
@@ -529,7 +529,6 @@ struct reader {
         nt.name = w[2];
         nt.declared_rules = static_cast<int>(count);
         nt.declared_width = static_cast<int>(width);
-        (void)text;
         g.nt_of[nt.name] = nt.number;
         g.nts.push_back(nt);
         nt_seen.push_back(false);

@@ -13,8 +13,9 @@ static_assert(KZ_FIRST_OPERATOR == PCODELL_FIRST_OPCODE && KZ_LAST_OPERATOR == P
               "the grammar was generated from this build's operator set");
 
 void fatal(const char *function, const char *format, int value) {
-    (void)function;
+    (void)function;  // not printed
     if (strncmp(format, "Bad terminal", 12) == 0) {
+        // A number outside the operator set has no name to print.
         const char *name = pcodell_get_opcode_name(value);
         if (name) printf("Bad terminal %s\n", name);
         else printf("Bad terminal %d\n", value);
@@ -28,6 +29,7 @@ void fatal(const char *function, const char *format, int value) {
 
 void _label(pcodell_t *p) {
     if (!p) fatal("_label", "Null tree\n", 0);
+    // A node labelled again starts afresh in the state it has.
     if (p->state) memset(p->state, 0, sizeof *p->state);
     else p->state = zalloc_record<match_state>();
     for (int nt = 1; nt <= KZ_NT_COUNT; nt++) p->state->cost[nt] = NO_DERIVATION;
