@@ -164,12 +164,24 @@ TEST(GrammarLabel, ClosureKeepsAnEqualEarlierDerivation) {
     pcodellFreeTree(p);
 }
 
-sym_record *variable(long frame_offset) {
-    sym_record *s = zalloc_record<sym_record>();
-    s->data.var.offset = frame_offset;
-    s->data.var.type = zalloc_record<type_record>();
-    return s;
-}
+// The records a test hangs on its nodes, freed with the test.
+struct records {
+    std::vector<void *> blocks;
+    template <class T> T *make() {
+        T *r = zalloc_record<T>();
+        blocks.push_back(r);
+        return r;
+    }
+    ~records() {
+        for (void *b : blocks) free(b);
+    }
+    sym_record *variable(long frame_offset) {
+        sym_record *s = make<sym_record>();
+        s->data.var.offset = frame_offset;
+        s->data.var.type = make<type_record>();
+        return s;
+    }
+};
 
 pcodell_t *tree(int opcode, pcodell_t *left = nullptr, pcodell_t *right = nullptr) {
     return pcodell_create(opcode, left, right, 1, "t.c");
@@ -237,9 +249,10 @@ TEST(GrammarLabel, ArgumentConstants) {
 
 // Rule 2377 "pstk_i: I_IDSTK" needs a frame offset of 0 or more.
 TEST(GrammarLabel, StackAddressNeedsAnOffset) {
+    records r;
     for (auto [offset, penalty] : {std::pair{-1L, 10000}, {0L, 0}, {5L, 0}}) {
         pcodell_t *p = tree(I_IDSTK);
-        p->data.expr.var.sym = variable(offset);
+        p->data.expr.var.sym = r.variable(offset);
         _label(p);
         expect_derivations(p, {{"pstk_i", penalty, 2377}, {"marg16", penalty + 6, 4171},
                                {"rv16ram8", penalty + 6, 2392}, {"rv16ram16", penalty + 7, 2393}});
@@ -249,9 +262,10 @@ TEST(GrammarLabel, StackAddressNeedsAnOffset) {
 
 // The one-bit field rule costs 1000 for a wider field.
 TEST(GrammarLabel, OneBitFieldPenalty) {
+    records r;
     for (auto [width, one_cost, any_rule] : {std::tuple{1, 0, 3930}, {3, 1000, 3952}}) {
         pcodell_t *p = tree(I_BITFRAM8, tree(I_IND8RAM8, tree(I_IDRAM8)));
-        p->left->left->data.expr.var.sym = variable(0);
+        p->left->left->data.expr.var.sym = r.variable(0);
         p->data.expr.member.bit_size = width;
         _label(p);
         expect_derivations(p, {{"bitfoneram8", one_cost, 3944}, {"bitfram8", 0, any_rule}});
@@ -261,12 +275,13 @@ TEST(GrammarLabel, OneBitFieldPenalty) {
 
 // A switch with exactly one case takes the cheap dispatch through FSR0.
 TEST(GrammarLabel, SwitchWithOneCase) {
+    records r;
     for (int cases : {0, 1, 2}) {
         pcodell_t *p = tree(I_SWITCH16, tree(I_IND16RAM16, tree(I_IND16RAM16, tree(I_IDRAM16))));
-        p->left->left->left->data.expr.var.sym = variable(0);
-        switch_context *context = zalloc_record<switch_context>();
+        p->left->left->left->data.expr.var.sym = r.variable(0);
+        switch_context *context = r.make<switch_context>();
         for (int i = 0; i < cases; i++) {
-            case_entry *c = zalloc_record<case_entry>();
+            case_entry *c = r.make<case_entry>();
             c->value = i;
             c->next = context->cases;
             context->cases = c;
