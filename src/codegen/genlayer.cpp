@@ -237,17 +237,4 @@ ocode_t *okzRemoveTrailingTBLRDPOSTDECs(ocode_t *list, int *count) {
     return s_remove_trailing(list, count, [](const ocode_t *n) { return ocode_opcode(n) == TBLRDPOSTDEC; });
 }
 
-int count_set_bits(uint32_t value) {
-    int count = 0;
-    for (; value; value &= value - 1) count++;
-    return count;
-}
-
-int log2(uint32_t value) {
-    if (value == 0 || (value & (value - 1)) != 0) return -1;
-    int k = 0;
-    while (value >>= 1) k++;
-    return k;
-}
-
 }  // namespace kz

@@ -11,6 +11,8 @@
 // without moving FSR1; FSR0 walks data memory, TBLPTR program memory.
 #pragma once
 
+#include "codegen/costs.h"
+
 #include <cstdint>
 
 namespace kz {
@@ -63,10 +65,5 @@ ocode_t *okzRemoveTrailingPOSTINCs(ocode_t *list, int *count = nullptr);
 ocode_t *okzRemoveTrailingPOSTDECs(ocode_t *list, int *count = nullptr);
 ocode_t *okzRemoveTrailingTBLRDPOSTINCs(ocode_t *list, int *count = nullptr);
 ocode_t *okzRemoveTrailingTBLRDPOSTDECs(ocode_t *list, int *count = nullptr);
-
-// The number of bits set in value.
-int count_set_bits(uint32_t value);
-// k when value is 2 to the power k, else -1 (also for 0).
-int log2(uint32_t value);
 
 }  // namespace kz

@@ -1,0 +1,9 @@
+// The action templates of the code-generation grammar: the C++ functions
+// that rule lines name ("post name(parameters)"). The generated action
+// tables call a template with the rule's root node first and the rule's
+// parameters after it. Each rule group defines its templates in a .cpp of
+// this folder; no group's actions are built yet, so every rule's post-order
+// action is the generated not-built entry.
+#pragma once
+
+#include "codegen/grammar/engine.h"

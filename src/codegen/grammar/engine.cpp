@@ -1,0 +1,69 @@
+// Labelling, rule lookup and the leaves of a rule; see engine.h.
+#include "codegen/grammar/engine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/alloc.h"
+
+namespace kz {
+
+static_assert(KZ_FIRST_OPERATOR == PCODELL_FIRST_OPCODE && KZ_LAST_OPERATOR == PCODELL_LAST_OPCODE,
+              "the grammar was generated from this build's operator set");
+
+void fatal(const char *function, const char *format, int value) {
+    (void)function;  // not printed
+    if (strncmp(format, "Bad terminal", 12) == 0) {
+        // A number outside the operator set has no name to print.
+        const char *name = pcodell_get_opcode_name(value);
+        if (name) printf("Bad terminal %s\n", name);
+        else printf("Bad terminal %d\n", value);
+    } else {
+        printf(format, value);
+        printf("\n");
+    }
+    fflush(stdout);
+    exit(1);
+}
+
+void _label(pcodell_t *p) {
+    if (!p) fatal("_label", "Null tree\n", 0);
+    // A node labelled again starts afresh in the state it has.
+    if (p->state) memset(p->state, 0, sizeof *p->state);
+    else p->state = zalloc_record<match_state>();
+    for (int nt = 1; nt <= KZ_NT_COUNT; nt++) p->state->cost[nt] = NO_DERIVATION;
+    int op = p->opcode;
+    labeller label_op = nullptr;
+    int kids = 0;
+    if (op >= KZ_FIRST_OPERATOR && op <= KZ_LAST_OPERATOR) {
+        label_op = _labellers[op - KZ_FIRST_OPERATOR];
+        kids = _label_arity[op - KZ_FIRST_OPERATOR];
+    }
+    if (!label_op) fatal("_label", "Bad terminal %d\n", op);
+    if (kids >= 1) _label(p->left);
+    if (kids == 2) _label(p->right);
+    label_op(p);
+}
+
+int _rule(const match_state *state, int goal) {
+    if (goal < 1 || goal > KZ_NT_COUNT) fatal("_rule", "Bad goal nonterminal %d\n", goal);
+    if (!state) return 0;
+    return _decode[goal][rule_field_get(state, goal)];
+}
+
+void _kids(pcodell_t *p, int rule, pcodell_t **kids) {
+    if (!p) fatal("_kids", "Null tree\n", 0);
+    if (!kids) fatal("_kids", "Null kids\n", 0);
+    if (rule < 1 || rule > KZ_RULE_COUNT) fatal("_kids", "Bad rule number %d\n", rule);
+    const kid_shape &shape = _kid_shapes[_kid_shape_of[rule]];
+    for (int i = 0; i < shape.count; i++) {
+        pcodell_t *n = p;
+        for (const char *step = shape.path[i]; *step; step++) n = *step == 'L' ? n->left : n->right;
+        kids[i] = n;
+    }
+}
+
+const char *dbg_brg_rule_string(int rule) { return _string[rule]; }
+
+}  // namespace kz

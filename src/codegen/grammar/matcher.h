@@ -1,0 +1,132 @@
+// The matcher's state and the helpers its generated labellers share.
+//
+// Every node of a statement tree carries a match_state: for each
+// nonterminal the cheapest cost found for deriving it at the node (0x7fff:
+// none) and, packed into 32-bit units, the local index of the rule that
+// achieves it. The labellers (one per operator, generated from the grammar)
+// and the closures (the chain rules of one source nonterminal, tried in
+// descending rule number) record a derivation only when it is strictly
+// cheaper than the one held, so the first one found wins a tie.
+#pragma once
+
+#include <cstdint>
+
+#include "codegen/costs.h"
+#include "codegen/grammar/genkz-main.h"
+#include "frontend/symtbl.h"
+#include "translate/pcodell.h"
+#include "translate/trnlayer_stmt.h"
+
+namespace kz {
+
+// The cost of a nonterminal that has no derivation at a node.
+constexpr int16_t NO_DERIVATION = 0x7fff;
+
+struct match_state {
+    int16_t cost[KZ_NT_COUNT + 1];   // by nonterminal; entry 0 unused
+    uint32_t rule[KZ_RULE_UNITS];    // the rule fields, see _rule_fields
+};
+
+// Where a nonterminal's rule field lies: bits shift .. shift+width-1 of
+// rule[unit]; a field never spans two units.
+struct rule_field {
+    uint8_t unit;
+    uint8_t shift;
+    uint8_t width;
+};
+
+// A chain rule as its source's closure tries it.
+struct chain_rule {
+    int16_t target;  // the rule's left-hand side
+    int16_t cost;
+    int16_t local;   // the rule's local index for its left-hand side
+};
+
+struct chain_list {
+    const chain_rule *rules;  // descending rule number
+    int count;
+};
+
+// The paths from a rule's root to its leaves, left to right: "" is the
+// node itself, "L" its left kid, "RL" the right kid's left kid, ...
+struct kid_shape {
+    uint8_t count;
+    const char *path[3];
+};
+
+using labeller = void (*)(pcodell_t *p);
+
+// Generated tables (see src/codegen/grammar/README.md).
+extern const char *const _string[];       // rule texts; entries 0 and KZ_RULE_COUNT + 1 are null
+extern const char *const _ntname[];       // nonterminal names; entries 0 and KZ_NT_COUNT + 1 are null
+extern const short *const _nts[];         // leaf nonterminals of each rule, 0-terminated
+extern const short *const _decode[];      // the _decode_<nt> list of each nonterminal
+extern const rule_field _rule_fields[];   // by nonterminal
+extern const chain_list _chains[];        // chain rules by source nonterminal
+extern const kid_shape _kid_shapes[];
+extern const unsigned char _kid_shape_of[];  // by rule
+extern const labeller _labellers[];          // by operator code - KZ_FIRST_OPERATOR; null: none
+extern const signed char _label_arity[];     // kids a labelled operator has; -1: no labeller
+
+inline unsigned rule_field_get(const match_state *s, int nt) {
+    const rule_field &f = _rule_fields[nt];
+    return (s->rule[f.unit] >> f.shift) & ((1u << f.width) - 1);
+}
+
+inline void rule_field_set(match_state *s, int nt, unsigned local) {
+    const rule_field &f = _rule_fields[nt];
+    uint32_t mask = ((1u << f.width) - 1) << f.shift;
+    s->rule[f.unit] = (s->rule[f.unit] & ~mask) | ((local << f.shift) & mask);
+}
+
+// Tries the chain rules whose source is nt at the node that has just
+// recorded cost c for nt.
+void closure(pcodell_t *p, int nt, int32_t c);
+
+// The post-order action of a rule whose code generator is not built yet:
+// names the rule on standard error and ends with an internal error.
+[[noreturn]] void rule_not_built(int rule);
+
+// The generated entry of rule R's action table for that case.
+template <int R> void not_built(pcodell_t *p);
+
+// What the generated labellers read and how they record.
+namespace matching {
+
+inline int32_t C(const pcodell_t *n, int nt) { return n->state->cost[nt]; }
+
+// Records rule `local` of nt at cost c when that is cheaper than what p
+// holds, and then runs nt's closure. Kept out of line: the labellers call it
+// once for each of their rules.
+void rec(pcodell_t *p, int nt, unsigned local, int32_t c);
+
+// Node data in the grammar's terms (X.int8, X.cop, ...).
+inline int32_t u8(const pcodell_t *n) { return n->data.expr.cnst.value.value.int8; }
+inline int32_t u8hi(const pcodell_t *n) { return (n->data.expr.cnst.value.value.int16 >> 8) & 0xFF; }
+inline int32_t u16(const pcodell_t *n) { return n->data.expr.cnst.value.value.int16; }
+inline int32_t w32(const pcodell_t *n) { return static_cast<int32_t>(n->data.expr.cnst.value.value.int32); }
+inline int32_t cop(const pcodell_t *n) { return n->data.expr.cop; }
+inline uint32_t moff(const pcodell_t *n) { return static_cast<uint32_t>(n->data.expr.member.offset); }
+inline int32_t bsize(const pcodell_t *n) { return n->data.expr.member.bit_size; }
+inline int32_t step(const pcodell_t *n) { return n->data.expr.step; }
+inline sym_record *sym(const pcodell_t *n) { return n->data.expr.var.sym; }
+inline const switch_context *sw(const pcodell_t *n) { return n->data.sw.context; }
+
+// The number of case labels of a switch (the default not counted).
+inline int32_t ncases(const switch_context *s) {
+    int32_t n = 0;
+    for (const case_entry *c = s->cases; c; c = c->next) n++;
+    return n;
+}
+inline int32_t one_case(const pcodell_t *n) { return ncases(sw(n)) == 1; }
+
+// Bytes of a 16-bit value that are not zero; that are 0x00 or 0xFF.
+inline int32_t nzbytes(int32_t w) { return ((w & 0xFF) != 0) + (((w >> 8) & 0xFF) != 0); }
+inline int32_t n00FFbytes(int32_t w) {
+    int32_t lo = w & 0xFF, hi = (w >> 8) & 0xFF;
+    return (lo == 0 || lo == 0xFF) + (hi == 0 || hi == 0xFF);
+}
+
+}  // namespace matching
+
+}  // namespace kz

@@ -1,0 +1,234 @@
+// The grammar generator on small grammars: what it derives and writes for a
+// good grammar, shared rules of a grammar built on a base grammar, and each
+// refusal, which must name the rule.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "grammar_emit.h"
+#include "grammar_source.h"
+
+namespace {
+
+using namespace kz::grm;
+
+const char *const operators_text =
+    "KZ_OPCODE(100, I_NOP, I_NOP)\n"
+    "KZ_OPCODE(101, I_ADD, I_ADDT)\n"
+    "KZ_OPCODE(102, I_IND, I_IND)\n"
+    "KZ_OPCODE(103, I_CNST, I_CNST)\n"
+    "KZ_OPCODE(104, I_RET, I_RET)\n"
+    "KZ_OPCODE(105, I_GOTO, I_GOTO)\n";
+
+const std::string main_text =
+    "grammar demo\n"
+    "rules 6\n"
+    "chain-rules 1\n"
+    "leaf-lists 5\n"
+    "labeller I_RET 0\n"
+    "nonterminal 1 stmt 2 2   # statements\n"
+    "nonterminal 2 reg  3 2\n"
+    "nonterminal 3 cnst 1 1\n"
+    "1  stmt: I_NOP               cost 0\n"
+    "2  reg: I_ADD(reg,cnst)      cost 1 if p.cop==B_ADD && R.int8!=0 else 10000  post add_template(1, \"x\")\n"
+    "3  reg: I_IND(cnst)          cost 2  pre hand_down()  post { load(p); }\n"
+    "include more.grm\n";
+
+const std::string more_text =
+    "# the rest\n"
+    "4  cnst: I_CNST              cost 0  post notbuilt\n"
+    "5  reg: I_ADD(I_IND(cnst),cnst)  cost L.int8==0?3:4\n"
+    "6  stmt: reg                 cost 0\n";
+
+operator_table ops() { return parse_operators(operators_text, "ops.def"); }
+
+std::map<std::string, std::string> files(const std::string &main = main_text, const std::string &more = more_text) {
+    return {{"main.grm", main}, {"more.grm", more}};
+}
+
+grammar read(const std::map<std::string, std::string> &f) { return parse_grammar(f, "main.grm", ops()); }
+
+std::string refusal(const std::map<std::string, std::string> &f) {
+    try {
+        read(f);
+    } catch (const grammar_error &e) {
+        return e.message;
+    }
+    return "(accepted)";
+}
+
+std::string replaced(std::string text, const std::string &from, const std::string &to) {
+    size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(GrammarGenerator, ReadsAGoodGrammar) {
+    grammar g = read(files());
+    ASSERT_EQ(g.rules.size(), 6u);
+    EXPECT_EQ(g.nts.size(), 4u);
+    EXPECT_EQ(g.rules[4].text(), "reg: I_ADD(I_IND(cnst),cnst)");
+    EXPECT_EQ(g.rules[4].file, "more.grm");
+    EXPECT_EQ(g.rules[4].local, 3);
+    EXPECT_EQ(g.rules[4].leaf_paths, (std::vector<std::string>{"LL", "R"}));
+    EXPECT_EQ(g.rules[5].leaf_paths, (std::vector<std::string>{""}));
+    EXPECT_EQ(g.leaf_lists.size(), 5u);
+    EXPECT_EQ(g.nts[2].chains.size(), 1u);
+    EXPECT_EQ(g.arity.at(101), 2);
+    EXPECT_EQ(g.arity.at(104), 0);
+    EXPECT_EQ(g.arity.count(105), 0u);
+    EXPECT_EQ(g.rule_units, 1);
+    EXPECT_EQ(g.nts[3].shift, 4);
+    EXPECT_EQ(g.rules[1].action[POST], "add_template(1, \"x\")");
+    EXPECT_EQ(g.rules[2].action[PRE], "hand_down()");
+    EXPECT_EQ(g.rules[2].action[POST], "{ load(p); }");
+    EXPECT_EQ(g.rules[3].action[POST], "");
+}
+
+TEST(GrammarGenerator, WritesLabellersTablesAndActions) {
+    generated_code code = emit_grammar(read(files()), 2);
+    ASSERT_EQ(code.labellers.size(), 2u);
+    std::string labellers = code.labellers[0] + code.labellers[1];
+    EXPECT_NE(labellers.find("rec(p, NT_reg, 1, C(l, NT_reg) + C(r, NT_cnst) + "
+                             "(((cop(p) == B_ADD) && (u8(r) != 0)) ? 1 : 10000));"),
+              std::string::npos)
+        << labellers;
+    EXPECT_NE(labellers.find("if (l->opcode == I_IND) rec(p, NT_reg, 3, C(l->left, NT_cnst) + "
+                             "C(r, NT_cnst) + int32_t(((u8(l) == 0) ? 3 : 4)));"),
+              std::string::npos)
+        << labellers;
+    EXPECT_NE(labellers.find("void _label_I_RET(pcodell_t *) {\n}"), std::string::npos);
+    EXPECT_NE(code.tables.find("const chain_rule chains_reg[] = {{NT_stmt, 0, 2}};"), std::string::npos);
+    EXPECT_NE(code.tables.find("    nullptr,  // I_GOTO"), std::string::npos);
+    EXPECT_NE(code.tables.find("\"reg: I_ADD(I_IND(cnst),cnst)\","), std::string::npos);
+    EXPECT_NE(code.actions.find("void post_2(pcodell_t *p) { add_template(p, 1, \"x\"); }"), std::string::npos);
+    EXPECT_NE(code.actions.find("void pre_3(pcodell_t *p) { hand_down(p); }"), std::string::npos);
+    EXPECT_NE(code.actions.find("void post_3(pcodell_t *p) { load(p); }"), std::string::npos);
+    EXPECT_NE(code.actions.find("    not_built<4>,\n"), std::string::npos);
+    EXPECT_EQ(code.actions.find("const rule_action _action_1_tbl[KZ_RULE_COUNT + 1] = {};") != std::string::npos,
+              true);
+    EXPECT_NE(code.not_built.find("template void not_built<6>(pcodell_t *);"), std::string::npos);
+    EXPECT_EQ(code.not_built.find("not_built<2>"), std::string::npos);
+}
+
+TEST(GrammarGenerator, ActionBodiesMayContinueOnFollowingLines) {
+    grammar g = read(files(main_text, replaced(more_text, "post notbuilt", "post {\n    first(p);\n    second(p);\n}")));
+    EXPECT_EQ(g.rules[3].action[POST], "{\n    first(p);\n    second(p);\n}");
+    EXPECT_EQ(g.rules[4].line, 6);
+}
+
+// A grammar built on a base grammar takes the pattern and the actions of the
+// rule it shares, with a cost of its own; an action of its own replaces the
+// shared one.
+TEST(GrammarGenerator, SharedRulesOfAGrammarOnABase) {
+    const std::string own =
+        "grammar derived\n"
+        "nonterminal 1 stmt 2 2\n"
+        "nonterminal 2 reg  1 1\n"
+        "nonterminal 3 cnst 1 1\n"
+        "1  shares 1  cost 0\n"
+        "2  shares 3  cost 7  post other()\n"
+        "3  shares 4  cost 1\n"
+        "4  stmt: I_RET               cost 0\n";
+    grammar g = parse_grammar({{"own.grm", own}}, "own.grm", ops(), files(), "main.grm");
+    ASSERT_EQ(g.rules.size(), 4u);
+    EXPECT_EQ(g.rules[1].text(), "reg: I_IND(cnst)");
+    EXPECT_EQ(g.rules[1].shares, 3);
+    EXPECT_EQ(g.rules[1].cost.number, 7);
+    EXPECT_EQ(g.rules[1].action[PRE], "hand_down()");
+    EXPECT_EQ(g.rules[1].action[POST], "other()");
+    EXPECT_EQ(g.rules[2].cost.number, 1);
+
+    auto refused = [&](const std::string &text, const std::string &base_main) {
+        try {
+            parse_grammar({{"own.grm", text}}, "own.grm", ops(), files(), base_main);
+        } catch (const grammar_error &e) {
+            return e.message;
+        }
+        return std::string("(accepted)");
+    };
+    EXPECT_EQ(refused(own, ""), "own.grm:5: rule 1: 'shares' needs a base grammar");
+    EXPECT_EQ(refused(replaced(own, "shares 4", "shares 9"), "main.grm"), "own.grm:7: rule 3: the base grammar has no rule 9");
+}
+
+struct refusal_case {
+    const char *what;
+    std::string main, more;
+    std::string message;
+};
+
+TEST(GrammarGenerator, RefusesWithTheRuleNumber) {
+    const std::vector<refusal_case> cases = {
+        {"a gap", main_text, replaced(more_text, "5  reg", "7  reg"),
+         "more.grm:3: rule 7: rule numbers run without gaps: rule 7 follows rule 4"},
+        {"a number twice", main_text, replaced(more_text, "4  cnst", "3  cnst"),
+         "more.grm:2: rule 3: rule numbers run without gaps: rule 3 follows rule 3"},
+        {"no blank after the colon", replaced(main_text, "reg: I_IND(cnst)", "reg:I_IND(cnst)"), more_text,
+         "main.grm:11: rule 3: malformed rule text: 'lhs: pattern' expected"},
+        {"a blank in the pattern", replaced(main_text, "I_ADD(reg,cnst)", "I_ADD(reg, cnst)"), more_text,
+         "main.grm:10: rule 2: malformed pattern 'I_ADD(reg,': a name expected at position 11"},
+        {"an open parenthesis", replaced(main_text, "I_IND(cnst)  ", "I_IND(cnst   "), more_text,
+         "main.grm:11: rule 3: malformed pattern 'I_IND(cnst': ',' or ')' expected at position 11"},
+        {"an unknown operator", replaced(main_text, "I_IND(cnst)", "I_INX(cnst)"), more_text,
+         "main.grm:11: rule 3: unknown operator 'I_INX'"},
+        {"an unknown nonterminal", replaced(main_text, "I_IND(cnst)", "I_IND(cnsx)"), more_text,
+         "main.grm:11: rule 3: unknown nonterminal 'cnsx'"},
+        {"a nonterminal with kids", main_text, replaced(more_text, "stmt: reg ", "stmt: reg(cnst)"),
+         "more.grm:4: rule 6: malformed pattern 'reg(cnst)': nonterminal 'reg' has kids"},
+        {"an operator with two arities", main_text, replaced(more_text, "I_ADD(I_IND(cnst),cnst)", "I_ADD(I_IND(cnst,cnst),cnst)"),
+         "more.grm:3: rule 5: I_IND has 2 kids here and 1 elsewhere"},
+        {"more rules than declared", replaced(main_text, "reg  3 2", "reg  2 2"), more_text,
+         "more.grm:3: rule 5: 'reg' is declared with 2 rules and this is rule 3 of it"},
+        {"fewer rules than declared", replaced(main_text, "stmt 2 2", "stmt 3 2"), more_text,
+         "more.grm:4: rule 6: 'stmt' has 2 rules; the table gives 3"},
+        {"a rule field too narrow", replaced(main_text, "reg  3 2", "reg  3 1"), more_text,
+         "main.grm:11: rule 3: local index 2 does not fit the 1-bit rule field of 'reg'"},
+        {"a rule field too wide", replaced(main_text, "cnst 1 1", "cnst 1 2"), more_text,
+         "more.grm:2: rule 4: the rule field of 'cnst' is declared 2 bits wide; its 1 rules take 1"},
+        {"numbers out of first-appearance order",
+         replaced(replaced(main_text, "2 reg ", "2 cnst"), "3 cnst", "3 reg "), more_text,
+         "main.grm:10: rule 2: 'reg' first appears here, which makes it nonterminal 2, but it is declared as 3"},
+        {"a declared nonterminal no rule names", replaced(main_text, "nonterminal 3 cnst 1 1\n", "nonterminal 3 cnst 1 1\nnonterminal 4 spare 0 1\n"), more_text,
+         "more.grm:4: rule 6: nonterminal 'spare' is declared but no rule names it"},
+        {"four leaves", main_text, replaced(more_text, "I_ADD(I_IND(cnst),cnst)", "I_ADD(I_ADD(reg,cnst),I_ADD(reg,cnst))"),
+         "more.grm:3: rule 5: a rule has at most three nonterminal leaves"},
+        {"a leaf-list count that does not add up", replaced(main_text, "leaf-lists 5", "leaf-lists 6"), more_text,
+         "more.grm:4: rule 6: the grammar declares 6 distinct leaf lists and has 5"},
+        {"a rule count that does not add up", replaced(main_text, "rules 6", "rules 7"), more_text,
+         "more.grm:4: rule 6: the grammar declares 7 rules and ends with rule 6"},
+        {"a chain-rule count that does not add up", replaced(main_text, "chain-rules 1", "chain-rules 2"), more_text,
+         "more.grm:4: rule 6: the grammar declares 2 chain rules and has 1"},
+        {"a chain rule with a computed cost", main_text, replaced(more_text, "stmt: reg                 cost 0", "stmt: reg  cost p.cop"),
+         "more.grm:4: rule 6: a chain rule costs a constant"},
+        {"a node outside the pattern", replaced(main_text, "cost 2  pre", "cost LL.int8  pre"), more_text,
+         "main.grm:11: rule 3: 'LL' is not a node of the pattern, in 'LL.int8'"},
+        {"an unknown field", replaced(main_text, "cost 2  pre", "cost L.value  pre"), more_text,
+         "main.grm:11: rule 3: unknown field 'value' in 'L.value'"},
+        {"an unknown function", replaced(main_text, "cost 2  pre", "cost log10(L.int8)  pre"), more_text,
+         "main.grm:11: rule 3: unknown function 'log10' in 'log10(L.int8)'"},
+        {"an unknown name", replaced(main_text, "cost 2  pre", "cost B_SUB  pre"), more_text,
+         "main.grm:11: rule 3: unknown name 'B_SUB' in 'B_SUB'"},
+        {"a malformed term", replaced(main_text, "cost 2  pre", "cost (L.int8  pre"), more_text,
+         "main.grm:11: rule 3: unbalanced parentheses or braces"},
+        {"a condition without penalty", replaced(main_text, " else 10000", ""), more_text,
+         "main.grm:10: rule 2: 'if' needs 'else' and the penalty"},
+        {"no cost", main_text, replaced(more_text, "cost 0  post notbuilt", "post notbuilt"),
+         "more.grm:2: rule 4: 'cost' expected after the pattern"},
+        {"two post-order actions", main_text, replaced(more_text, "post notbuilt", "post a() post b()"),
+         "more.grm:2: rule 4: two 'post' actions"},
+        {"an action that is no call", main_text, replaced(more_text, "post notbuilt", "post a;"),
+         "more.grm:2: rule 4: the post action is a template call 'name(parameters)' or a body '{ ... }'"},
+        {"a missing include", replaced(main_text, "more.grm", "less.grm"), more_text,
+         "main.grm:12: cannot read 'less.grm'"},
+        {"an unknown line", replaced(main_text, "rules 6", "rulez 6"), more_text, "main.grm:2: unknown line 'rulez 6'"},
+    };
+    for (const refusal_case &c : cases) EXPECT_EQ(refusal(files(c.main, c.more)), c.message) << c.what;
+}
+
+TEST(GrammarGenerator, FieldWidths) {
+    for (auto [count, width] : {std::pair{0, 1}, {1, 1}, {2, 2}, {3, 2}, {4, 3}, {7, 3}, {242, 8}, {587, 10}})
+        EXPECT_EQ(field_width(count), width) << count;
+}
+
+}  // namespace

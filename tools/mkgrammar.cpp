@@ -1,0 +1,75 @@
+// Build-time generator of the instruction selector: reads a code-generation
+// grammar (a main file and its include files) and writes the matcher's C++.
+//
+//   mkgrammar --operators opcodes.def [--base base-main.grm] --labellers N
+//             --out DIR --name NAME main.grm
+//
+// It writes DIR/NAME.h, DIR/NAME-tables.cpp, DIR/NAME-label1.cpp ..
+// DIR/NAME-labelN.cpp, DIR/NAME-notbuilt.cpp and DIR/NAME-actions.cpp. A grammar that breaks one
+// of the rules the matcher relies on is refused with its file, line and rule
+// number, and nothing is written.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "grammar_emit.h"
+#include "grammar_source.h"
+
+namespace {
+
+[[noreturn]] void usage() {
+    fprintf(stderr,
+            "usage: mkgrammar --operators opcodes.def [--base base-main.grm] --labellers N --out DIR --name NAME "
+            "main.grm\n");
+    exit(2);
+}
+
+void write_file(const std::string &path, const std::string &text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) {
+        fprintf(stderr, "mkgrammar: cannot write %s\n", path.c_str());
+        exit(1);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    std::string operators, base, out_dir, name, main_file;
+    int labellers = 1;
+    for (int i = 1; i < argc; i++) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) usage();
+            return argv[++i];
+        };
+        if (arg == "--operators") operators = value();
+        else if (arg == "--base") base = value();
+        else if (arg == "--out") out_dir = value();
+        else if (arg == "--name") name = value();
+        else if (arg == "--labellers") labellers = atoi(value().c_str());
+        else if (!arg.empty() && arg[0] == '-') usage();
+        else if (main_file.empty()) main_file = arg;
+        else usage();
+    }
+    if (operators.empty() || out_dir.empty() || name.empty() || main_file.empty() || labellers < 1) usage();
+    try {
+        kz::grm::operator_table ops = kz::grm::read_operators(operators);
+        kz::grm::grammar g = kz::grm::read_grammar(main_file, ops, base);
+        kz::grm::generated_code code = kz::grm::emit_grammar(g, labellers);
+        std::string stem = out_dir + "/" + name;
+        write_file(stem + ".h", code.header);
+        write_file(stem + "-tables.cpp", code.tables);
+        for (size_t i = 0; i < code.labellers.size(); i++)
+            write_file(stem + "-label" + std::to_string(i + 1) + ".cpp", code.labellers[i]);
+        write_file(stem + "-notbuilt.cpp", code.not_built);
+        write_file(stem + "-actions.cpp", code.actions);
+    } catch (const kz::grm::grammar_error &e) {
+        fprintf(stderr, "%s\n", e.message.c_str());
+        return 1;
+    }
+    return 0;
+}
