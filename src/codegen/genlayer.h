@@ -1,7 +1,8 @@
 // The smallest multi-instruction idioms of code generation: moves between
 // file registers, W and frame slots, bank selection, pushes and pops,
 // runtime calls, automatic aggregate initialisation, trimming of trailing
-// pointer increments, and two bit-counting functions for rule costs.
+// pointer increments (the bit-counting functions for rule costs are in
+// costs.h).
 //
 // Each idiom returns the head of a new output-code list (null when it emits
 // nothing) whose nodes all carry the line and file given last.
