@@ -63,6 +63,8 @@ char *opt_varlocate_section(const char *name, const char *section) {
 
 varlocate_item *opt_varlocate_list() { return s_var_locate_list; }
 
+void opt_varlocate_reset_for_tests() { s_var_locate_list = nullptr; }
+
 namespace {
 
 // The per-function rounds are not built yet; until they are, every

@@ -41,6 +41,8 @@ char *opt_varlocate_bank(const char *name, int bank);
 char *opt_varlocate_section(const char *name, const char *section);
 // The newest request, or null.
 varlocate_item *opt_varlocate_list();
+// For tests: forget the requests (their items are not freed).
+void opt_varlocate_reset_for_tests();
 
 // The optimizer pass: applies the varlocate requests, rewrites register
 // references into their canonical form and, per code section, turns literal

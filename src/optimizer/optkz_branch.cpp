@@ -198,6 +198,8 @@ bool s_shorten_call(ocode_t *node, const sym_record *function) {
     if (!s_branch_target(node) || s_max_distance_to_branch_target(node) > BRA_REACH) return false;
     ins->opcode = RCALL;
     o.reloc_type = RELOC_BRA;
+    ins->operand[1] = operand{};  // RCALL has no fast-register bit
+    ins->operand[1].reloc_type = -1;
     KZ_ASSERT(node->next != nullptr && ocode_opcode(node->next) == WORD2);
     remove_instruction(node->next);
     return true;
