@@ -275,6 +275,22 @@ TEST_F(Code, InstructionWordsRelocationsAndLineNumbers) {
     EXPECT_EQ(name_of(c.get(), c->filehdr.f_nsyms - 1), "ext") << "external references come last";
 }
 
+TEST_F(Code, OnlyOperandsWithARelocationTypeAreRelocated) {
+    // An operand may name a symbol that the word does not refer to.
+    ocode_t *movlw = sym_get_default_code_section()->ocode->next;
+    inst_t *ins = movlw->data.inst.ins;
+    ins->operand[0].type = SYMBOL_OP;
+    ins->operand[0].data.symbol.sym = x;
+    ins->operand[0].data.symbol.offset = 0;
+    ins->operand[0].reloc_type = -1;
+    coff_ptr c = write_and_read();
+    ASSERT_NE(c, nullptr);
+    const coff_section *code = section_named(c.get(), ".code_prog.o");
+    EXPECT_EQ(word_at(code, 0), 0x0E00) << "the field stays 0";
+    ASSERT_EQ(code->header.s_nreloc, 5);
+    EXPECT_EQ(code->relocs[0].r_vaddr, 2u) << "the first relocation is the MOVWF's";
+}
+
 TEST_F(Code, AnAbsoluteSectionCarriesAbsoluteAddresses) {
     coff_ptr c = write_and_read();
     ASSERT_NE(c, nullptr);

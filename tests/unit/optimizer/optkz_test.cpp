@@ -49,12 +49,15 @@ TEST_F(Driver, EveryOperandOfEveryCodeSectionIsRewritten) {
     c.inst(ikz_CALL(FSR2Hsym, 0, 0));
     c.inst(ikz_CALL2(FSR2Hsym, 0, 0));
     c.add(objBTFBSSymbol(FSR0Hsym, 0, 0, 7, f, 1, "t.c"));
+    // Other second words are instructions of their own.
+    c.inst(ikz_MOVSF(2, PRODHsym, 0));
+    c.inst(ikz_MOVSF2(2, PRODHsym, 0));
     c.end(f);
     sym_get_default_code_section()->ocode = c.head;
     s_normalize_all_symrefs();
     EXPECT_EQ(text(c.head),
               "{f; movff POSTINC0; word2 PRODL + 1; lfsr 0, FSR1L + 1; word2 FSR1L + 1; movf TBLPTRL + 2, 0, 0; "
-              "call FSR2L + 1, 0; word2 FSR2H; pseudo 14; }");
+              "call FSR2L + 1, 0; word2 FSR2H; pseudo 14; movsf 2; word2 PRODL + 1; }");
     const auto &bit = c.head->next->next->next->next->next->next->next->next->data.branch.data;
     EXPECT_EQ(bit.sym, FSR0Lsym);
     EXPECT_EQ(bit.offset, 1);
