@@ -315,7 +315,9 @@ void coff_fixupAuxFcns(Coff *c) {
     for (uint32_t i = 0; i < nsyms; i += 1 + c->symbols[i].sym.n_numaux) {
         const coff_syment &sym = c->symbols[i].sym;
         if (coff_has_aux(&sym) != COFF_AUX_FCN || i + 1 >= nsyms) continue;
-        KZ_ASSERT(sym.n_scnum >= 1 && uint32_t(sym.n_scnum) <= nscns);
+        // A function that lies in no section of the file (one declared with
+        // a body whose code was never placed) has no line numbers to point at.
+        if (sym.n_scnum < 1 || uint32_t(sym.n_scnum) > nscns) continue;
         const coff_section &s = c->sections[sym.n_scnum - 1];
         for (uint32_t j = 0; j < s.header.s_nlnno; j++) {
             if (s.linenos[j].l_fcnndx == i) {

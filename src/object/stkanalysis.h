@@ -10,6 +10,11 @@ namespace kz {
 struct ocode_t;
 struct sym_record;
 
+// The relocation types the object file gives the records: a change of the
+// stack pointer or a call (STK_ADJUST, STK_CALL), and a jump made from a
+// call (STK_JUMP).
+enum : int { RELOC_STACK_ADJUST = 35, RELOC_STACK_JUMP = 38 };
+
 // Kinds of a record.
 enum { STK_ADJUST = 0, STK_CALL = 1, STK_JUMP = 2 };
 

@@ -1,12 +1,20 @@
-// The optimizer driver. The passes themselves are not built yet; the
-// varlocate requests are recorded so that the front end can hand them on.
+// The optimizer driver: the varlocate requests, the canonical register
+// references and the passes run over each code section.
 #include "optimizer/optkz.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
+#include "codegen/genkz.h"
+#include "codegen/inst.h"
 #include "codegen/ocode.h"
 #include "common/assert.h"
+#include "common/cerror.h"
 #include "common/strutil.h"
+#include "devices/mginst.h"
+#include "frontend/symtbl.h"
+#include "optimizer/optkz_branch.h"
 
 namespace kz {
 
@@ -55,7 +63,220 @@ char *opt_varlocate_section(const char *name, const char *section) {
 
 varlocate_item *opt_varlocate_list() { return s_var_locate_list; }
 
-void optimize_assembly() {}
+void opt_varlocate_reset_for_tests() { s_var_locate_list = nullptr; }
+
+namespace {
+
+// The per-function rounds are not built yet; until they are, every
+// compilation takes the path of -O-.
+constexpr bool s_function_rounds_built = false;
+
+// The pragma hands the section as the string literal it was written as; the
+// section's name is what the quotes enclose, so that it compares equal to
+// the name of the section a variable lies in.
+char *s_section_name_of(char *text) {
+    size_t n = strlen(text);
+    if (n < 2 || text[0] != '"' || text[n - 1] != '"') return text;
+    std::string name(text + 1, n - 2);
+    return kz_strdup(name.c_str());
+}
+
+// Newest request first, so of two requests of one kind for a variable the
+// oldest is applied last and stays in force.
+void s_apply_varlocate_requests() {
+    for (varlocate_item *item = s_var_locate_list; item; item = item->next) {
+        sym_record *sym = sym_lookup_sym(item->name, 0);
+        if (!sym) {
+            yywarning("symbol '%s' unknown in varlocate", item->name);
+            continue;
+        }
+        switch (item->kind) {
+        case VARLOCATE_SECTION:
+            sym->section_known = 1;
+            sym->section_name = s_section_name_of(item->sname);
+            break;
+        case VARLOCATE_BANK:
+            sym->bank_known = 1;
+            sym->bank_number = item->bank;
+            break;
+        default: KZ_ASSERT(0 && "varlocate request kind");
+        }
+    }
+}
+
+// A reference and the one it becomes.
+struct s_canonical_ref {
+    sym_record *const *sym;
+    int32_t offset;
+    sym_record *const *to;
+    int32_t to_offset;
+};
+
+const s_canonical_ref s_canonical_refs[] = {
+    {&FSR0Hsym, 0, &FSR0Lsym, 1},   {&POSTINC0sym, 1, &INDF0sym, 0}, {&POSTDEC0sym, 1, &POSTINC0sym, 0},
+    {&POSTDEC0sym, 2, &INDF0sym, 0}, {&FSR0sym, 0, &FSR0Lsym, 0},     {&FSR0sym, 1, &FSR0Lsym, 1},
+    {&FSR1Hsym, 0, &FSR1Lsym, 1},   {&FSR1sym, 0, &FSR1Lsym, 0},     {&FSR1sym, 1, &FSR1Lsym, 1},
+    {&FSR2Hsym, 0, &FSR2Lsym, 1},   {&FSR2sym, 0, &FSR2Lsym, 0},     {&FSR2sym, 1, &FSR2Lsym, 1},
+    {&PRODHsym, 0, &PRODLsym, 1},   {&PRODsym, 0, &PRODLsym, 0},     {&PRODsym, 1, &PRODLsym, 1},
+    {&TBLPTRHsym, 0, &TBLPTRLsym, 1}, {&TBLPTRUsym, 0, &TBLPTRLsym, 2},
+};
+
+void s_normalize_operand(operand &o) {
+    if (o.type == SYMBOL_OP) s_normalize_symref(&o.data.symbol.sym, &o.data.symbol.offset);
+}
+
+// The second word of a two-word instruction at node.
+ocode_t *s_second_word(ocode_t *node) {
+    KZ_ASSERT(node->next != nullptr && ocode_opcode(node->next) == WORD2);
+    return node->next;
+}
+
+// The section records of the code sections that hold code, in the order of
+// the master list (a code section is marked there once).
+template <class F> void s_for_each_code_section(F f) {
+    if (!master_symbol_list) return;
+    for (sym_record **p = list_first_t<sym_record *>(master_symbol_list); p; p = list_next_t(p)) {
+        const sym_record *r = *p;
+        if (r->kind != SECTION_CHANGE) continue;
+        section_record *scn = r->data.section;
+        if (scn && scn->kind == CODE_SCN && scn->ocode) f(scn);
+    }
+}
+
+bool s_is_function_node(const ocode_t *n) {
+    return n->type == OC_LABEL || n->type == OC_BFUNCT || n->type == OC_EFUNCT || n->type == OC_INST ||
+           (n->type >= OC_BRANCH && n->type <= OC_BTFBC);
+}
+
+// Links the functions' lists into one again, in function-list order.
+void s_link_functions(function_entry *list) {
+    for (function_entry *e = list; e && e->next; e = e->next) {
+        ocode_t *end = e->bfunct;
+        while (end->next) end = end->next;
+        end->next = e->next->bfunct;
+        e->next->bfunct->prev = end;
+    }
+}
+
+void s_optimize_section(section_record *scn) {
+    scn->ocode = s_convert_literal_branches(scn->ocode);
+    if (s_function_rounds_built && global_optimize_flag) {
+        function_entry *functions = s_build_function_list(scn->ocode);
+        KZ_ASSERT(functions != nullptr && "code without a function");
+        for (function_entry *e = functions; e; e = e->next)
+            if (!e->sym->has_inline_asm) s_optimize_function(e);
+        s_link_functions(functions);
+        // Procedural abstraction and the post-processing peephole pass
+        // run here, on the relinked code.
+        s_free_function_list(functions);
+    }
+    scn->ocode = s_resolve_branches(scn->ocode);
+}
+
+}  // namespace
+
+void s_normalize_symref(sym_record **sym, int32_t *offset) {
+    if (!FSR0Hsym) return;
+    for (const s_canonical_ref &r : s_canonical_refs) {
+        if (*sym == *r.sym && *offset == r.offset) {
+            *sym = *r.to;
+            *offset = r.to_offset;
+            return;
+        }
+    }
+}
+
+void s_normalize_all_symrefs() {
+    s_for_each_code_section([](section_record *scn) {
+        for (ocode_t *n = scn->ocode; n; n = n->next) {
+            if (n->type == OC_BTFBS || n->type == OC_BTFBC) {
+                auto &d = n->data.branch.data;
+                if (d.src_type == SRC_SYMBOL) s_normalize_symref(&d.sym, &d.offset);
+                continue;
+            }
+            if (n->type != OC_INST) continue;
+            inst_t *ins = n->data.inst.ins;
+            if (hasOperandOne(ins->opcode, _KZCXX)) s_normalize_operand(ins->operand[0]);
+            switch (ins->opcode) {
+            case MOVFF:
+                n = s_second_word(n);
+                s_normalize_operand(n->data.inst.ins->operand[0]);
+                break;
+            case LFSR:
+                s_normalize_operand(ins->operand[1]);
+                n = s_second_word(n);
+                s_normalize_operand(n->data.inst.ins->operand[0]);
+                break;
+            case CALL:
+            case GOTO: n = s_second_word(n); break;
+            default: break;
+            }
+        }
+    });
+}
+
+function_entry *s_build_function_list(ocode_t *head) {
+    function_entry *first = nullptr, *last = nullptr;
+    ocode_t *n = head;
+    while (n && n->type != OC_BFUNCT) n = n->next;
+    while (n) {
+        KZ_ASSERT(n->type == OC_BFUNCT);
+        function_entry *e = static_cast<function_entry *>(calloc(1, sizeof(function_entry)));
+        if (!e) post_error(101);
+        e->sym = n->data.funct.sym;
+        e->bfunct = n;
+        e->prev = last;
+        if (last)
+            last->next = e;
+        else
+            first = e;
+        last = e;
+        n->prev = nullptr;
+        ocode_t *p = n;
+        while (p->type != OC_EFUNCT) {
+            ocode_t *next = p->next;
+            KZ_ASSERT(next != nullptr && "function without end");
+            if (!s_is_function_node(next)) {
+                p->next = next->next;
+                if (next->next) next->next->prev = p;
+                continue;
+            }
+            p = next;
+        }
+        ocode_t *after = p->next;
+        p->next = nullptr;
+        if (after) after->prev = nullptr;
+        n = after;
+        while (n && n->type != OC_BFUNCT) n = n->next;
+    }
+    return first;
+}
+
+void s_free_function_list(function_entry *list) {
+    while (list) {
+        function_entry *next = list->next;
+        free(list);
+        list = next;
+    }
+}
+
+void s_optimize_function(function_entry *) {}
+
+void remove_instruction(ocode_t *node) {
+    if (!node || node->no_optimize) return;
+    if (node->prev) node->prev->next = node->next;
+    if (node->next) node->next->prev = node->prev;
+    if (node->type == OC_LABEL && node->data.label.sym && node->data.label.sym->kind == LABEL &&
+        node->data.label.sym->data.label == node)
+        node->data.label.sym->data.label = nullptr;
+    ocodeFree(node);
+}
+
+void optimize_assembly() {
+    s_apply_varlocate_requests();
+    s_normalize_all_symrefs();
+    s_for_each_code_section(s_optimize_section);
+}
 
 // No pass builds basic blocks yet, so no branch can name one.
 int bblock_number(const basic_block *) {

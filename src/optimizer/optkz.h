@@ -2,7 +2,12 @@
 // passes, and the variable-placement requests recorded while parsing.
 #pragma once
 
+#include <cstdint>
+
 namespace kz {
+
+struct ocode_t;
+struct sym_record;
 
 extern int global_optimize_flag;  // 0: no optimization at all (branches are still resolved)
 extern int do_banking_optimizations;
@@ -36,8 +41,45 @@ char *opt_varlocate_bank(const char *name, int bank);
 char *opt_varlocate_section(const char *name, const char *section);
 // The newest request, or null.
 varlocate_item *opt_varlocate_list();
+// For tests: forget the requests (their items are not freed).
+void opt_varlocate_reset_for_tests();
 
-// Applies the varlocate requests and optimizes the code sections.
+// The optimizer pass: applies the varlocate requests, rewrites register
+// references into their canonical form and, per code section, turns literal
+// branches into label branches, optimizes the functions and resolves every
+// branch pseudo-instruction into its final instructions.
+//
+// The per-function rounds are not built yet: every compilation takes the
+// path of -O- (no function is optimized) whatever the options say; literal
+// branches and branch resolution run as always.
 void optimize_assembly();
+
+// Rewrites one register reference (symbol, offset) into the canonical one:
+// FSR0H becomes FSR0L + 1, PROD + 1 becomes PRODL + 1, POSTDEC0 + 1 becomes
+// POSTINC0 and so on; other references are left alone. Nothing is rewritten
+// before the runtime symbols exist.
+void s_normalize_symref(sym_record **sym, int32_t *offset);
+// The same for every symbolic operand of every code section.
+void s_normalize_all_symrefs();
+
+// One function of a code section while the section is optimized.
+struct function_entry {
+    sym_record *sym;
+    ocode_t *bfunct;  // its OC_BFUNCT node
+    function_entry *next;
+    function_entry *prev;
+};
+
+// Cuts a section's code into one list per function, from its OC_BFUNCT to
+// its OC_EFUNCT; nodes that are no label, function mark, instruction or
+// branch are unlinked on the way, and nodes between functions are dropped.
+function_entry *s_build_function_list(ocode_t *head);
+void s_free_function_list(function_entry *list);
+// The per-function optimization rounds.
+void s_optimize_function(function_entry *function);
+
+// Unlinks a node from its neighbours and frees it, unless it is flagged
+// no_optimize. A label's symbol forgets the node.
+void remove_instruction(ocode_t *node);
 
 }  // namespace kz

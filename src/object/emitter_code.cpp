@@ -1,0 +1,236 @@
+// The object builder's walk over the code: every instruction of every code
+// section becomes a program word with its relocations and its line-number
+// entry; functions, labels and blocks get their addresses; stack-usage
+// records become relocations.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "codegen/genkz.h"
+#include "codegen/inst.h"
+#include "codegen/ocode.h"
+#include "common/assert.h"
+#include "common/hash.h"
+#include "common/platform.h"
+#include "devices/mginst.h"
+#include "frontend/builtin.h"
+#include "frontend/symtbl.h"
+#include "object/emitter.h"
+#include "object/emitter_internal.h"
+#include "object/stkanalysis.h"
+
+namespace kz {
+
+namespace {
+
+// Instruction node to the first stack-usage record made for it.
+hash_table *s_stack_records = nullptr;
+// The symbol index of the function whose code is being encoded.
+uint32_t s_function_index = 0;
+// The source file of the last line-number entry and its .file index.
+const char *s_last_file = nullptr;
+uint32_t s_last_file_index = 0;
+
+void s_index_stack_records() {
+    s_stack_records = s_pointer_map_create();
+    for (stk_analysis_entry *e = StkAdjListStartPtr; e; e = e->next)
+        if (!s_pointer_map_find(s_stack_records, e->inst)) *s_pointer_map_add(s_stack_records, e->inst) = e;
+}
+
+uint32_t s_required_index(const sym_record *sym) {
+    uint32_t index = 0;
+    KZ_ASSERT(s_lookup_syment(sym) != nullptr && s_lookup_var_func_label(sym, &index) && "symbol without index");
+    return index;
+}
+
+// A call's record names the callee, which may get its index only later.
+void s_call_record(const sym_record *callee, int type, int16_t delta) {
+    uint32_t index = 0;
+    if (callee && s_lookup_var_func_label(callee, &index)) {
+        s_generate_relocation(cCurrentCodeSection, index, type, delta, callee, 0);
+        return;
+    }
+    KZ_ASSERT(!callee || s_lookup_syment(callee) == nullptr);
+    s_generate_relocation(cCurrentCodeSection, 0, type, delta, callee, callee != nullptr);
+}
+
+void s_stack_relocations(const ocode_t *node, const inst_t *ins) {
+    void **slot = s_pointer_map_find(s_stack_records, node);
+    if (slot) {
+        const stk_analysis_entry *e = static_cast<const stk_analysis_entry *>(*slot);
+        int16_t delta = static_cast<int16_t>(e->delta);
+        switch (e->kind) {
+        case STK_ADJUST: s_generate_relocation(cCurrentCodeSection, 0, RELOC_STACK_ADJUST, delta, nullptr, 0); break;
+        case STK_CALL: s_call_record(e->sym, RELOC_STACK_ADJUST, delta); break;
+        case STK_JUMP: s_call_record(e->sym, RELOC_STACK_JUMP, delta); break;
+        default: break;
+        }
+    }
+    // A procedure made by procedural abstraction is called with RCALL and
+    // has no record of its own.
+    const operand &o = ins->operand[0];
+    if (ins->opcode == RCALL && o.type == SYMBOL_OP && strncmp(o.data.symbol.sym->name, "__pa_", 5) == 0) {
+        const sym_record *procedure = o.data.symbol.sym;
+        s_generate_relocation(cCurrentCodeSection, s_required_index(procedure), RELOC_STACK_ADJUST, 0, procedure, 0);
+    }
+}
+
+uint32_t s_source_index(const char *file) {
+    if (!s_last_file || file != s_last_file) {
+        std::string path = full_path(file ? file : "");
+        KZ_ASSERT(s_file_index(path.c_str(), &s_last_file_index) && "a source file without .file symbol");
+        s_last_file = file;
+    }
+    return s_last_file_index;
+}
+
+void s_instruction(const inst_t *ins, long line, const char *file, uint32_t function_index, const ocode_t *node) {
+    obj_section *section = cCurrentCodeSection;
+    if (stk_analysis_flag) s_stack_relocations(node, ins);
+    if (line != 0) {
+        coff_lineno *l = static_cast<coff_lineno *>(list_append(section->linenos));
+        KZ_ASSERT(l != nullptr);
+        l->l_srcndx = s_source_index(file);
+        l->l_lnno = static_cast<uint16_t>(line);
+        l->l_paddr = section->location;
+        l->l_flags = 0;
+        l->l_fcnndx = function_index;
+    }
+    KZ_ASSERT(ins->opcode != BANKSEL && "bank selections reach the writer as MOVLB");
+    uint16_t word = 0;
+    setInstType(&word, ins->opcode, cInstSet);
+    for (int slot = 0; slot < 3; slot++) {
+        const operand &o = ins->operand[slot];
+        if (o.type == SYMBOL_OP) {
+            if (o.reloc_type != -1)
+                s_relocate_to(section, o.data.symbol.sym, o.reloc_type, static_cast<int16_t>(o.data.symbol.offset));
+        } else if (o.type == LITERAL_OP) {
+            unsigned value = static_cast<uint32_t>(o.data.literal) & 0xFFFFu;
+            if (slot == 0) setOperandOne(&word, value, cInstSet);
+            if (slot == 1) setOperandTwo(&word, value, cInstSet);
+            if (slot == 2) setOperandThree(&word, value, cInstSet);
+        }
+    }
+    s_append_cell(section, word);
+    section->location += 2;
+}
+
+void s_code_node(const ocode_t *node) {
+    obj_section *section = cCurrentCodeSection;
+    int16_t scnum = static_cast<int16_t>(s_section_number(section));
+    switch (node->type) {
+    case OC_INST: {
+        const char *file = node->file ? node->file : "";
+        if (sym_record *label = getBuiltinEnumLabelSymbol(node->line, file)) {
+            s_add_label_to_symbol_table(label);
+            removeEnumLabelInfo(node->line, file);
+        }
+        s_instruction(node->data.inst.ins, node->line, node->file, s_function_index, node);
+        break;
+    }
+    case OC_BFUNCT: {
+        sym_record *function = node->data.funct.sym;
+        coff_syment *entry = s_lookup_syment(function);
+        s_function_index = s_required_index(function);
+        coff_syment *bf = s_lookup_syment(function->bf);
+        KZ_ASSERT(entry != nullptr && bf != nullptr);
+        entry->n_value = bf->n_value = section->location;
+        entry->n_scnum = bf->n_scnum = scnum;
+        break;
+    }
+    case OC_EFUNCT: {
+        coff_syment *ef = s_lookup_syment(node->data.funct.sym->ef);
+        KZ_ASSERT(ef != nullptr);
+        ef->n_value = section->location - 2;
+        ef->n_scnum = scnum;
+        break;
+    }
+    case OC_LABEL:
+        KZ_ASSERT(node->data.label.used_in_relocation && node->data.label.sym != nullptr && "label nothing names");
+        s_add_label_to_symbol_table(node->data.label.sym);
+        break;
+    default: break;
+    }
+}
+
+void s_code_section(const ocode_t *head) {
+    int count = 0;
+    for (const ocode_t *n = head; n; n = n->next) {
+        bool listed = n->type != OC_FUNCTION && n->type != OC_PUSH_TEMPS && n->type != OC_POP_TEMPS;
+        if (emit_assembly_flag && listed) {
+            printf("%4d", count);
+            count += printOcode(n, 1);
+        }
+        s_code_node(n);
+    }
+    if (emit_assembly_flag) fflush(stdout);
+}
+
+// A block's begin is the address of the first line-number entry at or after
+// its line.
+void s_block_begin_address(const sym_record *event, coff_syment *bb) {
+    KZ_ASSERT(cCurrentCodeSection != nullptr);
+    for (coff_lineno *l = list_first_t<coff_lineno>(cCurrentCodeSection->linenos); l; l = list_next_t(l)) {
+        if (l->l_lnno >= event->line) {
+            bb->n_value = l->l_paddr;
+            return;
+        }
+    }
+}
+
+// A block's end is the highest address of an entry at or before its line.
+void s_block_end_address(const sym_record *event, coff_syment *eb, coff_syment *bb) {
+    KZ_ASSERT(cCurrentCodeSection != nullptr);
+    const coff_lineno *best = nullptr;
+    for (coff_lineno *l = list_first_t<coff_lineno>(cCurrentCodeSection->linenos); l; l = list_next_t(l))
+        if (l->l_lnno <= event->line && (!best || l->l_paddr > best->l_paddr)) best = l;
+    eb->n_value = best ? best->l_paddr : 0;
+    if (bb && eb->n_value < bb->n_value) eb->n_value = bb->n_value = 0;
+}
+
+}  // namespace
+
+void s_second_walk() {
+    s_function_index = 0;
+    s_last_file = nullptr;
+    if (stk_analysis_flag) s_index_stack_records();
+    list_header *blocks = list_create(sizeof(coff_syment *));
+    KZ_ASSERT(blocks != nullptr);
+    for (sym_record **p = master_symbol_list ? list_first_t<sym_record *>(master_symbol_list) : nullptr; p;
+         p = list_next_t(p)) {
+        sym_record *r = *p;
+        switch (r->kind) {
+        case BEGIN_FUNCTION:
+            KZ_ASSERT(s_lookup_syment(r->data.funct->bf) != nullptr && s_lookup_syment(r->data.funct->ef) != nullptr);
+            break;
+        case BEGIN_BLOCK: {
+            coff_syment *bb = s_lookup_syment(r);
+            KZ_ASSERT(bb != nullptr);
+            s_block_begin_address(r, bb);
+            *static_cast<coff_syment **>(list_insert(blocks)) = bb;
+            break;
+        }
+        case END_BLOCK: {
+            coff_syment *eb = s_lookup_syment(r);
+            KZ_ASSERT(eb != nullptr);
+            coff_syment **top = static_cast<coff_syment **>(list_first(blocks));
+            s_block_end_address(r, eb, top ? *top : nullptr);
+            if (top) list_pop(blocks);
+            break;
+        }
+        case SECTION_CHANGE:
+            if (r->data.section->kind == CODE_SCN) {
+                s_enter_section(r->data.section);
+                s_code_section(r->data.section->ocode);
+            }
+            break;
+        default: break;
+        }
+    }
+    list_free(blocks, nullptr);
+    hash_free(s_stack_records, nullptr);
+    s_stack_records = nullptr;
+}
+
+}  // namespace kz

@@ -1,0 +1,151 @@
+// The object builder's state and the operations its source files share:
+// emitter.cpp (the module walk and the writing), emitter_symbols.cpp (the
+// symbol entries, names, maps, references, sections and relocations),
+// emitter_code.cpp (the walk over the code) and emitter_types.cpp (type
+// words, tags and auxiliary entries).
+//
+// The state exists from s_init to s_free within emit_write_object_file.
+// Symbol entries are kept in their final order; an entry's symbol index is
+// its position, so the next index is always the number of entries so far.
+// Entries and relocations are list records and never move, so pointers to
+// them stay valid while the builder lives.
+#pragma once
+
+#include <cstdint>
+
+#include "common/list.h"
+#include "object/coffutil.h"
+
+namespace kz {
+
+struct hash_table;
+struct section_record;
+struct sym_record;
+struct type_record;
+struct ocode_t;
+
+// One section of the object under construction.
+struct obj_section {
+    char *name;             // private copy
+    uint32_t location;      // the next free address
+    coff_scnhdr header;     // name, s_paddr and s_flags set at creation
+    list_header *relocs;    // coff_reloc, in creation order
+    list_header *linenos;   // coff_lineno, in creation order
+    // raw data: one instruction word per cell in a code section, one byte
+    // in the low half of each cell in any other section
+    uint16_t *cells;
+    uint32_t ncells;
+    uint32_t cells_capacity;
+};
+
+// Section kinds of the builder: those of the symbol table's sections, plus
+// the activation record of a function's overlay locals.
+enum { OBJ_CODE = 1, OBJ_IDATA = 2, OBJ_UDATA = 3, OBJ_ROMDATA = 4, OBJ_ACTREC = 5, OBJ_TMPDATA = 6 };
+
+extern Coff *cOutput;
+extern int cInstSet;
+extern int cProcType;
+extern list_header *cCoffSymbolList;  // coff_symentry
+extern list_header *cSectionList;     // obj_section
+extern obj_section *cCurrentCodeSection;
+extern obj_section *cCurrentIdataSection;
+extern obj_section *cCurrentUdataSection;
+extern obj_section *cCurrentRomdataSection;
+extern obj_section *cCurrentFcnOverlaySection;
+extern obj_section *cCurrentTmpdataSection;
+extern uint32_t cSourceFileIndex;
+
+// ---- emitter_symbols.cpp ----
+
+// Creates and frees the tables of this file: entries, strings, maps,
+// pending references and sections.
+void s_symbols_init();
+void s_symbols_free();
+
+// The index the next entry gets.
+uint32_t s_next_index();
+// Appends a zeroed entry; its index is stored in *index when given.
+coff_symentry *s_append_entry(uint32_t *index = nullptr);
+// Appends a symbol entry with these fields and no auxiliary entry.
+coff_syment *s_append_symbol(const char *name, uint32_t value, int16_t scnum, uint32_t type, uint8_t sclass,
+                             uint32_t *index = nullptr);
+// Appends an auxiliary entry to sym, which must be the last entry, and
+// counts it in sym's n_numaux.
+coff_auxent *s_append_aux(coff_syment *sym);
+
+void s_set_coff_symbol_name(coff_syment *entry, const char *name);
+void s_set_coff_section_name(coff_scnhdr *header, const char *name);
+// Adds a string to the string table; its offset.
+uint32_t s_add_coff_string(const char *text);
+// The string table as the file holds it, length word first (heap block).
+uint8_t *s_make_string_table();
+
+// Entry map: compiler record (symbol or event) to its symbol entry.
+coff_syment *s_lookup_syment(const void *record);
+void s_insert_sym(const void *record, coff_syment *entry);
+// Index map: variable, function or label symbol to its symbol index.
+int s_lookup_var_func_label(const sym_record *sym, uint32_t *index);
+void s_insert_var(const sym_record *sym, uint32_t index);
+void s_insert_func(const sym_record *sym, uint32_t index);
+void s_insert_label(const sym_record *sym, uint32_t index);
+
+// References: relocations naming a symbol that has no index yet wait for it.
+void s_add_reference_reloc(const sym_record *sym, coff_reloc *reloc);
+void s_patch_references(const sym_record *sym, uint32_t index);
+// Gives every symbol still waited for an external symbol entry.
+void s_populate_external_references();
+
+// Sections.
+obj_section *s_section(const char *name, int kind, int shared, int overlay, int access, int absolute,
+                       uint32_t address);
+obj_section *s_add_section(const char *name, int kind, int shared, int overlay, int access, int absolute,
+                           uint32_t address);
+int s_has_section(const char *name);
+obj_section *s_get_section(const char *name);
+int s_get_section_number(const char *name);
+int s_section_number(const obj_section *section);
+// The byte offset of the next word or byte of the section.
+uint32_t s_section_offset(const obj_section *section);
+void s_append_cell(obj_section *section, uint16_t cell);
+// Appends a relocation at the section's next word or byte. A pending one
+// waits for the symbol's index.
+coff_reloc *s_generate_relocation(obj_section *section, uint32_t index, int type, int16_t addend,
+                                  const sym_record *sym, int pending);
+// A relocation to sym: its index when it has one, else a pending one.
+void s_relocate_to(obj_section *section, const sym_record *sym, int type, int16_t addend);
+// Fills the Coff's section entries from the builder's sections.
+void s_make_sections();
+
+// A label at the current address of the current code section.
+void s_add_label_to_symbol_table(sym_record *label);
+
+// A map keyed by the address of a record, with a value of the caller's.
+hash_table *s_pointer_map_create();
+// The value slot of key, or null; s_pointer_map_add makes a zeroed slot.
+void **s_pointer_map_find(hash_table *map, const void *key);
+void **s_pointer_map_add(hash_table *map, const void *key);
+
+// ---- emitter_types.cpp ----
+
+void s_types_init();
+void s_types_free();
+uint32_t s_convert_type(const type_record *type);
+uint8_t s_convert_storage_class(const sym_record *sym);
+void s_process_tag_type(const type_record *type);
+void s_add_aux_fcn(const sym_record *function, coff_syment *entry, const char *actrec_section);
+// name: the symbol's, for the message about a tag the map lacks.
+void s_add_aux_arr_or_sue_var(const type_record *type, coff_syment *entry, const char *name);
+
+// ---- emitter.cpp ----
+
+// The object section of a symbol-table section, made current.
+obj_section *s_enter_section(const section_record *scn);
+// The index of the first .file symbol of a full source path; 0 when none.
+int s_file_index(const char *path, uint32_t *index);
+
+// ---- emitter_code.cpp ----
+
+// The walk over the module's code sections.
+void s_second_walk();
+
+}  // namespace kz

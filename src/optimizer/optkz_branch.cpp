@@ -1,0 +1,413 @@
+// Literal branch targets and branch resolution.
+#include "optimizer/optkz_branch.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "codegen/inst.h"
+#include "codegen/olayer.h"
+#include "common/assert.h"
+#include "frontend/symtbl.h"
+#include "optimizer/optkz.h"
+
+namespace kz {
+
+namespace {
+
+// The distance given to a target that is not a label of this code: beyond
+// every short reach, so the branch becomes a GOTO the linker resolves.
+constexpr int FAR_TARGET = 65535;
+
+// A status-flag condition: its pseudo-instruction, its branch instruction,
+// and the constructors of the branch on it and on its inverse.
+struct s_condition {
+    int type;
+    int opcode;
+    inst_t *(*branch)(int32_t);
+    inst_t *(*inverse)(int32_t);
+};
+
+const s_condition s_conditions[] = {
+    {OC_BZ, BZ, ikz_BZ, ikz_BNZ},       {OC_BNZ, BNZ, ikz_BNZ, ikz_BZ},     {OC_BC, BC, ikz_BC, ikz_BNC},
+    {OC_BNC, BNC, ikz_BNC, ikz_BC},     {OC_BOV, BOV, ikz_BOV, ikz_BNOV},   {OC_BNOV, BNOV, ikz_BNOV, ikz_BOV},
+    {OC_BN, BN, ikz_BN, ikz_BNN},       {OC_BNN, BNN, ikz_BNN, ikz_BN},
+};
+
+const s_condition &s_condition_of_type(int type) {
+    for (const s_condition &c : s_conditions)
+        if (c.type == type) return c;
+    KZ_ASSERT(0 && "not a status-flag branch");
+    return s_conditions[0];
+}
+
+bool s_is_pseudo(const ocode_t *n) { return n->type >= OC_BRANCH && n->type <= OC_BTFBC; }
+bool s_is_conditional_pseudo(const ocode_t *n) { return n->type >= OC_BZ && n->type <= OC_BTFBC; }
+bool s_is_bit_test(const ocode_t *n) { return n->type == OC_BTFBS || n->type == OC_BTFBC; }
+// Nodes that a literal distance counts.
+bool s_counts(const ocode_t *n) { return n->type == OC_INST || s_is_pseudo(n); }
+
+// The node a branch or CALL goes to, or null when that is no code of ours
+// (an external function, a symbol that is not a label, a label without node).
+const ocode_t *s_branch_target(const ocode_t *node) {
+    if (node->type == OC_INST) {
+        KZ_ASSERT(ocode_opcode(node) == CALL);
+        const operand &o = node->data.inst.ins->operand[0];
+        KZ_ASSERT(o.type == SYMBOL_OP);
+        return o.data.symbol.sym->bfunct_node;
+    }
+    KZ_ASSERT(s_is_pseudo(node));
+    switch (node->data.branch.type) {
+    case LABEL_BRANCH: {
+        const sym_record *label = node->data.branch.label_sym;
+        KZ_ASSERT(label != nullptr);
+        return label->kind == LABEL ? label->data.label : nullptr;
+    }
+    case BLABEL_BRANCH: KZ_ASSERT(node->data.branch.target_label != nullptr); return node->data.branch.target_label;
+    default: KZ_ASSERT(0 && "branch target kind at resolution"); return nullptr;
+    }
+}
+
+bool s_target_is_after(const ocode_t *node) {
+    const ocode_t *target = s_branch_target(node);
+    return target && target->number > node->number;
+}
+
+// The word offset of a one-word branch at node to its target; extra is the
+// number of words of the node that stand before that branch instruction.
+int32_t s_offset(const ocode_t *node, int extra) {
+    int d = s_max_distance_to_branch_target(node);
+    return s_target_is_after(node) ? d - 1 : -d - 1 - extra;
+}
+
+// Makes node an instruction node holding ins; the branch data is gone.
+void s_become(ocode_t *node, inst_t *ins) {
+    memset(&node->data, 0, sizeof node->data);
+    node->type = OC_INST;
+    node->data.inst.ins = ins;
+}
+
+ocode_t *s_insert_after(ocode_t *node, inst_t *ins) {
+    ocode_t *added = ocodeInst(ins, node->line, node->file);
+    added->prev = node;
+    added->next = node->next;
+    if (node->next) node->next->prev = added;
+    node->next = added;
+    return added;
+}
+
+// The skip instruction of a bit test: skip_if_set gives BTFSS, else BTFSC.
+inst_t *s_bit_skip(const ocode_t *node, bool skip_if_set) {
+    const auto &d = node->data.branch.data;
+    if (d.src_type == SRC_IDX) return skip_if_set ? ikz_BTFSS_idx(d.k & 0xFF, d.bit) : ikz_BTFSC_idx(d.k & 0xFF, d.bit);
+    KZ_ASSERT(d.src_type == SRC_SYMBOL);
+    return skip_if_set ? ikz_BTFSS(d.sym, d.offset, d.bit) : ikz_BTFSC(d.sym, d.offset, d.bit);
+}
+
+// The instruction that jumps over the branch's long form when its
+// condition fails: the inverted condition over skip words, or for a bit
+// test the skip on the opposite bit value.
+inst_t *s_inverted(const ocode_t *node, int32_t skip) {
+    if (s_is_bit_test(node)) return s_bit_skip(node, node->type == OC_BTFBC);
+    return s_condition_of_type(node->type).inverse(skip);
+}
+
+// Gives an unnamed label node a compiler label symbol, linked both ways.
+sym_record *s_name_label(ocode_t *label) {
+    if (!label->data.label.sym) {
+        sym_record *sym = sym_temp_label(label->line, label->file);
+        label->data.label.sym = sym;
+        sym->data.label = label;
+    }
+    return label->data.label.sym;
+}
+
+// The symbol a GOTO to the branch's target names; the target's label node
+// becomes a symbol of the object file.
+sym_record *s_goto_symbol(ocode_t *node) {
+    switch (node->data.branch.type) {
+    case LABEL_BRANCH: {
+        sym_record *label = node->data.branch.label_sym;
+        KZ_ASSERT(label != nullptr);
+        if (label->kind == LABEL && label->data.label) label->data.label->data.label.used_in_relocation = 1;
+        return label;
+    }
+    case BLABEL_BRANCH: {
+        ocode_t *target = node->data.branch.target_label;
+        KZ_ASSERT(target != nullptr && target->type == OC_LABEL);
+        // A label another GOTO has named keeps its symbol: both jumps must
+        // reach the one symbol the object file defines for it.
+        sym_record *sym = s_name_label(target);
+        target->data.label.used_in_relocation = 1;
+        return sym;
+    }
+    default: KZ_ASSERT(0 && "branch target kind for GOTO"); return nullptr;
+    }
+}
+
+// A branch instruction built as a record becomes the pseudo-instruction of
+// its condition.
+void s_convert_branch_instruction(ocode_t *node) {
+    static const struct {
+        int opcode;
+        int type;
+    } s_kinds[] = {{BC, OC_BC},     {BN, OC_BN}, {BNC, OC_BNC}, {BNN, OC_BNN},     {BNOV, OC_BNOV},
+                   {BNZ, OC_BNZ},   {BOV, OC_BOV}, {BZ, OC_BZ}, {BRA, OC_BRANCH}, {GOTO, OC_BRANCH}};
+    inst_t *ins = node->data.inst.ins;
+    int type = -1;
+    for (const auto &k : s_kinds)
+        if (k.opcode == ins->opcode) type = k.type;
+    KZ_ASSERT(type >= 0 && "branch instruction without a pseudo-instruction");
+    if (ins->opcode == GOTO) {
+        KZ_ASSERT(node->next != nullptr && ocode_opcode(node->next) == WORD2);
+        remove_instruction(node->next);
+    }
+    operand target = ins->operand[0];
+    free(ins);
+    memset(&node->data, 0, sizeof node->data);
+    node->type = type;
+    node->data.branch.resolved = NOT_RESOLVED;
+    if (target.type == SYMBOL_OP) {
+        KZ_ASSERT(target.data.symbol.offset == 0);
+        node->data.branch.type = LABEL_BRANCH;
+        node->data.branch.label_sym = target.data.symbol.sym;
+        return;
+    }
+    KZ_ASSERT(target.type == LITERAL_OP);
+    node->data.branch.type = LITERAL_BRANCH;
+    node->data.branch.literal = target.data.literal + 1;
+    s_do_convert_literal_branch(node);
+}
+
+ocode_t *s_head_of(ocode_t *node) {
+    while (node && node->prev) node = node->prev;
+    return node;
+}
+
+// A CALL of a function generated into the same section within reach
+// becomes RCALL; whether it did.
+bool s_shorten_call(ocode_t *node, const sym_record *function) {
+    inst_t *ins = node->data.inst.ins;
+    if (ins->opcode != CALL || ins->from_inline_asm) return false;
+    KZ_ASSERT(function != nullptr && "a call outside a function");
+    operand &o = ins->operand[0];
+    KZ_ASSERT(o.type == SYMBOL_OP);
+    const sym_record *callee = o.data.symbol.sym;
+    if (!callee->section_known || !function->section_known || !callee->section_name || !function->section_name ||
+        strcmp(callee->section_name, function->section_name) != 0)
+        return false;
+    if (!s_branch_target(node) || s_max_distance_to_branch_target(node) > BRA_REACH) return false;
+    ins->opcode = RCALL;
+    o.reloc_type = RELOC_BRA;
+    ins->operand[1] = operand{};  // RCALL has no fast-register bit
+    ins->operand[1].reloc_type = -1;
+    KZ_ASSERT(node->next != nullptr && ocode_opcode(node->next) == WORD2);
+    remove_instruction(node->next);
+    return true;
+}
+
+// Phase 1, one pass: the short forms that are certain to reach.
+bool s_short_forms(ocode_t *head) {
+    ocode_enumerate(head);
+    bool changed = false;
+    const sym_record *function = nullptr;
+    for (ocode_t *n = head; n; n = n->next) {
+        if (n->type == OC_BFUNCT) {
+            function = n->data.funct.sym;
+        } else if (n->type == OC_EFUNCT) {
+            function = nullptr;
+        } else if (n->type == OC_INST) {
+            changed |= s_shorten_call(n, function);
+        } else if (s_is_pseudo(n) && n->data.branch.resolved == NOT_RESOLVED) {
+            int d = s_max_distance_to_branch_target(n);
+            bool fits = n->type == OC_BRANCH ? d <= BRA_REACH
+                        : s_is_bit_test(n)   ? d == 2 && s_target_is_after(n)
+                                             : d <= BCOND_REACH;
+            if (fits) {
+                n->data.branch.resolved = n->type == OC_BRANCH ? RESOLVED_BRA : RESOLVED_BCOND;
+                changed = true;
+            }
+        }
+    }
+    return changed;
+}
+
+// Phase 2, one pass: conditions that reach their target over a BRA.
+bool s_conditions_over_bra(ocode_t *head) {
+    bool changed = false;
+    for (ocode_t *n = head; n; n = n->next) {
+        if (!s_is_conditional_pseudo(n) || n->data.branch.resolved != NOT_RESOLVED) continue;
+        if (s_max_distance_to_branch_target(n) <= BRA_REACH) {
+            n->data.branch.resolved = RESOLVED_BRACOND;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void s_rewrite(ocode_t *node) {
+    switch (node->data.branch.resolved) {
+    case RESOLVED_BRA: s_resolve_to_BRA(node); break;
+    case RESOLVED_BCOND: s_resolve_to_BCOND(node); break;
+    case RESOLVED_BRACOND: s_resolve_to_BRACOND(node); break;
+    case RESOLVED_GOTO: s_resolve_to_GOTO(node); break;
+    case RESOLVED_GOTOCOND: s_resolve_to_GOTOCOND(node); break;
+    default: KZ_ASSERT(0 && "branch state at rewriting");
+    }
+}
+
+// Phase 5: labels that no relocation names go, except the named labels of
+// a function with in-line assembly, whose code may refer to any of them.
+ocode_t *s_prune_labels(ocode_t *head) {
+    bool in_asm_function = false;
+    for (ocode_t *n = head, *next; n; n = next) {
+        next = n->next;
+        if (n->type == OC_BFUNCT) {
+            in_asm_function = n->data.funct.sym && n->data.funct.sym->has_inline_asm;
+        } else if (n->type == OC_EFUNCT) {
+            in_asm_function = false;
+        } else if (n->type == OC_LABEL) {
+            if (in_asm_function && n->data.label.sym) {
+                n->data.label.used_in_relocation = 1;
+            } else if (!n->data.label.used_in_relocation) {
+                if (n == head) head = next;
+                remove_instruction(n);
+            }
+        }
+    }
+    return head;
+}
+
+}  // namespace
+
+int s_max_instruction_size(const ocode_t *node) {
+    if (node->type == OC_INST) return 1;
+    if (!s_is_pseudo(node)) return 0;
+    bool unconditional = node->type == OC_BRANCH;
+    switch (node->data.branch.resolved) {
+    case NOT_RESOLVED: return unconditional ? 2 : 3;
+    case RESOLVED_BRA:
+    case RESOLVED_BCOND: return 1;
+    case RESOLVED_BRACOND:
+    case RESOLVED_GOTO: return 2;
+    case RESOLVED_GOTOCOND: return 3;
+    default: KZ_ASSERT(0 && "branch state"); return 0;
+    }
+}
+
+int s_max_distance_to_branch_target(const ocode_t *node) {
+    const ocode_t *target = s_branch_target(node);
+    if (!target) return FAR_TARGET;
+    int d = 0;
+    if (target->number > node->number) {
+        d = 1;
+        for (const ocode_t *p = node->next;; p = p->next) {
+            KZ_ASSERT(p != nullptr && "branch target not after the branch");
+            d += s_max_instruction_size(p);
+            if (p == target) break;
+        }
+    } else if (target->number < node->number) {
+        for (const ocode_t *p = target; p != node; p = p->next) {
+            KZ_ASSERT(p != nullptr && "branch target not before the branch");
+            d += s_max_instruction_size(p);
+        }
+    }
+    return d;
+}
+
+ocode_t *s_find_literal_branch_target(ocode_t *branch) {
+    KZ_ASSERT(s_is_pseudo(branch) && branch->data.branch.type == LITERAL_BRANCH);
+    int32_t n = branch->data.branch.literal;
+    if (n == 0) return branch;
+    int32_t count = 0;
+    if (n > 0) {
+        for (ocode_t *p = branch;; p = p->next) {
+            KZ_ASSERT(p != nullptr && p->type != OC_EFUNCT && "literal branch beyond the function's end");
+            if (s_counts(p) && ++count == n) return p->next;
+        }
+    }
+    // Backward the distance is counted in words too: the target is the
+    // instruction n words before the branch, whatever labels stand between.
+    for (ocode_t *p = branch;; p = p->prev) {
+        KZ_ASSERT(p != nullptr && p->type != OC_BFUNCT && "literal branch before the function's begin");
+        if (s_counts(p) && count++ == -n) return p;
+    }
+}
+
+void s_do_convert_literal_branch(ocode_t *branch) {
+    ocode_t *target = s_find_literal_branch_target(branch);
+    KZ_ASSERT(target != nullptr && "literal branch without target");
+    ocode_t *label = objInsertLabel(target);
+    branch->data.branch.type = BLABEL_BRANCH;
+    branch->data.branch.literal = 0;
+    branch->data.branch.target_label = label;
+}
+
+ocode_t *s_convert_literal_branches(ocode_t *head) {
+    for (ocode_t *n = head; n; n = n->next) {
+        if (s_is_pseudo(n)) {
+            if (n->data.branch.type == LITERAL_BRANCH) s_do_convert_literal_branch(n);
+        } else if (n->type == OC_INST && !n->data.inst.ins->from_inline_asm && is_branch(n) &&
+                   !is_skip_conditional(n)) {
+            s_convert_branch_instruction(n);
+        }
+    }
+    return s_head_of(head);
+}
+
+void s_resolve_to_BRA(ocode_t *node) {
+    KZ_ASSERT(node->type == OC_BRANCH);
+    s_become(node, ikz_BRA(s_offset(node, 0)));
+}
+
+void s_resolve_to_BCOND(ocode_t *node) {
+    KZ_ASSERT(s_is_conditional_pseudo(node));
+    int32_t n = s_offset(node, 0);
+    if (s_is_bit_test(node)) {
+        KZ_ASSERT(n == 1 && "a skip reaches one word only");
+        s_become(node, s_bit_skip(node, node->type == OC_BTFBS));
+        return;
+    }
+    s_become(node, s_condition_of_type(node->type).branch(n));
+}
+
+void s_resolve_to_BRACOND(ocode_t *node) {
+    KZ_ASSERT(s_is_conditional_pseudo(node));
+    if (node->data.branch.type == BLABEL_BRANCH) s_name_label(node->data.branch.target_label);
+    int32_t n = s_offset(node, 1);
+    inst_t *skip = s_inverted(node, 1);
+    s_become(node, skip);
+    s_insert_after(node, ikz_BRA(n));
+}
+
+void s_resolve_to_GOTO(ocode_t *node) {
+    KZ_ASSERT(node->type == OC_BRANCH);
+    sym_record *target = s_goto_symbol(node);
+    s_become(node, ikz_GOTO(target, 0));
+    s_insert_after(node, ikz_GOTO2(target, 0));
+}
+
+void s_resolve_to_GOTOCOND(ocode_t *node) {
+    KZ_ASSERT(s_is_conditional_pseudo(node));
+    sym_record *target = s_goto_symbol(node);
+    inst_t *skip = s_inverted(node, 2);
+    s_become(node, skip);
+    ocode_t *go = s_insert_after(node, ikz_GOTO(target, 0));
+    s_insert_after(go, ikz_GOTO2(target, 0));
+}
+
+ocode_t *s_resolve_branches(ocode_t *head) {
+    head = s_head_of(head);
+    while (s_short_forms(head)) {
+    }
+    while (s_conditions_over_bra(head)) {
+    }
+    for (ocode_t *n = head; n; n = n->next) {
+        if (!s_is_pseudo(n) || n->data.branch.resolved != NOT_RESOLVED) continue;
+        n->data.branch.resolved = n->type == OC_BRANCH ? RESOLVED_GOTO : RESOLVED_GOTOCOND;
+    }
+    for (ocode_t *n = head; n; n = n->next)
+        if (s_is_pseudo(n)) s_rewrite(n);
+    return s_prune_labels(head);
+}
+
+}  // namespace kz
