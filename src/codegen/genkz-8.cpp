@@ -151,8 +151,8 @@ int s_shift_cost(uint32_t count) { return count >= 8 ? 1 : s_shift_words[count];
 // (first instruction and the clearing of the bit that came round, or the
 // mask of W); the count decremented; BNZ back to the body's start. The BZ
 // tests the flags left by the instruction before it.
-ocode_t *s_count_loop(ocode_t *list, inst_t *rotate, inst_t *clear, sym_record *counter, int32_t counter_off,
-                      long line, const char *file) {
+ocode_t *s_count_loop(ocode_t *list, inst_t *rotate, inst_t *clear, sym_record *counter, int32_t counter_off, long line,
+                      const char *file) {
     list = objAppend(list, objBZLiteral(5, line, file));
     list = objAppendInst(list, rotate, line, file);
     list = objAppendInst(list, clear, line, file);
@@ -275,8 +275,8 @@ ocode_t *okzXORLiteralW(int kind, intptr_t value, int32_t off, long line, const 
 
 // ---- constant stores and in-place operations with a constant ----
 
-ocode_t *okzStoreLiteralF(sym_record *dst, int32_t dst_off, int, int kind, intptr_t value, int32_t value_off,
-                          int index, long line, const char *file) {
+ocode_t *okzStoreLiteralF(sym_record *dst, int32_t dst_off, int, int kind, intptr_t value, int32_t value_off, int index,
+                          long line, const char *file) {
     if (kind == FLOAT_CONST) {
         value = get_float_representation(static_cast<uint32_t>(value));
         kind = INT_CONST;
@@ -409,8 +409,8 @@ ocode_t *okzcop8A(int cop, sym_record *dst, int32_t dst_off, int dst_banked, sym
     return list;
 }
 
-ocode_t *okzcop8A_Iconst(int cop, sym_record *dst, int32_t dst_off, int dst_banked, int32_t k, int *count,
-                         long line, const char *file) {
+ocode_t *okzcop8A_Iconst(int cop, sym_record *dst, int32_t dst_off, int dst_banked, int32_t k, int *count, long line,
+                         const char *file) {
     if (count) *count = 0;
     uint8_t c = static_cast<uint8_t>(k);
     int bit;

@@ -66,14 +66,13 @@ ocode_t *okzXORLiteralW(int kind, intptr_t value, int32_t off, long line, const 
 
 // Byte `index` of a constant into dst+dst_off: CLRF, SETF, or MOVLW and
 // MOVWF (the MOVLW alone when dst is WREGsym).
-ocode_t *okzStoreLiteralF(sym_record *dst, int32_t dst_off, int banked, int kind, intptr_t value,
-                          int32_t value_off, int index, long line, const char *file);
+ocode_t *okzStoreLiteralF(sym_record *dst, int32_t dst_off, int banked, int kind, intptr_t value, int32_t value_off,
+                          int index, long line, const char *file);
 // sym+off op= k (k taken as a byte), with single-instruction shortcuts;
 // the Next form is for a higher byte of a multi-byte operation, where an
 // addition takes the carry even of 0.
 ocode_t *okzcopLiteralF(int cop, sym_record *sym, int32_t off, int32_t k, int banked, long line, const char *file);
-ocode_t *okzcopLiteralFNext(int cop, sym_record *sym, int32_t off, int32_t k, int banked, long line,
-                            const char *file);
+ocode_t *okzcopLiteralFNext(int cop, sym_record *sym, int32_t off, int32_t k, int banked, long line, const char *file);
 // A one-bit field at bit b of sym+off (or [frame_k]) op= k: only bit 0 of k
 // matters.
 ocode_t *okzcopBitfieldOneLiteral(int cop, sym_record *sym, int32_t off, int unused, int bit, int32_t k, long line,
@@ -81,8 +80,8 @@ ocode_t *okzcopBitfieldOneLiteral(int cop, sym_record *sym, int32_t off, int unu
 ocode_t *okzcopBitfieldOneLiteral_idx(int cop, int32_t frame_k, int bit, int32_t k, long line, const char *file);
 // dst op= k on a byte of any operand kind; *count (when given) receives the
 // number of program words emitted.
-ocode_t *okzcop8A_Iconst(int cop, sym_record *dst, int32_t dst_off, int dst_banked, int32_t k, int *count,
-                         long line, const char *file);
+ocode_t *okzcop8A_Iconst(int cop, sym_record *dst, int32_t dst_off, int dst_banked, int32_t k, int *count, long line,
+                         const char *file);
 // dst op= src for bytes of any operand kinds; *count as above.
 ocode_t *okzcop8A(int cop, sym_record *dst, int32_t dst_off, int dst_banked, sym_record *src, int32_t src_off,
                   int src_banked, int *count, long line, const char *file);
@@ -103,11 +102,9 @@ ocode_t *okzSHL8WbyConst(uint32_t count, long line, const char *file);
 // W shifted right by a constant in W; null for 0.
 ocode_t *okzSHR8WbyConst(uint32_t count, long line, const char *file);
 // sym+off (or [k]) shifted in place by a constant; null for 0.
-ocode_t *okzSHL8InPlaceByConst(sym_record *sym, int32_t off, int banked, uint32_t count, long line,
-                               const char *file);
+ocode_t *okzSHL8InPlaceByConst(sym_record *sym, int32_t off, int banked, uint32_t count, long line, const char *file);
 ocode_t *okzSHL8InPlaceByConst_idx(int32_t k, uint32_t count, long line, const char *file);
-ocode_t *okzSHR8InPlaceByConst(sym_record *sym, int32_t off, int banked, uint32_t count, long line,
-                               const char *file);
+ocode_t *okzSHR8InPlaceByConst(sym_record *sym, int32_t off, int banked, uint32_t count, long line, const char *file);
 ocode_t *okzSHR8InPlaceByConst_idx(int32_t k, uint32_t count, long line, const char *file);
 // The number of program words the in-place shift by count emits; the
 // matcher adds it to the cost of the rules that use those shifts.

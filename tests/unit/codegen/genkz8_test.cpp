@@ -12,8 +12,6 @@ namespace {
 
 using Emit8 = Emit;
 
-intptr_t address_of(sym_record *sym) { return reinterpret_cast<intptr_t>(sym); }
-
 TEST_F(Emit8, SingleInstructionsAndLiterals) {
     sym_record *g = this->g, *h = this->h;
     check_all({
