@@ -300,17 +300,20 @@ int okzByteOpForm(int op, uint8_t c, int flags, int *bit) {
         if (c == 0xFF) return BYTE_NO_CHANGE;
         if (c == 0) return CLRF;
         *bit = log2(static_cast<uint8_t>(~c));
-        return *bit >= 0 ? BCF : BYTE_GENERAL;
+        if (*bit < 0) return BYTE_GENERAL;
+        return BCF;
     case B_OR:
         if (c == 0) return BYTE_NO_CHANGE;
         if (c == 0xFF) return SETF;
         *bit = log2(c);
-        return *bit >= 0 ? BSF : BYTE_GENERAL;
+        if (*bit < 0) return BYTE_GENERAL;
+        return BSF;
     case B_XOR:
         if (c == 0) return BYTE_NO_CHANGE;
         if (c == 0xFF) return COMF;
         *bit = log2(c);
-        return *bit >= 0 ? BTG : BYTE_GENERAL;
+        if (*bit < 0) return BYTE_GENERAL;
+        return BTG;
     case B_ADD:
     case OP_SUB:
         if (carry_in) return BYTE_GENERAL;

@@ -361,7 +361,9 @@ TEST_F(Emit16Sim, MultiplicationsByAConstant) {
                 put(m, x.address, value, 2);
                 if (!sim_run(m)) return;
                 EXPECT_EQ(get(m, x.address, 2), static_cast<uint16_t>(value * k));
-                if (x.sym != TBLPTRDEREFsym && x.sym != PRODLsym) EXPECT_EQ(sim_fsr(m, 0), POINTEE);
+                if (x.sym != TBLPTRDEREFsym && x.sym != PRODLsym) {
+                    EXPECT_EQ(sim_fsr(m, 0), POINTEE);
+                }
                 EXPECT_EQ(sim_tblptr(m), ROM);
             }
             objFree(code);
@@ -451,13 +453,17 @@ TEST_F(Emit16Sim, NegationCopiesAndConstants) {
             ocode_t *negate = okzNegate16(x.sym, x.off, x.banked, 1, "t.c");
             sim_machine m = machine_for(negate, x);
             put(m, x.address, value, 2);
-            if (sim_run(m)) EXPECT_EQ(get(m, x.address, 2), static_cast<uint16_t>(-value));
+            if (sim_run(m)) {
+                EXPECT_EQ(get(m, x.address, 2), static_cast<uint16_t>(-value));
+            }
             expect_pointers_restored(m);
             objFree(negate);
 
             ocode_t *store = okzMOV16_Gconst(x.sym, x.off, x.banked, INT_CONST, value, 0, 1, "t.c");
             m = machine_for(store, x);
-            if (sim_run(m)) EXPECT_EQ(get(m, x.address, 2), value);
+            if (sim_run(m)) {
+                EXPECT_EQ(get(m, x.address, 2), value);
+            }
             expect_pointers_restored(m);
             objFree(store);
 
@@ -465,14 +471,18 @@ TEST_F(Emit16Sim, NegationCopiesAndConstants) {
             ocode_t *in = okzMOV16(x.sym, x.off, g, 4, 1, "t.c");
             m = machine(in);
             put(m, G + 4, value, 2);
-            if (sim_run(m)) EXPECT_EQ(get(m, x.address, 2), value);
+            if (sim_run(m)) {
+                EXPECT_EQ(get(m, x.address, 2), value);
+            }
             expect_pointers_restored(m);
             objFree(in);
 
             ocode_t *out = okzMOV16(g, 4, x.sym, x.off, 1, "t.c");
             m = machine(out);
             put(m, x.address, value, 2);
-            if (sim_run(m)) EXPECT_EQ(get(m, G + 4, 2), value);
+            if (sim_run(m)) {
+                EXPECT_EQ(get(m, G + 4, 2), value);
+            }
             expect_pointers_restored(m);
             objFree(out);
         }
@@ -505,14 +515,18 @@ TEST_F(Emit16Sim, OperationsIntoADestination) {
             sim_machine m = machine(literal);
             sim_set_bsr(m, 0);
             put(m, G, a, 2);
-            if (sim_run(m)) EXPECT_EQ(get(m, H, 2), applied(cop, a, k));
+            if (sim_run(m)) {
+                EXPECT_EQ(get(m, H, 2), applied(cop, a, k));
+            }
             objFree(literal);
 
             ocode_t *in_place = okzopGconst16(cop, 2, h, 2, 1, INT_CONST, k, 0, h, 2, 1, 1, "t.c");
             m = machine(in_place);
             sim_set_bsr(m, 0);
             put(m, H + 2, a, 2);
-            if (sim_run(m)) EXPECT_EQ(get(m, H + 2, 2), applied(cop, a, k));
+            if (sim_run(m)) {
+                EXPECT_EQ(get(m, H + 2, 2), applied(cop, a, k));
+            }
             objFree(in_place);
         }
         SCOPED_TRACE(testing::Message() << "op " << cop << " of two values");
@@ -521,7 +535,9 @@ TEST_F(Emit16Sim, OperationsIntoADestination) {
         sim_set_bsr(m, 0);
         put(m, H, a, 2);
         put(m, G, b, 2);
-        if (sim_run(m)) EXPECT_EQ(get(m, G + 4, 2), applied(cop, a, b));
+        if (sim_run(m)) {
+            EXPECT_EQ(get(m, G + 4, 2), applied(cop, a, b));
+        }
         objFree(two);
 
         // FSR0 becomes the sum of a value and the value FSR0 points at.
@@ -529,7 +545,9 @@ TEST_F(Emit16Sim, OperationsIntoADestination) {
         m = machine(pointer);
         put(m, G, b, 2);
         put(m, POINTEE, a, 2);
-        if (sim_run(m)) EXPECT_EQ(sim_fsr(m, 0), applied(cop, b, a) & 0xFFF);
+        if (sim_run(m)) {
+            EXPECT_EQ(sim_fsr(m, 0), applied(cop, b, a) & 0xFFF);
+        }
         objFree(pointer);
     }
     // A push of a complemented frame value.
@@ -550,13 +568,17 @@ TEST_F(Emit16Sim, PointerBumps) {
         ocode_t *ram = okzBumpRamPointer(k, 1, "t.c");
         sim_machine m = machine(ram);
         sim_set_fsr(m, 0, 0x1F3);
-        if (sim_run(m)) EXPECT_EQ(sim_fsr(m, 0), (0x1F3 + k) & 0xFFF);
+        if (sim_run(m)) {
+            EXPECT_EQ(sim_fsr(m, 0), (0x1F3 + k) & 0xFFF);
+        }
         objFree(ram);
 
         ocode_t *rom = okzBumpNearRomPointer(k, 1, "t.c");
         m = machine(rom);
         sim_set_tblptr(m, 0x0712F3);
-        if (sim_run(m)) EXPECT_EQ(sim_tblptr(m), 0x070000u | ((0x12F3 + k) & 0xFFFF));
+        if (sim_run(m)) {
+            EXPECT_EQ(sim_tblptr(m), 0x070000u | ((0x12F3 + k) & 0xFFFF));
+        }
         objFree(rom);
     }
 }

@@ -114,9 +114,10 @@ inline std::vector<uint16_t> sim_encode(const ocode_t *list, const address_map &
 }
 
 // A machine holding the code at SIM_CODE, with the software stack and the
-// frame pointer set up where they touch nothing else.
+// frame pointer set up where they touch nothing else. Its program memory is
+// small, as a machine is made for every run.
 inline sim_machine sim_with_code(const ocode_t *list, const address_map &variables) {
-    sim_machine m = sim_create();
+    sim_machine m = sim_create(0x2000);
     sim_write_words(m, SIM_CODE, sim_encode(list, variables));
     sim_set_fsr(m, 1, 0x300);
     sim_set_fsr(m, 2, 0x400);
