@@ -117,7 +117,9 @@ ocode_t *s_inplace_long(int op, int n, sym_record *res, int32_t res_off, sym_rec
     if (res == x && res_off == x_off) res = nullptr;
     ocode_t *list = nullptr;
     for (int i = 0; i < n; i++) {
-        if (s_in_ram(x) && (y == INDF0sym || y == TBLPTRDEREFsym)) {
+        // A source behind a pointer is read byte after byte whatever x is.
+        if (y == INDF0sym || y == TBLPTRDEREFsym) {
+            KZ_ASSERT(y != x);
             place p = s_serial(&list, y, y_off, i, line, file);
             list = s_add(list, s_raw(MOVF, p, 0), line, file);
         } else {

@@ -460,12 +460,10 @@ TEST_F(Emit24Sim, InPlaceOperationsWithACopy) {
     const uint32_t y = 0x81F3077F;
     for (int n : {3, 4}) {
         for (const place &x : places()) {
-            // y in access RAM; for a RAM destination also behind FSR0 and TBLPTR.
+            // y in access RAM, behind FSR0 and in program memory.
             std::vector<place> sources{{"access y", g, 4, 0, G + 4}};
-            if (x.sym == g || x.sym == h) {
-                sources.push_back({"y behind FSR0", INDF0sym, 0, 0, POINTEE});
-                sources.push_back({"y in program memory", TBLPTRDEREFsym, 0, 0, ROM_BYTE});
-            }
+            if (x.sym != INDF0sym) sources.push_back({"y behind FSR0", INDF0sym, 0, 0, POINTEE});
+            if (x.sym != TBLPTRDEREFsym) sources.push_back({"y in program memory", TBLPTRDEREFsym, 0, 0, ROM_BYTE});
             for (const place &src : sources) {
                 for (int op : s_ops) {
                     for (bool copy : {false, true}) {
