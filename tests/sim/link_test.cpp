@@ -242,12 +242,12 @@ TEST_F(Link, MergedSectionsAndSectionSymbols) {
     m2->reloc(code, 12, tmp, R_SCNEND_LOW, -1);   // with an addend
 
     ASSERT_TRUE(link({m1->write(), m2->write()})) << error;
-    EXPECT_EQ(addr("t_m1"), 0x62u) << "overlay pieces share one start";
+    EXPECT_EQ(addr("t_m1"), 0xF62u) << "overlay pieces share one start";
     EXPECT_EQ(addr("v"), 0x105u) << "ordinary pieces follow one another";
     EXPECT_EQ(word(0x202), 0x0E05) << "size of the overlaid section: its largest piece";
     EXPECT_EQ(word(0x204), 0x0E64) << "its end is its last byte";
     EXPECT_EQ(word(0x206), 0x0E60);
-    EXPECT_EQ(word(0x208), 0xEE00);
+    EXPECT_EQ(word(0x208), 0xEE0F) << "LFSR takes the end's bits 8 to 11";
     EXPECT_EQ(word(0x20A), 0xF064);
     EXPECT_EQ(word(0x20C), 0x0E05);
     EXPECT_EQ(word(0x20E), 0x0E63);
