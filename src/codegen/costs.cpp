@@ -7,11 +7,12 @@ namespace kz {
 
 namespace {
 
-// Words of the in-place shift sequence by count 0 .. 7. Every form (data
-// memory or stack slot, left or right) takes the same number of words.
+// Words of the in-place shift sequence by a count. Every form (data memory
+// or stack slot, left or right) takes the same number of words; a count of
+// 8 or more clears the byte with one CLRF.
 int s_shift8_in_place_words(unsigned count) {
     static const int words[8] = {0, 2, 4, 4, 3, 4, 4, 3};
-    return count < 8 ? words[count] : 0;
+    return count < 8 ? words[count] : 1;
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 namespace kz {
 
 // Program words of x <<= count (x >>= count) done in place on a byte in
-// data memory (the _idx forms: on a stack-frame slot [k]); counts outside
-// 1 to 7 emit nothing and cost 0.
+// data memory (the _idx forms: on a stack-frame slot [k]): 0 for a count of
+// 0, one CLRF for 8 and more.
 int okzSHL8InPlaceByConstCost(unsigned count);
 int okzSHL8InPlaceByConstCost_idx(unsigned count);
 int okzSHR8InPlaceByConstCost(unsigned count);

@@ -16,6 +16,7 @@ namespace {
 // MOVF sym+o,W
 inst_t *s_movf_w(sym_record *sym, int32_t o) { return ikz_opWF(MOVF, sym, o, 0, 0); }
 
+#if !KZ_EXTENDED_MODE
 // n byte moves between sym+o.. and a stack register (the side that varies
 // steps by one per byte, ascending or descending), each recorded with the
 // stack change delta.
@@ -31,6 +32,7 @@ ocode_t *s_stack_moves(sym_record *src, int32_t src_off, sym_record *dst, int32_
     }
     return list;
 }
+#endif
 
 // The MOVLW of the selected byte of an address initialiser.
 inst_t *s_address_byte(const init_item *item) {
@@ -147,6 +149,7 @@ ocode_t *okzLoadStackW(int32_t k, long line, const char *file) {
     return objAppendInst(list, s_movf_w(PLUSW2sym, 0), line, file);
 }
 
+#if !KZ_EXTENDED_MODE
 ocode_t *okzPush(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
     return s_stack_moves(sym, o, POSTDEC1sym, 0, n, true, true, -1, line, file);
 }
@@ -162,6 +165,7 @@ ocode_t *okzPop(sym_record *sym, int32_t o, int32_t n, long line, const char *fi
 ocode_t *okzPopRev(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
     return s_stack_moves(PREINC1sym, 0, sym, o, n, true, false, +1, line, file);
 }
+#endif
 
 ocode_t *okzCallCMATHKZ(sym_record *routine, long line, const char *file) {
     ocode_t *list = objInst(ikz_CALL(routine, 0, 0), line, file);

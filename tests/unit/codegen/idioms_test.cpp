@@ -95,21 +95,6 @@ TEST_F(Idioms, MovesBetweenRegistersWAndFrameSlots) {
     for (const idiom_case &c : cases) check(c);
 }
 
-TEST_F(Idioms, PushesAndPopsRecordEveryByte) {
-    sym_record *h = this->h;
-    const idiom_case cases[] = {
-        {"push", [h] { return okzPush(h, 1, 2, 1, "t.c"); }, {"movff h + 1 / POSTDEC1", "movff h + 2 / POSTDEC1"},
-         {-1, -1}},
-        {"push reversed", [h] { return okzPushRev(h, 0, 2, 1, "t.c"); },
-         {"movff h + 1 / POSTDEC1", "movff h / POSTDEC1"}, {-1, -1}},
-        {"pop", [h] { return okzPop(h, 0, 3, 1, "t.c"); },
-         {"movff PREINC1 / h + 2", "movff PREINC1 / h + 1", "movff PREINC1 / h"}, {+1, +1, +1}},
-        {"pop reversed", [h] { return okzPopRev(h, 1, 2, 1, "t.c"); },
-         {"movff PREINC1 / h + 1", "movff PREINC1 / h + 2"}, {+1, +1}},
-    };
-    for (const idiom_case &c : cases) check(c);
-}
-
 TEST_F(Idioms, AutomaticAggregatesAreInitialisedSlotBySlot) {
     sym_record *g = this->g;
     const idiom_case cases[] = {

@@ -1,0 +1,34 @@
+// Emission helpers for 4-byte values only.
+#include "codegen/genkz-32.h"
+
+#include "codegen/genkz-24.h"
+#include "codegen/genkz-8.h"
+#include "codegen/genkz-float.h"
+#include "codegen/genlayer.h"
+#include "codegen/inst.h"
+#include "codegen/olayer.h"
+#include "common/assert.h"
+
+namespace kz {
+
+ocode_t *okzCom32(sym_record *dst, int32_t dst_off, int dst_banked, sym_record *src, int32_t src_off, int src_banked,
+                  long line, const char *file) {
+    ocode_t *list = nullptr;
+    for (int i = 0; i < 4; i++) {
+        if (src_banked) list = objAppend(list, okzBanksel(src, src_off + i, line, file));
+        list = objAppendInst(list, ikz_opWF(COMF, src, src_off + i, 0, 0), line, file);
+        if (dst_banked) list = objAppend(list, okzBanksel(dst, dst_off + i, line, file));
+        list = objAppend(list, okzMovWF(dst, dst_off + i, 0, line, file));
+    }
+    return list;
+}
+
+ocode_t *okzLoadLiteral32(sym_record *dst, int32_t dst_off, int dst_banked, int kind, intptr_t value, int, long line,
+                          const char *file) {
+    if (kind == FLOAT_CONST)
+        return okzMovLiteralFloat(dst, dst_off, dst_banked, static_cast<uint32_t>(value), line, file);
+    KZ_ASSERT(kind == INT_CONST);
+    return okzMOVLong_Gconst(4, dst, dst_off, 0, INT_CONST, value, 0, line, file);
+}
+
+}  // namespace kz

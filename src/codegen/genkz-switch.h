@@ -1,0 +1,26 @@
+// The dispatch of a switch statement on a 16-, 24- or 32-bit value: the
+// value compared with every case value in the order of the case list, a
+// branch to the first case that matches, else to the default label or, when
+// there is none, to the exit label. There is no jump table.
+//
+// The value is in RAM (symbol, offset, banked flag). Each returns the head
+// of a new output-code list whose nodes all carry the line and file given
+// last.
+#pragma once
+
+#include <cstdint>
+
+namespace kz {
+
+struct ocode_t;
+struct sym_record;
+struct switch_context;
+
+ocode_t *okzSwitch16(sym_record *x, int32_t x_off, int x_banked, const switch_context *context, long line,
+                     const char *file);
+ocode_t *okzSwitch24(sym_record *x, int32_t x_off, int x_banked, const switch_context *context, long line,
+                     const char *file);
+ocode_t *okzSwitch32(sym_record *x, int32_t x_off, int x_banked, const switch_context *context, long line,
+                     const char *file);
+
+}  // namespace kz
