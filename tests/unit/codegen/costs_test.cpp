@@ -8,15 +8,16 @@ namespace {
 using namespace kz;
 
 TEST(Costs, InPlaceShiftWords) {
-    const int words[] = {0, 2, 4, 4, 3, 4, 4, 3, 0, 0};
+    // 8 and more: the byte is cleared with one CLRF.
+    const int words[] = {0, 2, 4, 4, 3, 4, 4, 3, 1, 1};
     for (unsigned count = 0; count < std::size(words); count++) {
         EXPECT_EQ(okzSHL8InPlaceByConstCost(count), words[count]) << count;
         EXPECT_EQ(okzSHL8InPlaceByConstCost_idx(count), words[count]) << count;
         EXPECT_EQ(okzSHR8InPlaceByConstCost(count), words[count]) << count;
         EXPECT_EQ(okzSHR8InPlaceByConstCost_idx(count), words[count]) << count;
     }
-    // A count of 255 or log2's -1 as an unsigned count.
-    EXPECT_EQ(okzSHL8InPlaceByConstCost(255), 0);
+    // The largest byte count, and log2's -1 as an unsigned count.
+    EXPECT_EQ(okzSHL8InPlaceByConstCost(255), 1);
     EXPECT_EQ(okzSHR8InPlaceByConstCost(static_cast<unsigned>(-1)), 0);
 }
 
