@@ -9,13 +9,10 @@ namespace {
 
 // Words of the in-place shift sequence by a count. Every form (data memory
 // or stack slot, left or right) takes the same number of words; a count of
-// 8 to 255 clears the byte with one CLRF. Anything larger is no byte's shift
-// count (log2's -1 of a constant that is no power of two, in the rules whose
-// condition then fails) and costs nothing.
+// 8 or more clears the byte with one CLRF.
 int s_shift8_in_place_words(unsigned count) {
     static const int words[8] = {0, 2, 4, 4, 3, 4, 4, 3};
-    if (count < 8) return words[count];
-    return count <= 255 ? 1 : 0;
+    return count < 8 ? words[count] : 1;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace kz {
 
 // Program words of x <<= count (x >>= count) done in place on a byte in
 // data memory (the _idx forms: on a stack-frame slot [k]): 0 for a count of
-// 0, one CLRF for 8 to 255; 0 for a value that is no byte's shift count.
+// 0, one CLRF for 8 and more.
 int okzSHL8InPlaceByConstCost(unsigned count);
 int okzSHL8InPlaceByConstCost_idx(unsigned count);
 int okzSHR8InPlaceByConstCost(unsigned count);

@@ -18,7 +18,7 @@ TEST(Costs, InPlaceShiftWords) {
     }
     // The largest byte count, and log2's -1 as an unsigned count.
     EXPECT_EQ(okzSHL8InPlaceByConstCost(255), 1);
-    EXPECT_EQ(okzSHR8InPlaceByConstCost(static_cast<unsigned>(-1)), 0);
+    EXPECT_EQ(okzSHR8InPlaceByConstCost(static_cast<unsigned>(-1)), 1);
 }
 
 TEST(Costs, PowersOfTwoAndSetBits) {
