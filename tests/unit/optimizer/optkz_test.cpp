@@ -83,7 +83,7 @@ TEST_F(Driver, VarlocateRequestsMarkTheirSymbols) {
     EXPECT_NE(out.find("Warning: symbol 'missing' unknown in varlocate"), std::string::npos) << out;
 }
 
-TEST_F(Driver, WithOrWithoutOptimizationOnlyBranchesAreResolved) {
+TEST_F(Driver, BranchesAreResolvedWithOrWithoutOptimization) {
     for (int flag : {1, 0}) {
         global_optimize_flag = flag;
         sym_reset_for_tests();
@@ -110,7 +110,10 @@ TEST_F(Driver, WithOrWithoutOptimizationOnlyBranchesAreResolved) {
         scn->ocode = c.head;
         optimize_assembly();
         EXPECT_EQ(scn->ocode, c.head);
-        EXPECT_EQ(text(scn->ocode), "{f; bz 1; movlw 1; pseudo 0; rcall g; return 0; }; movlw 9; {g; return 0; }")
+        // Optimized, the function keeps only its own nodes and the call
+        // before the return becomes a jump.
+        EXPECT_EQ(text(scn->ocode), flag ? "{f; bz 1; movlw 1; goto g; word2 g; }; {g; return 0; }"
+                                         : "{f; bz 1; movlw 1; pseudo 0; rcall g; return 0; }; movlw 9; {g; return 0; }")
             << "optimization flag " << flag;
     }
     global_optimize_flag = 1;
