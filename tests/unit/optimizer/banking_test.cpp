@@ -10,11 +10,6 @@ namespace {
 
 using Banking = Rounds;
 
-void movff(Rounds &t, sym_record *src, sym_record *dst) {
-    t.i(ikz_MOVFF(src, 0, dst, 0));
-    t.i(ikz_MOVFF2(src, 0, dst, 0));
-}
-
 sym_record *in_bank(sym_record *sym, int bank) {
     sym->bank_known = 1;
     sym->bank_number = bank;
@@ -28,6 +23,22 @@ sym_record *in_section(sym_record *sym, const char *section) {
 }
 
 constexpr unsigned NW = P_BANKING | P_WREG;
+
+// Two ways into a block that selects bank 3: one selects bank 3, the other
+// the given bank.
+void join(Rounds &t, int bank) {
+    t.bz("L");
+    t.i(ikz_MOVLB(3));
+    t.i(ikz_MOVWF(Optimizer::variable("a"), 0, 1));
+    t.bra("J");
+    t.at("L");
+    t.i(ikz_MOVLB(bank));
+    t.i(ikz_MOVWF(Optimizer::variable("b"), 0, 1));
+    t.at("J");
+    t.i(ikz_MOVLB(3));
+    t.i(ikz_MOVWF(Optimizer::variable("c"), 0, 1));
+    t.i(ikz_RETURN(0));
+}
 
 TEST_F(Banking, BankSelections) {
     const struct {
@@ -92,35 +103,9 @@ TEST_F(Banking, BankSelections) {
              t.i(ikz_RETURN(0));
          },
          "{f; movlb 2; call g, 0; word2 g; movlb 2; return 0; }"},
-        {"a block entered from two blocks that select bank 3 starts with bank 3", NW,
-         [](Rounds &t) {
-             t.bz("L");
-             t.i(ikz_MOVLB(3));
-             t.i(ikz_MOVWF(Optimizer::variable("a"), 0, 1));
-             t.bra("J");
-             t.at("L");
-             t.i(ikz_MOVLB(3));
-             t.i(ikz_MOVWF(Optimizer::variable("b"), 0, 1));
-             t.at("J");
-             t.i(ikz_MOVLB(3));
-             t.i(ikz_MOVWF(Optimizer::variable("c"), 0, 1));
-             t.i(ikz_RETURN(0));
-         },
+        {"a block entered from two blocks that select bank 3 starts with bank 3", NW, [](Rounds &t) { join(t, 3); },
          "{f; BZ L1; movlb 3; movwf a, 1; BRA L2; L1:; movlb 3; movwf b, 1; L2:; movwf c, 1; return 0; }"},
-        {"... but not when one of them selects bank 4", NW,
-         [](Rounds &t) {
-             t.bz("L");
-             t.i(ikz_MOVLB(3));
-             t.i(ikz_MOVWF(Optimizer::variable("a"), 0, 1));
-             t.bra("J");
-             t.at("L");
-             t.i(ikz_MOVLB(4));
-             t.i(ikz_MOVWF(Optimizer::variable("b"), 0, 1));
-             t.at("J");
-             t.i(ikz_MOVLB(3));
-             t.i(ikz_MOVWF(Optimizer::variable("c"), 0, 1));
-             t.i(ikz_RETURN(0));
-         },
+        {"... but not when one of them selects bank 4", NW, [](Rounds &t) { join(t, 4); },
          "{f; BZ L1; movlb 3; movwf a, 1; BRA L2; L1:; movlb 4; movwf b, 1; L2:; movlb 3; movwf c, 1; return 0; }"},
         {"a redundant selection that is all of its block stays", NW,
          [](Rounds &t) {
@@ -135,9 +120,9 @@ TEST_F(Banking, BankSelections) {
          [](Rounds &t) {
              sym_record *x = Optimizer::variable("x");
              t.i(ikz_BANKSEL(x, 0));
-             movff(t, x, WREGsym);
-             movff(t, WREGsym, x);
-             movff(t, Optimizer::variable("y"), WREGsym);
+             t.movff(x, WREGsym);
+             t.movff(WREGsym, x);
+             t.movff(Optimizer::variable("y"), WREGsym);
              t.i(ikz_RETURN(0));
          },
          "{f; movlb high( x ); movf x, 0, 1; movwf x, 1; movff y; word2 WREG; return 0; }"},
@@ -199,11 +184,11 @@ TEST_F(Banking, WTracking) {
          [](Rounds &t) {
              sym_record *x = Optimizer::variable("x");
              t.i(ikz_MOVLW(0));
-             movff(t, PLUSW2sym, x);
+             t.movff(PLUSW2sym, x);
              t.i(ikz_opWF(ADDWF, PLUSW0sym, 0, 1, 0));
              t.i(ikz_opWF(ADDWF, PLUSW2sym, 0, 0, 0));
              t.i(ikz_MOVLW(1));
-             movff(t, PLUSW2sym, x);
+             t.movff(PLUSW2sym, x);
              t.i(ikz_RETURN(1));
          },
          "{f; movlw 0; movff INDF2; word2 x; addwf INDF0, 1, 0; addwf PLUSW2, 0, 0; movlw 1; movff PLUSW2; word2 x; "

@@ -17,11 +17,6 @@ sym_record *near_variable(const char *name) {
     return sym;
 }
 
-void movff(Rounds &t, sym_record *src, sym_record *dst) {
-    t.i(ikz_MOVFF(src, 0, dst, 0));
-    t.i(ikz_MOVFF2(src, 0, dst, 0));
-}
-
 // Each case runs the rounds with every other pass off; the peephole pass
 // always runs.
 TEST_F(Peephole, BlockRewrites) {
@@ -32,20 +27,20 @@ TEST_F(Peephole, BlockRewrites) {
     } cases[] = {
         {"MOVFF of a near variable to W becomes MOVF on the access bank",
          [](Rounds &t) {
-             movff(t, near_variable("x"), WREGsym);
+             t.movff(near_variable("x"), WREGsym);
              t.i(ikz_RETURN(0));
          },
          "{f; movf x, 0, 0; return 0; }"},
         {"MOVFF of a far variable to W is left to the banking pass",
          [](Rounds &t) {
-             movff(t, Optimizer::variable("x"), WREGsym);
+             t.movff(Optimizer::variable("x"), WREGsym);
              t.i(ikz_RETURN(0));
          },
          "{f; movff x; word2 WREG; return 0; }"},
         {"MOVF sets Z and N: not while a branch still reads the flags of before",
          [](Rounds &t) {
              t.i(ikz_opWF(DECF, near_variable("y"), 0, 1, 0));
-             movff(t, near_variable("x"), WREGsym);
+             t.movff(near_variable("x"), WREGsym);
              t.bz("L");
              t.i(ikz_ADDLW(1));
              t.at("L");
@@ -54,7 +49,7 @@ TEST_F(Peephole, BlockRewrites) {
          "{f; decf y, 1, 0; movff x; word2 WREG; BZ L1; addlw 1; L1:; return 0; }"},
         {"... but when something sets them again first",
          [](Rounds &t) {
-             movff(t, near_variable("x"), WREGsym);
+             t.movff(near_variable("x"), WREGsym);
              t.i(ikz_ADDLW(1));
              t.bz("L");
              t.i(ikz_ADDLW(2));
@@ -64,15 +59,15 @@ TEST_F(Peephole, BlockRewrites) {
          "{f; movf x, 0, 0; addlw 1; BZ L1; addlw 2; L1:; return 0; }"},
         {"MOVFF of W to a near variable becomes MOVWF",
          [](Rounds &t) {
-             movff(t, WREGsym, near_variable("x"));
-             movff(t, WREGsym, Optimizer::variable("y"));
+             t.movff(WREGsym, near_variable("x"));
+             t.movff(WREGsym, Optimizer::variable("y"));
              t.i(ikz_RETURN(0));
          },
          "{f; movwf x, 0; movff WREG; word2 y; return 0; }"},
         {"MOVFF x, x goes, at the block's start and end alike",
          [](Rounds &t) {
              sym_record *x = Optimizer::variable("x");
-             movff(t, x, x);
+             t.movff(x, x);
              t.i(ikz_ADDLW(1));
              t.i(ikz_MOVFF(x, 1, x, 1));
              t.i(ikz_MOVFF2(x, 1, x, 1));
@@ -85,7 +80,7 @@ TEST_F(Peephole, BlockRewrites) {
          [](Rounds &t) {
              sym_record *x = Optimizer::variable("x");
              t.bz("L");
-             movff(t, x, x);
+             t.movff(x, x);
              t.at("L");
              t.i(ikz_RETURN(0));
          },
@@ -159,7 +154,7 @@ TEST_F(Peephole, FunctionsWithInlineAssemblyGetOnlyTheJump) {
     f->has_inline_asm = 1;
     sym_record *g = function("g");
     sym_record *x = near_variable("x");
-    movff(*this, x, WREGsym);
+    movff(x, WREGsym);
     i(ikz_CALL(g, 0, 0));
     i(ikz_CALL2(g, 0, 0));
     i(ikz_RETURN(0));

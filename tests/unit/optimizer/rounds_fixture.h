@@ -101,6 +101,10 @@ public:
     void bnz(const char *name) { c.add(objBNZSymbol(L(name), 1, "t.c")); }
     void bc(const char *name) { c.add(objBCSymbol(L(name), 1, "t.c")); }
     ocode_t *i(inst_t *ins) { return c.inst(ins); }
+    void movff(sym_record *src, sym_record *dst) {
+        i(ikz_MOVFF(src, 0, dst, 0));
+        i(ikz_MOVFF2(src, 0, dst, 0));
+    }
     // Ends the function and runs the rounds with the given passes; the
     // function's code as text.
     std::string run(unsigned passes) {
