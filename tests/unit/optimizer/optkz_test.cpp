@@ -119,6 +119,23 @@ TEST_F(Driver, BranchesAreResolvedWithOrWithoutOptimization) {
     global_optimize_flag = 1;
 }
 
+TEST_F(Driver, CodeInFrontOfTheFirstFunctionStaysInFrontOfIt) {
+    sym_record *f = function("f", ".code_prog.o");
+    code c;
+    c.inst(ikz_MOVLW(4));
+    c.begin(f);
+    c.add(objBranchLiteral(2, 1, "t.c"));
+    c.inst(ikz_MOVLW(1));
+    c.inst(ikz_RETURN(0));
+    c.end(f);
+    section_record *scn = sym_get_default_code_section();
+    scn->ocode = c.head;
+    optimize_assembly();
+    EXPECT_EQ(scn->ocode, c.head);
+    EXPECT_EQ(text(scn->ocode), "movlw 4; {f; return 0; }") << "the branch to the return becomes the return";
+    EXPECT_EQ(ocode_enumerate(scn->ocode), 4) << "the links hold both ways";
+}
+
 TEST_F(Driver, FunctionListsCutTheCodeAtTheFunctionBoundaries) {
     sym_record *f = function("f");
     sym_record *g = function("g");
