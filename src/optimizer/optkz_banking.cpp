@@ -16,10 +16,6 @@ namespace kz {
 
 namespace {
 
-const operand &s_op(const ocode_t *node, int i) { return node->data.inst.ins->operand[i]; }
-
-bool s_is_sym(const operand &o, const sym_record *sym) { return o.type == SYMBOL_OP && o.data.symbol.sym == sym; }
-
 bool s_named(const operand &o, const char *name) {
     return o.type == SYMBOL_OP && o.data.symbol.sym && o.data.symbol.sym->name &&
            strcmp(o.data.symbol.sym->name, name) == 0;

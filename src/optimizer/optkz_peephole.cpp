@@ -17,10 +17,6 @@ namespace kz {
 
 namespace {
 
-const operand &s_op(const ocode_t *node, int i) { return node->data.inst.ins->operand[i]; }
-
-bool s_is_sym(const operand &o, const sym_record *sym) { return o.type == SYMBOL_OP && o.data.symbol.sym == sym; }
-
 void s_replace_record(ocode_t *node, inst_t *ins) {
     free(node->data.inst.ins);
     node->data.inst.ins = ins;
@@ -49,6 +45,10 @@ bool s_reads_zn(const ocode_t *n) {
 }
 
 }  // namespace
+
+const operand &s_op(const ocode_t *node, int i) { return node->data.inst.ins->operand[i]; }
+
+bool s_is_sym(const operand &o, const sym_record *sym) { return o.type == SYMBOL_OP && o.data.symbol.sym == sym; }
 
 bool s_is_near(const sym_record *sym) {
     return sym && sym->kind == VARIABLE && sym->data.var.type && sym->data.var.type->range == NEAR_RANGE;

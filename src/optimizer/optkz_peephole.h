@@ -18,6 +18,11 @@ bool s_peephole_optimizations(basic_block *block);
 bool s_post_process_peephole_optimizations(ocode_t *first);
 
 // Shared with the banking pass.
+struct operand;
+// Operand i of an instruction node's record.
+const operand &s_op(const ocode_t *node, int i);
+// Whether the operand is the symbol sym.
+bool s_is_sym(const operand &o, const sym_record *sym);
 // A variable in the access bank.
 bool s_is_near(const sym_record *sym);
 // The node of the second word of the two-word instruction at node.
