@@ -34,6 +34,10 @@ bool s_sets_zn(int opcode) {
                              RLCF, RLNCF, RRCF, RRNCF, SUBFWB, SUBLW, SUBWF, SUBWFB, XORWF, XORLW});
 }
 
+bool s_is_volatile(const sym_record *sym) {
+    return sym->kind == VARIABLE && sym->data.var.type && sym->data.var.type->is_volatile;
+}
+
 bool s_reads_zn(const ocode_t *n) {
     if (n->type == OC_BZ || n->type == OC_BNZ || n->type == OC_BN || n->type == OC_BNN) return true;
     if (n->type != OC_INST) return false;
@@ -97,8 +101,11 @@ bool s_peephole_optimizations(basic_block *block) {
             } else if (s_is_sym(src, WREGsym) && dst.type == SYMBOL_OP && s_is_near(dst.data.symbol.sym)) {
                 s_movff_to_movwf(block, c);
             } else if (src.type == SYMBOL_OP && dst.type == SYMBOL_OP && src.data.symbol.sym == dst.data.symbol.sym &&
-                       src.data.symbol.offset == dst.data.symbol.offset &&
+                       src.data.symbol.offset == dst.data.symbol.offset && !s_is_volatile(src.data.symbol.sym) &&
                        !(block->bblock == c && block->eblock == w)) {
+                // A volatile self-move stays: its read and its write are
+                // what it is for (a port), or move a pointer (POSTINC0).
+
                 next = w == block->eblock ? nullptr : w->next;
                 remove_instruction_from_block(block, w);
                 remove_instruction_from_block(block, c);

@@ -76,7 +76,16 @@ TEST_F(Peephole, BlockRewrites) {
              t.i(ikz_RETURN(0));
          },
          "{f; addlw 1; movff x; word2 x + 1; return 0; }"},
-        {"... but not when it is all of its block",
+        {"... but not on a volatile operand, whose access is the point (a port, a pointer register)",
+         [](Rounds &t) {
+             sym_record *port = Optimizer::variable("port");
+             port->data.var.type->is_volatile = 1;
+             t.movff(port, port);
+             t.movff(POSTINC0sym, POSTINC0sym);
+             t.i(ikz_RETURN(0));
+         },
+         "{f; movff port; word2 port; movff POSTINC0; word2 POSTINC0; return 0; }"},
+        {"... nor when it is all of its block",
          [](Rounds &t) {
              sym_record *x = Optimizer::variable("x");
              t.bz("L");
