@@ -63,11 +63,32 @@ ocode_t *s_second_word_of(ocode_t *node) {
     return node->next;
 }
 
-bool s_zn_flags_read_after(const basic_block *block, const ocode_t *c) {
-    for (const ocode_t *n = c == block->eblock ? nullptr : c->next; n; n = n == block->eblock ? nullptr : n->next) {
-        if (s_reads_zn(n)) return true;
-        if (n->type == OC_INST && s_sets_zn(n->data.inst.ins->opcode)) return false;
+namespace {
+
+enum { ZN_READ, ZN_SET, ZN_OPEN };
+
+// What happens to Z and N first from node n to the block's end: read, set
+// again (a call or a return ends what the flags mean too), or neither.
+int s_zn_fate(const basic_block *block, const ocode_t *n) {
+    for (; n; n = n == block->eblock ? nullptr : n->next) {
+        if (s_reads_zn(n)) return ZN_READ;
+        if (n->type == OC_INST && (s_sets_zn(n->data.inst.ins->opcode) || is_return(n) || is_call(n) ||
+                                   is_rcall(n) || is_callw(n)))
+            return ZN_SET;
+        if (n->type == OC_EFUNCT) return ZN_SET;
     }
+    return ZN_OPEN;
+}
+
+}  // namespace
+
+bool s_zn_flags_read_after(const basic_block *block, const ocode_t *c) {
+    int fate = s_zn_fate(block, c == block->eblock ? nullptr : c->next);
+    if (fate != ZN_OPEN) return fate == ZN_READ;
+    // The flags leave the block: a successor that may read them before
+    // setting them keeps them alive.
+    for (const block_edge *e = block->succ; e; e = e->next)
+        if (s_zn_fate(e->node, e->node->bblock) != ZN_SET) return true;
     return false;
 }
 

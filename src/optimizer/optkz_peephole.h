@@ -27,8 +27,10 @@ bool s_is_sym(const operand &o, const sym_record *sym);
 bool s_is_near(const sym_record *sym);
 // The node of the second word of the two-word instruction at node.
 ocode_t *s_second_word_of(ocode_t *node);
-// Whether an instruction after c in its block reads the Z or N flag before
-// anything sets them again: MOVF sets both where MOVFF sets none.
+// Whether an instruction after c reads the Z or N flag before anything sets
+// them again, in c's block or at the start of a block it goes on to (one
+// that neither reads nor sets them counts as reading): MOVF sets both where
+// MOVFF sets none.
 bool s_zn_flags_read_after(const basic_block *block, const ocode_t *c);
 // MOVFF x, WREG at c becomes MOVF x, W; MOVFF WREG, x at c becomes MOVWF x.
 // The second word goes, and the block's end moves onto c when it was there.

@@ -47,6 +47,18 @@ TEST_F(Peephole, BlockRewrites) {
              t.i(ikz_RETURN(0));
          },
          "{f; decf y, 1, 0; movff x; word2 WREG; BZ L1; addlw 1; L1:; return 0; }"},
+        {"... nor while a block it goes on to reads them first",
+         [](Rounds &t) {
+             t.bc("L");
+             t.i(ikz_opWF(DECF, near_variable("y"), 0, 1, 0));
+             t.movff(near_variable("x"), WREGsym);
+             t.at("L");
+             t.bz("M");
+             t.i(ikz_ADDLW(1));
+             t.at("M");
+             t.i(ikz_RETURN(0));
+         },
+         "{f; BC L1; decf y, 1, 0; movff x; word2 WREG; L1:; BZ L2; addlw 1; L2:; return 0; }"},
         {"... but when something sets them again first",
          [](Rounds &t) {
              t.movff(near_variable("x"), WREGsym);
