@@ -7,3 +7,4 @@
 #pragma once
 
 #include "codegen/grammar/engine.h"
+#include "codegen/grammar/assign_actions.h"
