@@ -7,4 +7,5 @@
 #pragma once
 
 #include "codegen/grammar/engine.h"
+#include "codegen/grammar/reduce.h"
 #include "codegen/grammar/assign_actions.h"
