@@ -7,3 +7,5 @@
 #pragma once
 
 #include "codegen/grammar/engine.h"
+
+#include "codegen/grammar/arith8_actions.h"
