@@ -10,12 +10,6 @@
 #include "grammar_test_util.h"
 #include "translate/pcodell.h"
 
-// TEMPORARY until the reducer is on main: its attribute stack.
-namespace kz {
-attrib_record s_attrib_stack[sATTRIBSTACKSIZE];
-attrib_record *s_attrib_stack_tos = s_attrib_stack;
-}  // namespace kz
-
 namespace codegen_test {
 namespace {
 
