@@ -10,5 +10,4 @@
 #include "codegen/grammar/reduce.h"
 #include "codegen/grammar/core_actions.h"
 #include "codegen/grammar/assign_actions.h"
-
 #include "codegen/grammar/arith8_actions.h"
