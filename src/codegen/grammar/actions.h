@@ -7,3 +7,5 @@
 #pragma once
 
 #include "codegen/grammar/engine.h"
+#include "codegen/grammar/branch_actions.h"
+#include "codegen/grammar/conditional8_actions.h"
