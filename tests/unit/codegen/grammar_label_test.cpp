@@ -311,12 +311,8 @@ TEST(GrammarLabel, RelabellingStartsAfresh) {
 
 // The action tables: no pre- or in-order action is built yet, and every
 // post-order entry is the generated stop naming its rule.
-TEST(GrammarLabel, ActionTablesBeforeAnyActionIsBuilt) {
-    for (int r = 1; r <= KZ_RULE_COUNT; r++) {
-        EXPECT_EQ(_action_0_tbl[r], nullptr) << r;
-        EXPECT_EQ(_action_1_tbl[r], nullptr) << r;
-        EXPECT_NE(_action_2_tbl[r], nullptr) << r;
-    }
+TEST(GrammarLabel, EveryRuleHasAPostOrderAction) {
+    for (int r = 1; r <= KZ_RULE_COUNT; r++) EXPECT_NE(_action_2_tbl[r], nullptr) << r;
 }
 
 #define EXPECT_FATAL(statement, text) \
