@@ -7,5 +7,6 @@
 #pragma once
 
 #include "codegen/grammar/engine.h"
+#include "codegen/grammar/reduce.h"
 #include "codegen/grammar/branch_actions.h"
 #include "codegen/grammar/conditional8_actions.h"
