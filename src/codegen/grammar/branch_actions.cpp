@@ -2,9 +2,9 @@
 
 #include "codegen/genkz.h"
 #include "codegen/genlayer.h"
+#include "codegen/grammar/reduce.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
-#include "codegen/grammar/reduce.h"
 #include "common/assert.h"
 #include "frontend/symtbl.h"
 #include "translate/pcodell.h"
@@ -62,7 +62,9 @@ ocode_t *branch_on_flag(int cond, sym_record *label, long line, const char *file
 
 void br_jump(pcodell_t *p) { result_rec()->ilist = objBranchSymbol(p->data.jmp.label, p->line, p->file); }
 
-void br_if_flag(pcodell_t *p, int cond) { result_is_leaf_and(branch_on_flag(cond, p->data.jmp.label, p->line, p->file)); }
+void br_if_flag(pcodell_t *p, int cond) {
+    result_is_leaf_and(branch_on_flag(cond, p->data.jmp.label, p->line, p->file));
+}
 
 void br_pass(pcodell_t *) { result_rec()->ilist = leaf_rec(0)->ilist; }
 

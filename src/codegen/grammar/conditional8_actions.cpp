@@ -6,10 +6,10 @@
 #include "codegen/genkz-call.h"
 #include "codegen/genkz.h"
 #include "codegen/genlayer.h"
-#include "codegen/inst.h"
-#include "codegen/olayer.h"
 #include "codegen/grammar/branch_actions.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/inst.h"
+#include "codegen/olayer.h"
 #include "common/assert.h"
 #include "translate/pcodell.h"
 
@@ -269,5 +269,35 @@ void tst8(pcodell_t *p, int kind) {
     e.add(ikz_IORLW(0));
     e.finish();
 }
+
+// ---- conditional expressions ----
+
+namespace {
+
+// The result's code: the leaves' code with the branch after the first.
+void join_around(ocode_t *branch) {
+    ocode_t *list = objAppend(leaf_rec(0)->ilist, branch);
+    list = objAppend(list, leaf_rec(1)->ilist);
+    result_rec()->ilist = objAppend(list, leaf_rec(2)->ilist);
+}
+
+void copy_location(attrib_record *to, const attrib_record *from) {
+    to->sym = from->sym;
+    to->offset = from->offset;
+}
+
+}  // namespace
+
+void cond_expr(pcodell_t *p, int cond) {
+    join_around(branch_on_flag(flag_opposite(cond), p->data.expr.cond.else_label, p->line, p->file));
+}
+
+void cond_arms(pcodell_t *p) { join_around(objBranchSymbol(p->data.expr.cond.end_label, p->line, p->file)); }
+
+void cond_dest_to_arms(pcodell_t *) { copy_location(leaf_rec(1), result_rec()); }
+
+void cond_dest_to_true_arm(pcodell_t *) { copy_location(leaf_rec(0), result_rec()); }
+
+void cond_dest_to_false_arm(pcodell_t *) { copy_location(leaf_rec(2), result_rec()); }
 
 }  // namespace kz

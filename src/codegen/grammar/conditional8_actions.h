@@ -62,4 +62,16 @@ void eq8_one(pcodell_t *p, int kind, int const_left);
 // A byte tested for non-zero.
 void tst8(pcodell_t *p, int kind);
 
+// Conditional expressions c ? x : y. The conditional node: the condition's
+// code, the branch to the else label when the condition cond does not
+// hold, the two arms, the end label. The separator of the arms: the true
+// arm, the branch to the end label, the else label, the false arm. Where
+// the value goes to RAM, the destination handed to the expression is
+// handed on to the arms, and from them to each arm.
+void cond_expr(pcodell_t *p, int cond);
+void cond_arms(pcodell_t *p);
+void cond_dest_to_arms(pcodell_t *p);
+void cond_dest_to_true_arm(pcodell_t *p);
+void cond_dest_to_false_arm(pcodell_t *p);
+
 }  // namespace kz

@@ -26,9 +26,10 @@ protected:
         Emit::SetUp();
         marker[0] = sym_create_label("K1");
         marker[1] = sym_create_label("K2");
+        marker[2] = sym_create_label("K3");
     }
 
-    // The code of leaf i in the listings: a label named K1 or K2, which
+    // The code of leaf i in the listings: a label named K1, K2 or K3, which
     // shows where the leaf's code stands in the rule's code.
     ocode_t *leaf_code(int i) { return objLabel(marker[i], 7, "u.c"); }
 
@@ -102,7 +103,7 @@ protected:
         return c;
     }
 
-    sym_record *marker[2] = {};
+    sym_record *marker[3] = {};
 };
 
 }  // namespace codegen_test

@@ -195,6 +195,59 @@ TEST_F(Conditional8, EqualityAndTests) {
     });
 }
 
+// c ? x : y of bytes: the condition (K1), the branch to the else label when
+// it fails, the arms (K2), the end label (K3); the arms: the true one (K1),
+// BRA to the end label, the else label (K2), the false one (K3). Into RAM,
+// the destination reaches both arms.
+TEST_F(Conditional8, ConditionalExpressions) {
+    sym_record *else_label = sym_create_label("E"), *end_label = sym_create_label("X");
+    auto cond = [&](int opcode) {
+        pcodell_t *p = node(opcode);
+        p->data.expr.cond.else_label = else_label;
+        p->data.expr.cond.end_label = end_label;
+        return p;
+    };
+    auto leaves = [this] {
+        return std::vector<leaf_reduction>{at(0, nullptr, 0), at(1, nullptr, 0), at(2, nullptr, 0)};
+    };
+    struct row {
+        int rule;
+        const char *branch;
+    } rows[] = {{1647, "OC_BNC E"}, {1648, "OC_BC E"}, {1649, "OC_BNZ E"}, {1650, "OC_BZ E"}, {1652, "OC_BNZ E"}};
+    for (const row &r : rows)
+        EXPECT_EQ(listing_of(r.rule, cond(I_COND8), attrib_record{}, leaves()),
+                  lines({"OC_LABEL: K1", r.branch, "OC_LABEL: K2", "OC_LABEL: K3"}))
+            << r.rule;
+    EXPECT_EQ(listing_of(1651, cond(I_CONDSEP), attrib_record{}, leaves()),
+              lines({"OC_LABEL: K1", "OC_BRANCH X", "OC_LABEL: K2", "OC_LABEL: K3"}));
+
+    attrib_record dest{};
+    dest.sym = h;
+    dest.offset = 3;
+    attrib_record seen[3];
+    auto arm = [&](int i) {
+        return [&, i](attrib_record *r) {
+            seen[i] = *r;
+            r->ilist = leaf_code(i);
+        };
+    };
+    attrib_record out = run(1652, cond(I_COND8), dest, {arm(0), arm(1), arm(2)});
+    EXPECT_EQ(seen[1].sym, h);
+    EXPECT_EQ(seen[1].offset, 3);
+    EXPECT_EQ(out.sym, h);
+    EXPECT_EQ(out.offset, 3);
+    objFree(out.ilist);
+    for (attrib_record &r : seen) r = attrib_record{};
+    out = run(1653, cond(I_CONDSEP), dest, {arm(0), arm(1), arm(2)});
+    EXPECT_EQ(listing(out.ilist), lines({"OC_LABEL: K1", "OC_BRANCH X", "OC_LABEL: K2", "OC_LABEL: K3"}));
+    EXPECT_EQ(seen[0].sym, h);
+    EXPECT_EQ(seen[0].offset, 3);
+    EXPECT_EQ(seen[2].sym, h);
+    EXPECT_EQ(seen[2].offset, 3);
+    EXPECT_EQ(seen[1].sym, nullptr);
+    objFree(out.ilist);
+}
+
 // The constant conditions the labeller prices are checked again, and a
 // float is no operand of a compare.
 TEST_F(Conditional8, ConditionsThatDoNotHoldAreInternalErrors) {
