@@ -8,5 +8,6 @@
 
 #include "codegen/grammar/engine.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/core_actions.h"
 #include "codegen/grammar/branch_actions.h"
 #include "codegen/grammar/conditional8_actions.h"
