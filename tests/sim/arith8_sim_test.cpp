@@ -7,7 +7,6 @@
 // computed in 8 bits.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <regex>
 #include <string>
@@ -131,7 +130,6 @@ unsigned char pre_dec_ga_test(void) { if (--ga) return 1; return 0; }
 unsigned char post_dec_ba_test(void) { if (ba--) return 1; return 0; }
 )";
 
-
 // Where the operand of a function is put before the call.
 enum where {
     ARG,      // a stack argument
@@ -151,7 +149,7 @@ struct row {
     const char *function;
     std::vector<operand> inputs;
     std::function<int(int, int)> value;
-    std::function<int(int)> after = nullptr;  // of input 0
+    std::function<int(int)> after = nullptr;  // of input 0, a global or behind a pointer
 };
 
 const int edges[] = {0x00, 0x01, 0x7F, 0x80, 0xFF, 0x5A};
@@ -213,8 +211,7 @@ protected:
                         const operand &in = r.inputs[0];
                         uint32_t now = in.at == GLOBAL    ? harness_read(program, in.global, 1)
                                        : in.at == POINTEE ? harness_read(program, "pv", 1)
-                                       : in.at == ROM     ? sim_read_program(program.machine, rv)
-                                                          : b8(r.after(a));
+                                                          : sim_read_program(program.machine, rv);
                         EXPECT_EQ(now, static_cast<uint32_t>(b8(r.after(a)))) << what << " leaves the operand";
                     }
                 }
