@@ -29,23 +29,23 @@ struct emitter {
     // What must run before an instruction can reach the operand: the bank
     // of a banked byte, the read of a program-memory byte into TABLAT.
     void reach(const attrib_record *x, int place) {
-        if (place == A8_BANKED) add(okzBanksel(x->sym, x->offset, p->line, p->file));
-        if (place == A8_TBLPTR) add(ikz_TBLRD());
+        if (place == LOC_BANKED) add(okzBanksel(x->sym, x->offset, p->line, p->file));
+        if (place == LOC_TBLPTR) add(ikz_TBLRD());
     }
     // opcode on the operand with destination d (0 W, 1 the byte itself).
     void on(int opcode, const attrib_record *x, int place, int d) {
         switch (place) {
-        case A8_ACCESS:
-        case A8_BANKED:
+        case LOC_ACCESS:
+        case LOC_BANKED:
             add(ikz_opWF(opcode, x->sym, x->offset, d, 0));
             return;
-        case A8_STACK:
+        case LOC_STACK:
             add(ikz_opWF_idx(opcode, x->offset, d));
             return;
-        case A8_FSR0:
+        case LOC_FSR0:
             add(ikz_opWF(opcode, INDF0sym, 0, d, 0));
             return;
-        case A8_TBLPTR:
+        case LOC_TBLPTR:
             add(ikz_opWF(opcode, TABLATsym, 0, d, 0));
             return;
         }
@@ -56,17 +56,15 @@ struct emitter {
 // The operand's location handed up as the result's, as far as its kind
 // names one: symbol and offset in RAM, the slot's offset in the frame.
 void s_copy_location(attrib_record *result, const attrib_record *x, int place) {
-    if (place == A8_ACCESS || place == A8_BANKED) {
+    if (place == LOC_ACCESS || place == LOC_BANKED) {
         result->sym = x->sym;
         result->offset = x->offset;
-    } else if (place == A8_STACK) {
+    } else if (place == LOC_STACK) {
         result->offset = x->offset;
     }
 }
 
 }  // namespace
-
-void a8_copy(pcodell_t *) { *result_rec() = *leaf_rec(0); }
 
 void a8_with_w(pcodell_t *p, int with, int place, int wreg_leaf) {
     const attrib_record *w = leaf_rec(wreg_leaf), *x = leaf_rec(1 - wreg_leaf);
@@ -95,10 +93,10 @@ void a8_with_w(pcodell_t *p, int with, int place, int wreg_leaf) {
     e.reach(x, place);
     switch (with) {
     case A8_COP:
-        if (place == A8_STACK)
+        if (place == LOC_STACK)
             e.add(okzcopWF_idx(cop, x->offset, 0, p->line, p->file));
         else
-            e.add(okzcopWF(cop, x->sym, x->offset, 0, place == A8_BANKED, p->line, p->file));
+            e.add(okzcopWF(cop, x->sym, x->offset, 0, place == LOC_BANKED, p->line, p->file));
         break;
     case A8_MINUS_W:
         e.on(SUBWF, x, place, 0);
@@ -109,7 +107,7 @@ void a8_with_w(pcodell_t *p, int with, int place, int wreg_leaf) {
         e.on(SUBFWB, x, place, 0);
         break;
     case A8_MUL:
-        e.add(place == A8_STACK ? ikz_MULWF_idx(x->offset) : ikz_MULWF(x->sym, x->offset));
+        e.add(place == LOC_STACK ? ikz_MULWF_idx(x->offset) : ikz_MULWF(x->sym, x->offset));
         break;
     default:
         KZ_ASSERT(!"no such operation with W");
@@ -175,7 +173,7 @@ void a8_negate_into(pcodell_t *p, int place) {
     attrib_record *d = result_rec();
     emitter e = {p, x->ilist};
     e.add(okzMovFFX(1, x->sym, x->offset, d->sym, d->offset, p->line, p->file));
-    if (place == A8_BANKED) e.add(okzBanksel(d->sym, d->offset, p->line, p->file));
+    if (place == LOC_BANKED) e.add(okzBanksel(d->sym, d->offset, p->line, p->file));
     e.add(ikz_NEGF(d->sym, d->offset));
     d->ilist = e.list;
 }
@@ -187,7 +185,7 @@ void a8_step(pcodell_t *p, int opcode, int place, int value) {
     e.reach(x, place);
     if (value == A8_OLD_IN_W) e.on(MOVF, x, place, 0);
     e.on(opcode, x, place, 1);
-    if (place == A8_TBLPTR) e.add(ikz_TBLWT());
+    if (place == LOC_TBLPTR) e.add(ikz_TBLWT());
     if (value == A8_NEW_BYTE) s_copy_location(result, x, place);
     result->ilist = e.list;
 }

@@ -8,21 +8,18 @@
 // with the root's line and file, and fills the result record.
 #pragma once
 
+#include "codegen/grammar/core_actions.h"
 #include "codegen/grammar/engine.h"
 #include "devices/mginst.h"
 
 namespace kz {
 
-// Where a byte operand lies, as the leaf's nonterminal says, and so how an
-// instruction reaches it.
-enum a8_place {
-    A8_ACCESS,  // s8ram8, v8ram8, pram8: the file register sym+offset, no bank selection
-    A8_BANKED,  // v8ram16, pram16: sym+offset after BANKSEL
-    A8_STACK,   // v8stk_i, pstk_i: the frame slot [offset]
-    A8_FSR0,    // rv8fsr0: INDF0
-    A8_TBLPTR,  // rv8tblptr: TABLAT after TBLRD*
-    A8_CONST,   // icnst: the low byte of the record's icnst as a literal
-    A8_WREG,    // wreg: W itself
+// Where a byte operand lies: one of the places of core_actions.h (access
+// RAM, banked RAM, a frame slot, behind FSR0, in program memory behind
+// TBLPTR, read into TABLAT with TBLRD*), or one of these two.
+enum {
+    A8_CONST = LOC_TBLPTR + 1,  // icnst: the low byte of the record's icnst as a literal
+    A8_WREG,                    // wreg: W itself
 };
 
 // How a value in W meets the other operand.
@@ -40,8 +37,6 @@ enum a8_step_value {
     A8_NEW_BYTE,  // the byte itself after the change, as an operand of its own kind
 };
 
-// The result is the leaf's record, whole.
-void a8_copy(pcodell_t *p);
 // W (leaf wreg_leaf) with the other leaf's operand, into W or PRODL.
 void a8_with_w(pcodell_t *p, int with, int place, int wreg_leaf);
 // The operation leaves its operand as it is: the result is the operand.

@@ -23,11 +23,11 @@ constexpr int FIRST_RULE = 463, LAST_RULE = 756;
 
 // Where a leaf of a rule lies in these tests, by its nonterminal.
 int place_of(const std::string &nt) {
-    if (nt == "s8ram8" || nt == "v8ram8" || nt == "pram8") return A8_ACCESS;
-    if (nt == "v8ram16" || nt == "pram16") return A8_BANKED;
-    if (nt == "v8stk_i" || nt == "pstk_i") return A8_STACK;
-    if (nt == "rv8fsr0") return A8_FSR0;
-    if (nt == "rv8tblptr") return A8_TBLPTR;
+    if (nt == "s8ram8" || nt == "v8ram8" || nt == "pram8") return LOC_ACCESS;
+    if (nt == "v8ram16" || nt == "pram16") return LOC_BANKED;
+    if (nt == "v8stk_i" || nt == "pstk_i") return LOC_STACK;
+    if (nt == "rv8fsr0") return LOC_FSR0;
+    if (nt == "rv8tblptr") return LOC_TBLPTR;
     if (nt == "icnst") return A8_CONST;
     if (nt == "wreg") return A8_WREG;
     return -1;  // dontcare8
@@ -94,9 +94,9 @@ protected:
         *r = attrib_record{};
         r->ilist = code;
         r->icnst = icnst;
-        if (place == A8_ACCESS) r->sym = g, r->offset = 1;
-        if (place == A8_BANKED) r->sym = h, r->offset = 2;
-        if (place == A8_STACK) r->offset = SLOT;
+        if (place == LOC_ACCESS) r->sym = g, r->offset = 1;
+        if (place == LOC_BANKED) r->sym = h, r->offset = 2;
+        if (place == LOC_STACK) r->offset = SLOT;
     }
     // Runs the post-order action of a rule on the records set up at the
     // stack's bottom; the result record is entry 0.
@@ -131,11 +131,11 @@ protected:
     // Where the tests keep an operand of each place.
     static uint32_t address_of_place(int place) {
         switch (place) {
-        case A8_ACCESS: return G + 1;
-        case A8_BANKED: return H + 2;
-        case A8_STACK: return FRAME + SLOT;
-        case A8_FSR0: return POINTEE;
-        case A8_TBLPTR: return ROM_BYTE;
+        case LOC_ACCESS: return G + 1;
+        case LOC_BANKED: return H + 2;
+        case LOC_STACK: return FRAME + SLOT;
+        case LOC_FSR0: return POINTEE;
+        case LOC_TBLPTR: return ROM_BYTE;
         }
         ADD_FAILURE() << "no address for place " << place;
         return 0;
@@ -225,13 +225,13 @@ protected:
     }
     // The result names the operand's location as its kind does.
     void expect_location(const attrib_record *r, int place) {
-        if (place == A8_ACCESS) {
+        if (place == LOC_ACCESS) {
             EXPECT_TRUE(r->sym == g && r->offset == 1);
         }
-        if (place == A8_BANKED) {
+        if (place == LOC_BANKED) {
             EXPECT_TRUE(r->sym == h && r->offset == 2);
         }
-        if (place == A8_STACK) {
+        if (place == LOC_STACK) {
             EXPECT_EQ(r->offset, SLOT);
         }
     }
@@ -341,7 +341,7 @@ TEST_F(Arith8, ResultRecords) {
         objFree(r->ilist);
     }
     // The remainder by 1 is the constant 0 and keeps the dividend's code.
-    fill(&s_attrib_stack[1], A8_FSR0, mark(0));
+    fill(&s_attrib_stack[1], LOC_FSR0, mark(0));
     attrib_record *r = run(714, tree(rule_pattern(dbg_brg_rule_string(714)), 0, 1));
     EXPECT_EQ(r->icnst, 0);
     EXPECT_EQ(listing(r->ilist), lines{"movlw 160"});
