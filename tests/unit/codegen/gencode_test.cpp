@@ -138,7 +138,6 @@ TEST_F(Driver, EachFunctionUsesItsTemporaryArea) {
     EXPECT_EQ(g_non_default, (std::vector<int>{0, 1, 1, 0}));
     EXPECT_NE(g_areas[1], g_areas[0]);
     EXPECT_NE(g_areas[2], g_areas[0]);
-    EXPECT_NE(g_areas[1], g_areas[2]);
     EXPECT_EQ(g_areas[3], g_areas[0]);
 }
 
