@@ -13,6 +13,9 @@ int show_assert_lineno = 1;
 bool assert_uses_c_library = false;
 
 void _assert(const char *expression, const char *file, unsigned line) {
+    // What the compilation printed so far (listings, traces, diagnostics)
+    // is kept: abort() would drop the buffered part of it.
+    fflush(stdout);
     if (assert_uses_c_library) {
         // The C library's assertion: its message names the expression and
         // the place, then the program aborts.

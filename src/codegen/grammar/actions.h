@@ -7,3 +7,5 @@
 #pragma once
 
 #include "codegen/grammar/engine.h"
+#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/core_actions.h"

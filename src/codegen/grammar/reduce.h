@@ -30,7 +30,16 @@ void sAllocTempStorage(attrib_record *record, int n);
 inline attrib_record *result_rec() { return s_attrib_stack_tos - 1; }
 inline attrib_record *leaf_rec(int i) { return s_attrib_stack_tos + i; }
 
-// For tests: the stack back at entry 0 and the trace depth at its start.
+// Run the pre-order, in-order and post-order action of a rule.
+void _action_0(int rule, pcodell_t *node);
+void _action_1(int rule, pcodell_t *node);
+void _action_2(int rule, pcodell_t *node);
+
+// For tests: the stack back at entry 0, the trace depth at its start and the
+// generated action tables in use.
 void reduce_reset_for_tests();
+// For tests: tables of KZ_RULE_COUNT + 1 entries to run in place of the
+// generated ones, until reduce_reset_for_tests.
+void reduce_set_action_tables_for_tests(const rule_action *pre, const rule_action *in, const rule_action *post);
 
 }  // namespace kz

@@ -311,12 +311,18 @@ TEST(GrammarLabel, RelabellingStartsAfresh) {
 
 // The action tables: no pre- or in-order action is built yet, and every
 // post-order entry is the generated stop naming its rule.
-TEST(GrammarLabel, ActionTablesBeforeAnyActionIsBuilt) {
+// Every rule has a post-order entry (its action or the not-built stop);
+// pre-order and in-order actions come with the rules that have them, 243
+// and 68 of them once every rule is built.
+TEST(GrammarLabel, ActionTablesHoldEveryPostOrderEntry) {
+    int pre = 0, in = 0;
     for (int r = 1; r <= KZ_RULE_COUNT; r++) {
-        EXPECT_EQ(_action_0_tbl[r], nullptr) << r;
-        EXPECT_EQ(_action_1_tbl[r], nullptr) << r;
+        if (_action_0_tbl[r]) pre++;
+        if (_action_1_tbl[r]) in++;
         EXPECT_NE(_action_2_tbl[r], nullptr) << r;
     }
+    EXPECT_LE(pre, 243);
+    EXPECT_LE(in, 68);
 }
 
 #define EXPECT_FATAL(statement, text) \

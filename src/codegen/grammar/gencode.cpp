@@ -1,0 +1,101 @@
+// The code generator's pass over a module: every statement tree is labelled
+// and reduced, and each function's framed code is appended to the output
+// code of the code section it is placed in.
+#include "codegen/grammar/gencode.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "codegen/genkz.h"
+#include "codegen/genkztmp.h"
+#include "codegen/grammar/reduce.h"
+#include "codegen/olayer.h"
+#include "common/assert.h"
+#include "common/strutil.h"
+#include "frontend/symtbl.h"
+#include "translate/pcodell.h"
+#include "translate/trnlayer_pragma.h"
+
+namespace kz {
+
+static constexpr int GOAL_STMT = 1;
+static const char DEFAULT_TMPDATA[] = ".tmpdata";
+
+void gen_init() { genInitSymbols(); }
+
+// The code of one statement tree.
+static ocode_t *reduce_statement(pcodell_t *tree) {
+    _label(tree);
+    sReduce(tree, GOAL_STMT);
+    return s_attrib_stack[0].ilist;
+}
+
+static void append_to_section(section_record *section, ocode_t *code) {
+    if (code) section->ocode = section->ocode ? objAppend(section->ocode, code) : code;
+}
+
+// Generates the function that begins at entry and returns the entry of its
+// I_EFUNCT statement.
+static stmt_entry *generate_function(stmt_entry *entry, section_record *section, const char *tmpdata_name) {
+    pcodell_t *begin = entry->tree;
+    sym_record *function = begin->data.funct.sym;
+    function->is_generated = 1;
+    free(function->section_name);
+    function->section_name = kz_strdup(section->name);
+
+    bool pragma_area = strcmp(tmpdata_name, DEFAULT_TMPDATA) != 0;
+    if (function->interrupt) tmp_enter_int();
+    else if (pragma_area) tmp_enter_pragmatmp();
+
+    append_to_section(section, reduce_statement(begin));
+    long begin_line = begin->line;
+    const char *begin_file = begin->file;
+
+    ocode_t *body = nullptr;
+    stmt_entry *end = entry->next;
+    for (; end && end->tree->opcode != I_EFUNCT; end = end->next) {
+        ocode_t *code = reduce_statement(end->tree);
+        if (code) body = body ? objAppend(body, code) : code;
+    }
+    KZ_ASSERT(end != nullptr);
+    pcodell_t *tail = end->tree;
+    append_to_section(section, okzProcessFunction(body, tail->data.funct.frame_size, tail->data.funct.param_size,
+                                                  tail->data.funct.sym, begin_line, begin_file, tail->line,
+                                                  tail->file));
+    append_to_section(section, reduce_statement(tail));
+
+    if (function->interrupt) tmp_exit_int(function->interrupt->tmp_section);
+    else if (pragma_area) tmp_exit_pragmatmp(tmpdata_name);
+    return end;
+}
+
+void generate_code(stmt_entry *list) {
+#if !KZ_EXTENDED_MODE
+    // The traditional grammar is not built yet: no statement is reduced.
+    (void)list;
+    return;
+#endif
+    section_record *section = sym_get_default_code_section();
+    char *tmpdata_name = kz_strdup(DEFAULT_TMPDATA);
+    tmp_enter_main();
+    for (stmt_entry *entry = list; entry; entry = entry->next) {
+        pcodell_t *tree = entry->tree;
+        if (tree->opcode == I_SECTION) {
+            section_record *named = tree->section;
+            if (named->kind == CODE_SCN) {
+                section = named;
+            } else if (named->kind == TMPDATA_SCN) {
+                free(tmpdata_name);
+                tmpdata_name = kz_strdup(named->name);
+            }
+        } else if (tree->opcode == I_BFUNCT) {
+            entry = generate_function(entry, section, tmpdata_name);
+        } else {
+            KZ_ASSERT(reduce_statement(tree) == nullptr);
+        }
+    }
+    tmp_exit_main();
+    free(tmpdata_name);
+}
+
+}  // namespace kz

@@ -1,0 +1,108 @@
+// The reducer; see reduce.h.
+#include "codegen/grammar/reduce.h"
+
+#include <cstdio>
+
+#include "codegen/genkz.h"
+#include "codegen/genkztmp.h"
+#include "codegen/inst.h"
+#include "codegen/ocode.h"
+#include "common/assert.h"
+#include "common/cerror.h"
+#include "translate/pcodell.h"
+
+namespace kz {
+
+attrib_record s_attrib_stack[sATTRIBSTACKSIZE];
+attrib_record *s_attrib_stack_tos = s_attrib_stack;
+
+// Nesting of reductions, for the indentation of the -x trace.
+static int level = 1;
+
+static constexpr int GOAL_STMT = 1;
+
+// The generated tables, unless a test put its own in their place.
+static const rule_action *s_action_tables[3] = {_action_0_tbl, _action_1_tbl, _action_2_tbl};
+
+static void run_action(int order, int rule, pcodell_t *node) {
+    if (rule_action action = s_action_tables[order][rule]) action(node);
+}
+
+void _action_0(int rule, pcodell_t *node) { run_action(0, rule, node); }
+void _action_1(int rule, pcodell_t *node) { run_action(1, rule, node); }
+void _action_2(int rule, pcodell_t *node) { run_action(2, rule, node); }
+
+static bool starts_with_inline_asm(const ocode_t *code) {
+    return code && code->type == OC_INST && code->data.inst.ins && code->data.inst.ins->from_inline_asm;
+}
+
+void sReduce(pcodell_t *node, int goal) {
+    int rule = _rule(node ? node->state : nullptr, goal);
+    if (rule == 0) {
+        pcodell_dbg_dump_tree(node);
+        post_error(100, "unable to reduce tree:");
+    }
+    const short *nts = _nts[rule];
+    int leaves = 0;
+    while (nts[leaves]) leaves++;
+
+    if (debug_code_gen_flag) {
+        printf("%4ld: <%5d>%*s%s\n", node->line, rule, level * 4, "", _string[rule]);
+    }
+
+    s_attrib_stack_tos++;
+    level++;
+    attrib_record *k = s_attrib_stack_tos;
+    // The rule's own leaf records must lie on the stack before any of its
+    // actions may write them.
+    KZ_ASSERT(s_attrib_stack_tos - s_attrib_stack < sATTRIBSTACKSIZE);
+    KZ_ASSERT(s_attrib_stack_tos + (leaves ? leaves - 1 : 0) - s_attrib_stack < sATTRIBSTACKSIZE);
+
+    pcodell_t *kids[3] = {nullptr, nullptr, nullptr};
+    _kids(node, rule, kids);
+
+    _action_0(rule, node);
+    if (leaves > 0) {
+        sReduce(kids[0], nts[0]);
+        s_attrib_stack_tos = k;
+        _action_1(rule, node);
+        s_attrib_stack_tos = k + 1;
+        for (int i = 1; i < leaves; i++) sReduce(kids[i], nts[i]);
+        s_attrib_stack_tos -= leaves;
+    }
+    KZ_ASSERT(s_attrib_stack_tos > s_attrib_stack);
+    _action_2(rule, node);
+
+    attrib_record *result = s_attrib_stack_tos - 1;
+    bool outermost = result == s_attrib_stack;
+    if (goal == GOAL_STMT && outermost && !starts_with_inline_asm(result->ilist))
+        result->ilist = tmp_save_and_restore(result->ilist);
+    for (ocode_t *c = result->ilist; c; c = c->next)
+        if (c->rule == 0) c->rule = rule;
+    level--;
+    if (outermost) {
+        if (goal == GOAL_STMT) tmp_clear();
+        s_attrib_stack_tos = s_attrib_stack;
+    }
+}
+
+void sAllocTempStorage(attrib_record *record, int n) {
+    record->sym = tmp_get_sym();
+    record->offset = tmp_alloc(n);
+}
+
+void reduce_reset_for_tests() {
+    s_attrib_stack_tos = s_attrib_stack;
+    level = 1;
+    s_action_tables[0] = _action_0_tbl;
+    s_action_tables[1] = _action_1_tbl;
+    s_action_tables[2] = _action_2_tbl;
+}
+
+void reduce_set_action_tables_for_tests(const rule_action *pre, const rule_action *in, const rule_action *post) {
+    s_action_tables[0] = pre;
+    s_action_tables[1] = in;
+    s_action_tables[2] = post;
+}
+
+}  // namespace kz
