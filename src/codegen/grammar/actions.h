@@ -8,3 +8,4 @@
 
 #include "codegen/grammar/engine.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/arith16_actions.h"
