@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "grammar_emit.h"
@@ -26,7 +27,14 @@ namespace {
     exit(2);
 }
 
+// A file whose text is already what it would be is left alone, so that a
+// change to one rule's actions does not recompile the unchanged labellers.
 void write_file(const std::string &path, const std::string &text) {
+    {
+        std::ifstream old(path, std::ios::binary);
+        std::string current((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+        if (old && current == text) return;
+    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     if (!out) {

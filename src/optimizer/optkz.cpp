@@ -2,6 +2,7 @@
 // references and the passes run over each code section.
 #include "optimizer/optkz.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -14,7 +15,11 @@
 #include "common/strutil.h"
 #include "devices/mginst.h"
 #include "frontend/symtbl.h"
+#include "optimizer/optkz_block.h"
+#include "optimizer/optkz_banking.h"
 #include "optimizer/optkz_branch.h"
+#include "optimizer/optkz_peephole.h"
+#include "optimizer/optkz_straighten.h"
 
 namespace kz {
 
@@ -66,10 +71,6 @@ varlocate_item *opt_varlocate_list() { return s_var_locate_list; }
 void opt_varlocate_reset_for_tests() { s_var_locate_list = nullptr; }
 
 namespace {
-
-// The per-function rounds are not built yet; until they are, every
-// compilation takes the path of -O-.
-constexpr bool s_function_rounds_built = false;
 
 // The pragma hands the section as the string literal it was written as; the
 // section's name is what the quotes enclose, so that it compares equal to
@@ -160,14 +161,23 @@ void s_link_functions(function_entry *list) {
 
 void s_optimize_section(section_record *scn) {
     scn->ocode = s_convert_literal_branches(scn->ocode);
-    if (s_function_rounds_built && global_optimize_flag) {
+    if (global_optimize_flag) {
+        // Nodes in front of the first function stay linked in front of it.
+        ocode_t *before = scn->ocode;
+        while (before && before->type != OC_BFUNCT) before = before->next;
+        before = before ? before->prev : nullptr;
         function_entry *functions = s_build_function_list(scn->ocode);
         KZ_ASSERT(functions != nullptr && "code without a function");
         for (function_entry *e = functions; e; e = e->next)
             if (!e->sym->has_inline_asm) s_optimize_function(e);
         s_link_functions(functions);
-        // Procedural abstraction and the post-processing peephole pass
-        // run here, on the relinked code.
+        if (before) {
+            before->next = functions->bfunct;
+            functions->bfunct->prev = before;
+        }
+        // Procedural abstraction runs here, on the relinked code, before
+        // the post-processing peephole pass.
+        s_post_process_peephole_optimizations(functions->bfunct);
         s_free_function_list(functions);
     }
     scn->ocode = s_resolve_branches(scn->ocode);
@@ -260,7 +270,70 @@ void s_free_function_list(function_entry *list) {
     }
 }
 
-void s_optimize_function(function_entry *) {}
+namespace {
+
+// Repeats a pass while it reports a change; whether it reported any.
+template <class F> bool s_until_unchanged(F pass) {
+    bool any = false;
+    while (pass()) any = true;
+    return any;
+}
+
+}  // namespace
+
+void dumpBasicBlocks(basic_block *blocks) {
+    auto edges = [](const block_edge *e) {
+        if (!e) {
+            printf("none\n");
+            return;
+        }
+        for (; e; e = e->next) printf("#%d ", e->node->number);
+    };
+    for (basic_block *b = blocks; b; b = b->next) {
+        printf("\nBLOCK #%d:\n", b->number);
+        printf("    predecessors: ");
+        edges(b->pred);
+        printf("\n    successors: ");
+        edges(b->succ);
+        printf("\n");
+        for (ocode_t *n = b->bblock; n; n = n->next) printOcode(n, 1);
+    }
+}
+
+void s_optimize_function(function_entry *function) {
+    ocode_t *first = function->bfunct;
+    int counter = 1;
+    for (int iteration = 0;; iteration++) {
+        bool changed = false;
+        ocode_enumerate(first);
+        if (do_branch_optimizations) changed |= s_until_unchanged([&] { return s_branch_optimizations(first); });
+        basic_block *blocks = s_calculate_basic_blocks(first, &counter);
+        if (dump_assembly_level_basic_blocks) {
+            puts("\n\n++++++++++ Dump of assembly level basic blocks");
+            dumpBasicBlocks(blocks);
+            puts("\n++++++++++ end of assembly level basic block dump");
+        }
+        // The peephole and banking passes rewrite inside blocks and never
+        // call for another iteration.
+        for (basic_block *b = blocks; b; b = b->next)
+            while (s_peephole_optimizations(b)) {
+            }
+        if (do_banking_optimizations || do_wreg_tracking) s_optimize_banking(blocks);
+        if (do_code_straightening) changed |= s_until_unchanged([&] { return s_straighten(blocks, &counter); });
+        if (do_tail_merging) changed |= s_until_unchanged([&] { return s_tail_merging(blocks, &counter); });
+        if (do_branch_optimizations) changed |= s_until_unchanged([&] { return s_block_branch_optimizations(blocks); });
+        if (do_unreachable_code_removal)
+            changed |= s_until_unchanged([&] { return s_unreachable_code_removal(blocks); });
+        // The data-flow passes (copy propagation, redundant stores, dead
+        // code) plug in here and on the second set of blocks below.
+        s_convert_block_branches(blocks);
+        s_free_basic_blocks(blocks);
+        blocks = s_calculate_basic_blocks(first, &counter);
+        s_convert_block_branches(blocks);
+        s_free_basic_blocks(blocks);
+        if (iteration >= 9 || !changed) break;
+    }
+}
 
 void remove_instruction(ocode_t *node) {
     if (!node || node->no_optimize) return;
@@ -276,12 +349,6 @@ void optimize_assembly() {
     s_apply_varlocate_requests();
     s_normalize_all_symrefs();
     s_for_each_code_section(s_optimize_section);
-}
-
-// No pass builds basic blocks yet, so no branch can name one.
-int bblock_number(const basic_block *) {
-    KZ_ASSERT(0 && "no basic blocks are built");
-    return 0;
 }
 
 }  // namespace kz

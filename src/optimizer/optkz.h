@@ -7,6 +7,7 @@
 namespace kz {
 
 struct ocode_t;
+struct basic_block;
 struct sym_record;
 
 extern int global_optimize_flag;  // 0: no optimization at all (branches are still resolved)
@@ -48,10 +49,8 @@ void opt_varlocate_reset_for_tests();
 // references into their canonical form and, per code section, turns literal
 // branches into label branches, optimizes the functions and resolves every
 // branch pseudo-instruction into its final instructions.
-//
-// The per-function rounds are not built yet: every compilation takes the
-// path of -O- (no function is optimized) whatever the options say; literal
-// branches and branch resolution run as always.
+// Unless optimization is off, each function without in-line assembly then
+// goes through up to ten rounds of the block passes.
 void optimize_assembly();
 
 // Rewrites one register reference (symbol, offset) into the canonical one:
@@ -75,8 +74,11 @@ struct function_entry {
 // branch are unlinked on the way, and nodes between functions are dropped.
 function_entry *s_build_function_list(ocode_t *head);
 void s_free_function_list(function_entry *list);
-// The per-function optimization rounds.
+// The per-function optimization rounds: at most ten, and another only
+// while a pass that counts changed something.
 void s_optimize_function(function_entry *function);
+// The -tob dump of a block list on standard output.
+void dumpBasicBlocks(basic_block *blocks);
 
 // Unlinks a node from its neighbours and frees it, unless it is flagged
 // no_optimize. A label's symbol forgets the node.

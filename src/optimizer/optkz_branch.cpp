@@ -9,6 +9,7 @@
 #include "common/assert.h"
 #include "frontend/symtbl.h"
 #include "optimizer/optkz.h"
+#include "optimizer/optkz_block.h"
 
 namespace kz {
 
@@ -40,11 +41,9 @@ const s_condition &s_condition_of_type(int type) {
     return s_conditions[0];
 }
 
-bool s_is_pseudo(const ocode_t *n) { return n->type >= OC_BRANCH && n->type <= OC_BTFBC; }
-bool s_is_conditional_pseudo(const ocode_t *n) { return n->type >= OC_BZ && n->type <= OC_BTFBC; }
 bool s_is_bit_test(const ocode_t *n) { return n->type == OC_BTFBS || n->type == OC_BTFBC; }
 // Nodes that a literal distance counts.
-bool s_counts(const ocode_t *n) { return n->type == OC_INST || s_is_pseudo(n); }
+bool s_counts(const ocode_t *n) { return n->type == OC_INST || s_is_branch_pseudo(n); }
 
 // The node a branch or CALL goes to, or null when that is no code of ours
 // (an external function, a symbol that is not a label, a label without node).
@@ -55,7 +54,7 @@ const ocode_t *s_branch_target(const ocode_t *node) {
         KZ_ASSERT(o.type == SYMBOL_OP);
         return o.data.symbol.sym->bfunct_node;
     }
-    KZ_ASSERT(s_is_pseudo(node));
+    KZ_ASSERT(s_is_branch_pseudo(node));
     switch (node->data.branch.type) {
     case LABEL_BRANCH: {
         const sym_record *label = node->data.branch.label_sym;
@@ -217,7 +216,7 @@ bool s_short_forms(ocode_t *head) {
             function = nullptr;
         } else if (n->type == OC_INST) {
             changed |= s_shorten_call(n, function);
-        } else if (s_is_pseudo(n) && n->data.branch.resolved == NOT_RESOLVED) {
+        } else if (s_is_branch_pseudo(n) && n->data.branch.resolved == NOT_RESOLVED) {
             int d = s_max_distance_to_branch_target(n);
             bool fits = n->type == OC_BRANCH ? d <= BRA_REACH
                         : s_is_bit_test(n)   ? d == 2 && s_target_is_after(n)
@@ -281,7 +280,7 @@ ocode_t *s_prune_labels(ocode_t *head) {
 
 int s_max_instruction_size(const ocode_t *node) {
     if (node->type == OC_INST) return 1;
-    if (!s_is_pseudo(node)) return 0;
+    if (!s_is_branch_pseudo(node)) return 0;
     bool unconditional = node->type == OC_BRANCH;
     switch (node->data.branch.resolved) {
     case NOT_RESOLVED: return unconditional ? 2 : 3;
@@ -315,7 +314,7 @@ int s_max_distance_to_branch_target(const ocode_t *node) {
 }
 
 ocode_t *s_find_literal_branch_target(ocode_t *branch) {
-    KZ_ASSERT(s_is_pseudo(branch) && branch->data.branch.type == LITERAL_BRANCH);
+    KZ_ASSERT(s_is_branch_pseudo(branch) && branch->data.branch.type == LITERAL_BRANCH);
     int32_t n = branch->data.branch.literal;
     if (n == 0) return branch;
     int32_t count = 0;
@@ -344,7 +343,7 @@ void s_do_convert_literal_branch(ocode_t *branch) {
 
 ocode_t *s_convert_literal_branches(ocode_t *head) {
     for (ocode_t *n = head; n; n = n->next) {
-        if (s_is_pseudo(n)) {
+        if (s_is_branch_pseudo(n)) {
             if (n->data.branch.type == LITERAL_BRANCH) s_do_convert_literal_branch(n);
         } else if (n->type == OC_INST && !n->data.inst.ins->from_inline_asm && is_branch(n) &&
                    !is_skip_conditional(n)) {
@@ -402,11 +401,11 @@ ocode_t *s_resolve_branches(ocode_t *head) {
     while (s_conditions_over_bra(head)) {
     }
     for (ocode_t *n = head; n; n = n->next) {
-        if (!s_is_pseudo(n) || n->data.branch.resolved != NOT_RESOLVED) continue;
+        if (!s_is_branch_pseudo(n) || n->data.branch.resolved != NOT_RESOLVED) continue;
         n->data.branch.resolved = n->type == OC_BRANCH ? RESOLVED_GOTO : RESOLVED_GOTOCOND;
     }
     for (ocode_t *n = head; n; n = n->next)
-        if (s_is_pseudo(n)) s_rewrite(n);
+        if (s_is_branch_pseudo(n)) s_rewrite(n);
     return s_prune_labels(head);
 }
 

@@ -85,6 +85,20 @@ std::vector<std::string> split_words(const std::string &line) {
     return words;
 }
 
+// Every section name the runner knows; any other fails the case, so that a
+// misspelt check cannot pass without checking anything.
+const char *const known_sections[] = {
+    "run",    "file",   "exec",   "copy-bin",        "mkdir",           "env",          "stdin",
+    "exit",   "stdout", "stderr", "stdout-contains", "stderr-contains", "stdout-lacks", "stderr-lacks",
+    "expect-file", "expect-file-contains", "expect-file-lacks", "expect-file-hex", "exists", "absent", "files",
+};
+
+bool known_section(const std::string &name) {
+    for (const char *known : known_sections)
+        if (name == known) return true;
+    return false;
+}
+
 std::vector<section> parse_case(const std::string &path) {
     std::ifstream in(path);
     if (!in) {
@@ -103,6 +117,10 @@ std::vector<section> parse_case(const std::string &path) {
             std::string a;
             while (words >> a) s.args.push_back(a);
             s.line = lineno;
+            if (!known_section(s.name)) {
+                std::cerr << path << ":" << lineno << ": unknown section '" << s.name << "'\n";
+                exit(2);
+            }
             sections.push_back(s);
         } else if (!sections.empty()) {
             if (line.rfind("\\--- ", 0) == 0) line = line.substr(1);

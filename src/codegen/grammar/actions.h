@@ -8,4 +8,5 @@
 
 #include "codegen/grammar/engine.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/core_actions.h"
 #include "codegen/grammar/arith16_actions.h"

@@ -311,6 +311,9 @@ TEST(GrammarLabel, RelabellingStartsAfresh) {
 
 // The action tables: no pre- or in-order action is built yet, and every
 // post-order entry is the generated stop naming its rule.
+// Every rule has a post-order entry (its action or the not-built stop);
+// pre-order and in-order actions come with the rules that have them, 243
+// and 68 of them once every rule is built.
 TEST(GrammarLabel, ActionTablesHoldEveryPostOrderEntry) {
     int pre = 0, in = 0;
     for (int r = 1; r <= KZ_RULE_COUNT; r++) {

@@ -14,8 +14,11 @@ TEST_F(Trans3, AnEmptyModuleStillOpensTheModule) {
     EXPECT_NE(char_type, nullptr);
     EXPECT_NE(VoidSym, nullptr);
     EXPECT_STREQ(VoidSym->name, "__VoidSym");
-    // No token was read, so the source file was not marked.
-    for (const std::string &s : master_list()) EXPECT_NE(s, ".file");
+    // The module's records are there, but no token was read, so the source
+    // file was not marked.
+    std::vector<std::string> m = master_list();
+    EXPECT_FALSE(m.empty());
+    EXPECT_EQ(std::count(m.begin(), m.end(), ".file"), 0) << ::testing::PrintToString(m);
 }
 
 TEST_F(Trans3, FlatteningThreadsTheTreeInPreorder) {
@@ -41,14 +44,19 @@ TEST_F(Trans3, TheSourceFileIsMarkedOnceBeforeTheFirstDeclaration) {
     setSourceFilePath(path);
     translation t = translate("int a;\nint b;\n");
     std::vector<std::string> m = master_list();
-    ASSERT_GE(m.size(), 8u);
-    EXPECT_EQ(m[5], ".file");
-    EXPECT_EQ(std::count(m.begin(), m.end(), ".file"), 1);
-    EXPECT_EQ(m[6], "a");
-    EXPECT_EQ(m[7], "b");
-    sym_record **records = list_first_t<sym_record *>(master_symbol_list);
-    for (int i = 0; i < 5; i++) records = list_next_t(records);
-    EXPECT_EQ(std::string((*records)->name), path);
+    ASSERT_EQ(std::count(m.begin(), m.end(), ".file"), 1) << ::testing::PrintToString(m);
+    // The mark comes right before the first declaration, and the second
+    // follows without another.
+    const size_t mark = std::find(m.begin(), m.end(), ".file") - m.begin();
+    ASSERT_EQ(m.size(), mark + 3) << ::testing::PrintToString(m);
+    EXPECT_EQ(m[mark + 1], "a");
+    EXPECT_EQ(m[mark + 2], "b");
+    // The mark's record holds the source's full path.
+    const sym_record *marked = nullptr;
+    for (sym_record **p = list_first_t<sym_record *>(master_symbol_list); p; p = list_next_t(p))
+        if ((*p)->kind == SOURCE_FILE) marked = *p;
+    ASSERT_NE(marked, nullptr);
+    EXPECT_EQ(std::string(marked->name), path);
 }
 
 TEST_F(Trans3, DiagnosticsNameTheStatementBeingTranslated) {

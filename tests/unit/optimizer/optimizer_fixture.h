@@ -25,7 +25,7 @@ namespace optimizer_test {
 using namespace kz;
 
 class Optimizer : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         error_reset_for_tests();
         sym_reset_for_tests();

@@ -83,7 +83,7 @@ TEST_F(Driver, VarlocateRequestsMarkTheirSymbols) {
     EXPECT_NE(out.find("Warning: symbol 'missing' unknown in varlocate"), std::string::npos) << out;
 }
 
-TEST_F(Driver, WithOrWithoutOptimizationOnlyBranchesAreResolved) {
+TEST_F(Driver, BranchesAreResolvedWithOrWithoutOptimization) {
     for (int flag : {1, 0}) {
         global_optimize_flag = flag;
         sym_reset_for_tests();
@@ -110,10 +110,30 @@ TEST_F(Driver, WithOrWithoutOptimizationOnlyBranchesAreResolved) {
         scn->ocode = c.head;
         optimize_assembly();
         EXPECT_EQ(scn->ocode, c.head);
-        EXPECT_EQ(text(scn->ocode), "{f; bz 1; movlw 1; pseudo 0; rcall g; return 0; }; movlw 9; {g; return 0; }")
+        // Optimized, the function keeps only its own nodes and the call
+        // before the return becomes a jump.
+        EXPECT_EQ(text(scn->ocode), flag ? "{f; bz 1; movlw 1; goto g; word2 g; }; {g; return 0; }"
+                                         : "{f; bz 1; movlw 1; pseudo 0; rcall g; return 0; }; movlw 9; {g; return 0; }")
             << "optimization flag " << flag;
     }
     global_optimize_flag = 1;
+}
+
+TEST_F(Driver, CodeInFrontOfTheFirstFunctionStaysInFrontOfIt) {
+    sym_record *f = function("f", ".code_prog.o");
+    code c;
+    c.inst(ikz_MOVLW(4));
+    c.begin(f);
+    c.add(objBranchLiteral(2, 1, "t.c"));
+    c.inst(ikz_MOVLW(1));
+    c.inst(ikz_RETURN(0));
+    c.end(f);
+    section_record *scn = sym_get_default_code_section();
+    scn->ocode = c.head;
+    optimize_assembly();
+    EXPECT_EQ(scn->ocode, c.head);
+    EXPECT_EQ(text(scn->ocode), "movlw 4; {f; return 0; }") << "the branch to the return becomes the return";
+    EXPECT_EQ(ocode_enumerate(scn->ocode), 4) << "the links hold both ways";
 }
 
 TEST_F(Driver, FunctionListsCutTheCodeAtTheFunctionBoundaries) {

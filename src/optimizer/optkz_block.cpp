@@ -1,0 +1,461 @@
+// Basic blocks, their edges and the branch passes around them.
+#include "optimizer/optkz_block.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "codegen/inst.h"
+#include "codegen/olayer.h"
+#include "common/assert.h"
+#include "common/cerror.h"
+#include "devices/mginst.h"
+#include "frontend/symtbl.h"
+#include "optimizer/optkz.h"
+#include "optimizer/optkz_branch.h"
+
+namespace kz {
+
+int bblock_number(const basic_block *block) {
+    KZ_ASSERT(block != nullptr);
+    return block->number;
+}
+
+bool s_is_branch_pseudo(const ocode_t *node) { return node && node->type >= OC_BRANCH && node->type <= OC_BTFBC; }
+bool s_is_conditional_pseudo(const ocode_t *node) { return node && node->type >= OC_BZ && node->type <= OC_BTFBC; }
+
+int s_invert_branch_type(int type) {
+    // The conditions come in pairs: BZ/BNZ, BC/BNC, BOV/BNOV, BN/BNN, BTFBS/BTFBC.
+    KZ_ASSERT(type >= OC_BZ && type <= OC_BTFBC);
+    return type ^ 1;
+}
+
+namespace {
+
+void s_free_edges(block_edge *list) {
+    while (list) {
+        block_edge *next = list->next;
+        free(list);
+        list = next;
+    }
+}
+
+block_edge *s_find_edge(block_edge *list, const basic_block *block) {
+    for (; list; list = list->next)
+        if (list->node == block) return list;
+    return nullptr;
+}
+
+void s_unlink_edge(block_edge **list, block_edge *e) {
+    if (e->prev)
+        e->prev->next = e->next;
+    else
+        *list = e->next;
+    if (e->next) e->next->prev = e->prev;
+    free(e);
+}
+
+void s_drop_edge(block_edge **list, const basic_block *block) {
+    block_edge *e = s_find_edge(*list, block);
+    KZ_ASSERT(e != nullptr && "missing edge");
+    s_unlink_edge(list, e);
+}
+
+// The node after a skip instruction's skipped instruction: a two-word
+// instruction is skipped with its second word.
+ocode_t *s_after_skipped(ocode_t *skip) {
+    ocode_t *skipped = s_get_real_instruction(skip->next);
+    KZ_ASSERT(skipped->type != OC_EFUNCT && "a skip instruction at the function's end");
+    ocode_t *after = skipped->next;
+    if (after && ocode_opcode(after) == WORD2) after = after->next;
+    KZ_ASSERT(after != nullptr);
+    return after;
+}
+
+// A label spared inside a block (it is flagged no_optimize) cannot stay.
+void s_check_no_label(const basic_block *b) {
+    for (const ocode_t *n = b->bblock; n; n = n == b->eblock ? nullptr : n->next) {
+        if (n->type != OC_LABEL) continue;
+        char text[512];
+        if (n->data.label.sym)
+            snprintf(text, sizeof text, "%s:%ld:OC_LABEL '%s' found in basic block.\n", n->file ? n->file : "",
+                     n->line, n->data.label.sym->name);
+        else
+            snprintf(text, sizeof text, "%s:%ld:OC_LABEL found in basic block.\n", n->file ? n->file : "", n->line);
+        post_error(100, text);
+    }
+}
+
+void s_drop_labels(basic_block *b) {
+    while (b->eblock != b->bblock && b->eblock->type == OC_LABEL && !b->eblock->no_optimize) {
+        ocode_t *label = b->eblock;
+        b->eblock = label->prev;
+        remove_instruction(label);
+    }
+    for (ocode_t *n = b->bblock, *next; n; n = next) {
+        next = n == b->eblock ? nullptr : n->next;
+        if (n->type == OC_LABEL) remove_instruction(n);
+    }
+}
+
+void s_add_edges(basic_block *b, basic_block *last) {
+    ocode_t *e = b->eblock;
+    if (b == last) return;
+    if (is_unconditional_branch(e)) {
+        KZ_ASSERT(e->type == OC_BRANCH && e->data.branch.type == BLOCK_BRANCH);
+        s_add_adjacency(b, e->data.branch.block);
+    } else if (is_conditional_branch(e)) {
+        KZ_ASSERT(s_is_conditional_pseudo(e) && e->data.branch.type == BLOCK_BRANCH);
+        s_add_adjacency(b, e->data.branch.block);
+        s_add_adjacency(b, b->next);
+    } else if (is_skip_conditional(e)) {
+        // The skipped instruction is a block of its own; control goes on
+        // there or at the block after it.
+        KZ_ASSERT(b->next != nullptr && b->next->next != nullptr);
+        s_add_adjacency(b, b->next->next);
+        s_add_adjacency(b, b->next);
+    } else if (is_return(e)) {
+        s_add_adjacency(b, last);
+    } else {
+        s_add_adjacency(b, b->next);
+    }
+}
+
+bool s_same_bit_test(const ocode_t *a, const ocode_t *b) {
+    const auto &x = a->data.branch.data;
+    const auto &y = b->data.branch.data;
+    if (x.src_type != y.src_type || x.bit != y.bit) return false;
+    if (x.src_type == SRC_IDX) return x.k == y.k;
+    return x.sym == y.sym && x.offset == y.offset && x.access == y.access;
+}
+
+// The target members of a branch, without its kind and tested bit.
+void s_copy_target(ocode_t *to, const ocode_t *from) {
+    to->data.branch.type = from->data.branch.type;
+    to->data.branch.literal = from->data.branch.literal;
+    to->data.branch.label_sym = from->data.branch.label_sym;
+    to->data.branch.target_label = from->data.branch.target_label;
+    to->data.branch.block = from->data.branch.block;
+}
+
+// Whether t is a branch that goes somewhere else than to itself.
+bool s_branches_away(ocode_t *t) { return s_get_real_instruction(s_get_branch_target(t)) != t; }
+
+}  // namespace
+
+basic_block *s_new_basic_block(int *counter) {
+    basic_block *b = static_cast<basic_block *>(calloc(1, sizeof(basic_block)));
+    if (!b) post_error(101);
+    b->number = (*counter)++;
+    return b;
+}
+
+void s_insert_block_after(basic_block *at, basic_block *block) {
+    block->prev = at;
+    block->next = at->next;
+    if (at->next) at->next->prev = block;
+    at->next = block;
+}
+
+void s_unlink_block(basic_block *block) {
+    if (block->prev) block->prev->next = block->next;
+    if (block->next) block->next->prev = block->prev;
+    block->prev = block->next = nullptr;
+}
+
+void s_free_basic_block(basic_block *block) {
+    s_free_edges(block->succ);
+    s_free_edges(block->pred);
+    free(block);
+}
+
+block_edge *add_to_blockset(block_edge *list, basic_block *block) {
+    if (s_find_edge(list, block)) return list;
+    block_edge *e = static_cast<block_edge *>(calloc(1, sizeof(block_edge)));
+    if (!e) post_error(101);
+    e->node = block;
+    e->next = list;
+    if (list) list->prev = e;
+    return e;
+}
+
+bool s_is_adjacency(const block_edge *list, const basic_block *block) {
+    return s_find_edge(const_cast<block_edge *>(list), block) != nullptr;
+}
+
+void s_add_adjacency(basic_block *a, basic_block *b) {
+    a->succ = add_to_blockset(a->succ, b);
+    b->pred = add_to_blockset(b->pred, a);
+}
+
+void s_remove_adjacency(basic_block *a, basic_block *b) {
+    s_drop_edge(&a->succ, b);
+    s_drop_edge(&b->pred, a);
+}
+
+void s_retarget_edge(block_edge **list, basic_block *from, basic_block *to) {
+    block_edge *e = s_find_edge(*list, from);
+    KZ_ASSERT(e != nullptr && "missing edge");
+    if (from == to) return;
+    if (s_find_edge(*list, to))
+        s_unlink_edge(list, e);
+    else
+        e->node = to;
+}
+
+int s_edge_count(const block_edge *list) {
+    int n = 0;
+    for (; list; list = list->next) n++;
+    return n;
+}
+
+ocode_t *s_get_branch_target(const ocode_t *branch) {
+    KZ_ASSERT(s_is_branch_pseudo(branch) && "branch target of a node that is no branch");
+    ocode_t *target = nullptr;
+    switch (branch->data.branch.type) {
+    case LABEL_BRANCH: {
+        const sym_record *label = branch->data.branch.label_sym;
+        if (label && label->kind == LABEL) target = label->data.label;
+        break;
+    }
+    case BLABEL_BRANCH: target = branch->data.branch.target_label; break;
+    case BLOCK_BRANCH:
+        if (branch->data.branch.block) target = branch->data.branch.block->bblock;
+        break;
+    default: KZ_ASSERT(0 && "branch target kind"); break;
+    }
+    if (!target) {
+        printOcode(branch, 1);
+        KZ_ASSERT(0 && "branch without target");
+    }
+    return target;
+}
+
+ocode_t *s_get_real_instruction(ocode_t *node) {
+    KZ_ASSERT(node != nullptr);
+    for (; node; node = node->next)
+        if (node->type == OC_INST || s_is_branch_pseudo(node) || node->type == OC_EFUNCT) return node;
+    KZ_ASSERT(0 && "no instruction up to the function's end");
+    return nullptr;
+}
+
+basic_block *s_add_leader(basic_block **list, ocode_t *node, int *counter) {
+    basic_block *block = s_new_basic_block(counter);
+    block->bblock = node;
+    basic_block *b = *list;
+    if (!b) {
+        *list = block;
+        return block;
+    }
+    for (;; b = b->next) {
+        if (b->bblock->number >= node->number) {
+            if (b->bblock == node) {
+                free(block);
+                return b;
+            }
+            block->next = b;
+            block->prev = b->prev;
+            if (b->prev)
+                b->prev->next = block;
+            else
+                *list = block;
+            b->prev = block;
+            return block;
+        }
+        if (!b->next) {
+            b->next = block;
+            block->prev = b;
+            return block;
+        }
+    }
+}
+
+basic_block *s_last_block(basic_block *list) {
+    while (list && list->next) list = list->next;
+    return list;
+}
+
+basic_block *s_calculate_basic_blocks(ocode_t *first, int *counter) {
+    KZ_ASSERT(first != nullptr && first->type == OC_BFUNCT);
+    ocode_enumerate(first);
+    basic_block *list = nullptr;
+    s_add_leader(&list, first, counter);
+    s_add_leader(&list, s_get_real_instruction(first->next), counter);
+    ocode_t *end = first;
+    for (ocode_t *n = first; n; n = n->next) {
+        end = n;
+        if (n->type == OC_EFUNCT) break;
+        if (is_branch(n)) {
+            if (s_is_branch_pseudo(n)) {
+                basic_block *target = s_add_leader(&list, s_get_real_instruction(s_get_branch_target(n)), counter);
+                n->data.branch.type = BLOCK_BRANCH;
+                n->data.branch.block = target;
+            } else if (is_skip_conditional(n)) {
+                s_add_leader(&list, s_get_real_instruction(s_after_skipped(n)), counter);
+            }
+            s_add_leader(&list, s_get_real_instruction(n->next), counter);
+        } else if (is_return(n)) {
+            s_add_leader(&list, s_get_real_instruction(n->next), counter);
+        }
+    }
+    KZ_ASSERT(end->type == OC_EFUNCT && "function without end");
+    s_add_leader(&list, end, counter);
+
+    // Extents first, then the cuts, so that each end is found on the
+    // links as they were.
+    for (basic_block *b = list; b; b = b->next) b->eblock = b->next ? b->next->bblock->prev : end;
+    for (basic_block *b = list; b; b = b->next) {
+        if (b->bblock->prev) {
+            b->bblock->prev->next = nullptr;
+            b->bblock->prev = nullptr;
+        }
+    }
+    for (basic_block *b = list; b; b = b->next) {
+        for (ocode_t *n = b->bblock; n; n = n->next) {
+            if (n->no_optimize) b->isImmutable = 1;
+            KZ_ASSERT((n->type != OC_EFUNCT || !b->next) && "function end inside the code");
+        }
+    }
+    for (basic_block *b = list; b; b = b->next) s_drop_labels(b);
+    basic_block *last = s_last_block(list);
+    for (basic_block *b = list; b; b = b->next) {
+        s_check_no_label(b);
+        s_add_edges(b, last);
+    }
+    list->isImmutable = 1;
+    last->isImmutable = 1;
+    return list;
+}
+
+void s_remove_block(basic_block *block) {
+    KZ_ASSERT(!block->bblock || block->bblock->type != OC_BFUNCT);
+    for (ocode_t *n = block->bblock, *next; n; n = next) {
+        next = n == block->eblock ? nullptr : n->next;
+        if (n->type != OC_BFUNCT && n->type != OC_EFUNCT) remove_instruction(n);
+    }
+    KZ_ASSERT(block->prev != nullptr && block->next != nullptr && "removing the first or the last block");
+    s_unlink_block(block);
+    s_free_basic_block(block);
+}
+
+void remove_instruction_from_block(basic_block *block, ocode_t *node) {
+    if (node->no_optimize) return;
+    if (node == block->bblock) block->bblock = node == block->eblock ? nullptr : node->next;
+    if (node == block->eblock) block->eblock = block->bblock ? node->prev : nullptr;
+    remove_instruction(node);
+    if (block->bblock) return;
+    KZ_ASSERT(!block->isImmutable && "emptying an immutable block");
+    for (block_edge *s = block->succ; s; s = s->next)
+        if (s->node != block) s_drop_edge(&s->node->pred, block);
+    basic_block *following = block->next;
+    KZ_ASSERT(following != nullptr);
+    for (block_edge *p = block->pred; p; p = p->next) {
+        basic_block *pb = p->node;
+        if (pb == block) continue;
+        if (s_find_edge(pb->succ, block))
+            s_retarget_edge(&pb->succ, block, following);
+        else
+            pb->succ = add_to_blockset(pb->succ, following);
+        following->pred = add_to_blockset(following->pred, pb);
+        ocode_t *e = pb->eblock;
+        if (s_is_branch_pseudo(e) && e->data.branch.type == BLOCK_BRANCH && e->data.branch.block == block)
+            e->data.branch.block = following;
+    }
+    s_remove_block(block);
+}
+
+void s_convert_block_branches(basic_block *list) {
+    for (basic_block *b = list; b && b->next; b = b->next) {
+        KZ_ASSERT(b->eblock->next == nullptr && b->next->bblock->prev == nullptr && "blocks linked when joined");
+        b->eblock->next = b->next->bblock;
+        b->next->bblock->prev = b->eblock;
+    }
+    for (basic_block *b = list; b; b = b->next) {
+        ocode_t *e = b->eblock;
+        if (!s_is_branch_pseudo(e)) continue;
+        KZ_ASSERT(e->data.branch.type == BLOCK_BRANCH && e->data.branch.block != nullptr);
+        ocode_t *label = objInsertLabel(e->data.branch.block->bblock);
+        e->data.branch.type = BLABEL_BRANCH;
+        e->data.branch.block = nullptr;
+        e->data.branch.target_label = label;
+    }
+    for (ocode_t *n = list->bblock; n; n = n->next)
+        KZ_ASSERT((!s_is_branch_pseudo(n) || n->data.branch.type != BLOCK_BRANCH) && "a branch inside a block");
+}
+
+void s_free_basic_blocks(basic_block *list) {
+    while (list) {
+        basic_block *next = list->next;
+        s_free_basic_block(list);
+        list = next;
+    }
+}
+
+bool s_branch_optimizations(ocode_t *first) {
+    bool changed = false;
+    for (ocode_t *x = first, *next; x && x->type != OC_EFUNCT; x = next) {
+        next = x->next;
+        if (!s_is_branch_pseudo(x)) continue;
+        if (s_is_conditional_pseudo(x) && x->next && x->next->type == OC_BRANCH &&
+            s_get_branch_target(x) == s_get_branch_target(x->next)) {
+            ocode_t *branch = x->next;
+            remove_instruction(x);
+            x = branch;
+            next = x->next;
+        }
+        if (s_is_conditional_pseudo(x)) {
+            ocode_t *t = s_get_real_instruction(s_get_branch_target(x));
+            bool bit_test = x->type == OC_BTFBS || x->type == OC_BTFBC;
+            if (t->type == x->type && t != x && (!bit_test || s_same_bit_test(x, t)) && s_branches_away(t)) {
+                s_copy_target(x, t);
+                changed = true;
+                continue;
+            }
+        }
+        ocode_t *t = s_get_real_instruction(s_get_branch_target(x));
+        if (s_max_distance_to_branch_target(x) == 1 && t->number > x->number) {
+            remove_instruction(x);
+            changed = true;
+            continue;
+        }
+        if (t->type == OC_BRANCH && t != x && s_branches_away(t)) {
+            s_copy_target(x, t);
+            changed = true;
+            continue;
+        }
+        if (x->type == OC_BRANCH && is_return(t)) {
+            memset(&x->data, 0, sizeof x->data);
+            x->type = OC_INST;
+            x->data.inst.ins = inst_copy(t->data.inst.ins);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool s_block_branch_optimizations(basic_block *list) {
+    bool changed = false;
+    for (basic_block *b = list; b; b = b->next) {
+        ocode_t *c = b->eblock;
+        basic_block *n = b->next;
+        if (!s_is_conditional_pseudo(c) || !n) continue;
+        if (n->bblock != n->eblock || n->bblock->type != OC_BRANCH || c->data.branch.block != n->next) continue;
+        if (s_edge_count(n->pred) != 1) continue;
+        KZ_ASSERT(n->pred->node == b);
+        KZ_ASSERT(s_edge_count(n->succ) == 1 && "a lone branch with other than one successor");
+        basic_block *s = n->succ->node;
+        c->type = s_invert_branch_type(c->type);
+        c->data.branch.block = n->bblock->data.branch.block;
+        s_retarget_edge(&s->pred, n, b);
+        s_retarget_edge(&b->succ, n, s);
+        // n leaves the list with its branch.
+        remove_instruction(n->bblock);
+        s_unlink_block(n);
+        s_free_basic_block(n);
+        changed = true;
+    }
+    return changed;
+}
+
+}  // namespace kz

@@ -1,0 +1,182 @@
+#include "harness.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "link.h"
+
+extern char **environ;
+
+namespace kz {
+
+namespace {
+
+std::string read_file(const std::string &path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the program in dir with standard output and error in one file;
+// returns the exit status (-1 when it could not start) and the output.
+int run_captured(const std::vector<std::string> &argv, const std::string &dir, std::string &output) {
+    std::string log = dir + "/compiler.out";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<char *> args;
+    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid;
+    int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        output = "cannot start " + argv[0] + ": " + std::strerror(rc);
+        return -1;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    output = read_file(log);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The compiler runs in its own directory so that its preprocessed, error
+// and object files meet nobody else's.
+struct temp_dir {
+    std::string path;
+    temp_dir() {
+        char templ[] = "/tmp/kz-harness-XXXXXX";
+        if (mkdtemp(templ)) path = templ;
+    }
+    ~temp_dir() {
+        if (!path.empty()) std::filesystem::remove_all(path);
+    }
+};
+
+}  // namespace
+
+harness_program harness_build(const std::string &source, const harness_options &options) {
+    harness_program program;
+    program.machine = sim_create();
+    temp_dir dir;
+    if (dir.path.empty()) {
+        program.error = "cannot create a temporary directory";
+        return program;
+    }
+    std::ofstream(dir.path + "/prog.c") << source;
+    std::vector<std::string> argv = {std::string(KZ_BIN_DIR) + "/tarnkz-extended"};
+    argv.insert(argv.end(), options.compiler_options.begin(), options.compiler_options.end());
+    argv.push_back(dir.path + "/prog.c");
+    argv.push_back("-fo");
+    argv.push_back(dir.path + "/prog.o");
+    // The error file lands beside the source's base name in the current
+    // directory; the compiler's own output carries the same messages.
+    std::string cwd = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir.path);
+    int status = run_captured(argv, dir.path, program.compiler_output);
+    std::filesystem::current_path(cwd);
+    if (status != 0 || !std::filesystem::exists(dir.path + "/prog.o")) {
+        program.error = "the compiler ended with status " + std::to_string(status) + ":\n" + program.compiler_output;
+        return program;
+    }
+    std::map<std::string, uint32_t> extra = options.extra_symbols;
+    for (const auto &r : sim_sfr_addresses()) extra.insert(r);
+    extra.insert({"__RETVAL0", harness_retval_address});
+    extra.insert({"_stack", harness_stack_base});
+    std::string error;
+    if (!sim_link({dir.path + "/prog.o"}, extra, program.image, error)) {
+        program.error = "the link failed: " + error;
+        return program;
+    }
+    sim_result loaded = sim_load(program.machine, program.image);
+    if (!loaded.ok) {
+        program.error = "the load failed: " + loaded.message;
+        return program;
+    }
+    program.ok = true;
+    return program;
+}
+
+uint32_t harness_address(const harness_program &program, const std::string &name) {
+    auto it = program.image.symbols.find(name);
+    if (it == program.image.symbols.end()) {
+        ADD_FAILURE() << "the program defines no symbol " << name;
+        return 0;
+    }
+    return it->second;
+}
+
+uint32_t harness_read(const harness_program &program, const std::string &name, int bytes) {
+    return sim_read_data_n(program.machine, harness_address(program, name), bytes);
+}
+
+void harness_write(harness_program &program, const std::string &name, uint32_t value, int bytes) {
+    sim_write_data_n(program.machine, harness_address(program, name), value, bytes);
+}
+
+harness_result harness_call(harness_program &program, const std::string &function,
+                            const std::vector<harness_arg> &args, int result_bytes, uint64_t budget) {
+    harness_result result{false, "", 0, 0};
+    if (!program.ok) {
+        result.message = "the program was not built: " + program.error;
+        return result;
+    }
+    auto entry = program.image.symbols.find(function);
+    if (entry == program.image.symbols.end()) {
+        result.message = "the program defines no function " + function;
+        return result;
+    }
+    sim_machine &m = program.machine;
+    // The caller's side of the convention: the arguments pushed through
+    // POSTINC1 in the order the callee's frame expects them (the last C
+    // argument at the lowest address), each low byte first; FSR2 in the
+    // stack's bank.
+    uint32_t at = harness_stack_base;
+    int arg_bytes = 0;
+    for (const harness_arg &a : args) arg_bytes += a.bytes;
+    if (result_bytes > 4 && result_bytes > arg_bytes) at += result_bytes - arg_bytes;
+    uint32_t frame = at;
+    for (auto a = args.rbegin(); a != args.rend(); ++a) {
+        sim_write_data_n(m, at, a->value, a->bytes);
+        at += a->bytes;
+    }
+    sim_set_fsr(m, 1, static_cast<uint16_t>(at));
+    sim_set_fsr(m, 2, static_cast<uint16_t>(frame));
+    sim_result run = sim_call(m, entry->second, budget);
+    result.steps = run.steps;
+    if (!run.ok) {
+        result.message = function + ": " + run.message;
+        return result;
+    }
+    if (sim_fsr(m, 1) != at || sim_fsr(m, 2) != frame) {
+        std::ostringstream s;
+        s << function << " returned with FSR1 0x" << std::hex << sim_fsr(m, 1) << " and FSR2 0x" << sim_fsr(m, 2)
+          << " where the call had 0x" << at << " and 0x" << frame;
+        result.message = s.str();
+        return result;
+    }
+    switch (result_bytes) {
+    case 0: break;
+    case 1: result.value = sim_w(m); break;
+    case 2: result.value = sim_prod(m); break;
+    case 3:
+    case 4: result.value = sim_read_data_n(m, harness_retval_address, result_bytes); break;
+    default:
+        for (int i = 0; i < result_bytes; i++) result.bytes.push_back(sim_read_data(m, sim_fsr(m, 0) + i));
+        break;
+    }
+    result.ok = true;
+    return result;
+}
+
+}  // namespace kz

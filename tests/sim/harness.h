@@ -1,0 +1,84 @@
+// The harness that runs compiled C on the simulator: compile a C source text
+// with the extended-mode compiler for its default device, link the object
+// with the test linker, load it, and call its functions by name with
+// arguments as a caller in the extended mode passes them, reading the result
+// from the return registers. Test code only. tests/sim/README.md describes it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "image.h"
+#include "sim.h"
+
+namespace kz {
+
+// Where the harness keeps what start-up code and the runtime library would
+// provide: the software stack (FSR1 and FSR2 start here, in one bank) and
+// the return-value bytes __RETVAL0. Both lie above the banks the test
+// linker fills from 0x100 upward.
+constexpr uint32_t harness_stack_base = 0xD00;
+constexpr uint32_t harness_retval_address = 0xE00;
+
+struct harness_options {
+    std::vector<std::string> compiler_options;       // before the source name
+    std::map<std::string, uint32_t> extra_symbols;   // external symbols the program names
+};
+
+// One compiled, linked and loaded program. Data memory lives on from call
+// to call, so globals written or left by one call are seen by the next.
+struct harness_program {
+    bool ok = false;
+    std::string error;   // why it is not ok: the compiler's status and output, or the link or load error
+    std::string compiler_output;
+    sim_image image;
+    sim_machine machine;
+};
+
+// One argument: its value, low bytes first, and its width in bytes (1 to 4).
+struct harness_arg {
+    uint32_t value;
+    int bytes;
+};
+inline harness_arg arg8(uint32_t v) { return {v, 1}; }
+inline harness_arg arg16(uint32_t v) { return {v, 2}; }
+inline harness_arg arg24(uint32_t v) { return {v, 3}; }
+inline harness_arg arg32(uint32_t v) { return {v, 4}; }
+
+struct harness_result {
+    bool ok;
+    std::string message;  // why not: the simulator's failure (address and instruction) or a broken convention
+    uint32_t value;       // the result, zero-extended from its width
+    uint64_t steps;
+    std::vector<uint8_t> bytes;  // an aggregate result, where FSR0 points after the return
+};
+
+// Compiles, links and loads. The compiler runs in a fresh temporary
+// directory, removed afterwards.
+harness_program harness_build(const std::string &source, const harness_options &options = {});
+
+// Calls the function with the arguments in C order and reads a result of
+// result_bytes (0: none; 1 W, 2 PRODH:PRODL, 3 and 4 __RETVAL0; more: an
+// aggregate, for which the caller reserves the room its argument bytes do
+// not give, below them, and which the callee leaves where FSR0 points). The call
+// fails when the function does not return within the budget, runs into an
+// undefined word or a return-stack overflow, or leaves FSR1 or FSR2 other
+// than it found them.
+harness_result harness_call(harness_program &program, const std::string &function,
+                            const std::vector<harness_arg> &args, int result_bytes, uint64_t budget = 100000);
+
+// A global by name, bytes low first; a name the program does not define is
+// a test failure (and reads 0).
+uint32_t harness_read(const harness_program &program, const std::string &name, int bytes);
+void harness_write(harness_program &program, const std::string &name, uint32_t value, int bytes);
+// The address of a symbol; fails the test when it is not there.
+uint32_t harness_address(const harness_program &program, const std::string &name);
+
+// The value of an integer of the given width as the result holds it.
+inline uint32_t harness_truncate(int64_t value, int bytes) {
+    return bytes >= 4 ? static_cast<uint32_t>(value) : static_cast<uint32_t>(value) & ((1u << (8 * bytes)) - 1);
+}
+
+}  // namespace kz

@@ -1,0 +1,36 @@
+// The harness itself: a program that does not compile says why, globals are
+// read and written by name, and a call of a name the program lacks fails.
+#include <gtest/gtest.h>
+
+#include "harness.h"
+
+using namespace kz;
+
+namespace {
+
+TEST(Harness, ACompilationErrorIsReportedWithTheCompilersOutput) {
+    harness_program program = harness_build("int f(void) { return 1 }\n");
+    EXPECT_FALSE(program.ok);
+    EXPECT_NE(program.error.find("status 1"), std::string::npos) << program.error;
+    EXPECT_NE(program.error.find("Error [1100] syntax error"), std::string::npos) << program.error;
+    harness_result r = harness_call(program, "f", {}, 2);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("not built"), std::string::npos) << r.message;
+}
+
+TEST(Harness, GlobalsAreReadAndWrittenByName) {
+    harness_program program = harness_build("int gi = 0x1234;\nlong gl = -2;\nunsigned char gc;\n");
+    ASSERT_TRUE(program.ok) << program.error;
+    EXPECT_EQ(harness_read(program, "gi", 2), 0x1234u);
+    EXPECT_EQ(harness_read(program, "gl", 4), 0xFFFFFFFEu);
+    EXPECT_EQ(harness_read(program, "gc", 1), 0u);
+    harness_write(program, "gc", 0xA5, 1);
+    harness_write(program, "gi", 0xBEEF, 2);
+    EXPECT_EQ(harness_read(program, "gc", 1), 0xA5u);
+    EXPECT_EQ(harness_read(program, "gi", 2), 0xBEEFu);
+    harness_result r = harness_call(program, "missing", {}, 1);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("no function missing"), std::string::npos) << r.message;
+}
+
+}  // namespace
