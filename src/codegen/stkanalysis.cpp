@@ -1,5 +1,5 @@
 // The stack-usage record list.
-#include "object/stkanalysis.h"
+#include "codegen/stkanalysis.h"
 
 #include "codegen/genkz.h"
 #include "codegen/inst.h"

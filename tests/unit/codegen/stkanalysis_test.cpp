@@ -8,7 +8,7 @@
 #include "codegen/ocode.h"
 #include "codegen/olayer.h"
 #include "frontend/symtbl.h"
-#include "object/stkanalysis.h"
+#include "codegen/stkanalysis.h"
 
 namespace {
 
