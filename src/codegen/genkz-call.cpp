@@ -5,7 +5,7 @@
 #include "codegen/genlayer.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
-#include "object/stkanalysis.h"
+#include "codegen/stkanalysis.h"
 
 namespace kz {
 

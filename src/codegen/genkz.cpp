@@ -15,11 +15,11 @@
 #include "common/alloc.h"
 #include "common/assert.h"
 #include "common/cerror.h"
-#include "compiler/main.h"
+#include "compiler/options.h"
 #include "devices/mgproc.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
-#include "object/stkanalysis.h"
+#include "codegen/stkanalysis.h"
 #include "translate/ptrans.h"
 #include "translate/trnkz.h"
 #include "translate/trnlayer.h"
@@ -27,9 +27,7 @@
 
 namespace kz {
 
-int stack_multi_bank_flag = 0;
 int stk_analysis_flag = 0;
-int debug_code_gen_flag = 0;
 int lfsr_valid = 0;
 
 sym_record *BSRsym, *STATUSsym, *WREGsym;

@@ -1,8 +1,11 @@
 // Code generation for a module: set-up, instruction selection over the
-// statement list, and release; with the option flags code generation reads.
+// statement list, and release; with the option flags code generation reads
+// (those other passes read too are in compiler/options.h).
 #pragma once
 
 #include <cstdint>
+
+#include "compiler/options.h"
 
 namespace kz {
 
@@ -12,12 +15,8 @@ struct ocode_t;
 struct interrupt_entry;
 struct pragma_record;
 
-// The software stack may span several banks (-ls, -bs).
-extern int stack_multi_bank_flag;
 // Collect stack-usage records for the object file (-sa).
 extern int stk_analysis_flag;
-// Print the statement trees and the reductions (-x).
-extern int debug_code_gen_flag;
 // Load file-select registers with LFSR (1) or with two MOVLW/MOVWF pairs (0).
 extern int lfsr_valid;
 

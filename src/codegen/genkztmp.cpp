@@ -9,11 +9,11 @@
 #include "codegen/olayer.h"
 #include "common/assert.h"
 #include "common/cerror.h"
-#include "compiler/main.h"
+#include "compiler/options.h"
 #include "devices/mgproc.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
-#include "object/stkanalysis.h"
+#include "codegen/stkanalysis.h"
 
 namespace kz {
 

@@ -6,7 +6,7 @@
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
-#include "object/stkanalysis.h"
+#include "codegen/stkanalysis.h"
 #include "translate/trnkz_init.h"
 
 namespace kz {

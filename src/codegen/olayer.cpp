@@ -6,7 +6,7 @@
 #include "codegen/inst.h"
 #include "common/assert.h"
 #include "common/cerror.h"
-#include "compiler/main.h"
+#include "compiler/options.h"
 #include "devices/mgproc.h"
 #include "frontend/asm.h"
 

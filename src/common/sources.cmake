@@ -1,13 +1,5 @@
-add_library(kzcommon STATIC
-  ${KZ_SRC}/common/cerror.cpp
-  ${KZ_SRC}/common/errdefs.cpp
-  ${KZ_SRC}/common/assert.cpp
-  ${KZ_SRC}/common/hash.cpp
-  ${KZ_SRC}/common/list.cpp
-  ${KZ_SRC}/common/strutil.cpp
-  ${KZ_SRC}/common/float.cpp
-  ${KZ_SRC}/common/platform.cpp
-  ${KZ_SRC}/common/child.cpp
-  ${KZ_SRC}/common/alloc.cpp
-)
+# Diagnostics, containers, string and host helpers: the static library
+# kzcommon, which every program links. Every .cpp of this folder joins it.
+file(GLOB KZ_COMMON_SOURCES CONFIGURE_DEPENDS ${KZ_SRC}/common/*.cpp)
+add_library(kzcommon STATIC ${KZ_COMMON_SOURCES})
 target_include_directories(kzcommon PUBLIC ${KZ_SRC} ${KZ_GEN})

@@ -23,37 +23,9 @@
 
 namespace kz {
 
-int verbose = 0;
-int dump_version_only = 0;
-int show_pragma_config_help = 0;
-int preprocess_only = 0;
-int dump_preprocessor_cmd_line = 0;
-int memory_model = 0;
-
-int processor = 330;
-int generic_processor_flag = 1;
-int processor_specified_on_cmdline = 0;
-
-std::vector<std::string> includes;
-std::vector<std::string> command_line_defines;
-char *suppress_message_option = nullptr;
-
-std::optional<std::string> _source_file_name;
-std::optional<std::string> _object_file_name;
-std::optional<std::string> _error_file_name;
-std::optional<std::string> _cmdline_include_file_name;
-
-std::string sfile;
-std::string efile;
-std::string ofile;
-std::string pfile;
-std::optional<std::string> DefaultIncludePath;
-
-list_header *dependent_file_list = nullptr;
+void (*const trn_module_setup)() = genInit;
 
 namespace {
-
-int sProc = 0;
 
 // The instruction set the compilers generate code for.
 const int KZ_INSTRUCTION_SET = 4;
@@ -208,25 +180,6 @@ void s_cmd_free_at_exit() { cmd_free(); }
 int compiler_exit_status() {
     int count = get_error_count();
     return count > 255 ? 255 : count;
-}
-
-void SetProcessor(int id) { sProc = id; }
-int GetProcessor() { return sProc; }
-
-const char *getObjectFileName() { return ofile.c_str(); }
-const char *getSourceFilePath() { return sfile.c_str(); }
-void setObjectFileName(const std::string &path) { ofile = path; }
-void setSourceFilePath(const std::string &path) { sfile = path; }
-
-std::string pathdir(const std::string &path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return "./";
-    return path.substr(0, slash + 1);
-}
-
-std::string pathfile(const std::string &path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 void signon() {

@@ -1,50 +1,14 @@
 // The compiler driver: one compilation from the command line to the exit
-// status, and the services that tell the other passes the device and the
-// file names.
+// status. What it decides for the passes (options, device, file names) is
+// kept in compiler/options.h.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "common/list.h"
+#include "compiler/options.h"
 
 namespace kz {
-
-// Option variables of the driver.
-extern int verbose;
-extern int dump_version_only;
-extern int show_pragma_config_help;
-extern int preprocess_only;
-extern int dump_preprocessor_cmd_line;
-extern int memory_model;  // 0 small, 3 large
-
-// The device choice: the id, whether the generic processor is still
-// selected, and whether any -p was given.
-extern int processor;
-extern int generic_processor_flag;
-extern int processor_specified_on_cmdline;
-
-// What the command line gives for the preprocessor run.
-constexpr int MAX_NUMBER_OF_INCLUDES = 128;
-constexpr int MAX_NUMBER_OF_DEFINES = 128;
-extern std::vector<std::string> includes;              // -I, in order
-extern std::vector<std::string> command_line_defines;  // -D, as written
-extern char *suppress_message_option;                  // "--suppress-message=N " items
-
-// Names taken from the command line, when given.
-extern std::optional<std::string> _source_file_name;
-extern std::optional<std::string> _object_file_name;
-extern std::optional<std::string> _error_file_name;
-extern std::optional<std::string> _cmdline_include_file_name;
-
-// Derived file names: the source's full path, the error, object and
-// preprocessed files; and TARN_INCLUDE.
-extern std::string sfile;
-extern std::string efile;
-extern std::string ofile;
-extern std::string pfile;
-extern std::optional<std::string> DefaultIncludePath;
 
 // The whole compilation; returns the exit status.
 int compiler_main(int argc, char **argv);
@@ -58,25 +22,7 @@ void _uninitialize_compiler();
 void signon();
 void signoff();
 
-// The device id in use (1..447; 0 none).
-void SetProcessor(int id);
-int GetProcessor();
-
-// Full path of the object file and of the source file.
-const char *getObjectFileName();
-const char *getSourceFilePath();
-void setObjectFileName(const std::string &path);
-void setSourceFilePath(const std::string &path);
-
 // The error count as an exit status, at most 255.
 int compiler_exit_status();
-
-// Directory part of a path, ending in '/'; "./" when it has none.
-std::string pathdir(const std::string &path);
-// The part after the last '/', or the whole path.
-std::string pathfile(const std::string &path);
-
-// Names from #line markers; each record holds one char * to a heap copy.
-extern list_header *dependent_file_list;
 
 }  // namespace kz

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "common/cerror.h"
-#include "compiler/main.h"
+#include "compiler/options.h"
 #include "devices/config_info.h"
 #include "devices/mgproc.h"
 #include "frontend/cparse_tokens.h"
+#include "frontend/initdata.h"
 #include "frontend/pragma.h"
 #include "frontend/scan.h"
 #include "frontend/symtbl.h"
-#include "translate/trnkz_init.h"
 
 namespace kz {
 

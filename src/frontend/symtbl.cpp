@@ -10,9 +10,7 @@
 #include "common/hash.h"
 #include "common/platform.h"
 #include "common/strutil.h"
-#include "compiler/main.h"
-#include "translate/ptrans.h"
-#include "translate/trnlayer.h"
+#include "compiler/options.h"
 
 namespace kz {
 

@@ -13,6 +13,19 @@
 
 namespace kz {
 
+type_record *char_type = nullptr;
+type_record *unsigned_char_type = nullptr;
+type_record *int_type = nullptr;
+type_record *short_int_type = nullptr;
+type_record *short_long_int_type = nullptr;
+type_record *long_int_type = nullptr;
+type_record *float_type = nullptr;
+type_record *double_type = nullptr;
+type_record *long_double_type = nullptr;
+type_record *void_type = nullptr;
+type_record *default_function_type = nullptr;
+type_record *void_function_type = nullptr;
+
 namespace {
 
 // Pairs of descriptions whose comparison is under way. A struct that points

@@ -125,4 +125,23 @@ type_record *type_function_return_type(const type_record *type);
 // members and then into a base aggregate; none when there is none.
 su_member *type_lookup_su_member(const sue_info *info, const char *name);
 
+// The basic type objects of the module, which translation makes when it
+// opens the module (trnInitialize); none before.
+// The plain char type of the module.
+extern type_record *char_type;
+extern type_record *unsigned_char_type;
+extern type_record *int_type;
+extern type_record *short_int_type;
+extern type_record *short_long_int_type;
+extern type_record *long_int_type;
+extern type_record *float_type;
+extern type_record *double_type;
+extern type_record *long_double_type;
+extern type_record *void_type;
+// A function returning int, not prototyped: the type of an implicitly
+// declared function.
+extern type_record *default_function_type;
+// A prototyped function without parameters returning void.
+extern type_record *void_function_type;
+
 }  // namespace kz

@@ -14,7 +14,7 @@
 #include "common/cerror.h"
 #include "common/hash.h"
 #include "common/strutil.h"
-#include "compiler/main.h"
+#include "compiler/options.h"
 #include "devices/mginst.h"
 #include "devices/mgproc.h"
 #include "frontend/symtbl.h"

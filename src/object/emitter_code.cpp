@@ -18,7 +18,7 @@
 #include "frontend/symtbl.h"
 #include "object/emitter.h"
 #include "object/emitter_internal.h"
-#include "object/stkanalysis.h"
+#include "codegen/stkanalysis.h"
 
 namespace kz {
 

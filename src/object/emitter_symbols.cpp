@@ -13,7 +13,7 @@
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
 #include "object/emitter_internal.h"
-#include "object/stkanalysis.h"
+#include "codegen/stkanalysis.h"
 
 namespace kz {
 

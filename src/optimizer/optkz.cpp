@@ -1,5 +1,5 @@
-// The optimizer driver: the varlocate requests, the canonical register
-// references and the passes run over each code section.
+// The optimizer driver: applying the varlocate requests, the canonical
+// register references and the passes run over each code section.
 #include "optimizer/optkz.h"
 
 #include <cstdio>
@@ -40,37 +40,6 @@ int dump_procedural_abstraction = 0;
 
 namespace {
 
-varlocate_item *s_var_locate_list = nullptr;
-
-varlocate_item *s_new_request(int kind, const char *name) {
-    varlocate_item *item = static_cast<varlocate_item *>(calloc(1, sizeof(varlocate_item)));
-    KZ_ASSERT(item != nullptr);
-    item->kind = kind;
-    item->name = kz_strdup(name);
-    item->next = s_var_locate_list;
-    s_var_locate_list = item;
-    return item;
-}
-
-}  // namespace
-
-char *opt_varlocate_bank(const char *name, int bank) {
-    varlocate_item *item = s_new_request(VARLOCATE_BANK, name);
-    item->bank = bank;
-    return item->name;
-}
-
-char *opt_varlocate_section(const char *name, const char *section) {
-    varlocate_item *item = s_new_request(VARLOCATE_SECTION, name);
-    item->sname = kz_strdup(section);
-    return item->name;
-}
-
-varlocate_item *opt_varlocate_list() { return s_var_locate_list; }
-
-void opt_varlocate_reset_for_tests() { s_var_locate_list = nullptr; }
-
-namespace {
 
 // The pragma hands the section as the string literal it was written as; the
 // section's name is what the quotes enclose, so that it compares equal to
@@ -85,7 +54,7 @@ char *s_section_name_of(char *text) {
 // Newest request first, so of two requests of one kind for a variable the
 // oldest is applied last and stays in force.
 void s_apply_varlocate_requests() {
-    for (varlocate_item *item = s_var_locate_list; item; item = item->next) {
+    for (varlocate_item *item = opt_varlocate_list(); item; item = item->next) {
         sym_record *sym = sym_lookup_sym(item->name, 0);
         if (!sym) {
             yywarning("symbol '%s' unknown in varlocate", item->name);

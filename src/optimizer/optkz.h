@@ -1,8 +1,11 @@
-// The assembly optimizer: its entry point, the option flags that switch its
-// passes, and the variable-placement requests recorded while parsing.
+// The assembly optimizer: its entry point and the option flags that switch
+// its passes. The variable-placement requests it applies are recorded while
+// parsing, in frontend/varlocate.h.
 #pragma once
 
 #include <cstdint>
+
+#include "frontend/varlocate.h"
 
 namespace kz {
 
@@ -24,26 +27,6 @@ extern int do_procedural_abstraction;
 extern int procedural_abstraction_count;  // repetitions; 0 means none
 extern int dump_assembly_level_basic_blocks;
 extern int dump_procedural_abstraction;
-
-enum { VARLOCATE_BANK = 0, VARLOCATE_SECTION = 1 };
-
-// One varlocate request. The list runs from the newest request to the
-// oldest; items are never freed.
-struct varlocate_item {
-    int kind;
-    int bank;     // VARLOCATE_BANK
-    char *sname;  // VARLOCATE_SECTION: the section text as given
-    char *name;   // the variable
-    varlocate_item *next;
-};
-
-// Record a request at the head of the list; each returns its copy of the name.
-char *opt_varlocate_bank(const char *name, int bank);
-char *opt_varlocate_section(const char *name, const char *section);
-// The newest request, or null.
-varlocate_item *opt_varlocate_list();
-// For tests: forget the requests (their items are not freed).
-void opt_varlocate_reset_for_tests();
 
 // The optimizer pass: applies the varlocate requests, rewrites register
 // references into their canonical form and, per code section, turns literal

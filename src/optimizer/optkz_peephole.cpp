@@ -5,11 +5,11 @@
 
 #include "codegen/genkz.h"
 #include "codegen/inst.h"
+#include "codegen/stkanalysis.h"
 #include "common/assert.h"
 #include "devices/mginst.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
-#include "object/stkanalysis.h"
 #include "optimizer/optkz.h"
 #include "optimizer/optkz_block.h"
 

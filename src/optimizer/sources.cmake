@@ -1,8 +1,3 @@
-list(APPEND KZ_COMPILER_SOURCES
-  ${KZ_SRC}/optimizer/optkz.cpp
-  ${KZ_SRC}/optimizer/optkz_block.cpp
-  ${KZ_SRC}/optimizer/optkz_banking.cpp
-  ${KZ_SRC}/optimizer/optkz_branch.cpp
-  ${KZ_SRC}/optimizer/optkz_peephole.cpp
-  ${KZ_SRC}/optimizer/optkz_straighten.cpp
-)
+# The assembly optimizer: part of the compiler library.
+file(GLOB KZ_OPTIMIZER_SOURCES CONFIGURE_DEPENDS ${KZ_SRC}/optimizer/*.cpp)
+list(APPEND KZ_COMPILER_SOURCES ${KZ_OPTIMIZER_SOURCES})

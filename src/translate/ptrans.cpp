@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "codegen/genkz.h"
 #include "common/cerror.h"
-#include "compiler/main.h"
+#include "compiler/options.h"
 #include "frontend/symtbl.h"
 #include "translate/ptrans_parse.h"
 #include "translate/trnlayer.h"
@@ -24,8 +23,6 @@ int debug_trans_flag = 0;
 stmt_entry *sPcodeLL = nullptr;
 
 namespace {
-
-int s_default_rom_range = NEAR_RANGE;
 
 // The root being translated.
 pcodehl *ast = nullptr;
@@ -48,8 +45,6 @@ std::set<std::string> &s_file_names() {
 
 }  // namespace
 
-void set_default_rom_range(int range) { s_default_rom_range = range; }
-int get_default_rom_range() { return s_default_rom_range; }
 
 const char *trn_file_name(const char *file) {
     if (!file) return nullptr;
@@ -62,7 +57,7 @@ stmt_entry *trnTranslateAST(pcodehl *root) {
     yylineno = 1;
     sym_begin_module();
     trnInitialize();
-    genInit();
+    trn_module_setup();
     if (debug_trans_flag) hl_print_ast(root);
     trnFlattenAST(root);
     if (!root) return sPcodeLL;

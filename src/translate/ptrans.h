@@ -1,7 +1,9 @@
 // Translation of the syntax tree into the statement list, with the option
-// flags translation reads and the default program-memory range.
+// flags translation reads (the default program-memory range and the flags
+// other passes read too are in compiler/options.h).
 #pragma once
 
+#include "compiler/options.h"
 #include "frontend/pcodehl.h"
 #include "translate/pcodell.h"
 
@@ -12,14 +14,15 @@ extern int suppress_integer_promotion_flag;  // char operands stay 8 bits (-Oi+ 
 extern int merge_duplicate_strings_flag;     // equal string literals share storage
 extern int debug_trans_flag;                 // print the syntax tree and declarations (-l)
 
-// The default range of program-memory objects and functions: 101 near
-// (the initial value, -ms), 100 far (-ml).
-void set_default_rom_range(int range);
-int get_default_rom_range();
+// Code generation's set-up of a module (genInit: the runtime symbols), run
+// once translation has opened the module and before the tree is walked. The
+// driver, which knows code generation, provides it; translation does not
+// depend on the layer above it.
+extern void (*const trn_module_setup)();
 
-// The translation pass: opens the module, walks the syntax tree with the
-// tree grammar and returns the module's statement list (null for an empty
-// module).
+// The translation pass: opens the module, has trn_module_setup run, walks
+// the syntax tree with the tree grammar and returns the module's statement
+// list (null for an empty module).
 stmt_entry *trnTranslateAST(pcodehl *root);
 // Threads the tree in pre-order through the nodes' next links.
 void trnFlattenAST(pcodehl *node);

@@ -5,9 +5,9 @@
 #include <bit>
 #include <cstdlib>
 
-#include "codegen/genkz.h"
 #include "common/assert.h"
 #include "common/cerror.h"
+#include "compiler/options.h"
 #include "frontend/size.h"
 #include "frontend/symtbl.h"
 

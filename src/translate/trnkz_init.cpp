@@ -551,12 +551,6 @@ run s_initializer(type_record *type, walk &w, pcodell_t *target) {
 
 }  // namespace
 
-init_item *new_init_item(int type) {
-    init_item *item = zalloc_record<init_item>();
-    item->type = type;
-    return item;
-}
-
 stmt_entry *ll_process_initializers(sym_record *sym, initializer_item *items) {
     stmt_entry *list = stmtCreate(ll_nop_statement(sym->line, sym->file));
     if (!items) return list;

@@ -1,4 +1,5 @@
-// Initial data of declared objects and the lowering of pragma statements.
+// Initial data of declared objects and the lowering of pragma statements
+// (the init_item record itself is in frontend/initdata.h).
 //
 // An initialiser becomes, for an object with static storage, a list of
 // init_item bytes hung on the symbol (data.var.init), which the object
@@ -8,28 +9,13 @@
 
 #include <cstdint>
 
+#include "frontend/initdata.h"
 #include "frontend/pragma.h"
 #include "translate/pcodell.h"
 
 namespace kz {
 
 struct sym_record;
-
-// Kinds of an init_item.
-enum { VALUE_INITIALIZER = 0, ADDRESS_INITIALIZER = 1, EXPRESSION_INITIALIZER = 2 };
-
-// One byte of a static object's initial data, or one statement of an
-// automatic object's initialisation; multi-byte values lie least
-// significant byte first. Zero-filled on creation.
-struct init_item {
-    int type;          // VALUE_INITIALIZER ..
-    uint8_t value;     // VALUE_INITIALIZER: the byte
-    sym_record *sym;   // ADDRESS_INITIALIZER: byte `byte` of the address of sym + offset
-    int32_t offset;
-    int byte;
-    pcodell_t *tree;   // EXPRESSION_INITIALIZER: a statement tree
-    init_item *next;
-};
 
 // Kinds of an initializer_item.
 enum { INIT_LIST_START = 0, INIT_LIST_END = 1, INIT_VALUE = 2 };
@@ -44,9 +30,6 @@ struct initializer_item {
     initializer_item *next;
     initializer_item *last;  // in the first item of a run: its last item (null: itself)
 };
-
-// A new zero-filled initial-data item of the kind.
-init_item *new_init_item(int type);
 
 // The statements that initialise sym from items (a list that starts with a
 // no-op at the symbol's position); a static object's initial data goes to

@@ -25,22 +25,7 @@ struct pcodehl;
 
 // ---- Basic type objects, made once per module by trnInitialize ------------
 
-// The plain char type of the module, made when translation opens the module.
-extern type_record *char_type;
-extern type_record *unsigned_char_type;
-extern type_record *int_type;
-extern type_record *short_int_type;
-extern type_record *short_long_int_type;
-extern type_record *long_int_type;
-extern type_record *float_type;
-extern type_record *double_type;
-extern type_record *long_double_type;
-extern type_record *void_type;
-// A function returning int, not prototyped: the type of an implicitly
-// declared function.
-extern type_record *default_function_type;
-// A prototyped function without parameters returning void.
-extern type_record *void_function_type;
+// The basic type records themselves (char_type ...) are in frontend/type.h.
 // The symbol that stands for an undefined identifier ("__VoidSym").
 extern sym_record *VoidSym;
 // The sizes of the basic types, from ll_sizeof_type.

@@ -9,7 +9,7 @@
 #include "frontend/symtbl.h"
 #include "translate/ptrans.h"
 #include "translate/trnkz.h"
-#include "translate/trnlayer-util.h"
+#include "translate/trnlayer_util.h"
 #include "translate/trnlayer.h"
 
 namespace kz {

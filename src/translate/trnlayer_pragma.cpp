@@ -13,7 +13,7 @@
 #include "frontend/symtbl.h"
 #include "translate/trnkz.h"
 #include "translate/trnkz_init.h"
-#include "translate/trnlayer-util.h"
+#include "translate/trnlayer_util.h"
 #include "translate/trnlayer.h"
 
 namespace kz {

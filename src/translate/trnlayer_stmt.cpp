@@ -10,7 +10,7 @@
 #include "frontend/asm.h"
 #include "frontend/symtbl.h"
 #include "translate/trnkz.h"
-#include "translate/trnlayer-util.h"
+#include "translate/trnlayer_util.h"
 #include "translate/trnlayer.h"
 
 namespace kz {

@@ -7,19 +7,6 @@
 
 namespace kz {
 
-type_record *char_type = nullptr;
-type_record *unsigned_char_type = nullptr;
-type_record *int_type = nullptr;
-type_record *short_int_type = nullptr;
-type_record *short_long_int_type = nullptr;
-type_record *long_int_type = nullptr;
-type_record *float_type = nullptr;
-type_record *double_type = nullptr;
-type_record *long_double_type = nullptr;
-type_record *void_type = nullptr;
-type_record *default_function_type = nullptr;
-type_record *void_function_type = nullptr;
-
 int CharSize = 0, UCharSize = 0, IntSize = 0, ShortIntSize = 0, ShortLongIntSize = 0, LongIntSize = 0;
 int FloatSize = 0, DoubleSize = 0, LongDoubleSize = 0;
 

@@ -15,7 +15,7 @@
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
-#include "object/stkanalysis.h"
+#include "codegen/stkanalysis.h"
 #include "translate/pcodell.h"
 
 namespace kz {

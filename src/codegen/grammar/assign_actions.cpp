@@ -18,7 +18,7 @@
 #include "codegen/grammar/reduce.h"
 #include "common/assert.h"
 #include "common/float.h"
-#include "object/stkanalysis.h"
+#include "codegen/stkanalysis.h"
 #include "translate/pcodell.h"
 
 namespace kz {

@@ -92,6 +92,9 @@ void sAllocTempStorage(attrib_record *record, int n) {
 }
 
 void reduce_reset_for_tests() {
+    // A test's records must not reach the next test: one whose rules set no
+    // code list would otherwise read the freed list of the one before.
+    for (attrib_record &record : s_attrib_stack) record = attrib_record{};
     s_attrib_stack_tos = s_attrib_stack;
     level = 1;
     s_action_tables[0] = _action_0_tbl;

@@ -1,7 +1,7 @@
 // The core rules' instruction sequences: C translated in this process,
 // every statement labelled and reduced, and a function's output code shown
 // as listing lines (before the optimizer and branch resolution).
-#include "../compiler/trans3_fixture.h"
+#include "translate/translation_fixture.h"
 
 #include <regex>
 
@@ -24,23 +24,23 @@ struct code_case {
     lines expected;  // the function's code between its begin and end nodes
 };
 
-class Core : public trans3::Trans3 {
+class Core : public translation_test::Translation {
 protected:
     void SetUp() override {
-        Trans3::SetUp();
+        Translation::SetUp();
         tmp_reset_for_tests();
         reduce_reset_for_tests();
     }
     void TearDown() override {
         tmp_reset_for_tests();
         reduce_reset_for_tests();
-        Trans3::TearDown();
+        Translation::TearDown();
     }
 
     // The listing of the function's framed code; labels of the translation
     // are kept, the numbers of generated names are dropped.
     lines code_of(const std::string &source, const char *function) {
-        trans3::translation t = translate(source);
+        translation_test::translation t = translate(source);
         EXPECT_EQ(t.errors, 0) << t.output;
         std::string out = kz_test::capture_stdout([&] {
             generate_code(t.list);

@@ -1,0 +1,155 @@
+// Constant expressions needed before the tree grammar reaches them: array
+// bounds, bit-field widths and enumerator values. They are evaluated
+// straight from the syntax tree through the same semantic operations the
+// grammar uses; the target operator layer does the folding, so the result
+// is a constant exactly when the operators fold.
+#include <cstdint>
+#include <type_traits>
+
+#include "common/assert.h"
+#include "common/cerror.h"
+#include "frontend/pcodehl.h"
+#include "translate/trnkz.h"
+#include "translate/trnlayer_util.h"
+#include "translate/trnlayer.h"
+
+namespace kz {
+
+namespace {
+
+template <typename T>
+T s_payload(const pcodehl *node, int word) {
+    if constexpr (std::is_pointer_v<T>)
+        return reinterpret_cast<T>(node->data[word]);
+    else
+        return static_cast<T>(node->data[word]);
+}
+
+using binary_op = pcodell_t *(*)(pcodell_t *, pcodell_t *, long, const char *);
+using unary_op = pcodell_t *(*)(pcodell_t *, long, const char *);
+
+pcodell_t *s_add_unscaled(pcodell_t *a, pcodell_t *b, long line, const char *file) {
+    return trnAdd(a, b, 0, line, file);
+}
+
+pcodell_t *s_assign_loose(pcodell_t *a, pcodell_t *b, long line, const char *file) {
+    return trnAssign(a, b, 0, line, file);
+}
+
+binary_op s_binary(int opcode) {
+    switch (opcode) {
+    case H_ADD: return s_add_unscaled;
+    case H_SUB: return trnSub;
+    case H_MUL: return trnMul;
+    case H_DIV: return trnDiv;
+    case H_MOD: return trnMod;
+    case H_INDEX: return trnIndex;
+    case H_EQ: return trnEqual;
+    case H_NE: return trnNotEqual;
+    case H_LT: return trnLessThan;
+    case H_GT: return trnGreaterThan;
+    case H_LTE: return trnLessThanEqual;
+    case H_GTE: return trnGreaterThanEqual;
+    case H_LAND: return trnLogicalAnd;
+    case H_LOR: return trn_logical_or;
+    case H_BAND: return trnBitwiseAnd;
+    case H_BOR: return trnBitwiseOr;
+    case H_BXOR: return trnBitwiseXor;
+    case H_SHR: return trnShiftRight;
+    case H_SHL: return trnShiftLeft;
+    case H_ASSIGN: return s_assign_loose;
+    case H_MULA: return trnMulAssign;
+    case H_DIVA: return trnDivAssign;
+    case H_MODA: return trnModAssign;
+    case H_ADDA: return trnAddAssign;
+    case H_SUBA: return trnSubAssign;
+    case H_SHLA: return trnShiftLeft_assign;
+    case H_SHRA: return trnShiftRight_assign;
+    case H_ANDA: return trnAndAssign;
+    case H_ORA: return trnOrAssign;
+    case H_XORA: return trnXorAssign;
+    default: return nullptr;
+    }
+}
+
+unary_op s_unary(int opcode) {
+    switch (opcode) {
+    case H_PREINC: return trnPreIncrement;
+    case H_PSTINC: return trnPostIncrement;
+    case H_PREDEC: return trnPreDecrement;
+    case H_PSTDEC: return trnPostDecrement;
+    case H_MINUS: return trnUnaryMinus;
+    case H_INDIR: return trnIndir;
+    case H_LNOT: return trnLogicalNot;
+    case H_BNOT: return trnBitwiseNot;
+    case H_SIZEOFEXPR: return trnSizeofExpression;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+pcodell_t *s_build_constant_expression(const pcodehl *node) {
+    if (!node) return nullptr;
+    long line = node->line;
+    const char *file = node->file;
+    pcodell_t *left = s_build_constant_expression(node->left);
+
+    switch (node->opcode) {
+    case H_CALL:
+        if (left && trn_is_function(left->type)) left = trnLvalueToRvalue(left, line, file);
+        return trn_call(left, ll_nop_statement(line, file), line, file);
+    case H_COND: {
+        KZ_ASSERT(node->right && node->right->opcode == H_CONDSEP);
+        // A condition that does not fold leaves the whole expression
+        // without a value.
+        if (!is_pcodell_constant(left)) return left;
+        const pcodehl *chosen = isPcodellZero(left) ? node->right->right : node->right->left;
+        pcodellFreeTree(left);
+        return s_build_constant_expression(chosen);
+    }
+    default:
+        break;
+    }
+
+    pcodell_t *right = s_build_constant_expression(node->right);
+    if (binary_op op = s_binary(node->opcode)) return op(left, right, line, file);
+    if (unary_op op = s_unary(node->opcode)) return op(left, line, file);
+
+    switch (node->opcode) {
+    case H_PLUS:
+        return left;
+    case H_REF:
+        // Only an object has an address; anything else stands for itself.
+        return trnConfirmLval(left) ? trnReference(left, line, file) : left;
+    case H_COMMA:
+        pcodellFreeTree(left);
+        return right;
+    case H_MEMBER:
+        return trnMemberAccess(left, s_payload<const char *>(node, 0), s_payload<int>(node, 1), line, file);
+    case H_IDENT:
+        return trnIdent(s_payload<const char *>(node, 0), 1, 0, line, file);
+    case H_CNST:
+        return trnConstant(s_payload<int>(node, 0), s_payload<uint32_t>(node, 1), line, file);
+    case H_STRING:
+        return trnStringLiteral(s_payload<const char *>(node, 0), s_payload<int>(node, 1), line, file);
+    case H_SIZEOFTYPE:
+        return trn_sizeof_type(s_payload<typehl *>(node, 0), line, file);
+    case H_CAST:
+        return trnCast(left, trnResolveType(s_payload<typehl *>(node, 0), line, file), line, file);
+    default:
+        post_error(100, "unhandled opcode in constant expression");
+        return left;  // not reached: the message ends the compilation
+    }
+}
+
+pcodell_t *s_constant_expression(const pcodehl *node) {
+    KZ_ASSERT(node != nullptr);
+    pcodell_t *tree = s_build_constant_expression(node);
+    if (tree && is_pcodell_constant(tree)) return tree;
+    post_error(1219);
+    pcodellFreeTree(tree);
+    return trnConstant(CONST_SCHAR, 1, node->line, node->file);
+}
+
+}  // namespace kz

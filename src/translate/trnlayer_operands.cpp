@@ -1,0 +1,506 @@
+// The leaves and addressing operators of expressions: identifiers,
+// constants, the value of an operand, integer promotion and the usual
+// arithmetic conversions, casts, sizeof, __builtin_ittype, the comma
+// operator, address-of, indirection, subscripts, member access and calls.
+#include <cstring>
+
+#include "common/assert.h"
+#include "common/cerror.h"
+#include "frontend/symtbl.h"
+#include "translate/ptrans.h"
+#include "translate/trnkz.h"
+#include "translate/trnlayer_util.h"
+#include "translate/trnlayer.h"
+
+namespace kz {
+
+namespace {
+
+// A struct-kind record that names an enum tag stands for the enum's storage
+// type, placed and qualified like the record.
+type_record *s_enum_storage(const type_record *t) {
+    const tag_entry *tag = t->data.sue.tag;
+    type_record *r = type_copy(tag->sue->data.en.storage);
+    r->location = t->location;
+    r->range = t->range;
+    r->is_const = t->is_const;
+    r->is_volatile = t->is_volatile;
+    r->enum_tag = const_cast<tag_entry *>(tag);
+    return r;
+}
+
+bool s_names_enum(const type_record *t) {
+    return t && t->kind == SUE_TYPE && t->data.sue.tag && t->data.sue.tag->sue &&
+           t->data.sue.tag->sue->type == ENUM_TAG;
+}
+
+// Arrays of data-memory objects are addressed with 16-bit pointers.
+void s_far_data_arrays(type_record *t) {
+    for (type_record *r = t; r; r = r->next) {
+        if (!trn_is_array(r)) continue;
+        type_record *element = r->next;
+        while (element && trn_is_array(element)) element = element->next;
+        if (element && element->location == RAM_LOC) {
+            r->range = FAR_RANGE;
+            element->range = FAR_RANGE;
+        }
+    }
+}
+
+// The size that sizeof and __builtin_ittype see: an operand converted to a
+// value keeps the size it had before.
+const type_record *s_unconverted_type(const pcodell_t *tree) {
+    return tree->rvalue && tree->unconverted_type ? tree->unconverted_type : tree->type;
+}
+
+int s_unconverted_size(const pcodell_t *tree) { return ll_sizeof_type(s_unconverted_type(tree)); }
+
+bool s_is_printf_family(const char *name) {
+    static const char *const names[] = {"printf", "fprintf", "sprintf", "vprintf", "vfprintf", "vsprintf"};
+    for (const char *n : names)
+        if (strcmp(name, n) == 0) return true;
+    return false;
+}
+
+// Both pointers, the targets agreeing in const, volatile, space and range.
+bool s_same_target_qualifiers(const type_record *a, const type_record *b) {
+    return a->is_const == b->is_const && a->is_volatile == b->is_volatile && a->location == b->location &&
+           a->range == b->range;
+}
+
+pcodell_t *s_no_argument(pcodell_t *argument, long line, const char *file) {
+    pcodellFreeTree(argument);
+    return ll_nop_statement(line, file);
+}
+
+}  // namespace
+
+// ==== Identifiers and constants ===================================================
+
+pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long line, const char *file) {
+    (void)symbol_lookup;  // labels are never looked up through here
+    sym_record *sym = sym_lookup_sym(name, 0);
+    if (sym && sym->kind != VARIABLE) {
+        // Such a record has no object type to address; the placeholder
+        // symbol stands in for it.
+        yywarning("-internal- non-variable identifier");
+        sym = VoidSym;
+        pcodell_t *r = ll_ident(sym, line, file);
+        r->type = type_copy(sym->data.var.type);
+        return r;
+    }
+    if (sym && sym->is_enum_const) {
+        pcodell_t *r = trnConstant(sym->enum_value.type, sym->enum_value.value.value.int32, line, file);
+        if (const type_record *st = sym->data.var.type) {
+            r->type->data.basic.base = st->data.basic.base;
+            r->type->is_signed = st->is_signed;
+            r->type->is_short = st->is_short;
+            r->type->is_long = st->is_long;
+            r->type->is_bitfield = st->is_bitfield;
+            r->type->bit_offset = st->bit_offset;
+            r->type->bit_width = st->bit_width;
+        }
+        return r;
+    }
+    if (sym) {
+        sym->ref_count++;
+        type_record *t = type_copy(sym->data.var.type);
+        if (s_names_enum(t)) t = s_enum_storage(t);
+        s_far_data_arrays(t);
+        pcodell_t *address = ll_ident(sym, line, file);
+        address->type = type_reference(type_copy(t));
+        pcodell_t *r = ll_indir(address, ll_sizeof_type(t), t->location, t->range);
+        r->type = t;
+        return r;
+    }
+    if (implicit_ok) {
+        sym = sym_create_symbol(name, type_copy(default_function_type), EXTERNAL_LINKAGE, EXTERN);
+        sym_declare_symbol(sym, 1, line, file);
+        pcodell_t *r = ll_ident(sym, line, file);
+        r->type = type_copy(default_function_type);
+        return r;
+    }
+    post_error(1105, name);
+    pcodell_t *r = ll_ident(VoidSym, line, file);
+    r->type = type_copy(VoidSym->data.var.type);
+    return r;
+}
+
+pcodell_t *trnConstant(int code, uint32_t value, long line, const char *file) {
+    pcodell_t *r = ll_constant(code, value, line, file);
+    r->type = ll_get_constant_type(code);
+    return r;
+}
+
+// ==== Values and conversions ==========================================================
+
+pcodell_t *sConvertFunctionToRvalue(pcodell_t *tree) {
+    type_record *function = tree->type;
+    pcodell_t *r = ll_reference(tree, function->location, function->range);
+    r->type = trn_pointer_to(type_copy(function), function->location, function->range);
+    return r;
+}
+
+pcodell_t *sConvertArrayToRvalue(pcodell_t *tree) {
+    type_record *array = tree->type;
+    type_record *element = type_copy(array->next);
+    pcodell_t *r = ll_reference(tree, array->location, array->range);
+    r->type = trn_pointer_to(element, element->location, element->range);
+    return r;
+}
+
+pcodell_t *trnLvalueToRvalue(pcodell_t *tree, long line, const char *file) {
+    (void)line;
+    (void)file;
+    if (is_pcodell_constant(tree)) return tree;
+    type_record *unconverted = type_copy(tree->type);
+    if (trn_is_function(tree->type))
+        tree = sConvertFunctionToRvalue(tree);
+    else if (trn_is_array(tree->type))
+        tree = sConvertArrayToRvalue(tree);
+    else if (trn_is_integer(tree->type))
+        tree = trn_integer_promotion(tree);
+    tree->rvalue = 1;
+    tree->unconverted_type = unconverted;
+    return tree;
+}
+
+pcodell_t *s_do_integer_promotion(pcodell_t *tree) {
+    if (!trn_is_basic(tree->type, BT_CHAR)) return tree;
+    return ll_cast(tree, int_type, tree->line, tree->file);
+}
+
+pcodell_t *trn_integer_promotion(pcodell_t *tree) {
+    if (suppress_integer_promotion_flag) return tree;
+    return s_do_integer_promotion(tree);
+}
+
+void trnUsualArithmeticConversions(pcodell_t **left, pcodell_t **right) {
+    const type_record *a = (*left)->type, *b = (*right)->type;
+    const type_record *floating = nullptr;
+    if ((trn_is_float(a) && a->is_long) || (trn_is_float(b) && b->is_long))
+        floating = long_double_type;
+    else if (trn_is_basic(a, BT_DOUBLE) || trn_is_basic(b, BT_DOUBLE))
+        floating = double_type;
+    else if (trn_is_basic(a, BT_FLOAT) || trn_is_basic(b, BT_FLOAT))
+        floating = float_type;
+    if (floating) {
+        *left = trn_convert(*left, floating);
+        *right = trn_convert(*right, floating);
+        return;
+    }
+
+    *left = trn_integer_promotion(*left);
+    *right = trn_integer_promotion(*right);
+    a = (*left)->type;
+    b = (*right)->type;
+    if (are_types_compatible(a, b, 0)) return;
+
+    int size_a = ll_sizeof_type(a), size_b = ll_sizeof_type(b);
+    bool signed_a = trn_is_signed(a), signed_b = trn_is_signed(b);
+    if (signed_a == signed_b) {
+        if (size_b < size_a)
+            *right = trn_convert(*right, a);
+        else
+            *left = trn_convert(*left, b);
+        return;
+    }
+    pcodell_t **sgn = signed_a ? left : right;
+    pcodell_t **uns = signed_a ? right : left;
+    int size_s = signed_a ? size_a : size_b, size_u = signed_a ? size_b : size_a;
+    if (size_u >= size_s)
+        *sgn = trn_convert(*sgn, (*uns)->type);
+    else
+        *uns = trn_convert(*uns, (*sgn)->type);
+}
+
+type_record *sGetPtrdiff_t(int size) {
+    type_record *t;
+    switch (size) {
+    case 1:
+        t = type_copy(char_type);
+        break;
+    case 2:
+        t = type_copy(int_type);
+        break;
+    case 3:
+        t = type_copy(short_long_int_type);
+        break;
+    default:
+        t = type_copy(long_int_type);
+        break;
+    }
+    t->is_signed = 1;
+    return t;
+}
+
+pcodell_t *trnCast(pcodell_t *tree, const type_record *type, long line, const char *file) {
+    type_record *to = s_names_enum(type) ? s_enum_storage(type) : type_copy(type);
+    if (trn_is_void(to)) {
+        tree->type = to;
+        return tree;
+    }
+    if (!is_type_scalar(tree->type) || !is_type_scalar(to)) {
+        post_error(1152);
+        return tree;
+    }
+    bool refused = trn_is_pointer(tree->type) && trn_is_float(to);  // ll_cast posts 1514
+    pcodell_t *r = ll_cast(tree, to, line, file);
+    if (!refused) r->type = to;
+    return r;
+}
+
+// ==== sizeof, __builtin_ittype, comma ==================================================
+
+pcodell_t *trnSizeofExpression(pcodell_t *tree, long line, const char *file) {
+    int size = s_unconverted_size(tree);
+    pcodellFreeTree(tree);
+    return trnConstant(CONST_UINT, static_cast<uint32_t>(size), line, file);
+}
+
+pcodell_t *trn_sizeof_type(typehl *specifiers, long line, const char *file) {
+    type_record *t = trnResolveType(specifiers, line, file);
+    int size = trn_check_illegal_tag_reference(t) ? 1 : ll_sizeof_type(t);
+    return trnConstant(CONST_UINT, static_cast<uint32_t>(size), line, file);
+}
+
+pcodell_t *trnITTYPEExpression(pcodell_t *tree, long line, const char *file) {
+    int size = s_unconverted_size(tree);
+    // The size takes only three bits of the result, and a structure, union
+    // or array has no type class at all: either is refused.
+    const type_record *whole = s_unconverted_type(tree);
+    if (size > 7 || trn_is_aggregate(whole) || trn_is_array(whole)) post_error(1519);
+    const type_record *t = tree->type;
+    unsigned bits = 0;
+    if (trn_is_basic(t, BT_FLOAT))
+        bits = 0x08;
+    else if (trn_is_pointer(t))
+        bits = 0x20;
+    else if (trn_is_unsigned_basic(t))
+        bits = 0x10;
+    pcodellFreeTree(tree);
+    uint32_t value = ((static_cast<unsigned>(size) | bits) - 1) & 0xFFu;
+    return trnConstant(CONST_UCHAR, value, line, file);
+}
+
+pcodell_t *trnRight(pcodell_t *left, pcodell_t *right, long line, const char *file) {
+    type_record *t = type_copy(right->type);
+    pcodell_t *r = ll_right(left, right, line, file);
+    r->type = t;
+    return r;
+}
+
+pcodell_t *trnLeft(pcodell_t *left, pcodell_t *right, long line, const char *file) {
+    type_record *t = type_copy(left->type);
+    pcodell_t *r = ll_left(left, right, line, file);
+    r->type = t;
+    return r;
+}
+
+pcodell_t *trnCommaExpression(pcodell_t *left, pcodell_t *right, long line, const char *file) {
+    if (right->rvalue && trn_is_array(right->unconverted_type)) trn_unchanged(right);
+    if (is_pcodell_constant(left)) {
+        pcodellFreeTree(left);
+        return right;
+    }
+    return trnRight(left, right, line, file);
+}
+
+// ==== Objects and addresses ===============================================================
+
+int trnConfirmLval(const pcodell_t *tree) {
+    if (isPcodellIndirection(tree) && tree->data.expr.lvalue) return 1;
+    post_error(1101);
+    return 0;
+}
+
+pcodell_t *trnReference(pcodell_t *tree, long line, const char *file) {
+    (void)line;
+    (void)file;
+    const type_record *xt = tree->type;
+    if (trn_is_integer(xt) && xt->is_bitfield) {
+        post_error(1200);
+        return tree;
+    }
+    type_record *target = type_copy(xt);
+    pcodell_t *r = ll_reference(tree, xt->location, xt->range);
+    type_record *p = trn_pointer_to(target, target->location, target->range);
+    if (target->location == RAM_LOC) {
+        p->range = FAR_RANGE;
+        target->range = FAR_RANGE;
+    }
+    p->is_const = target->is_const;
+    p->is_volatile = target->is_volatile;
+    r->type = p;
+    return r;
+}
+
+pcodell_t *trnIndir(pcodell_t *tree, long line, const char *file) {
+    (void)line;
+    (void)file;
+    const type_record *t = tree->type;
+    if (!trn_is_pointer(t)) {
+        post_error(1130);
+        return tree;
+    }
+    const type_record *target = t->next;
+    if (trn_is_incomplete_aggregate(target)) {
+        post_error(1207, trn_tag_name(target));
+        return tree;
+    }
+    if (trn_is_void(target)) {
+        post_error(1201);
+        return tree;
+    }
+    type_record *copy = type_copy(target);
+    pcodell_t *r = ll_indir(tree, ll_sizeof_type(copy), copy->location, copy->range);
+    r->type = copy;
+    return r;
+}
+
+pcodell_t *trnIndex(pcodell_t *left, pcodell_t *right, long line, const char *file) {
+    if (trn_is_array(left->type)) left = sConvertArrayToRvalue(left);
+    if (trn_is_array(right->type)) right = sConvertArrayToRvalue(right);
+    const type_record *a = left->type, *b = right->type;
+    if ((trn_is_pointer(a) && trn_is_integer(b)) || (trn_is_integer(a) && trn_is_pointer(b)))
+        return trnIndir(trnAdd(left, right, 1, line, file), line, file);
+    post_error(1129);
+    pcodellFreeTree(right);
+    return left;
+}
+
+namespace {
+
+// An aggregate that has no tag of its own carries a made-up tag name.
+bool s_has_made_up_tag(const type_record *t) {
+    const char *name = t->data.sue.tag->name;
+    return name == nullptr || strncmp(name, "__tag_", 6) == 0;
+}
+
+// A member's type lives where the object lives, and so do the elements of
+// an array member.
+void s_place_member_type(type_record *t, int location, int range) {
+    for (type_record *r = t; r; r = r->next) {
+        r->location = location;
+        r->range = range;
+        if (!trn_is_array(r)) break;
+    }
+}
+
+}  // namespace
+
+pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, long line, const char *file) {
+    const type_record *t = object->type;
+    bool through_pointer = false;
+    const type_record *aggregate = nullptr;
+    if (trn_is_aggregate(t)) {
+        aggregate = t;
+    } else if (trn_is_pointer(t) && trn_is_aggregate(t->next)) {
+        aggregate = t->next;
+        through_pointer = true;
+    } else {
+        post_error(1151);
+        return object;
+    }
+    const sue_info *info = aggregate->data.sue.tag->sue;
+    if (!info || !info->data.su.members) {
+        post_error(1207, trn_tag_name(aggregate));
+        return object;
+    }
+    const su_member *m = type_lookup_su_member(info, member);
+    if (!m) {
+        if (s_has_made_up_tag(aggregate))
+            post_error(1206, member);
+        else
+            post_error(1205, member, trn_tag_name(aggregate));
+        return object;
+    }
+    if (dot && through_pointer) post_error(2062);
+    if (!dot && !through_pointer) post_error(2063);
+    if (through_pointer) object = trnIndir(object, line, file);
+
+    int location = object->type->location, range = object->type->range;
+    type_record *mt = type_copy(m->type);
+    s_place_member_type(mt, location, range);
+    pcodell_t *address = ll_member_access(object, m, line, file);
+    pcodell_t *r = ll_indir(address, ll_sizeof_type(mt), location, range);
+    r->type = mt;
+    return r;
+}
+
+// ==== Calls ===================================================================================
+
+pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, long line, const char *file) {
+    const type_record *t = callee->type;
+    if (!trn_is_pointer(t) || !trn_is_function(t->next)) {
+        post_error(1202);
+        pcodellFreeTree(args);
+        return callee;
+    }
+    const type_record *function = t->next;
+    if (!function->is_prototyped) post_error(2058);
+    if (trn_check_illegal_tag_reference(function->next)) {
+        pcodellFreeTree(args);
+        return callee;
+    }
+    type_record *ret = type_copy(function->next);
+    pcodell_t *r = ll_call(callee, args, line, file);
+    r->type = ret;
+    return r;
+}
+
+pcodell_t *trnArg(pcodell_t *argument, const type_param *parameter, const pcodell_t *callee, int number,
+                  int extra_allowed, long line, const char *file) {
+    if (!callee) return s_no_argument(argument, line, file);
+    if (s_names_enum(argument->type)) argument->type = s_enum_storage(argument->type);
+    const type_record *at = argument->type;
+    // A value of no size cannot be passed.
+    if (trn_is_void(at)) {
+        post_error(1146, number);
+        return s_no_argument(argument, line, file);
+    }
+
+    if (parameter) {
+        const type_record *pt = parameter->type;
+        bool both_pointers = trn_is_pointer(pt) && trn_is_pointer(at);
+        bool accepted = false;
+        if (trn_is_arithmetic(pt) && trn_is_arithmetic(at)) {
+            accepted = true;
+        } else if ((trn_is_struct(pt) && trn_is_struct(at)) || (trn_is_union(pt) && trn_is_union(at))) {
+            accepted = are_types_compatible(pt, at, 0);
+        } else if (both_pointers && are_types_compatible(pt->next, at->next, 1)) {
+            accepted = true;
+        } else if (both_pointers && are_types_compatible(pt->next, at->next, 0)) {
+            accepted = true;
+            bool silent = pt->next->is_const && !at->next->is_const && pt->next->location == at->next->location &&
+                          pt->next->range == at->next->range;
+            if (!silent) post_error(2066);
+        } else if (both_pointers && (trn_is_void(pt->next) || trn_is_void(at->next)) &&
+                   s_same_target_qualifiers(pt->next, at->next)) {
+            accepted = true;
+        } else if (trn_is_pointer(pt) && isPcodellZero(argument)) {
+            accepted = true;
+        }
+        if (!accepted) {
+            if (is_type_scalar(pt) && is_type_scalar(at) && !trn_is_float(pt) && !trn_is_float(at)) {
+                post_error(2054);
+            } else {
+                post_error(1146, number);
+                return s_no_argument(argument, line, file);
+            }
+        }
+        if (is_type_scalar(pt)) argument = trnCast(argument, pt, line, file);
+        return ll_arg(argument, 0, line, file);
+    }
+
+    if (!extra_allowed) {
+        post_error(1204);
+        return s_no_argument(argument, line, file);
+    }
+    bool printf_family = (callee->opcode == I_IDROM16 || callee->opcode == I_IDROM24) &&
+                         callee->data.expr.var.sym && s_is_printf_family(callee->data.expr.var.sym->name);
+    argument = printf_family ? s_do_integer_promotion(argument) : trn_integer_promotion(argument);
+    return ll_arg(argument, 0, line, file);
+}
+
+}  // namespace kz

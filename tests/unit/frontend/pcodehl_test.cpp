@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frontend/pcodehl.h"
+#include "frontend/tree_fixture.h"
+
+using namespace kz;
+using kz_test::capture_stdout;
+
+using kz_test::codes_of;
+using kz_test::list_of;
+
+TEST(SyntaxTree, OpcodeTableNamesEveryCodeInOrder) {
+    std::vector<std::string> names;
+    int expected_code = H_NOP;
+    const opcode_name *row = opcodenames;
+    for (; row->name; row++, expected_code++) {
+        EXPECT_EQ(row->code, expected_code);
+        names.push_back(row->name);
+    }
+    EXPECT_EQ(row->code, 0);
+    ASSERT_EQ(names.size(), 81u);
+    EXPECT_EQ(names[H_IF - H_NOP], "H_IF");
+    EXPECT_EQ(names[H_ASSIGN - H_NOP], "H_ASSIGN");
+    EXPECT_EQ(names[H_IDENT - H_NOP], "H_IDENT");
+    EXPECT_EQ(names[H_DEF - H_NOP], "H_DEF");
+    EXPECT_EQ(names.back(), "H_ITTYPE");
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+}
+
+TEST(SyntaxTree, NewNodeKeepsItsOwnFileName) {
+    char file[] = "a.c";
+    pcodehl *left = new_pcodehl(H_NOP, nullptr, nullptr, 1, file);
+    pcodehl *node = new_pcodehl(H_ADD, left, nullptr, 2, file);
+    file[0] = 'X';
+    EXPECT_EQ(node->opcode, H_ADD);
+    EXPECT_EQ(node->left, left);
+    EXPECT_EQ(node->right, nullptr);
+    EXPECT_EQ(node->next, nullptr);
+    EXPECT_EQ(node->line, 2);
+    EXPECT_STREQ(node->file, "a.c");
+    EXPECT_NE(node->file, left->file);
+    for (hl_word w : node->data) EXPECT_EQ(w, 0);
+    hl_free_ast(node);
+}
+
+TEST(SyntaxTree, PrintShowsFileLineAndIndentedOpcodes) {
+    pcodehl *one = new_pcodehl(H_NOP, nullptr, nullptr, 3, "a.c");
+    EXPECT_EQ(capture_stdout([&] { hl_print_ast(one); }), "       a.c:   3: H_NOP\n");
+    hl_free_ast(one);
+
+    pcodehl *x = new_pcodehl(H_IDENT, nullptr, nullptr, 12, "prog.c");
+    pcodehl *c = new_pcodehl(H_CNST, nullptr, nullptr, 12, "prog.c");
+    pcodehl *add = new_pcodehl(H_ADD, x, c, 12, "prog.c");
+    pcodehl *neg = new_pcodehl(H_MINUS, add, nullptr, 12345, "prog.c");
+    pcodehl *odd = new_pcodehl(999, nullptr, nullptr, 1, "a-very-long-name.c");
+    pcodehl *root = new_pcodehl(H_STMTLST, neg, odd, 1, "prog.c");
+    EXPECT_EQ(capture_stdout([&] { hl_print_ast(root); }),
+              "    prog.c:   1: H_STMTLST\n"
+              "    prog.c:12345:     H_MINUS\n"
+              "    prog.c:  12:         H_ADD\n"
+              "    prog.c:  12:             H_IDENT\n"
+              "    prog.c:  12:             H_CNST\n"
+              "a-very-long-name.c:   1:     --ERRROR--\n");
+    // the depth is back at 0 afterwards
+    EXPECT_EQ(capture_stdout([&] { hl_print_ast(x); }), "    prog.c:  12: H_IDENT\n");
+    hl_print_ast(nullptr);
+    x->data[0] = reinterpret_cast<hl_word>(strdup("x"));
+    hl_free_ast(root);
+}
+
+TEST(SyntaxTree, SpecifierPrintWordsAndUnknownCodes) {
+    typehl *all = new_typehl();
+    for (int code = D_CHAR; code <= D_FUNCTION; code++) typehl_append(all, new_typenodehl(code));
+    EXPECT_EQ(capture_stdout([&] { hl_print_type(all); }),
+              "char int float double void unsigned signed short long const volatile rom ram near far "
+              "extern static register typedef auto overlay * [] () \n");
+    typehl *some = list_of({D_POINTER, D_ENUM, D_MEMBER, D_STRUCT});
+    EXPECT_EQ(capture_stdout([&] { hl_print_type(some); }), "* ??? ??? ??? \n");
+    typehl *empty = new_typehl();
+    EXPECT_EQ(capture_stdout([&] { hl_print_type(empty); }), "\n");
+    typehl_free(all);
+    typehl_free(some);
+    typehl_free(empty);
+}
+
+TEST(SyntaxTree, AppendAndInsertTakeWholeChains) {
+    typehl *list = new_typehl();
+    EXPECT_EQ(typehl_append(list, nullptr), nullptr);
+    EXPECT_EQ(list->head, nullptr);
+    typehl_append(list, new_typenodehl(D_POINTER));
+    typehl_append(list, new_typenodehl(D_CHAR));
+    EXPECT_EQ(codes_of(list), (std::vector<int>{D_POINTER, D_CHAR}));
+
+    typenodehl *c = new_typenodehl(D_CONST);
+    EXPECT_EQ(typehl_insert(list, c), c);
+    EXPECT_EQ(codes_of(list), (std::vector<int>{D_CONST, D_POINTER, D_CHAR}));
+
+    // chains: the nodes after the given one come along
+    typehl *chain = list_of({D_VOLATILE, D_STATIC});
+    typenodehl *first = chain->head;
+    chain->head = chain->tail = nullptr;
+    typehl_append(list, first);
+    EXPECT_EQ(codes_of(list), (std::vector<int>{D_CONST, D_POINTER, D_CHAR, D_VOLATILE, D_STATIC}));
+    typehl *front = list_of({D_ARRAY, D_FUNCTION});
+    first = front->head;
+    front->head = front->tail = nullptr;
+    typehl_insert(list, first);
+    EXPECT_EQ(codes_of(list),
+              (std::vector<int>{D_ARRAY, D_FUNCTION, D_CONST, D_POINTER, D_CHAR, D_VOLATILE, D_STATIC}));
+    EXPECT_EQ(typehl_insert(list, nullptr), nullptr);
+
+    typehl *empty = new_typehl();
+    typehl_insert(empty, new_typenodehl(D_INT));
+    EXPECT_EQ(codes_of(empty), std::vector<int>{D_INT});
+
+    typehl_free(list);
+    typehl_free(chain);
+    typehl_free(front);
+    hl_type_free(empty);
+}
+
+TEST(SyntaxTree, AppendingToAListWithOnlyATailIsAnInternalError) {
+    typehl *broken = new_typehl();
+    broken->tail = new_typenodehl(D_INT);
+    EXPECT_DEATH(typehl_append(broken, new_typenodehl(D_CHAR)), "Internal compiler error");
+}
+
+TEST(SyntaxTree, CopyMakesNewNodesThatShareThePayload) {
+    typehl *members = list_of({D_MEMBER});
+    typehl *list = list_of({D_CONST, D_STRUCT});
+    list->tail->data.su.name = strdup("s");
+    list->tail->data.su.members = members;
+    typehl *copy = typehl_copy(list);
+    EXPECT_EQ(codes_of(copy), codes_of(list));
+    EXPECT_NE(copy->head, list->head);
+    EXPECT_NE(copy->tail, list->tail);
+    EXPECT_EQ(copy->tail->data.su.members, members);
+    EXPECT_EQ(copy->tail->data.su.name, list->tail->data.su.name);
+    EXPECT_EQ(typehl_copy(nullptr), nullptr);
+    free(list->tail->data.su.name);
+    typehl_free(copy);
+    typehl_free(list);
+    typehl_free(members);
+}
+
+TEST(SyntaxTree, FreeingATreeReleasesOwnedPayloads) {
+    // Runs clean under the address sanitizer when every owned block is freed once.
+    pcodehl *ident = new_pcodehl(H_IDENT, nullptr, nullptr, 1, "a.c");
+    ident->data[0] = reinterpret_cast<hl_word>(strdup("x"));
+    pcodehl *str = new_pcodehl(H_STRING, nullptr, nullptr, 1, "a.c");
+    str->data[0] = reinterpret_cast<hl_word>(strdup("hello"));
+    str->data[1] = 5;
+    pcodehl *decl = new_pcodehl(H_DECL, ident, str, 1, "a.c");
+    decl->data[0] = reinterpret_cast<hl_word>(list_of({D_INT}));
+    pcodehl *body = new_pcodehl(H_CSTMT, new_pcodehl(H_NOP, nullptr, nullptr, 1, "a.c"),
+                                new_pcodehl(H_NOP, nullptr, nullptr, 1, "a.c"), 1, "a.c");
+    pcodehl *funct = new_pcodehl(H_FUNCT, new_pcodehl(H_NOP, nullptr, nullptr, 1, "a.c"), body, 1, "a.c");
+    funct->data[0] = reinterpret_cast<hl_word>(strdup("main"));
+    pcodehl *cnst = new_pcodehl(H_CNST, nullptr, nullptr, 1, "a.c");
+    cnst->data[0] = 2;
+    cnst->data[1] = 0xFFFF;
+    hl_free_ast(new_pcodehl(H_DEFLST, decl, new_pcodehl(H_DEFLST, funct, cnst, 1, "a.c"), 1, "a.c"));
+    hl_free_ast(nullptr);
+}

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "frontend/const.h"
+#include "frontend/cparse_tokens.h"
+#include "frontend/parse_fixture.h"
+
+using namespace kz;
+using kz_test::capture_stdout;
+using kz_test::message_numbers;
+
+namespace {
+
+struct token {
+    int number;
+    long w0;  // constants: the type code
+    long w1;  // constants: the value word
+    std::string text;  // names and strings: the value's text
+};
+
+// Scans the whole text into tokens.
+std::vector<token> scan_all(const std::string &text) {
+    FILE *f = kz_test::text_stream(text);
+    kz_test::reset_front_end(f);
+    yyinitlex();
+    std::vector<token> tokens;
+    for (int t; (t = yylex()) != 0;) {
+        token k{t, 0, 0, ""};
+        if (t == CONSTANT || t == FLOAT_CONSTANT) {
+            k.w0 = static_cast<long>(yylval.w[0].num);
+            k.w1 = static_cast<long>(yylval.w[1].num);
+        } else if (t == IDENTIFIER || t == ASM_LABEL || t == ASM_MNEMONIC || t == TYPE_NAME) {
+            k.text = yylval.w[0].str;
+        } else if (t == STRING_LITERAL) {
+            k.text.assign(yylval.w[0].str, static_cast<size_t>(yylval.w[1].num));
+        }
+        tokens.push_back(k);
+    }
+    yyuninitlex();
+    fclose(f);
+    yyin = nullptr;
+    return tokens;
+}
+
+std::vector<int> numbers_of(const std::vector<token> &tokens) {
+    std::vector<int> n;
+    for (const token &t : tokens) n.push_back(t.number);
+    return n;
+}
+
+uint32_t float_bits(float f) {
+    uint32_t bits;
+    memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
+}  // namespace
+
+TEST(Scan, IntegerConstantsGetTheirTypeCodeAndWidth) {
+    const struct {
+        const char *text;
+        int type;
+        int32_t word;
+    } cases[] = {
+        {"0", CONST_SCHAR, 0},
+        {"00", CONST_SCHAR, 0},
+        {"127", CONST_SCHAR, 127},
+        {"128", CONST_INT, 128},
+        {"0x80", CONST_UCHAR, 0x80},
+        {"0xFF", CONST_UCHAR, 0xFF},
+        {"0x100", CONST_INT, 0x100},
+        {"40000", CONST_SHORT_LONG, 40000},
+        {"0x9C40", CONST_UINT, 0x9C40},
+        {"0x800000", CONST_USHORT_LONG, 0x800000},
+        {"0x7FFFFF", CONST_SHORT_LONG, 0x7FFFFF},
+        {"8388608", CONST_LONG, 8388608},
+        {"3000000000", CONST_LONG, static_cast<int32_t>(3000000000u)},
+        {"0x80000000", CONST_ULONG, static_cast<int32_t>(0x80000000u)},
+        {"0x7FFFFFFF", CONST_LONG, 0x7FFFFFFF},
+        {"99999999999", CONST_LONG, -1},  // too large: all ones
+        {"08", CONST_SCHAR, 0},           // octal reading stops at 8
+        {"017", CONST_SCHAR, 15},
+        {"0b101", CONST_SCHAR, 5},
+        {"0B11111111", CONST_UCHAR, 255},
+        {"5u", CONST_UCHAR, 5},
+        {"300U", CONST_UINT, 300},
+        {"70000u", CONST_USHORT_LONG, 70000},
+        {"0x1000000U", CONST_ULONG, 0x1000000},
+        {"5l", CONST_LONG, 5},
+        {"5UL", CONST_ULONG, 5},
+        {"5lu", CONST_ULONG, 5},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(integer_constant(c.text), CONSTANT) << c.text;
+        EXPECT_EQ(yylval.w[0].num, c.type) << c.text;
+        EXPECT_EQ(static_cast<int32_t>(yylval.w[1].num), c.word) << c.text;
+    }
+}
+
+TEST(Scan, ShortLongIsStoredSignExtended) {
+    integer_constant("0xFFFFFF");  // not decimal: unsigned short long, all 32 bits kept
+    EXPECT_EQ(yylval.w[0].num, CONST_USHORT_LONG);
+    EXPECT_EQ(static_cast<uint32_t>(yylval.w[1].num), 0xFFFFFFu);
+    integer_constant("8000000");  // decimal below 0x800000 is short long
+    EXPECT_EQ(yylval.w[0].num, CONST_SHORT_LONG);
+    EXPECT_EQ(static_cast<int32_t>(yylval.w[1].num), 8000000);
+}
+
+TEST(Scan, CharacterConstants) {
+    kz_test::reset_front_end(nullptr);
+    const struct {
+        const char *text;
+        uint32_t value;
+    } cases[] = {
+        {"'a'", 'a'},       {"'ab'", 'a'},     {"'\\101'", 65},  {"'\\x41'", 65}, {"'\\n'", 10},
+        {"'\\\"'", 34},     {"'\\''", 39},     {"'\\?'", 63},    {"'\\\\'", 92},  {"'\\a'", 7},
+        {"'\\b'", 8},       {"'\\f'", 12},     {"'\\r'", 13},    {"'\\t'", 9},    {"'\\v'", 11},
+        {"'\\0'", 0},       {"'\\777'", 0xFF}, {"L'z'", 'z'},    {"'\\xfff'", 0xFF},
+    };
+    std::string out = capture_stdout([&] {
+        for (const auto &c : cases) {
+            EXPECT_EQ(character_constant(c.text), CONSTANT) << c.text;
+            EXPECT_EQ(yylval.w[0].num, CONST_UCHAR) << c.text;
+            EXPECT_EQ(static_cast<uint32_t>(yylval.w[1].num), c.value) << c.text;
+        }
+    });
+    EXPECT_EQ(out, "");
+}
+
+TEST(Scan, UnknownCharacterEscapePosts1103WithTheInnerText) {
+    kz_test::reset_front_end(nullptr);
+    std::string out = capture_stdout([] {
+        character_constant("'\\X41'");
+        EXPECT_EQ(yylval.w[1].num, 0);
+        character_constant("'\\q'");
+    });
+    EXPECT_EQ(message_numbers(out), (std::vector<int>{1103, 1103}));
+    EXPECT_NE(out.find("unknown escape sequence '\\X41'"), std::string::npos) << out;
+    EXPECT_EQ(get_error_count(), 2);
+}
+
+TEST(Scan, StringEscapes) {
+    const struct {
+        const char *text;
+        std::string bytes;
+    } cases[] = {
+        {"\"abc\"", "abc"},
+        {"\"\\e\"", "\x1b"},
+        {"\"\\^A\\^a\"", std::string("\x01\x01")},
+        {"\"\\X41\\x4a\"", "AJ"},
+        {"\"\\x414\"", "\x14"},  // three hex digits at most, kept in one byte
+        {"\"\\101\\0\"", std::string("A\0", 2)},
+        {"\"\\N\\t\\R\"", "\n\t\r"},
+        {"\"\\q\\\"\\\\\\?\"", "q\"\\?"},
+        {"\"\\1234\"", "S4"},
+        {"\"a\nb\"", "a\nb"},
+    };
+    for (const auto &c : cases) {
+        long length = -1;
+        char *bytes = convert_escape_sequences(c.text, &length);
+        EXPECT_EQ(std::string(bytes, static_cast<size_t>(length)), c.bytes) << c.text;
+        EXPECT_EQ(bytes[length], '\0') << c.text;
+        free(bytes);
+    }
+}
+
+TEST(Scan, FloatConstantsAreSinglePrecision) {
+    const struct {
+        const char *text;
+        float value;
+    } cases[] = {{"1.5", 1.5f}, {"1e3", 1000.0f}, {".25f", 0.25f}, {"2.", 2.0f}, {"3.0E-1L", 0.3f}, {"1e+2F", 100.0f}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(float_constant(c.text), FLOAT_CONSTANT) << c.text;
+        EXPECT_EQ(yylval.w[0].num, CONST_FLOAT) << c.text;
+        EXPECT_EQ(static_cast<uint32_t>(yylval.w[1].num), float_bits(c.value)) << c.text;
+    }
+}
+
+TEST(Scan, TokenBoundaries) {
+    auto t = scan_all("0b102 08 1.5e2f a->b >>= ... $ :: 'x' \"s\" L\"w\"");
+    EXPECT_EQ(numbers_of(t), (std::vector<int>{CONSTANT, CONSTANT, CONSTANT, FLOAT_CONSTANT, IDENTIFIER, PTR_OP,
+                                                IDENTIFIER, RIGHT_ASSIGN, ELLIPSIS, '$', SCOPE_TOKEN, CONSTANT,
+                                                STRING_LITERAL, IDENTIFIER, STRING_LITERAL}));
+    EXPECT_EQ(t[0].w1, 2);  // 0b10
+    EXPECT_EQ(t[1].w1, 2);
+    EXPECT_EQ(t[2].w1, 0);  // 08 reads as octal 0
+    EXPECT_EQ(t[13].text, "L");
+}
+
+TEST(Scan, IdentifiersAreClassified) {
+    auto t = scan_all("rom near sizeof __builtin_ittype __builtin_enum_label __Builtin_ittype Int _asm2 x");
+    EXPECT_EQ(numbers_of(t), (std::vector<int>{KW_ROM, KW_NEAR, KW_SIZEOF, BUILTIN_ITTYPE, BUILTIN_ENUM_LABEL,
+                                                IDENTIFIER, IDENTIFIER, IDENTIFIER, IDENTIFIER}));
+}
+
+TEST(Scan, InsideAnAsmBlockMnemonicsAndLabelsAreTokens) {
+    auto t = scan_all("loop: _asm loop: MovLW 5 loop : x: _endasm movlw loop:");
+    EXPECT_EQ(numbers_of(t), (std::vector<int>{IDENTIFIER, ':', ASM_BEGIN, ASM_LABEL, ASM_MNEMONIC, CONSTANT,
+                                                IDENTIFIER, ':', ASM_LABEL, ASM_END, IDENTIFIER, IDENTIFIER, ':'}));
+    EXPECT_EQ(t[3].text, "loop");
+    EXPECT_EQ(t[4].text, "MovLW");
+    EXPECT_EQ(t[8].text, "x");
+}
+
+TEST(Scan, LiteralsEndAtTheirLine) {
+    // A string or character constant without its closing quote is posted
+    // at its own line and read as if closed there; the next line scans on
+    // as usual, and a long file behind it is never searched for a quote.
+    FILE *f = kz_test::text_stream("a\n\"x\ny\"\n'q\n\"ok\" 'z'\n__LINE__ __FILE__");
+    kz_test::reset_front_end(f);
+    yyinitlex();
+    std::string out = capture_stdout([] {
+        EXPECT_EQ(yylex(), IDENTIFIER);
+        EXPECT_EQ(yylex(), STRING_LITERAL);
+        EXPECT_STREQ(yylval.w[0].str, "x");
+        EXPECT_EQ(yylineno, 2);
+        EXPECT_EQ(yylex(), IDENTIFIER);
+        EXPECT_EQ(yylex(), STRING_LITERAL);
+        EXPECT_EQ(yylval.w[1].num, 0);
+        EXPECT_EQ(yylineno, 3);
+        EXPECT_EQ(yylex(), CONSTANT);
+        EXPECT_EQ(yylval.w[1].num, 'q');
+        EXPECT_EQ(yylineno, 4);
+        EXPECT_EQ(yylex(), STRING_LITERAL);
+        EXPECT_STREQ(yylval.w[0].str, "ok");
+        EXPECT_EQ(yylex(), CONSTANT);
+        EXPECT_EQ(yylval.w[1].num, 'z');
+        EXPECT_EQ(yylex(), CONSTANT);
+        EXPECT_EQ(yylval.w[1].num, 6);
+        EXPECT_EQ(yylex(), STRING_LITERAL);
+        EXPECT_STREQ(yylval.w[0].str, "t.c");
+        EXPECT_EQ(yylex(), 0);
+    });
+    EXPECT_EQ(message_numbers(out), (std::vector<int>{1000, 1000, 1000}));
+    EXPECT_NE(out.find("t.c:2:Error [1000] unterminated string literal"), std::string::npos) << out;
+    EXPECT_NE(out.find("t.c:3:Error [1000] unterminated string literal"), std::string::npos) << out;
+    EXPECT_NE(out.find("t.c:4:Error [1000] unterminated character constant"), std::string::npos) << out;
+    yyuninitlex();
+    fclose(f);
+    yyin = nullptr;
+}
+
+TEST(Scan, TokensLongerThanTheReadBuffer) {
+    // Tokens and look-ahead far beyond one buffer of input are scanned
+    // whole; a word with a colon outside assembly is a word and a colon.
+    std::string name(70000, 'n');
+    std::string bytes(70000, 's');
+    auto t = scan_all(name + " \"" + bytes + "\" lab: x");
+    EXPECT_EQ(numbers_of(t), (std::vector<int>{IDENTIFIER, STRING_LITERAL, IDENTIFIER, ':', IDENTIFIER}));
+    EXPECT_EQ(t[0].text, name);
+    EXPECT_EQ(t[1].text, bytes);
+    EXPECT_EQ(t[2].text, "lab");
+}
+
+TEST(Scan, UnmatchedTextIsSkipped) {
+    // '#' that does not begin a line is no directive; '@' and '`' fit no
+    // token.
+    auto t = scan_all("abc\n @ ` #pragma x\n");
+    EXPECT_EQ(numbers_of(t), (std::vector<int>{IDENTIFIER, IDENTIFIER, IDENTIFIER}));
+    EXPECT_EQ(t[0].text, "abc");
+    EXPECT_EQ(t[1].text, "pragma");
+}
