@@ -181,3 +181,134 @@ TEST(CoreSim, AggregateAndFloatResults) {
 }
 
 }  // namespace
+
+namespace {
+
+const char *const bytes_source = R"(
+unsigned char gc;
+signed char gsc;
+#pragma udata access fast8
+near unsigned char nc;
+#pragma udata
+unsigned char uc_zero(void) { return 0; }
+unsigned char uc_max(void) { return 255; }
+unsigned char uc_mid(void) { return 0x5A; }
+signed char sc_min(void) { return -128; }
+signed char sc_m1(void) { return -1; }
+unsigned char p8(unsigned char a) { return a; }
+signed char ps8(signed char a) { return a; }
+unsigned char first8(unsigned char a, unsigned char b) { return a; }
+unsigned char second8(unsigned char a, unsigned char b) { return b; }
+unsigned char first_of3(unsigned char a, int b, long c) { return a; }
+unsigned char r_gc(void) { return gc; }
+signed char r_gsc(void) { return gsc; }
+unsigned char r_nc(void) { return nc; }
+)";
+
+TEST(CoreSim, BytesFromConstantsParametersAndGlobals) {
+    harness_program program = harness_build(bytes_source);
+    std::vector<call_case> table = {
+        {"uc_zero", {}, 1, 0}, {"uc_max", {}, 1, 255}, {"uc_mid", {}, 1, 0x5A}, {"sc_min", {}, 1, -128}, {"sc_m1", {}, 1, -1},
+        {"first8", {arg8(0x11), arg8(0xEE)}, 1, 0x11}, {"second8", {arg8(0x11), arg8(0xEE)}, 1, 0xEE},
+        {"first_of3", {arg8(0x11), arg16(0x2233), arg32(0xCAFEF00D)}, 1, 0x11},
+    };
+    for (uint32_t v : {0u, 1u, 0x7Fu, 0x80u, 0xFFu}) {
+        table.push_back({"p8", {arg8(v)}, 1, v});
+        table.push_back({"ps8", {arg8(v)}, 1, static_cast<int8_t>(v)});
+    }
+    run_table(program, table);
+    for (const char *global : {"gc", "gsc", "nc"})
+        for (uint32_t v : {0u, 0x7Fu, 0x80u, 0xFFu}) {
+            harness_write(program, global, v, 1);
+            harness_result r = harness_call(program, std::string("r_") + global, {}, 1);
+            ASSERT_TRUE(r.ok) << r.message;
+            EXPECT_EQ(r.value, v) << global;
+        }
+}
+
+}  // namespace
+
+namespace {
+
+const char *const moves_source = R"(
+unsigned char gc1, gc2;
+int gi1, gi2;
+short long gs1, gs2;
+long gl1, gl2;
+#pragma udata access fastmoves
+near int ni;
+near long nl;
+#pragma udata
+void mv8(void) { gc2 = gc1; }
+void mv16(void) { gi2 = gi1; }
+void mv24(void) { gs2 = gs1; }
+void mv32(void) { gl2 = gl1; }
+void mvnear16(void) { gi2 = ni; }
+void mvnear32(void) { nl = gl1; }
+void p_to_g16(int a) { gi2 = a; }
+void p_to_g32(long a) { gl2 = a; }
+int local16(int a) { int t; t = a; return t; }
+long local32(long a) { long t; t = a; return t; }
+short long local24(short long a) { short long t; t = a; return t; }
+int g_to_local(void) { int t; t = gi1; return t; }
+)";
+
+TEST(CoreSim, MovesBetweenGlobalsLocalsAndParameters) {
+    harness_program program = harness_build(moves_source);
+    ASSERT_TRUE(program.ok) << program.error;
+    struct global_move {
+        const char *function, *from, *to;
+        int bytes;
+    };
+    for (const global_move &m : {global_move{"mv8", "gc1", "gc2", 1}, global_move{"mv16", "gi1", "gi2", 2},
+                                 global_move{"mv24", "gs1", "gs2", 3}, global_move{"mv32", "gl1", "gl2", 4},
+                                 global_move{"mvnear16", "ni", "gi2", 2}, global_move{"mvnear32", "gl1", "nl", 4}})
+        for (uint32_t v : {0u, 0xFFFFFFFFu, 0x80808080u, 0x7F7F7F7Fu, 0x12345678u}) {
+            uint32_t value = harness_truncate(v, m.bytes);
+            harness_write(program, m.from, value, m.bytes);
+            harness_write(program, m.to, ~value, m.bytes);
+            harness_result r = harness_call(program, m.function, {}, 0);
+            ASSERT_TRUE(r.ok) << r.message;
+            EXPECT_EQ(harness_read(program, m.to, m.bytes), value) << m.function;
+        }
+    for (uint32_t v : {0u, 0xFFFFu, 0x8000u, 0x1234u}) {
+        ASSERT_TRUE(harness_call(program, "p_to_g16", {arg16(v)}, 0).ok);
+        EXPECT_EQ(harness_read(program, "gi2", 2), v);
+        harness_write(program, "gi1", v, 2);
+        run_table(program, {{"local16", {arg16(v)}, 2, v}, {"g_to_local", {}, 2, v}});
+    }
+    for (uint32_t v : {0u, 0xFFFFFFFFu, 0x80000000u, 0x12345678u}) {
+        ASSERT_TRUE(harness_call(program, "p_to_g32", {arg32(v)}, 0).ok);
+        EXPECT_EQ(harness_read(program, "gl2", 4), v);
+        run_table(program, {{"local32", {arg32(v)}, 4, v}, {"local24", {arg24(v & 0xFFFFFF)}, 3, v & 0xFFFFFF}});
+    }
+}
+
+}  // namespace
+
+namespace {
+
+const char *const if_else_source = R"(
+unsigned char gc, gd;
+int gi;
+void sel8(void) { gc ? (void)(gd = 1) : (void)(gd = 2); }
+void sel16(void) { gc ? (void)(gi = 0x1234) : (void)(gi = -1); }
+)";
+
+// A void ?: is an if-else on the condition left in STATUS: the else arm
+// runs exactly when the condition is false.
+TEST(CoreSim, IfElseRunsOneArm) {
+    harness_program program = harness_build(if_else_source);
+    ASSERT_TRUE(program.ok) << program.error;
+    for (uint32_t c : {0u, 1u, 0x80u, 0xFFu}) {
+        harness_write(program, "gc", c, 1);
+        harness_write(program, "gd", 0x55, 1);
+        harness_write(program, "gi", 0x5555, 2);
+        ASSERT_TRUE(harness_call(program, "sel8", {}, 0).ok);
+        ASSERT_TRUE(harness_call(program, "sel16", {}, 0).ok);
+        EXPECT_EQ(harness_read(program, "gd", 1), c ? 1u : 2u) << c;
+        EXPECT_EQ(harness_read(program, "gi", 2), c ? 0x1234u : 0xFFFFu) << c;
+    }
+}
+
+}  // namespace

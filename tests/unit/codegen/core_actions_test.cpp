@@ -363,5 +363,100 @@ TEST_F(CoreActions, AggregateReturnsLandInTheCallersArgumentArea) {
     reduce_reset_for_tests();
 }
 
+TEST_F(CoreActions, ResultsAreCopiedAndLoadedThroughTheReturnRegisters) {
+    sym_record *label = sym_create_label("ret_l");
+    node->data.jmp.label = label;
+    check({
+        {"3811 rv24ram16: retval24", {h, 1}, {}, nullptr, [](pcodell_t *p) { copy_from_register(p, REG_RETVAL, 3); },
+         {"movff __RETVAL0 / h + 1", "movff __RETVAL0 + 1 / h + 2", "movff __RETVAL0 + 2 / h + 3"}},
+        {"3895 rv16ram8: prod", {g, 0}, {}, nullptr, [](pcodell_t *p) { copy_from_register(p, REG_PRODL, 2); },
+         {"movff PRODL / g", "movff PRODL + 1 / g + 1"}},
+        {"3813 retval24: v24stk_i", {}, {nullptr, 2}, nullptr, [](pcodell_t *p) { load_retval(p, 3, LOC_STACK); },
+         {"movsf 2 / __RETVAL0", "movsf 3 / __RETVAL0 + 1", "movsf 4 / __RETVAL0 + 2"}},
+        {"3819 retval32: v32ram16", {}, {h, 0}, nullptr, [](pcodell_t *p) { load_retval(p, 4, LOC_BANKED); },
+         {"movff h / __RETVAL0", "movff h + 1 / __RETVAL0 + 1", "movff h + 2 / __RETVAL0 + 2", "movff h + 3 / __RETVAL0 + 3"}},
+        {"3815 retval24: rv24fsr0 reads every byte through POSTINC0", {}, {}, nullptr,
+         [](pcodell_t *p) { load_retval(p, 3, LOC_FSR0); },
+         {"movff POSTINC0 / __RETVAL0", "movff POSTINC0 / __RETVAL0 + 1", "movff POSTINC0 / __RETVAL0 + 2"}},
+        {"3816 retval24: rv24tblptr", {}, {}, nullptr, [](pcodell_t *p) { load_retval(p, 3, LOC_TBLPTR); },
+         {"tblrdpostinc", "movff TABLAT / __RETVAL0", "tblrdpostinc", "movff TABLAT / __RETVAL0 + 1", "tblrdpostinc",
+          "movff TABLAT / __RETVAL0 + 2"}},
+        {"3822 retval32: gcnst of an address clears byte 3", {}, {}, [this](attrib_record *l) {
+             l->gcnst.type = RELOC_CONST;
+             l->gcnst.sym = h;
+             l->gcnst.offset = 0;
+         },
+         [](pcodell_t *p) { load_retval_constant(p, 4); },
+         {"movlb high( __RETVAL0 )", "movlw h", "movwf __RETVAL0, 1", "movlw high( h )", "movwf __RETVAL0 + 1, 1",
+          "movlw upper( h )", "movwf __RETVAL0 + 2, 1", "clrf __RETVAL0 + 3, 1"}},
+        {"3897 stmt: I_RET8(prodl)", {}, {}, nullptr, [](pcodell_t *p) { return_value(p, RETURN_PRODL_IN_W); },
+         {"movf PRODL, 0, 0", "OC_BRANCH ret_l"}},
+        {"3899 stmt: I_RET8(icnst)", {}, {}, [](attrib_record *l) { l->icnst = -3; },
+         [](pcodell_t *p) { return_value(p, RETURN_ICNST_IN_W); }, {"movlw 253", "OC_BRANCH ret_l"}},
+        {"3898 stmt: I_RET8(wreg) only branches", {}, {}, nullptr, [](pcodell_t *p) { return_value(p, RETURN_AS_IS); },
+         {"OC_BRANCH ret_l"}},
+    });
+    // 3901: the constant's two bytes into PRODL and PRODH, no bank selection.
+    pcodell_t *constant = pcodell_create(I_CNST16, nullptr, nullptr, 1, "t.c");
+    constant->data.expr.cnst.value.value.int32 = 0x00FF;
+    node->left = constant;
+    check({{"3901 stmt: I_RET16(I_CNST16)", {}, {}, nullptr, [](pcodell_t *p) { return_constant(p, 2); },
+            {"setf PRODL, 0", "clrf PRODL + 1, 0", "OC_BRANCH ret_l"}}});
+    node->left = nullptr;
+    pcodellFreeTree(constant);
+}
+
+TEST_F(CoreActions, ResultLocationsAndDestinationsHandedDown) {
+    attrib_record *r = fresh_records();
+    attrib_record *leaf = leaf_rec(0);
+    // A call result used as an aggregate base: its location is the return
+    // location, a member moves the offset.
+    leaf->sym = nullptr;
+    leaf->offset = 9;
+    leaf->ilist = nullptr;
+    result_location(node, REG_RETVAL);
+    EXPECT_EQ(r->sym, RETVALsym);
+    EXPECT_EQ(r->offset, 0);
+    *leaf = *r;
+    node->data.expr.member.offset = 2;
+    member_of_result(node);
+    EXPECT_EQ(r->sym, RETVALsym);
+    EXPECT_EQ(r->offset, 2);
+
+    // 116-120: the destination goes down to the leaf, with the size for
+    // aggregates; 132-135: a fresh temporary of the value's width.
+    r->sym = h;
+    r->offset = 3;
+    r->size = 7;
+    leaf->size = 0;
+    pass_destination(node, 0);
+    EXPECT_EQ(leaf->sym, h);
+    EXPECT_EQ(leaf->offset, 3);
+    EXPECT_EQ(leaf->size, 0);
+    pass_destination(node, 1);
+    EXPECT_EQ(leaf->size, 7);
+    tmp_enter_main();
+    temp_destination(node, 2);
+    EXPECT_EQ(leaf->sym, tmp_get_sym());
+    int32_t first = leaf->offset;
+    temp_destination(node, 4);
+    EXPECT_EQ(leaf->offset, first + 2) << "a second temporary follows the first";
+    tmp_clear();
+
+    // A value pointer-register destination: FSR0L or TBLPTRL at offset 0.
+    leaf->offset = 5;
+    pointer_into(node, LOC_FSR0);
+    EXPECT_EQ(leaf->sym, FSR0Lsym);
+    EXPECT_EQ(leaf->offset, 0);
+    pointer_into(node, LOC_TBLPTR);
+    EXPECT_EQ(leaf->sym, TBLPTRLsym);
+    node->size = 11;
+    r->size = 0;
+    leaf->ilist = nullptr;
+    through_pointer(node, 1);
+    EXPECT_EQ(r->size, 11);
+    reduce_reset_for_tests();
+}
+
 }  // namespace
 }  // namespace codegen_test

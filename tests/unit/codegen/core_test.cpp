@@ -37,8 +37,8 @@ protected:
         Translation::TearDown();
     }
 
-    // The listing of the function's framed code; labels of the translation
-    // are kept, the numbers of generated names are dropped.
+    // The listing of the function's framed code; the return label's number
+    // is dropped.
     lines code_of(const std::string &source, const char *function) {
         translation_test::translation t = translate(source);
         EXPECT_EQ(t.errors, 0) << t.output;
@@ -62,7 +62,7 @@ protected:
             if (at == std::string::npos) continue;
             line = line.substr(at + 3);
             while (!line.empty() && line.back() == ' ') line.pop_back();
-            result.push_back(std::regex_replace(line, std::regex(R"(lbl\d+)"), "lbl"));
+            result.push_back(std::regex_replace(line, std::regex(R"(return_lbl\d+)"), "return_lbl"));
         }
         return result;
     }
@@ -105,6 +105,16 @@ TEST_F(Core, ConstantAddressesFoldIntoTheOperand) {
          {"movff FSR2L", "word2 POSTINC1", "movff FSR1L", "word2 FSR2L", "subfsr 2, 1", "addfsr 1, 12", "movsf 5",
           "word2 __RETVAL0", "movsf 6", "word2 __RETVAL0 + 1", "movsf 7", "word2 __RETVAL0 + 2", "movsf 8", "word2 __RETVAL0 + 3",
           "OC_BRANCH ___return_lbl", "OC_LABEL: ___return_lbl", "subfsr 1, 13", "movff INDF1", "word2 FSR2L", "return 0"}},
+    });
+}
+
+TEST_F(Core, AVoidConditionalIsAnIfElseOnTheStatusFlags) {
+    check({
+        {"Z clear when true: BZ to the else label", "unsigned char gc, gd;\nvoid f(void) { gc ? (void)(gd = 1) : (void)(gd = 2); }\n",
+         "f",
+         {"movlb high( gc )", "movf gc, 0, 1", "OC_BZ ___?:_lbl00002", "movlb high( gd )", "movlw 1", "movwf gd, 1",
+          "OC_BRANCH ___?:_lbl00001", "OC_LABEL: ___?:_lbl00002", "movlb high( gd )", "movlw 2", "movwf gd, 1",
+          "OC_LABEL: ___?:_lbl00001", "OC_LABEL: ___return_lbl", "return 0"}},
     });
 }
 
