@@ -329,10 +329,6 @@ void assign_member_load(pcodell_t *p) {
 
 // ---- conversions ----
 
-void assign_pass(pcodell_t *) { *result_rec() = *leaf_rec(0); }
-
-void assign_widen_hand_down(pcodell_t *) { s_copy_location(leaf_rec(0), result_rec()); }
-
 namespace {
 
 // CLRF of bytes w .. n-1 of the result's destination, after its bank

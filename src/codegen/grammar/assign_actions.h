@@ -90,11 +90,10 @@ void assign_member_load(pcodell_t *p);
 
 // ---- conversions ----
 
-// Post-order: the operand's record passed through unchanged (narrowings,
-// and the zero extension of W).
-void assign_pass(pcodell_t *p);
-// Pre-order: the widened value's destination handed to its operand.
-void assign_widen_hand_down(pcodell_t *p);
+// The narrowings and the zero extension of W pass the operand's record
+// through (copy_leaf). The other widenings hand their destination down to
+// the operand first (pass_destination), then complete it here.
+
 // Post-order: a value computed into the low w bytes of the n-byte
 // destination, zero- or sign-extended there.
 void assign_zero_extend(pcodell_t *p, int w, int n, int banked);
