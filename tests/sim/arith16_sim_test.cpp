@@ -226,3 +226,150 @@ TEST(Arith16Sim, EveryOperatorOnEveryOperandKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// Zero-extended bytes in W, low bytes of a result, and results stored into
+// globals and frame slots (also into an operand itself).
+const char *const stores_source = R"(
+unsigned char ub1, ub2;
+int gb1, gb2, gbr;
+#pragma udata access fast
+near unsigned char ua1;
+near int ga1, gar;
+#pragma udata
+
+unsigned int zadd_bb(void) { return (unsigned int)ub1 + (unsigned int)ub2; }
+unsigned int zadd_ab(void) { return (unsigned int)ua1 + (unsigned int)ub2; }
+unsigned int zor_bb(void) { return (unsigned int)ub1 | (unsigned int)ub2; }
+unsigned int zxor_bb(void) { return (unsigned int)ub1 ^ (unsigned int)ub2; }
+unsigned int zand_bb(void) { return (unsigned int)ub1 & (unsigned int)ub2; }
+unsigned int add_sz(unsigned int x) { return x + ub1; }
+unsigned int and_sz(unsigned int x) { return x & ub1; }
+unsigned int or_sz(unsigned int x) { return x | ub1; }
+unsigned int xor_sz(unsigned int x) { return x ^ ub1; }
+unsigned int sub_sz(unsigned int x) { return x - ub1; }
+unsigned int sub_zs(unsigned int x) { return ub1 - x; }
+unsigned int add_gz(void) { return gb1 + ub1; }
+unsigned int sub_gz(void) { return gb1 - ub1; }
+unsigned int add_sc(unsigned int x) { return x + ((unsigned int)ub1 + (unsigned int)ub2); }
+unsigned int sub_sc(unsigned int x) { return x - ((unsigned int)ub1 + (unsigned int)ub2); }
+unsigned int or_sc(unsigned int x) { return x | ((unsigned int)ub1 + (unsigned int)ub2); }
+unsigned int add_kz(void) { return 0x1234 + ub1; }
+
+unsigned char low_add(int x, int y) { return (unsigned char)(x + y); }
+unsigned char low_xor(int x) { return (unsigned char)(x ^ ga1); }
+unsigned char low_and(void) { return (unsigned char)(gb1 & 0x00FF); }
+
+void st_b_ss(int x, int y) { gbr = x + y; }
+void st_a_ss(int x, int y) { gar = x - y; }
+void st_b_bb(void) { gbr = gb1 ^ gb2; }
+void st_a_ab(void) { gar = ga1 - gb2; }
+void st_b_sk(int x) { gbr = x + 0x00FF; }
+void st_a_ks(int x) { gar = 0xFF00 - x; }
+void inplace_b(int y) { gb1 = gb1 - y; }
+void inplace_a(int y) { ga1 = ga1 + y; }
+void inplace_ak(void) { ga1 = ga1 | 0xFF00; }
+int local_ss(int x, int y) { int t; t = x - y; return t; }
+int local_sg(int x) { int t; t = x & gb1; return t; }
+int local_inplace(int x, int y) { x = x + y; return x; }
+int local_inplace_sub(int x, int y) { x = x - y; return x; }
+int local_inplace_k(int x) { x = x - 1; return x; }
+int local_inplace_z(int x) { x = x + ub1; return x; }
+int local_chain(int x, int y) { int t; t = (x + y) + 5; return t; }
+)";
+
+struct stores_case {
+    const char *name;
+    std::vector<const char *> globals;  // written with the values before the call, in order
+    int params;                         // how many values are passed as 16-bit parameters after them
+    int bytes;                          // the result's width, 0 for none
+    const char *result_global;          // where a void function leaves its result
+    std::function<uint32_t(uint32_t, uint32_t)> expected;
+};
+
+uint32_t zext(uint32_t v) { return v & 0xFF; }
+// The value of a third input, made from the other two.
+uint32_t third(uint32_t a, uint32_t b) { return ((a ^ b) + 0x0101) & 0xFFFF; }
+
+const std::vector<stores_case> stores_functions = {
+    {"zadd_bb", {"ub1", "ub2"}, 0, 2, nullptr, [](uint32_t a, uint32_t b) { return zext(a) + zext(b); }},
+    {"zadd_ab", {"ua1", "ub2"}, 0, 2, nullptr, [](uint32_t a, uint32_t b) { return zext(a) + zext(b); }},
+    {"zor_bb", {"ub1", "ub2"}, 0, 2, nullptr, [](uint32_t a, uint32_t b) { return zext(a) | zext(b); }},
+    {"zxor_bb", {"ub1", "ub2"}, 0, 2, nullptr, [](uint32_t a, uint32_t b) { return zext(a) ^ zext(b); }},
+    {"zand_bb", {"ub1", "ub2"}, 0, 2, nullptr, [](uint32_t a, uint32_t b) { return zext(a) & zext(b); }},
+    {"add_sz", {"ub1"}, 1, 2, nullptr, [](uint32_t a, uint32_t b) { return add(b, zext(a)); }},
+    {"and_sz", {"ub1"}, 1, 2, nullptr, [](uint32_t a, uint32_t b) { return b & zext(a); }},
+    {"or_sz", {"ub1"}, 1, 2, nullptr, [](uint32_t a, uint32_t b) { return b | zext(a); }},
+    {"xor_sz", {"ub1"}, 1, 2, nullptr, [](uint32_t a, uint32_t b) { return b ^ zext(a); }},
+    {"sub_sz", {"ub1"}, 1, 2, nullptr, [](uint32_t a, uint32_t b) { return sub(b, zext(a)); }},
+    {"sub_zs", {"ub1"}, 1, 2, nullptr, [](uint32_t a, uint32_t b) { return sub(zext(a), b); }},
+    {"add_gz", {"gb1", "ub1"}, 0, 2, nullptr, [](uint32_t a, uint32_t b) { return add(a, zext(b)); }},
+    {"sub_gz", {"gb1", "ub1"}, 0, 2, nullptr, [](uint32_t a, uint32_t b) { return sub(a, zext(b)); }},
+    {"add_sc",
+     {"ub1", "ub2"},
+     1,
+     2,
+     nullptr,
+     [](uint32_t a, uint32_t b) { return add(third(a, b), zext(a) + zext(b)); }},
+    {"sub_sc",
+     {"ub1", "ub2"},
+     1,
+     2,
+     nullptr,
+     [](uint32_t a, uint32_t b) { return sub(third(a, b), zext(a) + zext(b)); }},
+    {"or_sc",
+     {"ub1", "ub2"},
+     1,
+     2,
+     nullptr,
+     [](uint32_t a, uint32_t b) { return (third(a, b)) | (zext(a) + zext(b)); }},
+    {"add_kz", {"ub1"}, 0, 2, nullptr, [](uint32_t a, uint32_t) { return 0x1234 + zext(a); }},
+    {"low_add", {}, 2, 1, nullptr, [](uint32_t a, uint32_t b) { return add(a, b) & 0xFF; }},
+    {"low_xor", {"ga1"}, 1, 1, nullptr, [](uint32_t a, uint32_t b) { return (b ^ a) & 0xFF; }},
+    {"low_and", {"gb1"}, 0, 1, nullptr, [](uint32_t a, uint32_t) { return a & 0xFF; }},
+    {"st_b_ss", {}, 2, 0, "gbr", add},
+    {"st_a_ss", {}, 2, 0, "gar", sub},
+    {"st_b_bb", {"gb1", "gb2"}, 0, 0, "gbr", bxor},
+    {"st_a_ab", {"ga1", "gb2"}, 0, 0, "gar", sub},
+    {"st_b_sk", {}, 1, 0, "gbr", [](uint32_t a, uint32_t) { return add(a, 0x00FF); }},
+    {"st_a_ks", {}, 1, 0, "gar", [](uint32_t a, uint32_t) { return sub(0xFF00, a); }},
+    {"inplace_b", {"gb1"}, 1, 0, "gb1", sub},
+    {"inplace_a", {"ga1"}, 1, 0, "ga1", add},
+    {"inplace_ak", {"ga1"}, 0, 0, "ga1", [](uint32_t a, uint32_t) { return a | 0xFF00; }},
+    {"local_ss", {}, 2, 2, nullptr, sub},
+    {"local_sg", {"gb1"}, 1, 2, nullptr, band},
+    {"local_inplace", {}, 2, 2, nullptr, add},
+    {"local_inplace_sub", {}, 2, 2, nullptr, sub},
+    {"local_inplace_k", {}, 1, 2, nullptr, [](uint32_t a, uint32_t) { return sub(a, 1); }},
+    {"local_inplace_z", {"ub1"}, 1, 2, nullptr, [](uint32_t a, uint32_t b) { return add(b, zext(a)); }},
+    {"local_chain", {}, 2, 2, nullptr, [](uint32_t a, uint32_t b) { return add(add(a, b), 5); }},
+};
+
+TEST(Arith16Sim, WBytesLowBytesAndStoredResults) {
+    harness_program program = harness_build(stores_source);
+    ASSERT_TRUE(program.ok) << program.error;
+    for (const stores_case &f : stores_functions) {
+        size_t inputs = f.globals.size() + f.params;
+        for (uint32_t a : edge_values) {
+            for (uint32_t b : edge_values) {
+                if (inputs < 2 && b != edge_values[0]) continue;
+                // A third input takes a value of its own.
+                uint32_t values[3] = {a, b, third(a, b)};
+                size_t i = 0;
+                for (const char *g : f.globals) {
+                    bool byte = g[0] == 'u';
+                    harness_write(program, g, values[i++], byte ? 1 : 2);
+                }
+                std::vector<harness_arg> args;
+                for (int k = 0; k < f.params; k++) args.push_back(arg16(values[i++]));
+                harness_result r = harness_call(program, f.name, args, f.bytes);
+                ASSERT_TRUE(r.ok) << f.name << ": " << r.message;
+                uint32_t got = f.result_global ? harness_read(program, f.result_global, 2) : r.value;
+                EXPECT_EQ(got, f.expected(a, b)) << f.name << " a " << a << " b " << b;
+            }
+        }
+    }
+}
+
+}  // namespace

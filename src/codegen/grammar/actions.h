@@ -11,6 +11,6 @@
 #include "codegen/grammar/core_actions.h"
 #include "codegen/grammar/assign_actions.h"
 #include "codegen/grammar/arith8_actions.h"
+#include "codegen/grammar/arith16_actions.h"
 #include "codegen/grammar/branch_actions.h"
 #include "codegen/grammar/conditional8_actions.h"
-#include "codegen/grammar/arith16_actions.h"

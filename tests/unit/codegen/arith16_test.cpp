@@ -537,3 +537,36 @@ TEST_F(Arith16, WideRulesHandTheirDestinationToTheOperand) {
 
 }  // namespace
 }  // namespace codegen_test
+
+namespace codegen_test {
+namespace {
+
+// The rules that pop a value off the software stack record each change of
+// FSR1 on its instruction, only when stack-usage records are on.
+TEST_F(Arith16, StackArgumentRulesRecordTheirStackChanges) {
+    struct records_case {
+        int rule;
+        int cop;
+        std::vector<int> deltas;
+    };
+    const std::vector<records_case> cases = {
+        {913, B_ADD, {1, -1, -1}}, {955, B_XOR, {1, -1, -1}}, {963, B_AND, {-2}},        {963, B_OR, {-1, -1}},
+        {971, B_ADD, {1, -1, -1}}, {1055, 0, {1, -1, -1}},    {1114, 0, {-1, -1}},       {1117, 0, {1, -1, -1}},
+        {1132, 0, {1, -1, -1}},    {982, B_ADD, {1, -1, -1}}, {983, B_ADD, {1, -1, -1}},
+    };
+    for (int on = 0; on < 2; on++)
+        for (const records_case &row : cases) {
+            stk_analysis_flag = on;
+            StkAdjListStartPtr = StkAdjListPtr = nullptr;
+            const grammar_test::data_rule &data = data_rules()[row.rule];
+            int values[2] = {1, 1};
+            ASSERT_TRUE(run_case(row.rule, data, row.cop, values, FRESH)) << row.rule;
+            std::vector<int> got;
+            for (stk_analysis_entry *e = StkAdjListStartPtr; e; e = e->next) got.push_back(e->delta);
+            EXPECT_EQ(got, on ? row.deltas : std::vector<int>{}) << "rule " << row.rule;
+        }
+    stk_analysis_flag = 0;
+}
+
+}  // namespace
+}  // namespace codegen_test
