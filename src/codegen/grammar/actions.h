@@ -11,3 +11,5 @@
 #include "codegen/grammar/core_actions.h"
 #include "codegen/grammar/assign_actions.h"
 #include "codegen/grammar/arith8_actions.h"
+#include "codegen/grammar/branch_actions.h"
+#include "codegen/grammar/conditional8_actions.h"
