@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 #include <initializer_list>
 
 #include "codegen/inst.h"
@@ -221,8 +222,61 @@ ocode_t *ocodeBTFBCSymbol_idx(int32_t k, int bit, sym_record *label, long line, 
     return s_bit_test(s_label_branch(OC_BTFBC, label, line, file), SRC_IDX, nullptr, k, 0, 0, bit);
 }
 
+namespace {
+
+// head -> last node, and last node -> head, of the lists objAppend built.
+struct tail_memory {
+    std::unordered_map<ocode_t *, ocode_t *> tail_of;
+    std::unordered_map<ocode_t *, ocode_t *> head_of;
+};
+
+tail_memory &s_tails() {
+    static tail_memory memory;
+    return memory;
+}
+
+void s_forget_node(ocode_t *node) {
+    tail_memory &m = s_tails();
+    if (m.tail_of.empty()) return;
+    if (auto t = m.tail_of.find(node); t != m.tail_of.end()) {
+        m.head_of.erase(t->second);
+        m.tail_of.erase(t);
+    }
+    if (auto h = m.head_of.find(node); h != m.head_of.end()) {
+        m.tail_of.erase(h->second);
+        m.head_of.erase(h);
+    }
+}
+
+}  // namespace
+
+ocode_t *ocode_remembered_tail(ocode_t *head) {
+    tail_memory &m = s_tails();
+    auto t = m.tail_of.find(head);
+    if (t == m.tail_of.end()) return nullptr;
+    ocode_t *tail = t->second;
+    // A tail that was unlinked (its predecessor gone) no longer ends this
+    // list; freed nodes are forgotten as they are freed.
+    if (tail != head && (!tail->prev || tail->prev->next != tail)) {
+        s_forget_node(head);
+        return nullptr;
+    }
+    return tail;
+}
+
+void ocode_remember_tail(ocode_t *head, ocode_t *tail) {
+    s_forget_node(head);
+    s_forget_node(tail);
+    tail_memory &m = s_tails();
+    m.tail_of[head] = tail;
+    m.head_of[tail] = head;
+}
+
+void ocode_forget_tail(ocode_t *head) { s_forget_node(head); }
+
 void ocodeFree(ocode_t *node) {
     if (!node) return;
+    s_forget_node(node);
     if (node->type == OC_INST) free(node->data.inst.ins);
     free(node);
 }

@@ -112,6 +112,13 @@ typedef ocode_t *ocode_list;
 // The number a basic block shows in the dumps; kept with the blocks.
 int bblock_number(const basic_block *block);
 
+// The last node objAppend linked into the list that starts at head, when it
+// is still that list's end or before it: null when unknown, when it has been
+// freed, or when it was unlinked from the list.
+ocode_t *ocode_remembered_tail(ocode_t *head);
+void ocode_remember_tail(ocode_t *head, ocode_t *tail);
+void ocode_forget_tail(ocode_t *head);
+
 // ---- constructors: one unlinked node each, with the source position ----
 ocode_t *ocodeCreate();
 ocode_t *ocodeNop(long line, const char *file);

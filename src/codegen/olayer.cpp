@@ -64,17 +64,35 @@ ocode_t *objBTFBCSymbol_idx(int32_t k, int bit, sym_record *label, long line, co
     return ocodeBTFBCSymbol_idx(k, bit, label, line, file);
 }
 
-ocode_t *objAppend(ocode_t *list, ocode_t *fragment) {
-    if (!fragment) return list;
-    if (!list) return fragment;
-    KZ_ASSERT(fragment != list);
-    ocode_t *last = list;
+namespace {
+
+// The last node of the list that starts at head: from the remembered one
+// when there is one, walking on from there if nodes were linked behind it.
+ocode_t *s_end_of(ocode_t *head, ocode_t *fragment) {
+    ocode_t *last = ocode_remembered_tail(head);
+    if (!last) last = head;
     while (last->next) {
         KZ_ASSERT(last->next != fragment);
         last = last->next;
     }
+    return last;
+}
+
+}  // namespace
+
+// Lists grow at their end many times over, so each list's last node is
+// remembered: a join costs no walk along the list.
+ocode_t *objAppend(ocode_t *list, ocode_t *fragment) {
+    if (!fragment) return list;
+    if (!list) return fragment;
+    KZ_ASSERT(fragment != list);
+    ocode_t *last = s_end_of(list, fragment);
+    ocode_t *end = s_end_of(fragment, nullptr);
+    KZ_ASSERT(end != last);
     last->next = fragment;
     fragment->prev = last;
+    ocode_forget_tail(fragment);
+    ocode_remember_tail(list, end);
     return list;
 }
 

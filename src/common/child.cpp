@@ -37,8 +37,9 @@ void report_start_failure(const std::string &path, int err) {
     fflush(stdout);
 }
 
-bool run_sibling_program(const std::string &path, const std::vector<std::string> &argv, int *status) {
-    int err = run_program(path, argv, status);
+bool run_sibling_program(const std::string &path, const std::vector<std::string> &argv, int *status,
+                         int *signal_number) {
+    int err = run_program(path, argv, status, signal_number);
     if (err == 0) return true;
     report_start_failure(path, err);
     return false;

@@ -20,8 +20,10 @@ std::string start_failure_reason(int err);
 void report_start_failure(const std::string &path, int err);
 
 // Runs the program with the argument vector as given and waits for it.
-// True with *status set when it ran; false, after reporting why, when it
-// could not be started.
-bool run_sibling_program(const std::string &path, const std::vector<std::string> &argv, int *status);
+// True with *status (and *signal_number, when given: the signal that ended
+// it, else 0) set when it ran; false, after reporting why, when it could not
+// be started.
+bool run_sibling_program(const std::string &path, const std::vector<std::string> &argv, int *status,
+                         int *signal_number = nullptr);
 
 }  // namespace kz

@@ -98,7 +98,7 @@ std::string program_directory(const char *argv0) {
     return executable_directory();
 }
 
-int run_program(const std::string &path, const std::vector<std::string> &argv, int *status) {
+int run_program(const std::string &path, const std::vector<std::string> &argv, int *status, int *signal_number) {
     std::vector<char *> args;
     args.reserve(argv.size() + 1);
     for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
@@ -112,6 +112,7 @@ int run_program(const std::string &path, const std::vector<std::string> &argv, i
     while (waitpid(pid, &wstatus, 0) < 0) {
         if (errno != EINTR) return errno;
     }
+    if (signal_number) *signal_number = WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0;
     if (WIFEXITED(wstatus))
         *status = WEXITSTATUS(wstatus);
     else if (WIFSIGNALED(wstatus))

@@ -34,7 +34,9 @@ std::string program_directory(const char *argv0);
 // Runs a program with the argument vector as given (no shell, no quoting)
 // and waits for it. Returns 0 and sets *status to the exit status (128 +
 // signal when it was killed), or returns the errno value of why it could not
-// be started.
-int run_program(const std::string &path, const std::vector<std::string> &argv, int *status);
+// be started. When signal_number is given it is set to the signal that
+// ended the program, 0 when the program exited.
+int run_program(const std::string &path, const std::vector<std::string> &argv, int *status,
+                int *signal_number = nullptr);
 
 }  // namespace kz

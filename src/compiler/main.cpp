@@ -154,6 +154,21 @@ void s_show_preprocessor_command(const std::string &program, const std::vector<c
     fflush(stdout);
 }
 
+// A preprocessor killed by a signal could show nothing and had no clean-up
+// of its own: the error file (which it may have left empty) gets the reason,
+// as it would hold the diagnostics of a preprocessor that failed.
+void s_report_preprocessor_signal(const std::string &program, int signal_number) {
+    const char *name = strsignal(signal_number);
+    std::string text = "preprocessor '" + program + "' ended abnormally with signal " +
+                       std::to_string(signal_number) + (name ? std::string(" (") + name + ")" : std::string());
+    error_init(efile.c_str());
+    try {
+        post_error(1000, text.c_str());
+    } catch (const abort_compilation &) {
+    }
+    error_uninit();
+}
+
 // Runs cppkz; 0 when it ran and succeeded, else the exit status (1).
 int s_run_preprocessor(const char *argv0) {
     std::string program = sibling_program_path(argv0, "cppkz");
@@ -163,7 +178,9 @@ int s_run_preprocessor(const char *argv0) {
     argv.reserve(args.size());
     for (const cpp_argument &a : args) argv.push_back(a.text);
     int status = 0;
-    if (!run_sibling_program(program, argv, &status)) return 1;
+    int signal_number = 0;
+    if (!run_sibling_program(program, argv, &status, &signal_number)) return 1;
+    if (signal_number != 0) s_report_preprocessor_signal(program, signal_number);
     return status == 0 ? 0 : 1;
 }
 

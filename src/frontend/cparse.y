@@ -196,11 +196,13 @@ member_name
     | TYPE_NAME
     ;
 
+/* Lists keep their last element in word 1, so that each one is appended
+   behind it without a walk along the list. */
 argument_expression_list
     : assignment_expression
-        { NODE($$) = argument_expression(nullptr, NODE($1)); }
+        { NODE($$) = argument_expression(nullptr, NODE($1)); $$.w[1].node = NODE($$); }
     | argument_expression_list ',' assignment_expression
-        { NODE($$) = argument_expression(NODE($1), NODE($3)); }
+        { $$.w[1].node = argument_expression($1.w[1].node, NODE($3))->right; }
     ;
 
 unary_expression
@@ -693,9 +695,9 @@ enum_specifier
 
 enumerator_list
     : any_name enumerator_value_opt
-        { $$.w[0].en = new_enumhl($1.w[0].str, NODE($2)); }
+        { $$.w[0].en = new_enumhl($1.w[0].str, NODE($2)); $$.w[1].en = $$.w[0].en; }
     | enumerator_list ',' any_name enumerator_value_opt
-        { enumhl_link($1.w[0].en, new_enumhl($3.w[0].str, NODE($4))); }
+        { $$.w[1].en = new_enumhl($3.w[0].str, NODE($4)); enumhl_link($1.w[1].en, $$.w[1].en); }
     ;
 
 enumerator_value_opt
@@ -705,12 +707,12 @@ enumerator_value_opt
 
 parameter_type_list
     : parameter_list                { $$.w[0].param = parameter_type_list($1.w[0].param); }
-    | parameter_list ',' "..."      { paramhl_link($1.w[0].param, new_ellipsis_paramhl()); }
+    | parameter_list ',' "..."      { paramhl_link($1.w[1].param, new_ellipsis_paramhl()); }
     ;
 
 parameter_list
-    : parameter_declaration
-    | parameter_list ',' parameter_declaration  { paramhl_link($1.w[0].param, $3.w[0].param); }
+    : parameter_declaration                     { $$.w[1].param = $1.w[0].param; }
+    | parameter_list ',' parameter_declaration  { paramhl_link($1.w[1].param, $3.w[0].param); $$.w[1].param = $3.w[0].param; }
     ;
 
 parameter_declaration

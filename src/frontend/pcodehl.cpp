@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "common/assert.h"
 #include "common/cerror.h"
@@ -41,7 +42,14 @@ typenodehl *s_last_of_chain(typenodehl *node) {
     return node;
 }
 
-int s_print_depth = 0;
+// List links chain statements, declarations, definitions and initialiser
+// items; they are walked one after another, so a long list is no deeper
+// than its deepest item.
+bool s_is_list_link(int opcode) {
+    return opcode == H_STMTLST || opcode == H_DECLLST || opcode == H_DEFLST || opcode == H_ILIST;
+}
+
+int s_depth(const pcodehl *node) { return node ? node->depth : 0; }
 
 }  // namespace
 
@@ -52,6 +60,17 @@ pcodehl *new_pcodehl(int opcode, pcodehl *left, pcodehl *right, long line, const
     node->right = right;
     node->line = line;
     node->file = s_copy(file);
+    int depth = s_depth(left) > s_depth(right) ? s_depth(left) : s_depth(right);
+    node->depth = s_is_list_link(opcode) ? depth : depth + 1;
+    // The passes after parsing recurse once per level of an expression, so
+    // nesting is stopped here, at the first node that goes too deep.
+    if (node->depth > HL_MAX_DEPTH) {
+        long saved = yylineno;
+        yylineno = line;
+        post_error(1000, "expression nested too deeply");
+        yylineno = saved;
+        throw abort_compilation{1};
+    }
     return node;
 }
 
@@ -115,30 +134,46 @@ void typehl_free(typehl *list) {
 
 void hl_type_free(typehl *list) { typehl_free(list); }
 
+// Walks without recursion: lists and left-leaning expressions are as deep
+// as they are long.
 void hl_free_ast(pcodehl *node) {
-    if (!node) return;
-    hl_free_ast(node->left);
-    hl_free_ast(node->right);
-    switch (node->opcode) {
-    case H_IDENT:
-    case H_STRING:
-    case H_FUNCT: free(reinterpret_cast<char *>(node->data[0])); break;
-    case H_DECL: hl_type_free(reinterpret_cast<typehl *>(node->data[0])); break;
-    default: break;
+    std::vector<pcodehl *> pending;
+    while (node || !pending.empty()) {
+        if (!node) {
+            node = pending.back();
+            pending.pop_back();
+        }
+        if (node->right) pending.push_back(node->right);
+        pcodehl *left = node->left;
+        switch (node->opcode) {
+        case H_IDENT:
+        case H_STRING:
+        case H_FUNCT: free(reinterpret_cast<char *>(node->data[0])); break;
+        case H_DECL: hl_type_free(reinterpret_cast<typehl *>(node->data[0])); break;
+        default: break;
+        }
+        free(node->file);
+        free(node);
+        node = left;
     }
-    free(node->file);
-    free(node);
 }
 
 void hl_print_ast(const pcodehl *node) {
-    if (!node) return;
-    int width = 4 * s_print_depth;
-    printf("%10s:%4ld: %*.*s", node->file ? node->file : "", node->line, width, width, " ");
-    printf("%s\n", s_opcode_name(node->opcode));
-    s_print_depth++;
-    hl_print_ast(node->left);
-    hl_print_ast(node->right);
-    s_print_depth--;
+    struct entry {
+        const pcodehl *node;
+        int depth;
+    };
+    std::vector<entry> pending;
+    if (node) pending.push_back({node, 0});
+    while (!pending.empty()) {
+        entry e = pending.back();
+        pending.pop_back();
+        int width = 4 * e.depth;
+        printf("%10s:%4ld: %*.*s", e.node->file ? e.node->file : "", e.node->line, width, width, " ");
+        printf("%s\n", s_opcode_name(e.node->opcode));
+        if (e.node->right) pending.push_back({e.node->right, e.depth + 1});
+        if (e.node->left) pending.push_back({e.node->left, e.depth + 1});
+    }
 }
 
 void hl_print_type(const typehl *list) {

@@ -40,6 +40,10 @@ enum pcodehl_opcode {
 static_assert(H_NOP == 1000 && H_IF == 1030 && H_ASSIGN == 1046 && H_IDENT == 1061 && H_STMTLST == 1068 &&
               H_DEF == 1074 && H_DEFLST == 1075 && H_ITTYPE == 1080);
 
+// The deepest nesting of operators a syntax tree may have; a deeper
+// expression ends the compilation with a message.
+constexpr int HL_MAX_DEPTH = 32768;
+
 struct opcode_name {
     int code;
     const char *name;
@@ -52,6 +56,7 @@ extern const opcode_name opcodenames[];
 // its specifier list.
 struct pcodehl {
     int opcode;
+    int depth;  // levels of operators below and including this node; list links add none
     pcodehl *left;
     pcodehl *right;
     pcodehl *next;  // preorder thread, written by the translator

@@ -13,6 +13,9 @@ bison_target(kz_cparse ${KZ_SRC}/frontend/cparse.y ${KZ_GEN}/frontend/cparse.cpp
              COMPILE_FLAGS "-Wall")
 flex_target(kz_scan ${KZ_SRC}/frontend/scan.l ${KZ_GEN}/frontend/scan.cpp)
 add_flex_bison_dependency(kz_scan kz_cparse)
+# The scanner's failures go through the diagnostics, which leaves flex's own
+# failure routine unused.
+set_source_files_properties(${FLEX_kz_scan_OUTPUTS} PROPERTIES COMPILE_OPTIONS "-Wno-unused-function")
 list(APPEND KZ_COMPILER_GENERATED
   ${BISON_kz_cparse_OUTPUTS}
   ${FLEX_kz_scan_OUTPUTS}

@@ -40,6 +40,8 @@ bool s_is_volatile(const sym_record *sym) {
 
 bool s_reads_zn(const ocode_t *n) {
     if (n->type == OC_BZ || n->type == OC_BNZ || n->type == OC_BN || n->type == OC_BNN) return true;
+    if (n->type == OC_BTFBS || n->type == OC_BTFBC)
+        return n->data.branch.data.src_type == SRC_SYMBOL && n->data.branch.data.sym == STATUSsym;
     if (n->type != OC_INST) return false;
     const inst_t *ins = n->data.inst.ins;
     if (s_one_of(ins->opcode, {BZ, BNZ, BN, BNN})) return true;

@@ -93,14 +93,29 @@ void pcodellFreeTree(pcodell_t *tree) {
 stmt_entry *stmtCreate(pcodell_t *tree) {
     stmt_entry *s = static_cast<stmt_entry *>(zalloc(sizeof(stmt_entry)));
     s->tree = tree;
+    s->last = s;
     return s;
 }
 
-stmt_entry *stmtAppend(stmt_entry *list, stmt_entry *item) {
-    stmt_entry *last = list;
+namespace {
+
+// The last entry of the list that starts at entry. Entries are never taken
+// out of a list, so a remembered last entry is still in it; it is behind
+// the end only when this list was joined behind another and that one grew.
+stmt_entry *s_end_of(stmt_entry *entry) {
+    stmt_entry *last = entry->last ? entry->last : entry;
     while (last->next) last = last->next;
+    return last;
+}
+
+}  // namespace
+
+stmt_entry *stmtAppend(stmt_entry *list, stmt_entry *item) {
+    stmt_entry *last = s_end_of(list);
+    stmt_entry *end = s_end_of(item);
     last->next = item;
     item->prev = last;
+    list->last = end;
     return list;
 }
 

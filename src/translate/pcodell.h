@@ -114,6 +114,9 @@ struct stmt_entry {
     pcodell_t *tree;
     stmt_entry *next;
     stmt_entry *prev;
+    // In the first entry of a list: its last entry, or one before it once
+    // the list has been joined behind another; appending starts there.
+    stmt_entry *last;
 };
 
 // Nodes.

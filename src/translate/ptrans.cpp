@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "codegen/genkz.h"
 #include "common/cerror.h"
@@ -71,12 +72,19 @@ stmt_entry *trnTranslateAST(pcodehl *root) {
     return sPcodeLL;
 }
 
+// Pre-order without recursion: a right child waits on a stack while the
+// left subtree is threaded, so no chain of any length exhausts the stack.
 void trnFlattenAST(pcodehl *node) {
-    while (node) {
+    std::vector<pcodehl *> pending;
+    while (node || !pending.empty()) {
+        if (!node) {
+            node = pending.back();
+            pending.pop_back();
+        }
         if (s_last) s_last->next = node;
         s_last = node;
-        trnFlattenAST(node->left);
-        node = node->right;
+        if (node->left && node->right) pending.push_back(node->right);
+        node = node->left ? node->left : node->right;
     }
 }
 

@@ -45,7 +45,15 @@ struct run {
         last = item;
         while (last->next) last = last->next;
     }
-    void add(run r) { add(r.first); }
+    void add(run r) {
+        if (!r.first) return;
+        if (last)
+            last->next = r.first;
+        else
+            first = r.first;
+        last = r.last ? r.last : r.first;
+        while (last->next) last = last->next;
+    }
     bool empty() const { return first == nullptr; }
 };
 

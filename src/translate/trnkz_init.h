@@ -42,6 +42,7 @@ struct initializer_item {
     long line;
     const char *file;
     initializer_item *next;
+    initializer_item *last;  // in the first item of a run: its last item (null: itself)
 };
 
 // A new zero-filled initial-data item of the kind.

@@ -120,29 +120,40 @@ initializer_item *trnInitializerValue(pcodell_t *v) {
     return item;
 }
 
+namespace {
+
+// The last item of the run that starts at first.
+initializer_item *s_last_item(initializer_item *first) {
+    initializer_item *last = first->last ? first->last : first;
+    while (last->next) last = last->next;
+    return last;
+}
+
+}  // namespace
+
 initializer_item *trnInitializerList(initializer_item *first, initializer_item *more, int braced) {
     initializer_item *run = more;
+    initializer_item *run_last = more ? s_last_item(more) : nullptr;
     if (first) {
-        initializer_item *last = first;
-        while (last->next) last = last->next;
-        last->next = more;
+        s_last_item(first)->next = more;
+        if (!run_last) run_last = s_last_item(first);
         run = first;
     }
+    if (run) run->last = run_last;
     if (!braced) return run;
     initializer_item *start = s_new_item(INIT_LIST_START);
     initializer_item *end = s_new_item(INIT_LIST_END);
     if (run) {
         start->line = run->line;
         start->file = run->file;
-        initializer_item *last = run;
-        while (last->next) last = last->next;
-        last->next = end;
-        end->line = last->line;
-        end->file = last->file;
+        run_last->next = end;
+        end->line = run_last->line;
+        end->file = run_last->file;
         start->next = run;
     } else {
         start->next = end;
     }
+    start->last = end;
     return start;
 }
 

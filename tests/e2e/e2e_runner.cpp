@@ -31,6 +31,7 @@ struct section {
 
 std::string g_tmp;
 std::string g_bin;
+std::string g_fixtures;
 int g_failures = 0;
 
 void fail(const std::string &what) {
@@ -88,8 +89,8 @@ std::vector<std::string> split_words(const std::string &line) {
 // Every section name the runner knows; any other fails the case, so that a
 // misspelt check cannot pass without checking anything.
 const char *const known_sections[] = {
-    "run",    "file",   "exec",   "copy-bin",        "mkdir",           "env",          "stdin",
-    "exit",   "stdout", "stderr", "stdout-contains", "stderr-contains", "stdout-lacks", "stderr-lacks",
+    "run", "file", "exec", "fixture", "copy-bin", "mkdir", "env", "stdin",
+    "exit", "stdout", "stderr", "stdout-contains", "stderr-contains", "stdout-lacks", "stderr-lacks",
     "expect-file", "expect-file-contains", "expect-file-lacks", "expect-file-hex", "exists", "absent", "files",
 };
 
@@ -238,11 +239,13 @@ int main(int argc, char **argv) {
         std::string a = argv[i];
         if (a == "--bin" && i + 1 < argc)
             g_bin = argv[++i];
+        else if (a == "--fixtures" && i + 1 < argc)
+            g_fixtures = argv[++i];
         else
             case_path = a;
     }
     if (case_path.empty() || g_bin.empty()) {
-        std::cerr << "usage: e2e_runner --bin DIR CASE\n";
+        std::cerr << "usage: e2e_runner --bin DIR [--fixtures DIR] CASE\n";
         return 2;
     }
     const char *tmpdir = getenv("TMPDIR");
@@ -272,6 +275,20 @@ int main(int argc, char **argv) {
                 return 2;
             }
             write_file(in_tmp(substitute(s.args[0])), substitute(s.body), s.name == "exec" ? 0755 : 0644);
+        } else if (s.name == "fixture") {
+            if (s.args.size() != 2) {
+                std::cerr << case_path << ":" << s.line << ": fixture needs a fixture name and a file name\n";
+                return 2;
+            }
+            const std::string from = g_fixtures + "/" + s.args[0];
+            bool ok;
+            std::string content = read_file(from, &ok);
+            struct stat st;
+            if (!ok || stat(from.c_str(), &st) != 0) {
+                std::cerr << case_path << ":" << s.line << ": no fixture " << from << "\n";
+                return 2;
+            }
+            write_file(in_tmp(substitute(s.args[1])), content, st.st_mode & 0777);
         } else if (s.name == "copy-bin") {
             for (const std::string &n : s.args) {
                 bool ok;

@@ -126,7 +126,7 @@ void harness_write(harness_program &program, const std::string &name, uint32_t v
 
 harness_result harness_call(harness_program &program, const std::string &function,
                             const std::vector<harness_arg> &args, int result_bytes, uint64_t budget) {
-    harness_result result{false, "", 0, 0};
+    harness_result result{false, "", 0, 0, {}};
     if (!program.ok) {
         result.message = "the program was not built: " + program.error;
         return result;
@@ -137,6 +137,9 @@ harness_result harness_call(harness_program &program, const std::string &functio
         return result;
     }
     sim_machine &m = program.machine;
+    // Each call starts as from start-up code: an empty return stack, whatever
+    // a failed call before it left there.
+    m.stkptr = 0;
     // The caller's side of the convention: the arguments pushed through
     // POSTINC1 in the order the callee's frame expects them (the last C
     // argument at the lowest address), each low byte first; FSR2 in the

@@ -33,4 +33,42 @@ TEST(Harness, GlobalsAreReadAndWrittenByName) {
     EXPECT_NE(r.message.find("no function missing"), std::string::npos) << r.message;
 }
 
+// A run that does not return, overflows the return stack or breaks the
+// stack convention fails with what happened and where.
+TEST(Harness, RunsThatGoWrongSayWhereAndWhy) {
+    harness_program program = harness_build(R"(
+void spin(void)
+{
+    _asm
+    again:
+        bra again
+    _endasm
+}
+void deep(void)
+{
+    _asm
+    down:
+        rcall down
+    _endasm
+}
+void skew(void)
+{
+    _asm
+        movf POSTINC1, 1, 0
+    _endasm
+}
+)");
+    ASSERT_TRUE(program.ok) << program.error;
+    harness_result r = harness_call(program, "spin", {}, 0, 500);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("spin: "), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("BRA"), std::string::npos) << r.message;
+    r = harness_call(program, "deep", {}, 0);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("RCALL"), std::string::npos) << r.message;
+    r = harness_call(program, "skew", {}, 0);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("returned with FSR1 0xd01"), std::string::npos) << r.message;
+}
+
 }  // namespace

@@ -13,3 +13,4 @@
 #include "codegen/grammar/arith8_actions.h"
 #include "codegen/grammar/branch_actions.h"
 #include "codegen/grammar/conditional8_actions.h"
+#include "codegen/grammar/arith16_actions.h"

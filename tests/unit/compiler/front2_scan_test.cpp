@@ -207,31 +207,60 @@ TEST(Front2Scan, InsideAnAsmBlockMnemonicsAndLabelsAreTokens) {
     EXPECT_EQ(t[8].text, "x");
 }
 
-TEST(Front2Scan, LinesAreCountedThroughEveryText) {
-    FILE *f = kz_test::text_stream("a\n\"x\ny\"\n'\n'\n__LINE__ __FILE__");
+TEST(Front2Scan, LiteralsEndAtTheirLine) {
+    // A string or character constant without its closing quote is posted
+    // at its own line and read as if closed there; the next line scans on
+    // as usual, and a long file behind it is never searched for a quote.
+    FILE *f = kz_test::text_stream("a\n\"x\ny\"\n'q\n\"ok\" 'z'\n__LINE__ __FILE__");
     kz_test::reset_front_end(f);
     yyinitlex();
-    EXPECT_EQ(yylex(), IDENTIFIER);
-    EXPECT_EQ(yylineno, 1);
-    EXPECT_EQ(yylex(), STRING_LITERAL);
-    EXPECT_EQ(yylineno, 3);
-    EXPECT_EQ(yylex(), CONSTANT);  // a newline between quotes is a character constant
-    EXPECT_EQ(yylval.w[1].num, '\n');
-    EXPECT_EQ(yylex(), CONSTANT);
-    EXPECT_EQ(yylval.w[1].num, 6);
-    EXPECT_EQ(yylex(), STRING_LITERAL);
-    EXPECT_STREQ(yylval.w[0].str, "t.c");
-    EXPECT_EQ(yylval.w[1].num, 3);
-    EXPECT_EQ(yylex(), 0);
+    std::string out = capture_stdout([] {
+        EXPECT_EQ(yylex(), IDENTIFIER);
+        EXPECT_EQ(yylex(), STRING_LITERAL);
+        EXPECT_STREQ(yylval.w[0].str, "x");
+        EXPECT_EQ(yylineno, 2);
+        EXPECT_EQ(yylex(), IDENTIFIER);
+        EXPECT_EQ(yylex(), STRING_LITERAL);
+        EXPECT_EQ(yylval.w[1].num, 0);
+        EXPECT_EQ(yylineno, 3);
+        EXPECT_EQ(yylex(), CONSTANT);
+        EXPECT_EQ(yylval.w[1].num, 'q');
+        EXPECT_EQ(yylineno, 4);
+        EXPECT_EQ(yylex(), STRING_LITERAL);
+        EXPECT_STREQ(yylval.w[0].str, "ok");
+        EXPECT_EQ(yylex(), CONSTANT);
+        EXPECT_EQ(yylval.w[1].num, 'z');
+        EXPECT_EQ(yylex(), CONSTANT);
+        EXPECT_EQ(yylval.w[1].num, 6);
+        EXPECT_EQ(yylex(), STRING_LITERAL);
+        EXPECT_STREQ(yylval.w[0].str, "t.c");
+        EXPECT_EQ(yylex(), 0);
+    });
+    EXPECT_EQ(message_numbers(out), (std::vector<int>{1000, 1000, 1000}));
+    EXPECT_NE(out.find("t.c:2:Error [1000] unterminated string literal"), std::string::npos) << out;
+    EXPECT_NE(out.find("t.c:3:Error [1000] unterminated string literal"), std::string::npos) << out;
+    EXPECT_NE(out.find("t.c:4:Error [1000] unterminated character constant"), std::string::npos) << out;
     yyuninitlex();
     fclose(f);
     yyin = nullptr;
 }
 
+TEST(Front2Scan, TokensLongerThanTheReadBuffer) {
+    // Tokens and look-ahead far beyond one buffer of input are scanned
+    // whole; a word with a colon outside assembly is a word and a colon.
+    std::string name(70000, 'n');
+    std::string bytes(70000, 's');
+    auto t = scan_all(name + " \"" + bytes + "\" lab: x");
+    EXPECT_EQ(numbers_of(t), (std::vector<int>{IDENTIFIER, STRING_LITERAL, IDENTIFIER, ':', IDENTIFIER}));
+    EXPECT_EQ(t[0].text, name);
+    EXPECT_EQ(t[1].text, bytes);
+    EXPECT_EQ(t[2].text, "lab");
+}
+
 TEST(Front2Scan, UnmatchedTextIsSkipped) {
-    // An unterminated string skips its quote; '#' that does not begin a
-    // line is no directive; '@' and '`' fit no token.
-    auto t = scan_all("\"abc\n @ ` #pragma x\n");
+    // '#' that does not begin a line is no directive; '@' and '`' fit no
+    // token.
+    auto t = scan_all("abc\n @ ` #pragma x\n");
     EXPECT_EQ(numbers_of(t), (std::vector<int>{IDENTIFIER, IDENTIFIER, IDENTIFIER}));
     EXPECT_EQ(t[0].text, "abc");
     EXPECT_EQ(t[1].text, "pragma");

@@ -11,6 +11,12 @@
 
 #include "trans1_fixtures.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer runtime's count of the bytes in use (its public interface;
+// the compiler ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 using namespace trans1;
 
 TEST(Trans1Opcodes, NamesRunWithoutGapsFrom100To378) {
@@ -178,12 +184,26 @@ TEST(Trans1Trees, CopyIsDeepAndSharesReferencedRecords) {
     pcodellFreeTree(nullptr);
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// The allocator of the sanitizer build counts the bytes in use exactly; a
+// double free ends the program there.
+namespace {
+
+int node_count(const pcodell_t *tree) { return tree ? 1 + node_count(tree->left) + node_count(tree->right) : 0; }
+
+}  // namespace
+
 TEST(Trans1Trees, FreeReleasesMatcherStates) {
     pcodell_t *tree = ll_right(value(sint()), value(uchar()), 1, "f.c");
+    const size_t nodes = node_count(tree) * sizeof(pcodell_t);
+    const size_t before = __sanitizer_get_current_allocated_bytes();
     tree->state = static_cast<match_state *>(calloc(1, 64));
     tree->left->state = static_cast<match_state *>(calloc(1, 64));
-    pcodellFreeTree(tree);  // the sanitizer build reports a leak or a double free
+    pcodellFreeTree(tree);
+    EXPECT_EQ(before - __sanitizer_get_current_allocated_bytes(), nodes)
+        << "the nodes and both states are freed, nothing else";
 }
+#endif
 
 namespace {
 

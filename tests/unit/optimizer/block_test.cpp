@@ -195,6 +195,18 @@ TEST_F(Blocks, BranchOptimizations) {
              t.bra("A");
          },
          "{f; addlw 1; L1:; L2:; BRA L1; addlw 2; BRA L2; }"},
+        {"a branch into a cycle of branches comes to rest on a loop onto itself",
+         [](Blocks &t) {
+             t.bnz("A");
+             t.i(ikz_ADDLW(1));
+             t.at("A");
+             t.bra("B");
+             t.at("B");
+             t.bra("C");
+             t.at("C");
+             t.bra("A");
+         },
+         "{f; BNZ L1; addlw 1; L1:; L2:; BRA L2; }"},
         {"a conditional branch over a lone branch takes the inverse condition and its target",
          [](Blocks &t) {
              t.i(ikz_ADDLW(1));

@@ -47,6 +47,15 @@ TEST_F(Peephole, BlockRewrites) {
              t.i(ikz_RETURN(0));
          },
          "{f; decf y, 1, 0; movff x; word2 WREG; BZ L1; addlw 1; L1:; return 0; }"},
+        {"... nor while a bit test of STATUS reads them",
+         [](Rounds &t) {
+             t.movff(near_variable("x"), WREGsym);
+             t.c.add(objBTFBSSymbol(STATUSsym, 0, 0, 2, t.L("L"), 1, "t.c"));
+             t.i(ikz_ADDLW(1));
+             t.at("L");
+             t.i(ikz_RETURN(0));
+         },
+         "{f; movff x; word2 WREG; BTFBS STATUS.2 L1; addlw 1; L1:; return 0; }"},
         {"... nor while a block it goes on to reads them first",
          [](Rounds &t) {
              t.bc("L");
