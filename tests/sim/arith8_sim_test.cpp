@@ -125,6 +125,14 @@ unsigned char post_inc_q_value(rom unsigned char *q) { return (*q)++; }
 unsigned char pre_dec_q_value(rom unsigned char *q) { return --(*q); }
 )";
 
+const char *const store_source = R"(
+unsigned char store_post_inc_ga(void) { ba = ga++; return ba; }
+unsigned char store_pre_inc_ba(void) { ga = ++ba; return ga; }
+unsigned char store_pre_dec_p(unsigned char *p) { ga = --(*p); return ga; }
+signed char store_neg_bs(void) { gs = bs * -1; return gs; }
+unsigned char store_add_1(unsigned char a) { ba = a + 1; return ba; }
+)";
+
 const char *const ztest_source = R"(
 unsigned char pre_dec_ga_test(void) { if (--ga) return 1; return 0; }
 unsigned char post_dec_ba_test(void) { if (ba--) return 1; return 0; }
@@ -335,6 +343,21 @@ TEST_F(Arith8Sim, IncrementsAndDecrements) {
         {"pre_dec_p_value", {pointee}, [](int a, int) { return a - 1; }, dec},
         {"post_inc_q_value", {rom}, [](int a, int) { return a; }, inc},
         {"pre_dec_q_value", {rom}, [](int a, int) { return a - 1; }, dec},
+    });
+}
+
+// Results stored by their consumer: the old value left in W, the changed
+// byte itself, a product computed into the destination.
+TEST_F(Arith8Sim, ResultsStored) {
+    if (!build(store_source)) GTEST_SKIP() << skipped;
+    auto inc = [](int a) { return a + 1; };
+    auto dec = [](int a) { return a - 1; };
+    check({
+        {"store_post_inc_ga", {global("ga")}, [](int a, int) { return a; }, inc},
+        {"store_pre_inc_ba", {global("ba")}, [](int a, int) { return a + 1; }, inc},
+        {"store_pre_dec_p", {pointee}, [](int a, int) { return a - 1; }, dec},
+        {"store_neg_bs", {global("bs")}, [](int a, int) { return -s8(a); }},
+        {"store_add_1", {arg}, [](int a, int) { return a + 1; }},
     });
 }
 
