@@ -244,3 +244,128 @@ TEST(ArithWideSim, ConditionalExpressionsOfLongsAndStructures) {
 }
 
 }  // namespace
+
+namespace {
+
+// Multiplication and division by the constants that need no runtime
+// routine, against C's result: 16-bit products of parameters and of
+// globals in either bank with constants whose bytes are 0, 1 or other,
+// powers of two and their negatives; zero-extended bytes doubled, halved
+// and multiplied by a byte constant; (char)(x / 256), also of negative
+// signed values (C divides toward zero); and the 32-bit -1 * x, x * 256 and
+// x / 256.
+const int32_t factors16[] = {0, 1, 2, 3, 4, 8, -1, -2, -4, 0x101, 0x100, 0x300, 0xFF, 0x102, 0x7FFF, -0x8000, 1000, -3};
+const uint32_t edges16[] = {0x0000, 0x0001, 0x0002, 0x7FFF, 0x8000, 0x8001, 0xFFFF,
+                            0x00FF, 0xFF00, 0xFF01, 0xFEFF, 0x0100, 0x1234, 0x80FF};
+
+std::string factor_name(int32_t k) { return k < 0 ? "m" + std::to_string(-k) : std::to_string(k); }
+
+std::string muldiv_source() {
+    std::string s =
+        "int gb; unsigned int ub; unsigned char cb; long lb, lr; unsigned long ulb, ulr;\n"
+        "#pragma udata access fast\nnear int ga; near unsigned int ua; near unsigned long ula, ular;\n"
+        "#pragma udata\n";
+    for (int32_t k : factors16) {
+        std::string n = factor_name(k), c = "((int)" + std::to_string(k) + ")";
+        s += "int mul_s_" + n + "(int x) { return x * " + c + "; }\n";
+        s += "unsigned int umul_s_" + n + "(unsigned int x) { return x * (unsigned int)" + c + "; }\n";
+        s += "int mul_b_" + n + "(void) { return gb * " + c + "; }\n";
+        s += "void mul_a_" + n + "(void) { ga = ga * " + c + "; }\n";
+        s += "void umul_b_" + n + "(void) { ub = ub * (unsigned int)" + c + "; }\n";
+    }
+    s += R"(
+unsigned int zdouble(void) { return (unsigned int)cb * 2; }
+int zdouble_s(void) { return (int)cb * 2; }
+void zdouble_a(void) { ua = (unsigned int)cb * 2; }
+unsigned int zdouble_slot(unsigned char c) { return (unsigned int)c * 2; }
+unsigned int zdouble_ptr(unsigned char *p) { return (unsigned int)*p * 2; }
+unsigned int zhalf(void) { return (unsigned int)cb / 2; }
+int zhalf_s(void) { return (int)cb / 2; }
+unsigned int zmul200(void) { return (unsigned int)cb * 200; }
+int zmul_s_7(void) { return (int)cb * 7; }
+signed char hi_s_b(void) { return (signed char)(gb / 256); }
+unsigned char hi_u_b(void) { return (unsigned char)(ub / 256); }
+unsigned char hi_u_a(void) { return (unsigned char)(ua / 256); }
+unsigned char hi_u_s(unsigned int x) { return (unsigned char)(x / 256); }
+long neg32(void) { return -1 * lb; }
+void neg32_into(void) { lr = -1 * lb; }
+unsigned long mul256(void) { return ulb * 256; }
+void mul256_into(void) { ulr = ulb * 256; }
+unsigned long div256_b(void) { return ulb / 256; }
+void div256_a(void) { ular = ula / 256; }
+)";
+    return s;
+}
+
+int32_t s16(uint32_t v) { return static_cast<int16_t>(v); }
+
+TEST(ArithWideSim, MultiplicationsAndDivisionsByConstants) {
+    harness_program program = harness_build(muldiv_source());
+    ASSERT_TRUE(program.ok) << program.error;
+    for (int32_t k : factors16) {
+        std::string n = factor_name(k);
+        uint32_t uk = static_cast<uint32_t>(k) & 0xFFFF;
+        for (uint32_t x : edges16) {
+            std::string where = "x " + std::to_string(x) + " k " + std::to_string(k);
+            // The product modulo 2^16 is the same bits signed or unsigned.
+            uint32_t expected = (x * uk) & 0xFFFF;
+            for (const char *f : {"mul_s_", "umul_s_"}) {
+                harness_result r = harness_call(program, f + n, {arg16(x)}, 2);
+                ASSERT_TRUE(r.ok) << f << n << ": " << r.message;
+                EXPECT_EQ(r.value, expected) << f << where;
+            }
+            harness_write(program, "gb", x, 2);
+            harness_result r = harness_call(program, "mul_b_" + n, {}, 2);
+            ASSERT_TRUE(r.ok) << r.message;
+            EXPECT_EQ(r.value, expected) << "mul_b " << where;
+            harness_write(program, "ga", x, 2);
+            harness_write(program, "ub", x, 2);
+            ASSERT_TRUE(harness_call(program, "mul_a_" + n, {}, 0).ok);
+            ASSERT_TRUE(harness_call(program, "umul_b_" + n, {}, 0).ok);
+            EXPECT_EQ(harness_read(program, "ga", 2), expected) << "mul_a " << where;
+            EXPECT_EQ(harness_read(program, "ub", 2), expected) << "umul_b " << where;
+        }
+    }
+    for (uint32_t c : {0x00u, 0x01u, 0x7Fu, 0x80u, 0xFEu, 0xFFu}) {
+        harness_write(program, "cb", c, 1);
+        const std::pair<const char *, uint32_t> bytes[] = {{"zdouble", c * 2},   {"zdouble_s", c * 2},
+                                                           {"zhalf", c / 2},     {"zhalf_s", c / 2},
+                                                           {"zmul200", c * 200}, {"zmul_s_7", c * 7}};
+        for (const auto &[name, expected] : bytes) {
+            harness_result r = harness_call(program, name, {}, 2);
+            ASSERT_TRUE(r.ok) << name << ": " << r.message;
+            EXPECT_EQ(r.value, expected) << name << " of " << c;
+        }
+        ASSERT_TRUE(harness_call(program, "zdouble_a", {}, 0).ok);
+        EXPECT_EQ(harness_read(program, "ua", 2), c * 2) << c;
+        EXPECT_EQ(harness_call(program, "zdouble_slot", {arg8(c)}, 2).value, c * 2) << c;
+        harness_write(program, "cb", c, 1);
+        EXPECT_EQ(harness_call(program, "zdouble_ptr", {arg16(harness_address(program, "cb"))}, 2).value, c * 2) << c;
+    }
+    for (uint32_t x : edges16) {
+        harness_write(program, "gb", x, 2);
+        harness_write(program, "ub", x, 2);
+        harness_write(program, "ua", x, 2);
+        uint32_t quotient = static_cast<uint32_t>(s16(x) / 256) & 0xFF;
+        EXPECT_EQ(harness_call(program, "hi_s_b", {}, 1).value, quotient) << "hi_s_b " << s16(x);
+        EXPECT_EQ(harness_call(program, "hi_u_b", {}, 1).value, x >> 8) << "hi_u_b " << x;
+        EXPECT_EQ(harness_call(program, "hi_u_a", {}, 1).value, x >> 8) << "hi_u_a " << x;
+        EXPECT_EQ(harness_call(program, "hi_u_s", {arg16(x)}, 1).value, x >> 8) << "hi_u_s " << x;
+    }
+    for (uint32_t x : edges32) {
+        harness_write(program, "lb", x, 4);
+        harness_write(program, "ulb", x, 4);
+        harness_write(program, "ula", x, 4);
+        EXPECT_EQ(harness_call(program, "neg32", {}, 4).value, 0u - x) << x;
+        ASSERT_TRUE(harness_call(program, "neg32_into", {}, 0).ok);
+        EXPECT_EQ(harness_read(program, "lr", 4), 0u - x) << x;
+        EXPECT_EQ(harness_call(program, "mul256", {}, 4).value, x << 8) << x;
+        ASSERT_TRUE(harness_call(program, "mul256_into", {}, 0).ok);
+        EXPECT_EQ(harness_read(program, "ulr", 4), x << 8) << x;
+        EXPECT_EQ(harness_call(program, "div256_b", {}, 4).value, x >> 8) << x;
+        ASSERT_TRUE(harness_call(program, "div256_a", {}, 0).ok);
+        EXPECT_EQ(harness_read(program, "ular", 4), x >> 8) << x;
+    }
+}
+
+}  // namespace

@@ -46,4 +46,32 @@ enum {
 // the node's step.
 void aw_step(pcodell_t *p, int n, int object, int value);
 
+// ---- multiplications and divisions by constants ----
+// Two banked 16-bit variables multiplied into D (the hardware multiplier on
+// their bytes).
+void aw_mul16_vars(pcodell_t *p);
+// The value computed in place in D multiplied by the icnst leaf: zero,
+// shifts for powers of two, negation and shifts for their negatives, else
+// the multiplier on the bytes of the constant.
+void aw_mul16_const(pcodell_t *p, int banked);
+// D = -x for the constant -1: x copied from its frame slot first
+// (from_slot), else negated where it was computed.
+void aw_negate16(pcodell_t *p, int from_slot, int banked);
+// D doubled in place once or twice (the constant 2 or 4).
+void aw_double16(pcodell_t *p, int times, int banked);
+// A zero-extended byte (src: 'W' in W, 'S' a frame slot, 'F' behind FSR0)
+// times 2 into D, and W divided by 2 into D.
+void aw_double_byte(pcodell_t *p, char src, int banked);
+void aw_halve_byte(pcodell_t *p, int banked);
+// W times an 8-bit constant into PRODH:PRODL.
+void aw_mul_literal(pcodell_t *p);
+// (char)(x / 256): the high byte of x, which for a signed x that is
+// negative and no multiple of 256 is one less than C's quotient, so that
+// the signed form computes the quotient into a temporary.
+void aw_high_byte(pcodell_t *p, int is_signed);
+// -1 times a 32-bit variable into banked D.
+void aw_negate32(pcodell_t *p);
+// A 32-bit value times 256 in place (up), or divided by 256 into D.
+void aw_shift_bytes32(pcodell_t *p, int up, int banked);
+
 }  // namespace kz
