@@ -470,27 +470,36 @@ ocode_t *okzSHL8WbyConst(uint32_t count, long line, const char *file) {
     return okzMovWF(PRODLsym, 0, 0, line, file);
 }
 
-ocode_t *okzSHR8WbyConst(uint32_t count, long line, const char *file) {
+namespace {
+
+// W shifted by a constant within W: clear the bits that would come round,
+// then rotate the rest into place: up to three single rotations, a nibble
+// swap for four and five, the other way round for six and seven.
+ocode_t *s_shift_w(bool left, uint32_t count, long line, const char *file) {
     if (count == 0) return nullptr;
     if (count >= 8) return objInst(ikz_CLRF(WREGsym, 0, 0), line, file);
-    // Clear the bits that would come round, then rotate the rest into place:
-    // right for up to three places, a nibble swap for four and five, left
-    // for six and seven.
-    static const uint8_t masks[8] = {0, 0xFE, 0xFC, 0xF8, 0xF0, 0xE0, 0xC0, 0x80};
-    ocode_t *list = objInst(ikz_ANDLW(masks[count]), line, file);
+    uint8_t mask = left ? 0xFF >> count : (0xFF << count) & 0xFF;
+    int toward = left ? RLNCF : RRNCF, back = left ? RRNCF : RLNCF;
+    ocode_t *list = objInst(ikz_ANDLW(mask), line, file);
     auto add = [&](int opcode, uint32_t times) {
         for (uint32_t i = 0; i < times; i++) list = objAppendInst(list, s_on_w(opcode), line, file);
     };
     if (count <= 3) {
-        add(RRNCF, count);
+        add(toward, count);
     } else if (count <= 5) {
         add(SWAPF, 1);
-        add(RRNCF, count - 4);
+        add(toward, count - 4);
     } else {
-        add(RLNCF, 8 - count);
+        add(back, 8 - count);
     }
     return list;
 }
+
+}  // namespace
+
+ocode_t *okzSHR8WbyConst(uint32_t count, long line, const char *file) { return s_shift_w(false, count, line, file); }
+
+ocode_t *okzSHL8WInWbyConst(uint32_t count, long line, const char *file) { return s_shift_w(true, count, line, file); }
 
 ocode_t *okzSHL8InPlaceByConst(sym_record *sym, int32_t off, int, uint32_t count, long line, const char *file) {
     return s_shift_in_place({sym, off, false}, true, count, line, file);

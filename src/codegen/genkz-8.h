@@ -101,8 +101,11 @@ ocode_t *okzSHL8WInPlaceByF(sym_record *count, int32_t off, int banked, long lin
 ocode_t *okzSHR8WInPlaceByF(sym_record *count, int32_t off, int banked, long line, const char *file);
 // W shifted left by a constant, the result in PRODL (one instruction).
 ocode_t *okzSHL8WbyConst(uint32_t count, long line, const char *file);
-// W shifted right by a constant in W; null for 0.
+// W shifted right or left by a constant, in W; null for 0. A count of 1 to
+// 7 is a mask and rotations of W (a count of 4 ends with SWAPF,
+// which leaves STATUS alone; every other count sets Z from the result).
 ocode_t *okzSHR8WbyConst(uint32_t count, long line, const char *file);
+ocode_t *okzSHL8WInWbyConst(uint32_t count, long line, const char *file);
 // sym+off (or [k]) shifted in place by a constant; null for 0.
 ocode_t *okzSHL8InPlaceByConst(sym_record *sym, int32_t off, int banked, uint32_t count, long line, const char *file);
 ocode_t *okzSHL8InPlaceByConst_idx(int32_t k, uint32_t count, long line, const char *file);

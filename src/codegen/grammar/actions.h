@@ -9,3 +9,7 @@
 #include "codegen/grammar/engine.h"
 #include "codegen/grammar/reduce.h"
 #include "codegen/grammar/core_actions.h"
+#include "codegen/grammar/assign_actions.h"
+#include "codegen/grammar/arith8_actions.h"
+#include "codegen/grammar/branch_actions.h"
+#include "codegen/grammar/conditional8_actions.h"

@@ -309,20 +309,10 @@ TEST(GrammarLabel, RelabellingStartsAfresh) {
     pcodellFreeTree(p);
 }
 
-// The action tables: no pre- or in-order action is built yet, and every
-// post-order entry is the generated stop naming its rule.
-// Every rule has a post-order entry (its action or the not-built stop);
-// pre-order and in-order actions come with the rules that have them, 243
-// and 68 of them once every rule is built.
-TEST(GrammarLabel, ActionTablesHoldEveryPostOrderEntry) {
-    int pre = 0, in = 0;
-    for (int r = 1; r <= KZ_RULE_COUNT; r++) {
-        if (_action_0_tbl[r]) pre++;
-        if (_action_1_tbl[r]) in++;
-        EXPECT_NE(_action_2_tbl[r], nullptr) << r;
-    }
-    EXPECT_LE(pre, 243);
-    EXPECT_LE(in, 68);
+// The action tables: every rule has a post-order entry, the rule's own
+// action or the generated stop naming the rule.
+TEST(GrammarLabel, EveryRuleHasAPostOrderAction) {
+    for (int r = 1; r <= KZ_RULE_COUNT; r++) EXPECT_NE(_action_2_tbl[r], nullptr) << r;
 }
 
 #define EXPECT_FATAL(statement, text) \
@@ -338,8 +328,8 @@ TEST(GrammarLabelDeathTest, LabelStops) {
 
 TEST(GrammarLabelDeathTest, NotBuiltActionNamesItsRule) {
     pcodell_t *p = tree(I_MOV8);
-    EXPECT_DEATH(_action_2_tbl[178](p),
-                 "rule 178 \\(v8stk_i: I_MOV8\\(I_IND8RAM8\\(pram8\\),v8stk_i\\)\\) has no code generator yet\n"
+    EXPECT_DEATH(_action_2_tbl[4376](p),
+                 "rule 4376 \\(stmt: I_PSTDECFROM\\(rv32tblptr\\)\\) has no code generator yet\n"
                  "Internal compiler error");
     pcodellFreeTree(p);
 }

@@ -1,0 +1,109 @@
+// Runs one rule's actions the way the reducer does, on records laid out on
+// the attribute stack by the test: the result record below the first
+// leaf's, the pre-order action, each leaf "reduced" by a callback that
+// fills its record (its code, its location, what a condition leaf makes of
+// the labels handed down), the in-order action after the first leaf, the
+// post-order action last.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "codegen/genkz-8.h"
+#include "codegen/grammar/actions.h"
+#include "codegen/grammar/reduce.h"
+#include "emit_fixture.h"
+#include "frontend/const.h"
+#include "translate/pcodell.h"
+
+namespace codegen_test {
+
+using leaf_reduction = std::function<void(attrib_record *)>;
+
+class Actions : public Emit {
+protected:
+    void SetUp() override {
+        Emit::SetUp();
+        marker[0] = sym_create_label("K1");
+        marker[1] = sym_create_label("K2");
+        marker[2] = sym_create_label("K3");
+    }
+
+    // The code of leaf i in the listings: a label named K1, K2 or K3, which
+    // shows where the leaf's code stands in the rule's code.
+    ocode_t *leaf_code(int i) { return objLabel(marker[i], 7, "u.c"); }
+
+    // A leaf reduced to a location (sym null for a frame slot at offset k)
+    // with its marker code.
+    leaf_reduction at(int i, sym_record *sym, int32_t offset) {
+        return [this, i, sym, offset](attrib_record *r) {
+            r->sym = sym;
+            r->offset = offset;
+            r->ilist = leaf_code(i);
+        };
+    }
+    // A leaf reduced to an integer or an address constant, with no code.
+    static leaf_reduction integer(int32_t value) {
+        return [value](attrib_record *r) {
+            r->gcnst.type = INT_CONST;
+            r->gcnst.value = value;
+            r->gcnst.offset = 0;
+            r->ilist = nullptr;
+        };
+    }
+    static leaf_reduction address(sym_record *sym, int32_t offset) {
+        return [sym, offset](attrib_record *r) {
+            r->gcnst.type = RELOC_CONST;
+            r->gcnst.sym = sym;
+            r->gcnst.offset = offset;
+            r->ilist = nullptr;
+        };
+    }
+
+    // The rule's actions on node p; result holds what the consumer wrote
+    // into the result record before the rule's reduction. Returns the
+    // result record afterwards.
+    attrib_record run(int rule, pcodell_t *p, const attrib_record &result, std::vector<leaf_reduction> leaves) {
+        reduce_reset_for_tests();
+        s_attrib_stack[0] = result;
+        s_attrib_stack_tos = &s_attrib_stack[1];
+        for (size_t i = 0; i < leaves.size(); i++) s_attrib_stack[1 + i] = attrib_record{};
+        if (_action_0_tbl[rule]) _action_0_tbl[rule](p);
+        for (size_t i = 0; i < leaves.size(); i++) {
+            leaves[i](&s_attrib_stack[1 + i]);
+            if (i == 0 && _action_1_tbl[rule]) _action_1_tbl[rule](p);
+        }
+        _action_2_tbl[rule](p);
+        attrib_record out = s_attrib_stack[0];
+        reduce_reset_for_tests();
+        return out;
+    }
+    // The listing of the code a rule's actions build, with the markers of
+    // the leaves and temporary labels as L1, L2 ..
+    lines listing_of(int rule, pcodell_t *p, const attrib_record &result, std::vector<leaf_reduction> leaves) {
+        attrib_record out = run(rule, p, result, std::move(leaves));
+        lines text = with_label_names(listing(out.ilist));
+        for (ocode_t *n = out.ilist; n; n = n->next) {
+            EXPECT_EQ(n->line, 7) << "rule " << rule;
+            EXPECT_STREQ(n->file, "u.c") << "rule " << rule;
+        }
+        objFree(out.ilist);
+        return text;
+    }
+
+    // A node of the rule's root operator at line 7 of "u.c"; constant kids
+    // where the pattern has constant nodes.
+    static pcodell_t *node(int opcode, pcodell_t *left = nullptr, pcodell_t *right = nullptr) {
+        return pcodell_create(opcode, left, right, 7, "u.c");
+    }
+    static pcodell_t *cnst8(int value) {
+        pcodell_t *c = pcodell_create(I_CNST8, nullptr, nullptr, 7, "u.c");
+        c->data.expr.cnst.type = CONST_UCHAR;
+        c->data.expr.cnst.value.value.int32 = static_cast<uint32_t>(value) & 0xFF;
+        return c;
+    }
+
+    sym_record *marker[3] = {};
+};
+
+}  // namespace codegen_test
