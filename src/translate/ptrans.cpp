@@ -41,11 +41,6 @@ bool s_first_time = true;
 // The node threaded last.
 pcodehl *s_last = nullptr;
 
-std::set<std::string> &s_file_names() {
-    static std::set<std::string> names;
-    return names;
-}
-
 }  // namespace
 
 void set_default_rom_range(int range) { s_default_rom_range = range; }
@@ -53,7 +48,7 @@ int get_default_rom_range() { return s_default_rom_range; }
 
 const char *trn_file_name(const char *file) {
     if (!file) return nullptr;
-    return s_file_names().insert(file).first->c_str();
+    return hl_file_name(file);
 }
 
 stmt_entry *trnTranslateAST(pcodehl *root) {
