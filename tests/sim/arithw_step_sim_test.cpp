@@ -119,13 +119,25 @@ void add_width(program_text &t, int bytes) {
     }
 }
 
+// A value in program memory, in every build of the program (the harness
+// carries only data memory from build to build).
 void write_rom(harness_program &program, const std::string &name, uint32_t value, int bytes) {
-    uint32_t at = harness_address(program, name);
-    for (int i = 0; i < bytes; i++) program.machine.program.at(at + i) = static_cast<uint8_t>(value >> (8 * i));
+    auto put = [&](harness_program &build) {
+        uint32_t at = harness_address(build, name);
+        for (int i = 0; i < bytes; i++) build.machine.program.at(at + i) = static_cast<uint8_t>(value >> (8 * i));
+    };
+    put(program);
+    for (harness_program &v : program.variants) put(v);
+}
+uint32_t read_rom_of(const harness_program &build, const std::string &name, int bytes) {
+    uint32_t at = harness_address(build, name), value = 0;
+    for (int i = 0; i < bytes; i++) value |= static_cast<uint32_t>(build.machine.program.at(at + i)) << (8 * i);
+    return value;
 }
 uint32_t read_rom(const harness_program &program, const std::string &name, int bytes) {
-    uint32_t at = harness_address(program, name), value = 0;
-    for (int i = 0; i < bytes; i++) value |= static_cast<uint32_t>(program.machine.program.at(at + i)) << (8 * i);
+    uint32_t value = read_rom_of(program, name, bytes);
+    for (const harness_program &v : program.variants)
+        EXPECT_EQ(read_rom_of(v, name, bytes), value) << name << " at " << v.setting;
     return value;
 }
 

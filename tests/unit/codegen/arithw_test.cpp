@@ -312,6 +312,15 @@ TEST_F(ArithWide, IncrementsAndDecrements) {
          {at(0, nullptr, 0)},
          {"OC_LABEL: K1", "tblrd", "movlw 2", "addwf TABLAT, 1, 0", "tblwtpostinc", "movf TABLAT, 0, 0", "movwf 6, 0",
           "tblrd", "movlw 0", "addwfc TABLAT, 1, 0", "tblwt", "movf TABLAT, 0, 0", "movwf 7, 0"}},
+        // The grammar writes the data-memory operator over the program-memory
+        // operand; the object is where the operand says.
+        {"--x in program memory into a slot",
+         1258,
+         step(I_PREDEC16RAM, 1),
+         dest(nullptr, 6),
+         {at(0, nullptr, 0)},
+         {"OC_LABEL: K1", "tblrd", "decf TABLAT, 1, 0", "tblwtpostinc", "movf TABLAT, 0, 0", "movwf 6, 0", "tblrd",
+          "movlw 0", "subwfb TABLAT, 1, 0", "tblwt", "movf TABLAT, 0, 0", "movwf 7, 0"}},
         {"++ of a short long in access RAM",
          1315,
          step(I_PREINC24RAM, 1),
