@@ -222,6 +222,7 @@ rom far struct b256 *f256;
 rom far struct b255 *f255;
 rom far struct b256 **fpp;
 rom far struct b256 * rom rfp = 0;
+rom far char * rom rcfp = 0;
 #pragma udata access fast
 rom far char * near nfp;
 #pragma udata
@@ -250,6 +251,8 @@ rom far struct b256 *far_fsr0_pre_inc256(void) { return ++*fpp; }
 void far_rom_inc256(void) { rfp++; }
 rom far struct b256 *far_rom_post_dec256(void) { return rfp--; }
 rom far struct b256 *far_rom_pre_inc256(void) { return ++rfp; }
+char far_rom_read_post_inc(void) { return *rcfp++; }
+char far_rom_read_pre_dec(void) { return *--rcfp; }
 )";
 
 enum pointer_place { RAM, ROM_OBJECT, BEHIND, ARGUMENT };
@@ -290,6 +293,8 @@ const pointer_case pointer_cases[] = {
     {"far_rom_inc256", "rfp", ROM_OBJECT, 3, 256, true, NOTHING},
     {"far_rom_post_dec256", "rfp", ROM_OBJECT, 3, -256, false, POINTER_VALUE},
     {"far_rom_pre_inc256", "rfp", ROM_OBJECT, 3, 256, true, POINTER_VALUE},
+    {"far_rom_read_post_inc", "rcfp", ROM_OBJECT, 3, 1, false, POINTED_AT},
+    {"far_rom_read_pre_dec", "rcfp", ROM_OBJECT, 3, -1, true, POINTED_AT},
 };
 
 TEST(ArithWideSim, PointerStepsOfElementSizes) {

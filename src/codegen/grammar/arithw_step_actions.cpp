@@ -169,6 +169,11 @@ void s_step24(step_rule &r) {
     };
     bool into = r.value == AW_INTO_RAM;
     aw_byte tablat = s_reg(TABLATsym);
+    // A value for TBLPTR itself, the pointer the object is read and
+    // written through, waits in PRODL, PRODH and the free byte above the
+    // software stack until the last table access.
+    bool staged = into && r.object == LOC_TBLPTR && r.d->sym == TBLPTRLsym;
+    const aw_byte stage[3] = {s_reg(PRODLsym), s_reg(PRODHsym), s_reg(INDF1sym)};
     if (r.object == LOC_BANKED) r.e.banksel(r.x->sym, r.x->offset);
     for (int i = 0; i < 3; i++) {
         bool skip = !changed && r.step_byte(i) == 0;
@@ -195,22 +200,26 @@ void s_step24(step_rule &r) {
                     change(i, s_reg(POSTINC0sym));
                 }
                 break;
-            case LOC_TBLPTR:
+            case LOC_TBLPTR: {
+                aw_byte to = staged ? stage[i] : r.dest_byte(i);
                 if (skip) {
                     r.e.add(ikz_TBLRDPOSTINC());
-                    if (into) r.e.move(tablat, r.dest_byte(i));
+                    if (into) r.e.move(tablat, to);
                     break;
                 }
                 r.e.add(ikz_TBLRD());
-                if (into && !r.pre) r.e.move(tablat, r.dest_byte(i));
+                if (into && !r.pre) r.e.move(tablat, to);
                 change(i, tablat);
-                if (into && r.pre) r.e.move(tablat, r.dest_byte(i));
+                if (into && r.pre) r.e.move(tablat, to);
                 r.e.add(ikz_TBLWTPOSTINC());
                 break;
+            }
             default:
                 KZ_ASSERT(!"object of a 24-bit increment");
         }
     }
+    if (staged)
+        for (int i = 2; i >= 0; i--) r.e.move(stage[i], r.dest_byte(i));
 }
 
 // ---- 32 bits: a step of 1, W holding 0 for the carry from byte 1 on ----
