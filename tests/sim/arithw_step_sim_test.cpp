@@ -252,6 +252,14 @@ void far_rom_inc256(void) { rfp++; }
 rom far struct b256 *far_rom_post_dec256(void) { return rfp--; }
 rom far struct b256 *far_rom_pre_inc256(void) { return ++rfp; }
 char far_rom_read_post_inc(void) { return *rcfp++; }
+short long n;
+#pragma udata access fast
+near short long an;
+#pragma udata
+char far_add(void) { return *(fp + n); }
+char far_sub(void) { return *(fp - an); }
+char far_add_k(void) { return *(fp + 2); }
+char far_radd(void) { return *(n + fp); }
 char far_rom_read_pre_dec(void) { return *--rcfp; }
 )";
 
@@ -350,6 +358,27 @@ TEST(ArithWideSim, PointerStepsOfElementSizes) {
                 EXPECT_EQ(r.value, expected) << where;
             }
         }
+    }
+}
+
+// A far pointer plus or minus a short long, read through at once: the sum
+// goes straight into TBLPTR.
+TEST(ArithWideSim, FarPointerArithmeticIntoTheTablePointer) {
+    harness_program program = harness_build(pointer_source);
+    ASSERT_TRUE(program.ok) << program.error;
+    const uint32_t rchars = harness_address(program, "rchars");
+    for (uint32_t i = 0; i < 4; i++) {
+        harness_write(program, "fp", rchars, 3);
+        harness_write(program, "n", i, 3);
+        uint32_t at = program.machine.program.at(rchars + i);
+        EXPECT_EQ(harness_call(program, "far_add", {}, 1).value, at) << i;
+        EXPECT_EQ(harness_call(program, "far_radd", {}, 1).value, at) << i;
+        harness_write(program, "fp", rchars + 3, 3);
+        harness_write(program, "an", 3 - i, 3);
+        EXPECT_EQ(harness_call(program, "far_sub", {}, 1).value, at) << i;
+        if (i < 2) continue;
+        harness_write(program, "fp", rchars + i - 2, 3);
+        EXPECT_EQ(harness_call(program, "far_add_k", {}, 1).value, at) << i;
     }
 }
 
