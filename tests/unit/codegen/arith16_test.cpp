@@ -202,7 +202,9 @@ protected:
                 n->data.inst.ins = skip;
             }
 
-        address_map addresses{{"g", G}, {"h", H}, {"d", D}, {"e", E}};
+        address_map addresses = operand_addresses();
+        addresses["d"] = D;
+        addresses["e"] = E;
         sim_machine m = sim_with_code(code, addresses);
         sim_set_bsr(m, 0);  // a banked operand's code selects its bank
         sim_set_fsr(m, 0, POINTEE);

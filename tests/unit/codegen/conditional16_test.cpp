@@ -161,7 +161,8 @@ protected:
 
         // The address constant's symbol stands at the address whose bytes
         // it gives.
-        address_map addresses{{"g", G}, {"h", H}, {"c", static_cast<uint32_t>(address_bits < 0 ? C : address_bits)}};
+        address_map addresses = operand_addresses();
+        addresses["c"] = static_cast<uint32_t>(address_bits < 0 ? C : address_bits);
         sim_machine m = sim_with_code(code, addresses);
         objFree(code);
         sim_set_bsr(m, 0);  // a banked operand's code selects its bank

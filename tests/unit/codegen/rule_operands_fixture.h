@@ -10,6 +10,13 @@ namespace codegen_test {
 
 class RuleOperands : public Emit {
 protected:
+    void SetUp() override {
+        Emit::SetUp();
+        h2 = variable("h2", FAR_RANGE, 2);
+    }
+    // The right operand in banked RAM lies in another bank than the left
+    // one, so that each access needs its own bank selected.
+    static constexpr uint32_t H2 = 0x6A0;
     static constexpr uint32_t STACK = 0x300;
     // Frame slots of the left and the right operand.
     static constexpr int32_t SLOT[2] = {2, 4};
@@ -28,7 +35,7 @@ protected:
             case 'A':
             case 'a': return {g, 2 * i, G + 2 * i};
             case 'B':
-            case 'b': return {h, 2 * i, H + 2 * i};
+            case 'b': return i == 0 ? location{h, 0, H} : location{h2, 0, H2};
             case 'S':
             case 's': return {nullptr, SLOT[i], FRAME + SLOT[i]};
             case 'F':
@@ -60,6 +67,11 @@ protected:
         }
         return nullptr;
     }
+
+    // The addresses of the operands' variables, for the simulator.
+    address_map operand_addresses() const { return {{"g", G}, {"h", H}, {"h2", H2}}; }
+
+    sym_record *h2 = nullptr;
 };
 
 }  // namespace codegen_test
