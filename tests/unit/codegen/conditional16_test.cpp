@@ -320,7 +320,7 @@ TEST_F(Conditional16Sequences, EqualityAndTests) {
     });
 }
 
-// c ? x : y of 16 and 24 bits: the condition, the branch to the else label
+// c ? x : y of 16 bits: the condition, the branch to the else label
 // when it fails, the arms; the destination handed to the expression reaches
 // the arms, and from them each arm.
 TEST_F(Conditional16Sequences, ConditionalExpressions) {
@@ -332,8 +332,8 @@ TEST_F(Conditional16Sequences, ConditionalExpressions) {
     attrib_record seen[3];
     auto arm = [&](int i) { return noting(seen[i], i); };
     const char *branches[] = {"OC_BNC E", "OC_BC E", "OC_BNZ E", "OC_BZ E"};
-    for (int first : {1969, 1974, 2155, 2160}) {
-        int opcode = first < 2155 ? I_COND16 : I_COND24;
+    for (int first : {1969, 1974}) {
+        int opcode = I_COND16;
         for (int k = 0; k < 4; k++) {
             for (attrib_record &r : seen) r = attrib_record{};
             attrib_record out = run(first + k, cond(opcode), dest, {arm(0), arm(1), arm(2)});
