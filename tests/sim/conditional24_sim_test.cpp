@@ -39,9 +39,12 @@ struct comparison {
     std::function<bool(int64_t, int64_t)> holds;
 };
 const comparison comparisons[] = {
-    {"lt", "<", [](int64_t a, int64_t b) { return a < b; }},  {"gt", ">", [](int64_t a, int64_t b) { return a > b; }},
-    {"le", "<=", [](int64_t a, int64_t b) { return a <= b; }}, {"ge", ">=", [](int64_t a, int64_t b) { return a >= b; }},
-    {"eq", "==", [](int64_t a, int64_t b) { return a == b; }}, {"ne", "!=", [](int64_t a, int64_t b) { return a != b; }},
+    {"lt", "<", [](int64_t a, int64_t b) { return a < b; }},
+    {"gt", ">", [](int64_t a, int64_t b) { return a > b; }},
+    {"le", "<=", [](int64_t a, int64_t b) { return a <= b; }},
+    {"ge", ">=", [](int64_t a, int64_t b) { return a >= b; }},
+    {"eq", "==", [](int64_t a, int64_t b) { return a == b; }},
+    {"ne", "!=", [](int64_t a, int64_t b) { return a != b; }},
 };
 
 // Pairs around each boundary: equal, one apart, apart only in the low byte
@@ -149,8 +152,7 @@ void two_operand_table(const width &w) {
         // In a branch rather than as a value.
         for (const comparison &c : comparisons) {
             std::string name = sfx + c.name + "_if";
-            s += "unsigned char " + name + "(" + t + " a, " + t + " b) { if (a " + c.op +
-                 " b) return 1; return 0; }\n";
+            s += "unsigned char " + name + "(" + t + " a, " + t + " b) { if (a " + c.op + " b) return 1; return 0; }\n";
             functions.push_back({name, is_signed, c.holds});
         }
     }
@@ -183,10 +185,8 @@ void constant_table(const width &w) {
     };
     std::vector<case_> cases;
     const place_form forms[] = {
-        {"", "", "a", "", ""},
-        {"_g", "g = a;", "g", "", ""},
-        {"_m", "m = a;", "m", "", ""},
-        {"_p", "g = a; p = &g;", "*p", "", ""},
+        {"", "", "a", "", ""},         {"_g", "g = a;", "g", "", ""},
+        {"_m", "m = a;", "m", "", ""}, {"_p", "g = a; p = &g;", "*p", "", ""},
         {"_r", "", "*q", "", ""},
     };
     for (bool is_signed : {false, true}) {
@@ -201,8 +201,7 @@ void constant_table(const width &w) {
                         // program memory none.
                         std::string tag = f.tag, op = c.name;
                         bool lt_like = op == "lt" || op == "ge", gt_like = op == "gt" || op == "le";
-                        if (is_signed && tag == "_p" && ((lt_like && const_left) || (gt_like && !const_left)))
-                            continue;
+                        if (is_signed && tag == "_p" && ((lt_like && const_left) || (gt_like && !const_left))) continue;
                         if (is_signed && tag == "_r" && (lt_like || gt_like)) continue;
                         // A test of a pointed-to value for 0 has no rule.
                         if (tag == "_p" && k == 0) continue;
@@ -211,8 +210,8 @@ void constant_table(const width &w) {
                         std::string name = sfx + c.name + "_" + hex + f.tag + (const_left ? "_l" : "_r");
                         std::string literal = "(" + t + ")0x" + hex, x = rename(f.left, sfx);
                         s += "unsigned char " + name + "(" + t + " a, rom " + t + " *q) { " +
-                             rename(f.left_setup, sfx) + " return " + (const_left ? literal : x) + " " + c.op +
-                             " " + (const_left ? x : literal) + "; }\n";
+                             rename(f.left_setup, sfx) + " return " + (const_left ? literal : x) + " " + c.op + " " +
+                             (const_left ? x : literal) + "; }\n";
                         cases.push_back({name, is_signed, &c, k, const_left});
                     }
     }
@@ -270,10 +269,8 @@ void program_memory_table(const width &w) {
             if (is_signed) continue;  // no signed rule reads a global with it
             for (std::string global : {"g", "m"}) {
                 std::string v = global + sfx, tag = base + "_" + global;
-                s += "unsigned char " + tag + "l" + params + " { " + v + " = b; return *q " + c.op + " " + v +
-                     "; }\n";
-                s += "unsigned char " + tag + "r" + params + " { " + v + " = b; return " + v + " " + c.op +
-                     " *q; }\n";
+                s += "unsigned char " + tag + "l" + params + " { " + v + " = b; return *q " + c.op + " " + v + "; }\n";
+                s += "unsigned char " + tag + "r" + params + " { " + v + " = b; return " + v + " " + c.op + " *q; }\n";
                 cases.push_back({tag + "l", is_signed, holds});
                 cases.push_back({tag + "r", is_signed, [holds](int64_t x, int64_t y) { return holds(y, x); }});
             }
@@ -325,8 +322,10 @@ void widened_byte_table(const width &w) {
     harness_program program = harness_build(s);
     ASSERT_TRUE(program.ok) << program.error;
     uint32_t m = w.mask();
-    const uint32_t values[] = {0, 1, 0x7E, 0x7F, 0x80, 0x81, 0xFF, 0x100, m - 0x80, m - 0x7F, m - 0x7E, m - 0xFF,
-                               m - 1, m, w.top(), w.top() - 1, m & 0xFFFFFF7Fu, 0x17F, m - 0x17F};
+    const uint32_t values[] = {
+        0,        1,        0x7E,     0x7F,  0x80, 0x81,    0xFF,        0x100,           m - 0x80,
+        m - 0x7F, m - 0x7E, m - 0xFF, m - 1, m,    w.top(), w.top() - 1, m & 0xFFFFFF7Fu, 0x17F,
+        m - 0x17F};
     const uint32_t bytes[] = {0x00, 0x01, 0x7F, 0x80, 0x81, 0xFE, 0xFF};
     for (const function_case &f : functions)
         for (uint32_t a : values)
@@ -383,13 +382,12 @@ TEST(Conditional24Sim, ConditionalExpressions) {
     ASSERT_TRUE(program.ok) << program.error;
     for (const case_ &c : cases)
         for (auto [a, b] : boundary_pairs(short_long)) {
-            harness_result r =
-                harness_call(program, c.name, {arg24(a), arg24(b)}, c.where == 0 ? 3 : 0);
+            harness_result r = harness_call(program, c.name, {arg24(a), arg24(b)}, c.where == 0 ? 3 : 0);
             ASSERT_TRUE(r.ok) << c.name << ": " << r.message;
-            uint32_t got = c.where == 0 ? r.value
-                                        : harness_read(program, std::string(c.where == 1 ? "g" : "m") +
-                                                                    (c.is_signed ? "s" : "u"),
-                                                       3);
+            uint32_t got =
+                c.where == 0
+                    ? r.value
+                    : harness_read(program, std::string(c.where == 1 ? "g" : "m") + (c.is_signed ? "s" : "u"), 3);
             bool pick_a = c.condition(short_long.value(a, c.is_signed), short_long.value(b, c.is_signed));
             EXPECT_EQ(got, pick_a ? a : b) << c.name << std::hex << "(0x" << a << ", 0x" << b << ")";
         }

@@ -420,8 +420,8 @@ void eqw_gcnst(pcodell_t *p, int n, int const_left, int kind) {
     wide_operand x = leaf(kind, const_left ? 1 : 0);
     triple t = triple_of(x);
     emitter e{p, objAppend(c->ilist, x.rec->ilist)};
-    e.add(okzEqual_Gconst(n, t.sym, t.offset, t.banked, c->gcnst.type, gcnst_word(c), c->gcnst.offset, p->line,
-                          p->file));
+    e.add(
+        okzEqual_Gconst(n, t.sym, t.offset, t.banked, c->gcnst.type, gcnst_word(c), c->gcnst.offset, p->line, p->file));
     e.finish();
 }
 
