@@ -15,3 +15,4 @@
 #include "codegen/grammar/branch_actions.h"
 #include "codegen/grammar/conditional8_actions.h"
 #include "codegen/grammar/arithw_actions.h"
+#include "codegen/grammar/conditional24_actions.h"
