@@ -47,7 +47,12 @@ struct form {
     const char *name;
     const char *body;  // E(X) is the expression on X: "X << N"; the assignment forms use OP=
     bool rom = false;  // the value is passed as a pointer into program memory
-    int variable_from = 8;  // the widths from which a run-time count is taken
+    // The widths the form is taken at, and those with a run-time count:
+    // some forms need rules of other groups that have no code generator yet
+    // at the wider widths (a value behind a pointer or in program memory
+    // into RAM, a byte slot's address).
+    int max_bits = 32;
+    int variable_from = 8, variable_to = 32;
 };
 
 // Value forms: the shift (or complement) of an operand, returned or stored.
@@ -56,7 +61,8 @@ const form value_forms[] = {
     {"sparam", "return E((S)a);"},
     {"banked", "gb = a; return E(gb);"},
     {"access", "ga = a; return E(ga);"},
-    {"pointer", "gb = a; pb = &gb; return E(*pb);"},
+    {"pointer", "gb = a; pb = &gb; return E(*pb);", false, 8},
+    {"pointer_to_local", "T x; gb = a; pb = &gb; x = E(*pb); return x;", false, 32, 8, 8},
     {"computed", "return E((T)(a ^ zero));"},
     {"to_banked", "gb = a; gb2 = E(gb); return gb2;"},
     {"to_access", "ga = a; ga2 = E(ga); return ga2;"},
@@ -64,9 +70,9 @@ const form value_forms[] = {
     {"from_param_to_banked", "gb2 = E(a); return gb2;"},
     {"to_local", "T x; x = E(a); return x;"},
     {"local_in_place", "T x; x = a; x = E(x); return x;"},
-    {"rom", "return E(*q);", true},
-    {"rom_to_banked", "gb2 = E(*q); return gb2;", true},
-    {"rom_to_local", "T x; x = E(*q); return x;", true},
+    {"rom", "return E(*q);", true, 8},
+    {"rom_to_banked", "gb2 = E(*q); return gb2;", true, 8},
+    {"rom_to_local", "T x; x = E(*q); return x;", true, 32, 8, 8},
 };
 
 // Assignment forms: the shift-assign of an lvalue, whose new value is
@@ -74,12 +80,12 @@ const form value_forms[] = {
 const form assign_forms[] = {
     // A byte in the frame shifted by a run-time count needs the address of
     // the slot, which has no code generator yet.
-    {"a_param", "a OP= N; return a;", false, 16},
+    {"a_param", "a OP= N; return a;", false, 32, 16},
     {"a_banked", "gb = a; gb OP= N; return gb;"},
     {"a_access", "ga = a; ga OP= N; return ga;"},
     {"a_volatile", "gv = a; gv OP= N; return gv;"},
-    // (As a statement the pointed-to byte would need a member rule not built.)
-    {"a_pointer", "gb = a; pb = &gb; return *pb OP= N;"},
+    // (As a statement the pointed-to value would need a member rule not built.)
+    {"a_pointer", "T x; gb = a; pb = &gb; x = (*pb OP= N); return x;"},
     {"a_value", "gb = a; return gb OP= N;"},
 };
 
@@ -176,13 +182,14 @@ void shifts(const width &w, const form (&forms)[N], const body_of &body) {
     int bits = w.bits;
     for (bool left : {true, false}) {
         for (const form &f : forms) {
+            if (w.bits > f.max_bits) continue;
             std::string prefix = std::string(left ? "shl_" : "shr_") + f.name + "_";
             for (uint32_t k : constants) {
                 src += function_of(w, prefix + std::to_string(k), f, body(f, left, std::to_string(k)), false);
                 cases.push_back({prefix + std::to_string(k), f.rom, false,
                                  [bits, left, k](uint32_t x, uint32_t) { return shifted(bits, left, x, k); }, {}});
             }
-            if (w.bits < f.variable_from) continue;
+            if (w.bits < f.variable_from || w.bits > f.variable_to) continue;
             src += function_of(w, prefix + "n", f, body(f, left, "n"), true);
             cases.push_back(
                 {prefix + "n", f.rom, true, [bits, left](uint32_t x, uint32_t n) { return shifted(bits, left, x, n); },
@@ -199,7 +206,7 @@ void value_shifts(const width &w) {
 
 void assign_shifts(const width &w) {
     shifts(w, assign_forms, [](const form &f, bool left, const std::string &count) {
-        return replace_all(replace_all(f.body, "OP=", left ? "<<=" : ">>="), " N;", " " + count + ";");
+        return replace_all(f.body, "OP= N", std::string(left ? "<<= " : ">>= ") + count);
     });
 }
 
@@ -209,6 +216,7 @@ void complements(const width &w) {
     uint32_t m = mask_of(w.bits);
     auto expected = [m](uint32_t x, uint32_t) { return ~x & m; };
     for (const form &f : value_forms) {
+        if (w.bits > f.max_bits) continue;
         std::string name = std::string("com_") + f.name;
         src += function_of(w, name, f, expanded(f.body, "~", ""), false);
         cases.push_back({name, f.rom, false, expected, {}});
@@ -229,7 +237,7 @@ TEST_P(ShiftSim, ValueShifts) { value_shifts(widths[GetParam()]); }
 TEST_P(ShiftSim, ShiftAssignments) { assign_shifts(widths[GetParam()]); }
 TEST_P(ShiftSim, Complements) { complements(widths[GetParam()]); }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ShiftSim, testing::Values(0),
+INSTANTIATE_TEST_SUITE_P(Widths, ShiftSim, testing::Values(0, 1),
                          [](const testing::TestParamInfo<int> &info) {
                              return "bits" + std::to_string(widths[info.param].bits);
                          });
