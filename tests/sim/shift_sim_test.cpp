@@ -40,53 +40,57 @@ uint32_t shifted(int bits, bool left, uint32_t x, uint32_t n) {
     return static_cast<uint32_t>(v) & mask_of(bits);
 }
 
+// The widths a form is taken at, as bits: some forms need rules of other
+// groups that have no code generator yet at some widths (a value behind a
+// pointer or in program memory moved into RAM, the address of a frame
+// slot, a pushed copy of a value behind a pointer).
+enum : unsigned { B8 = 1, B16 = 2, B24 = 4, B32 = 8, ALL = 15 };
+unsigned bit_of(int bits) { return 1u << (bits / 8 - 1); }
+
 // Where the operand is, and what becomes of the result. Each form is a
-// function body in which `a` is the parameter holding the value and `N` the
-// count (a constant, or the parameter n).
+// function body in which `a` is the parameter holding the value (or q a
+// pointer to it in program memory) and the shift's count is a constant or
+// the parameter n.
 struct form {
     const char *name;
-    const char *body;  // E(X) is the expression on X: "X << N"; the assignment forms use OP=
-    bool rom = false;  // the value is passed as a pointer into program memory
-    // The widths the form is taken at, and those with a run-time count:
-    // some forms need rules of other groups that have no code generator yet
-    // at the wider widths (a value behind a pointer or in program memory
-    // into RAM, a byte slot's address).
-    int max_bits = 32;
-    int variable_from = 8, variable_to = 32;
+    const char *body;  // E(X) is the shift (or the complement) of X; the assignment forms use OP= N
+    bool rom;          // the value is passed as a pointer into program memory
+    unsigned constant, variable, complement;  // the widths with a constant count, a run-time count, and ~
 };
 
 // Value forms: the shift (or complement) of an operand, returned or stored.
 const form value_forms[] = {
-    {"param", "return E(a);"},
-    {"sparam", "return E((S)a);"},
-    {"banked", "gb = a; return E(gb);"},
-    {"access", "ga = a; return E(ga);"},
-    {"pointer", "gb = a; pb = &gb; return E(*pb);", false, 8},
-    {"pointer_to_local", "T x; gb = a; pb = &gb; x = E(*pb); return x;", false, 32, 8, 8},
-    {"computed", "return E((T)(a ^ zero));"},
-    {"to_banked", "gb = a; gb2 = E(gb); return gb2;"},
-    {"to_access", "ga = a; ga2 = E(ga); return ga2;"},
-    {"in_place_banked", "gb = a; gb = E(gb); return gb;"},
-    {"from_param_to_banked", "gb2 = E(a); return gb2;"},
-    {"to_local", "T x; x = E(a); return x;"},
-    {"local_in_place", "T x; x = a; x = E(x); return x;"},
-    {"rom", "return E(*q);", true, 8},
-    {"rom_to_banked", "gb2 = E(*q); return gb2;", true, 8},
-    {"rom_to_local", "T x; x = E(*q); return x;", true, 32, 8, 8},
+    {"param", "return E(a);", false, ALL, B8 | B16, ALL},
+    {"sparam", "return E((S)a);", false, B8 | B16, B8 | B16, B8 | B16},
+    {"banked", "gb = a; return E(gb);", false, ALL, ALL, ALL},
+    {"access", "ga = a; return E(ga);", false, ALL, ALL, ALL},
+    {"pointer", "gb = a; pb = &gb; return E(*pb);", false, B8 | B24, B8 | B24 | B32, B8},
+    {"pointer_to_local", "T x; gb = a; pb = &gb; x = E(*pb); return x;", false, B8 | B16 | B24, B8 | B24 | B32,
+     B8 | B16},
+    {"pointer_to_banked", "gb = a; pb = &gb; gb2 = E(*pb); return gb2;", false, B24 | B32, B24 | B32, 0},
+    {"computed", "return E((T)(a ^ zero));", false, B8 | B16, B8 | B16, B8 | B16},
+    {"to_banked", "gb = a; gb2 = E(gb); return gb2;", false, ALL, ALL, ALL},
+    {"to_access", "ga = a; ga2 = E(ga); return ga2;", false, ALL, ALL, ALL},
+    {"in_place_banked", "gb = a; gb = E(gb); return gb;", false, ALL, ALL, ALL},
+    {"from_param_to_banked", "gb2 = E(a); return gb2;", false, ALL, B8 | B16, ALL},
+    {"to_local", "T x; x = E(a); return x;", false, ALL, B8 | B16, ALL},
+    {"local_in_place", "T x; x = a; x = E(x); return x;", false, ALL, B8 | B16, ALL},
+    {"rom", "return E(*q);", true, B8 | B24, B8 | B24 | B32, B8 | B32},
+    {"rom_to_banked", "gb2 = E(*q); return gb2;", true, B8 | B24 | B32, B8 | B24 | B32, B8 | B32},
+    {"rom_to_local", "T x; x = E(*q); return x;", true, B8 | B16 | B24, B8 | B24 | B32, B8 | B16 | B32},
 };
 
 // Assignment forms: the shift-assign of an lvalue, whose new value is
-// returned from the lvalue (or as the expression's value).
+// returned from the lvalue (or as the expression's value). As a statement
+// a pointed-to value would need a member rule not built, so the pointer
+// form uses the expression's value.
 const form assign_forms[] = {
-    // A byte in the frame shifted by a run-time count needs the address of
-    // the slot, which has no code generator yet.
-    {"a_param", "a OP= N; return a;", false, 32, 16},
-    {"a_banked", "gb = a; gb OP= N; return gb;"},
-    {"a_access", "ga = a; ga OP= N; return ga;"},
-    {"a_volatile", "gv = a; gv OP= N; return gv;"},
-    // (As a statement the pointed-to value would need a member rule not built.)
-    {"a_pointer", "T x; gb = a; pb = &gb; x = (*pb OP= N); return x;"},
-    {"a_value", "gb = a; return gb OP= N;"},
+    {"a_param", "a OP= N; return a;", false, B8 | B16, B16, 0},
+    {"a_banked", "gb = a; gb OP= N; return gb;", false, ALL, ALL, 0},
+    {"a_access", "ga = a; ga OP= N; return ga;", false, ALL, ALL, 0},
+    {"a_volatile", "gv = a; gv OP= N; return gv;", false, ALL, ALL, 0},
+    {"a_pointer", "T x; gb = a; pb = &gb; x = (*pb OP= N); return x;", false, ALL, ALL, 0},
+    {"a_value", "gb = a; return gb OP= N;", false, ALL, ALL, 0},
 };
 
 std::string replace_all(std::string s, const std::string &from, const std::string &to) {
@@ -182,14 +186,17 @@ void shifts(const width &w, const form (&forms)[N], const body_of &body) {
     int bits = w.bits;
     for (bool left : {true, false}) {
         for (const form &f : forms) {
-            if (w.bits > f.max_bits) continue;
             std::string prefix = std::string(left ? "shl_" : "shr_") + f.name + "_";
             for (uint32_t k : constants) {
+                if (!(f.constant & bit_of(w.bits))) break;
+                // The translator drops a shift by the constant 0 but of a
+                // volatile operand; elsewhere it is a plain copy.
+                if (k == 0 && std::string(f.name) != "a_volatile") continue;
                 src += function_of(w, prefix + std::to_string(k), f, body(f, left, std::to_string(k)), false);
                 cases.push_back({prefix + std::to_string(k), f.rom, false,
                                  [bits, left, k](uint32_t x, uint32_t) { return shifted(bits, left, x, k); }, {}});
             }
-            if (w.bits < f.variable_from || w.bits > f.variable_to) continue;
+            if (!(f.variable & bit_of(w.bits))) continue;
             src += function_of(w, prefix + "n", f, body(f, left, "n"), true);
             cases.push_back(
                 {prefix + "n", f.rom, true, [bits, left](uint32_t x, uint32_t n) { return shifted(bits, left, x, n); },
@@ -216,7 +223,7 @@ void complements(const width &w) {
     uint32_t m = mask_of(w.bits);
     auto expected = [m](uint32_t x, uint32_t) { return ~x & m; };
     for (const form &f : value_forms) {
-        if (w.bits > f.max_bits) continue;
+        if (!(f.complement & bit_of(w.bits))) continue;
         std::string name = std::string("com_") + f.name;
         src += function_of(w, name, f, expanded(f.body, "~", ""), false);
         cases.push_back({name, f.rom, false, expected, {}});
@@ -237,7 +244,7 @@ TEST_P(ShiftSim, ValueShifts) { value_shifts(widths[GetParam()]); }
 TEST_P(ShiftSim, ShiftAssignments) { assign_shifts(widths[GetParam()]); }
 TEST_P(ShiftSim, Complements) { complements(widths[GetParam()]); }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ShiftSim, testing::Values(0, 1),
+INSTANTIATE_TEST_SUITE_P(Widths, ShiftSim, testing::Values(0, 1, 2, 3),
                          [](const testing::TestParamInfo<int> &info) {
                              return "bits" + std::to_string(widths[info.param].bits);
                          });
