@@ -16,3 +16,4 @@
 #include "codegen/grammar/conditional8_actions.h"
 #include "codegen/grammar/arithw_actions.h"
 #include "codegen/grammar/conditional24_actions.h"
+#include "codegen/grammar/shift_actions.h"
