@@ -14,3 +14,5 @@
 #include "codegen/grammar/arith16_actions.h"
 #include "codegen/grammar/branch_actions.h"
 #include "codegen/grammar/conditional8_actions.h"
+#include "codegen/grammar/members_actions.h"
+#include "codegen/grammar/switch_actions.h"
