@@ -2,7 +2,8 @@
 // values taken from a parameter, from globals in access and in banked RAM,
 // from behind data and program-memory pointers and from W, with dense and
 // sparse case lists, with and without default, with fall-through. Every
-// control value of a table is run through every function on one load.
+// control value of a table is run through every function on one load. And
+// the label a __builtin_enum_label places on its statement.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -169,3 +170,24 @@ TEST(SwitchSim, EveryWidthCaseListAndPlaceOfTheControlValue) {
 }
 
 }  // namespace
+
+// A statement marked by __builtin_enum_label: its label lands on the
+// statement's first instruction, after the code of the statement before it
+// and inside the function.
+TEST(SwitchSim, EnumLabelsMarkTheirStatement) {
+    harness_program program = harness_build(
+        "unsigned char g, h;\n"
+        "void mark(unsigned char v) {\n"
+        "    g = 1;\n"
+        "    __builtin_enum_label(\"here_\", 3);\n"
+        "    h = v;\n"
+        "}\n"
+        "void after(void) { }\n");
+    ASSERT_TRUE(program.ok) << program.error;
+    harness_result r = harness_call(program, "mark", {arg8(0x5A)}, 0);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(harness_read(program, "h", 1), 0x5Au);
+    uint32_t mark = harness_address(program, "mark"), here = harness_address(program, "here_3");
+    EXPECT_GT(here, mark);
+    EXPECT_LT(here, harness_address(program, "after"));
+}
