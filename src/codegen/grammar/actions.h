@@ -17,3 +17,5 @@
 #include "codegen/grammar/arithw_actions.h"
 #include "codegen/grammar/conditional24_actions.h"
 #include "codegen/grammar/shift_actions.h"
+#include "codegen/grammar/members_actions.h"
+#include "codegen/grammar/switch_actions.h"
