@@ -14,3 +14,4 @@
 #include "codegen/grammar/arith16_actions.h"
 #include "codegen/grammar/branch_actions.h"
 #include "codegen/grammar/conditional8_actions.h"
+#include "codegen/grammar/arith_assign_actions.h"

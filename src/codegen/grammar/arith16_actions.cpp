@@ -223,7 +223,8 @@ struct builder {
         };
         static const wf wfs[] = {{"MOVF", MOVF},     {"ADDWF", ADDWF}, {"ADDWFC", ADDWFC}, {"ANDWF", ANDWF},
                                  {"IORWF", IORWF},   {"XORWF", XORWF}, {"SUBWF", SUBWF},   {"SUBWFB", SUBWFB},
-                                 {"SUBFWB", SUBFWB}, {"INCF", INCF},   {"DECF", DECF},     {"RLCF", RLCF}};
+                                 {"SUBFWB", SUBFWB}, {"INCF", INCF},   {"DECF", DECF},     {"RLCF", RLCF},
+                                 {"COMF", COMF}};
         int opcode = -1;
         for (const wf &w : wfs)
             if (mnemonic == w.name) opcode = w.opcode;
@@ -237,13 +238,24 @@ struct builder {
         if (opcode >= 0) {
             if (a.size() != 2 || (a[1] != "W" && a[1] != "F")) s_bad("malformed " + text);
             file_op(opcode, resolve(a[0]), a[1] == "F" ? 1 : 0);
-        } else if (mnemonic == "MOVWF" || mnemonic == "CLRF") {
+        } else if (mnemonic == "MOVWF" || mnemonic == "CLRF" || mnemonic == "SETF") {
             file f = resolve(a.at(0));
-            bool movwf = mnemonic == "MOVWF";
-            if (f.slot)
-                add(movwf ? ikz_MOVWF_idx(f.off) : ikz_CLRF_idx(f.off));
+            if (mnemonic == "MOVWF")
+                add(f.slot ? ikz_MOVWF_idx(f.off) : ikz_MOVWF(f.sym, f.off, 0));
+            else if (mnemonic == "CLRF")
+                add(f.slot ? ikz_CLRF_idx(f.off) : ikz_CLRF(f.sym, f.off, 0));
             else
-                add(movwf ? ikz_MOVWF(f.sym, f.off, 0) : ikz_CLRF(f.sym, f.off, 0));
+                add(f.slot ? ikz_SETF_idx(f.off) : ikz_SETF(f.sym, f.off, 0));
+        } else if (mnemonic == "BTFSC" || mnemonic == "BTFSS") {
+            // The bit-test branches over the next instruction.
+            file f = resolve(a.at(0));
+            int bit = std::atoi(a.at(1).c_str());
+            bool clear = mnemonic == "BTFSC";
+            if (f.slot)
+                add(clear ? objBTFBCLiteral_idx(f.off, bit, 2, line, fn) : objBTFBSLiteral_idx(f.off, bit, 2, line, fn));
+            else
+                add(clear ? objBTFBCLiteral(f.sym, f.off, 0, bit, 2, line, fn)
+                          : objBTFBSLiteral(f.sym, f.off, 0, bit, 2, line, fn));
         } else if (mnemonic == "BSF") {
             file f = resolve(a.at(0));
             int bit = std::atoi(a.at(1).c_str());
@@ -265,6 +277,10 @@ struct builder {
             add(ikz_TBLRDPOSTDEC());
         } else if (mnemonic == "TBLRD*") {
             add(ikz_TBLRD());
+        } else if (mnemonic == "TBLWT*+") {
+            add(ikz_TBLWTPOSTINC());
+        } else if (mnemonic == "TBLWT*-") {
+            add(ikz_TBLWTPOSTDEC());
         } else if (mnemonic == "SUBFSR") {
             add(ikz_SUBFSR(1, std::atoi(a.at(0).c_str())));
         } else if (mnemonic == "MOVFF") {

@@ -29,7 +29,8 @@
 // operation (ADDWF/ADDWFC, ANDWF, IORWF, XORWF); LO, HI, ADDLO, SUBLO and
 // LITLO load or combine a byte of the constant operand; BS v is the bank
 // selection of v, emitted only when v is in banked RAM; BNC2 skips the next
-// instruction when C is clear and SKIPC when C is set; a suffix (+1) makes
+// instruction when C is clear and SKIPC when C is set, BTFSC f,b and
+// BTFSS f,b when bit b of f is clear or set; a suffix (+1) makes
 // a stack-usage record of that change for the instruction.
 // Alternatives are separated by "||"; an alternative may begin with guards
 // and a colon: =x or =y (the result is that operand's location), =F0 or =TP

@@ -79,8 +79,7 @@ inline std::vector<uint16_t> sim_encode(const ocode_t *list, const address_map &
         if (n->type == OC_LABEL) continue;
         uint16_t word = 0;
         int here = static_cast<int>(words.size());
-        if (n->type == OC_INST) {
-            const inst_t *ins = n->data.inst.ins;
+        auto encode = [&](const inst_t *ins) {
             setInstType(&word, ins->opcode, _KZCXX);
             void (*setters[3])(uint16_t *, unsigned, InstSet) = {setOperandOne, setOperandTwo, setOperandThree};
             for (int i = 0; i < 3; i++) {
@@ -90,6 +89,19 @@ inline std::vector<uint16_t> sim_encode(const ocode_t *list, const address_map &
                                                        : sim_symbol_value(op, variables);
                 setters[i](&word, value, _KZCXX);
             }
+        };
+        if (n->type == OC_INST) {
+            encode(n->data.inst.ins);
+        } else if ((n->type == OC_BTFBS || n->type == OC_BTFBC) && n->data.branch.type == LITERAL_BRANCH &&
+                   n->data.branch.literal == 2) {
+            // A bit-test branch over one instruction is the skip itself:
+            // branching when the bit is clear skips when it is clear.
+            const auto &d = n->data.branch.data;
+            bool clear = n->type == OC_BTFBC;
+            inst_t *ins = d.src_type == SRC_IDX ? (clear ? ikz_BTFSC_idx(d.k, d.bit) : ikz_BTFSS_idx(d.k, d.bit))
+                                                : (clear ? ikz_BTFSC(d.sym, d.offset, d.bit) : ikz_BTFSS(d.sym, d.offset, d.bit));
+            encode(ins);
+            free(ins);
         } else if (int kind = sim_branch_kind(n->type)) {
             const auto &b = n->data.branch;
             int target = here;
