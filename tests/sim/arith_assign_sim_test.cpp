@@ -17,9 +17,11 @@ using namespace kz;
 
 namespace {
 
-// Where the assigned object lives.
-enum place { FRAME, ACCESS, BANKED, POINTER };
-const char *const place_names[] = {"frame", "access", "banked", "pointer"};
+// Where the assigned object lives: behind a pointer the assignment is
+// either the function's value or its only statement.
+enum place { FRAME, ACCESS, BANKED, POINTER, POINTER_STMT };
+const char *const place_names[] = {"frame", "access", "banked", "pointer", "pointer_stmt"};
+const place places[] = {FRAME, ACCESS, BANKED, POINTER, POINTER_STMT};
 
 struct width {
     int bytes;
@@ -77,11 +79,13 @@ std::string s_literal(uint32_t k, int bytes, bool is_signed) {
 
 // The functions of one width and their source: the five operators of every
 // width by a variable and by each constant, at every place, signed in the
-// frame and banked RAM, unsigned in access RAM and behind the pointer; for
+// frame, in banked RAM and behind the pointer as a statement, unsigned in
+// access RAM and behind the pointer as a value; for
 // bytes also multiplication by a variable and by constants, division and
 // modulus by the constants the rules compile in place.
 struct program_text {
-    std::string source;
+    std::string source;                    // the globals
+    std::vector<std::string> definitions;  // one per function
     std::vector<function_case> functions;
 };
 
@@ -96,6 +100,7 @@ program_text s_program(const width &w, place only) {
     }
     auto add = [&](place where, bool is_signed, const std::string &op, bool constant, uint32_t k) {
         for (int used = 0; used < 2; used++) {
+            if ((where == POINTER && !used) || (where == POINTER_STMT && used)) continue;
             function_case f{"", where, is_signed, op, constant, k, used == 1};
             static const char *const op_names[] = {"add", "sub", "and", "or", "xor", "mul", "div", "mod"};
             static const std::string ops[] = {"+=", "-=", "&=", "|=", "^=", "*=", "/=", "%="};
@@ -105,22 +110,28 @@ program_text s_program(const width &w, place only) {
                      (constant ? "_k" + std::to_string(k) : "_v") + (used ? "_used" : "");
             std::string t = is_signed ? w.signed_type : w.unsigned_type;
             std::string tag = is_signed ? "s" : "u";
+            bool pointer = where == POINTER || where == POINTER_STMT;
             std::string x = where == FRAME ? "x" : where == ACCESS ? "a" + tag : where == BANKED ? "b" + tag : "*p";
             std::string params;
             if (where == FRAME) params = t + " x";
-            if (where == POINTER) params = t + " *p";
+            if (pointer) params = t + " *p";
             if (!constant) params += (params.empty() ? "" : ", ") + t + " y";
             if (params.empty()) params = "void";
             std::string y = constant ? s_literal(k, w.bytes, is_signed) : "y";
-            s += t + " " + f.name + "(" + params + ") { " +
-                 (used ? "return " + x + " " + op + " " + y + "; }\n"
-                       : x + " " + op + " " + y + "; return " + x + "; }\n");
+            std::string d;
+            if (where == POINTER_STMT)
+                d = "void " + f.name + "(" + params + ") {\n    " + x + " " + op + " " + y + ";\n}\n";
+            else
+                d = t + " " + f.name + "(" + params + ") {\n    " +
+                    (used ? "return " + x + " " + op + " " + y + ";\n}\n"
+                          : x + " " + op + " " + y + "; return " + x + ";\n}\n");
+            out.definitions.push_back(d);
             out.functions.push_back(f);
         }
     };
-    for (place where : {FRAME, ACCESS, BANKED, POINTER}) {
+    for (place where : places) {
         if (where != only) continue;
-        bool is_signed = where == FRAME || where == BANKED;
+        bool is_signed = where == FRAME || where == BANKED || where == POINTER_STMT;
         for (const char *op : {"+=", "-=", "&=", "|=", "^="}) {
             add(where, is_signed, op, false, 0);
             for (uint32_t k : w.constants) add(where, is_signed, op, true, k);
@@ -161,14 +172,17 @@ class ArithAssignSim : public testing::TestWithParam<table> {};
 TEST_P(ArithAssignSim, EveryOperatorAgainstC) {
     const width &w = widths[GetParam().width];
     program_text text = s_program(w, GetParam().where);
-    harness_program program = harness_build(text.source);
-    // The objects behind a pointer and the wide values in the frame are
-    // reached through rules of other groups; until those have their code,
-    // the table cannot be compiled.
+    // Some objects behind a pointer, the wide values in the frame and the
+    // bare object left where the front end drops an assignment that
+    // changes nothing are reached through rules of other groups; until
+    // those have their code, such a table cannot be compiled.
+    std::string source = text.source;
+    for (const std::string &d : text.definitions) source += d;
+    harness_program program = harness_build(source);
     std::smatch m;
     if (!program.ok && std::regex_search(program.error, m, std::regex(R"(rule (\d+) \(.*\) has no code generator yet)")) &&
         (std::stoi(m[1]) < 2456 || std::stoi(m[1]) > 2875))
-        GTEST_SKIP() << m[0];
+        GTEST_SKIP() << m.str();
     ASSERT_TRUE(program.ok) << program.error;
     int n = w.bytes;
     for (const function_case &f : text.functions) {
@@ -181,12 +195,15 @@ TEST_P(ArithAssignSim, EveryOperatorAgainstC) {
                 harness_arg xa = {x, n}, ya = {y, n};
                 if (f.where == FRAME) args.push_back(xa);
                 if (f.where != FRAME) harness_write(program, global, x, n);
-                if (f.where == POINTER) args.push_back(arg16(harness_address(program, global)));
+                bool stmt = f.where == POINTER_STMT;
+                if (f.where == POINTER || stmt) args.push_back(arg16(harness_address(program, global)));
                 if (!f.constant) args.push_back(ya);
-                harness_result r = harness_call(program, f.name, args, n);
+                harness_result r = harness_call(program, f.name, args, stmt ? 0 : n);
                 ASSERT_TRUE(r.ok) << f.name << ": " << r.message;
                 uint32_t expected = c_result(f.op, x, y, n, f.is_signed);
-                EXPECT_EQ(r.value, expected) << f.name << " x " << x << " y " << y;
+                if (!stmt) {
+                    EXPECT_EQ(r.value, expected) << f.name << " x " << x << " y " << y;
+                }
                 if (f.where != FRAME) {
                     EXPECT_EQ(harness_read(program, global, n), expected) << f.name << " x " << x << " y " << y;
                 }
@@ -198,7 +215,7 @@ TEST_P(ArithAssignSim, EveryOperatorAgainstC) {
 std::vector<table> s_tables() {
     std::vector<table> out;
     for (int i = 0; i < 4; i++)
-        for (place where : {FRAME, ACCESS, BANKED, POINTER}) out.push_back({i, where});
+        for (place where : places) out.push_back({i, where});
     return out;
 }
 
