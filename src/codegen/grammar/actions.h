@@ -19,3 +19,4 @@
 #include "codegen/grammar/shift_actions.h"
 #include "codegen/grammar/members_actions.h"
 #include "codegen/grammar/switch_actions.h"
+#include "codegen/grammar/arith_assign_actions.h"
