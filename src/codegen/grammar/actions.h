@@ -14,3 +14,6 @@
 #include "codegen/grammar/arith16_actions.h"
 #include "codegen/grammar/branch_actions.h"
 #include "codegen/grammar/conditional8_actions.h"
+#include "codegen/grammar/call_actions.h"
+#include "codegen/grammar/bitmasks_actions.h"
+#include "codegen/grammar/bitfields_actions.h"
