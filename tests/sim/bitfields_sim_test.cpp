@@ -108,6 +108,8 @@ const std::vector<operation> &operations() {
         {"rd", "r = L;", false, [](bytes &b, const field &f, uint8_t) { return get(b, f); }},
         {"ts", "if (L) r = 1;", false, [](bytes &b, const field &f, uint8_t) -> uint8_t { return get(b, f) != 0; }},
         {"nt", "if (!L) r = 1;", false, [](bytes &b, const field &f, uint8_t) -> uint8_t { return get(b, f) == 0; }},
+        {"ln", "r = !L;", false, [](bytes &b, const field &f, uint8_t) -> uint8_t { return get(b, f) == 0; }},
+        {"tn", "r = (L != 0);", false, [](bytes &b, const field &f, uint8_t) -> uint8_t { return get(b, f) != 0; }},
         {"sw", "L = v;", true, [](bytes &b, const field &f, uint8_t v) -> uint8_t { set(b, f, v); return 0; }},
         {"sv", "r = (L = v);", true, [](bytes &b, const field &f, uint8_t v) { set(b, f, v); return get(b, f); }},
         {"k0", "L = 0;", true, [](bytes &b, const field &f, uint8_t) -> uint8_t { set(b, f, 0); return 0; }},
@@ -199,6 +201,77 @@ TEST(BitfieldsSim, EveryOperationOnEveryFieldInEveryPlace) {
                         bytes after = object.read();
                         for (int i = 0; i < BYTES; i++) EXPECT_EQ(after[i], expected[i]) << what << ": byte " << i;
                     }
+            }
+    }
+}
+
+// One-bit fields copied into one-bit fields, plain, negated and
+// complemented, with the value used and not: between the structures in
+// access RAM, banked RAM, behind a pointer and in program memory, within
+// one byte, across bytes, and a field onto itself.
+TEST(BitfieldsSim, OneBitCopiesBetweenPlaces) {
+    const place *copy_places[] = {&places[0], &places[1], &places[3], &places[4]};
+    const field &low = fields[0], &high = fields[8], &sign = fields[2];  // ua (bit 0), uh (byte 2 bit 7), sc (signed)
+    struct copy {
+        const char *tag, *statement;
+        bool negate, value_used;
+    };
+    const copy copies[] = {
+        {"cp", "D = S;", false, false},   {"cv", "r = (D = S);", false, true}, {"ng", "D = !S;", true, false},
+        {"nv", "r = (D = !S);", true, true}, {"co", "D = ~S;", true, false},
+    };
+    struct pairing {
+        const field *dst, *src;
+    };
+    const pairing pairings[] = {{&low, &high}, {&high, &low}, {&low, &low}, {&sign, &low}, {&low, &sign}};
+    struct job {
+        std::string name;
+        const place *dst, *src;
+        pairing fields;
+        const copy *c;
+    };
+    std::vector<job> jobs;
+    std::string source = declarations;
+    for (const place *d : copy_places)
+        for (const place *sp : copy_places)
+            for (const pairing &pr : pairings)
+                for (const copy &c : copies) {
+                    // Between two pointer registers a complement is computed
+                    // in W, by rules of another group.
+                    bool both_pointers = (d->tag[0] == 'p' || d->rom) && (sp->tag[0] == 'p' || sp->rom);
+                    if (both_pointers && c.tag == std::string("co")) continue;
+                    std::string name = std::string(c.tag) + "_" + d->tag + pr.dst->name + "_" + sp->tag + pr.src->name;
+                    std::string st = replace_all(replace_all(c.statement, "D", member(*d, *pr.dst)), "S", member(*sp, *pr.src));
+                    source += function_text(name, places[0], st);
+                    jobs.push_back({name, d, sp, pr, &c});
+                }
+    harness_program program = harness_build(source);
+    ASSERT_TRUE(program.ok) << program.error;
+    harness_write(program, "p", harness_address(program, "gp"), 2);
+    for (const job &j : jobs) {
+        object_access dst{program, harness_address(program, j.dst->global), j.dst->rom};
+        object_access src{program, harness_address(program, j.src->global), j.src->rom};
+        bool same = j.dst == j.src;
+        for (const bytes &pd : patterns)
+            for (const bytes &ps : patterns) {
+                if (same && &ps != &pd) continue;
+                dst.write(pd);
+                if (!same) src.write(ps);
+                bytes ed = pd;
+                uint8_t bit = get(same ? pd : ps, *j.fields.src) & 1;
+                if (j.c->negate) bit ^= 1;
+                set(ed, *j.fields.dst, bit);
+                uint8_t expected = j.c->value_used ? get(ed, *j.fields.dst) : 0;
+                harness_result r = harness_call(program, j.name, {arg8(0)}, 1);
+                ASSERT_TRUE(r.ok) << j.name << ": " << r.message;
+                std::string what = j.name + " from " + std::to_string(ps[0]) + " into " + std::to_string(pd[0]);
+                EXPECT_EQ(r.value, expected) << what;
+                bytes after = dst.read();
+                for (int i = 0; i < BYTES; i++) EXPECT_EQ(after[i], ed[i]) << what << ": byte " << i;
+                if (!same) {
+                    bytes left = src.read();
+                    for (int i = 0; i < BYTES; i++) EXPECT_EQ(left[i], ps[i]) << what << ": source byte " << i;
+                }
             }
     }
 }

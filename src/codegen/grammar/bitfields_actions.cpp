@@ -279,8 +279,10 @@ void bf1_copy(pcodell_t *p, int dst_where, int src_where, int complemented) {
     bool src_ptr = src_where == LOC_FSR0 || src_where == LOC_TBLPTR;
     // The pointer register a side is reached through is loaded last.
     emitter e{p, dst_ptr ? objAppend(src->ilist, dst->ilist) : objAppend(dst->ilist, src->ilist)};
+    // The value of the assignment is the source bit (for a complement its
+    // complement) read with the destination's signedness.
     attrib_record result = *src;
-    if (!complemented && !src_ptr) result.bit_signed = (result.bit_signed & ~1) | (dst->bit_signed & 1);
+    result.bit_signed = (result.bit_signed & ~1) | (dst->bit_signed & 1);
 
     bool in_ram = !dst_ptr && !src_ptr;
     // The short form clears the bit first and sets it again when the
@@ -300,8 +302,15 @@ void bf1_copy(pcodell_t *p, int dst_where, int src_where, int complemented) {
     if (src_where == LOC_TBLPTR && complemented) e.op(ikz_TBLRD());
     if (dst_ptr && src_where == LOC_BANKED) e.bank(src);
     if (in_ram && same_bit(dst, src)) {
-        // A field assigned to itself keeps its bit; its complement is a toggle.
-        if (complemented) e.op(bit_inst(BTG, x, s1));
+        // A field assigned to itself keeps its bit; its complement is a
+        // toggle. The value then is the complement of the old bit, which the
+        // scratch byte above the stack keeps.
+        if (complemented) {
+            e.code(okzMovFFX(1, x.sym, x.off, INDF1sym, 0, p->line, p->file));
+            e.op(bit_inst(BTG, x, s1));
+            result.sym = INDF1sym;
+            result.offset = 0;
+        }
         *d = result;
         d->ilist = e.list;
         return;
