@@ -20,3 +20,6 @@
 #include "codegen/grammar/members_actions.h"
 #include "codegen/grammar/switch_actions.h"
 #include "codegen/grammar/arith_assign_actions.h"
+#include "codegen/grammar/call_actions.h"
+#include "codegen/grammar/bitmasks_actions.h"
+#include "codegen/grammar/bitfields_actions.h"
