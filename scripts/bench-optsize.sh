@@ -33,7 +33,9 @@ for source in tests/bench/programs/*.c examples/blink.c; do
     object="$work/$base-$i.o"
     # The compiler writes its preprocessed and error files beside the source.
     cp "$source" "$work/$base.c"
-    if (cd "$work" && "$compiler" ${settings[$i]} -fo "$object" "$base.c" >/dev/null 2>&1) && [ -f "$object" ]; then
+    # A compiler that aborts is reported by this shell: that goes too.
+    { (cd "$work" && "$compiler" ${settings[$i]} -fo "$object" "$base.c" >/dev/null 2>&1); } 2>/dev/null || true
+    if [ -f "$object" ]; then
       printf '%9s' "$("$measure" "$object" | cut -d' ' -f1)"
     else
       printf '%9s' "fails"

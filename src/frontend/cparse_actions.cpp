@@ -272,8 +272,8 @@ pcodehl *pragma_statement(const parser_value &record) {
     long line = static_cast<long>(record.w[1].num);
     const char *file = record.w[2].str;
     pcodehl *node = new_pcodehl(H_PRAGMA, nullptr, nullptr, line, file ? file : "");
-    static_assert(sizeof node->data == sizeof record);
-    memcpy(node->data, &record, sizeof node->data);
+    static_assert(HL_VALUE_WORDS * sizeof(hl_word) == sizeof record);
+    memcpy(node->data, &record, sizeof record);
     return node;
 }
 

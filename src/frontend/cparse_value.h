@@ -22,11 +22,12 @@ union value_word {
     void *ptr;
 };
 
-// The value of a token or grammar symbol: as many words as a node payload,
-// so that a whole pragma record travels as the value of one token.
+// The value of a token or grammar symbol: as many words as the payload of a
+// pragma node, so that a whole pragma record travels as the value of one
+// token.
 struct parser_value {
     value_word w[HL_VALUE_WORDS];
 };
-static_assert(sizeof(parser_value) == sizeof(pcodehl::data));
+static_assert(sizeof(parser_value) == HL_VALUE_WORDS * sizeof(hl_word));
 
 }  // namespace kz

@@ -14,6 +14,8 @@ namespace kz {
 namespace {
 
 constexpr int TYPEDEF_BUCKETS = 128;
+// A block's typedef scope usually holds none or a few.
+constexpr int NESTED_TYPEDEF_BUCKETS = 8;
 
 struct typedef_scope {
     hash_table *table;
@@ -62,7 +64,7 @@ void s_free_entry(void *record) {
 
 void enter_typedef_scope() {
     typedef_scope *scope = zalloc_record<typedef_scope>();
-    scope->table = hash_create(sizeof(typedef_entry), 0, TYPEDEF_BUCKETS);
+    scope->table = hash_create(sizeof(typedef_entry), 0, s_typedef_scope ? NESTED_TYPEDEF_BUCKETS : TYPEDEF_BUCKETS);
     if (!scope->table) post_error(101);
     hash_set_hash(scope->table, s_typedef_hash);
     hash_set_compare(scope->table, s_typedef_compare);

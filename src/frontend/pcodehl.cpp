@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/assert.h"
@@ -21,15 +23,6 @@ const opcode_name opcodenames[] = {
 
 namespace {
 
-
-char *s_copy(const char *s) {
-    if (!s) s = "";
-    size_t n = strlen(s) + 1;
-    char *copy = static_cast<char *>(malloc(n));
-    if (!copy) post_error(101);
-    memcpy(copy, s, n);
-    return copy;
-}
 
 const char *s_opcode_name(int opcode) {
     for (const opcode_name *row = opcodenames; row->name; row++)
@@ -53,13 +46,25 @@ int s_depth(const pcodehl *node) { return node ? node->depth : 0; }
 
 }  // namespace
 
+const char *hl_file_name(const char *file) {
+    if (!file) file = "";
+    // Nodes come in runs from one file: the last name is tried first.
+    static const char *last = nullptr;
+    if (last && strcmp(last, file) == 0) return last;
+    static std::unordered_set<std::string> names;
+    last = names.insert(file).first->c_str();
+    return last;
+}
+
 pcodehl *new_pcodehl(int opcode, pcodehl *left, pcodehl *right, long line, const char *file) {
-    pcodehl *node = static_cast<pcodehl *>(zalloc(sizeof(pcodehl)));
+    size_t size = sizeof(pcodehl);
+    if (opcode == H_PRAGMA) size += (HL_VALUE_WORDS - HL_NODE_WORDS) * sizeof(hl_word);
+    pcodehl *node = static_cast<pcodehl *>(zalloc(size));
     node->opcode = opcode;
     node->left = left;
     node->right = right;
     node->line = line;
-    node->file = s_copy(file);
+    node->file = hl_file_name(file);
     int depth = s_depth(left) > s_depth(right) ? s_depth(left) : s_depth(right);
     node->depth = s_is_list_link(opcode) ? depth : depth + 1;
     // The passes after parsing recurse once per level of an expression, so
@@ -152,7 +157,6 @@ void hl_free_ast(pcodehl *node) {
         case H_DECL: hl_type_free(reinterpret_cast<typehl *>(node->data[0])); break;
         default: break;
         }
-        free(node->file);
         free(node);
         node = left;
     }

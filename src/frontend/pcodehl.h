@@ -8,9 +8,11 @@ namespace kz {
 
 // One word of a parser value or of a node's payload: an integer or a pointer.
 typedef intptr_t hl_word;
-// A parser value and a node's payload hold this many words; the payload of
-// a pragma node holds a whole pragma record.
+// A parser value holds this many words, enough for a whole pragma record.
 constexpr int HL_VALUE_WORDS = 35;
+// A node's payload holds this many words; an H_PRAGMA node is allocated
+// with room for HL_VALUE_WORDS, its pragma record.
+constexpr int HL_NODE_WORDS = 2;
 
 // Every opcode, in the order of its number.
 #define KZ_PCODEHL_OPCODES(X) \
@@ -51,9 +53,9 @@ struct opcode_name {
 // {code, name} for every opcode, ended by {0, null}.
 extern const opcode_name opcodenames[];
 
-// A syntax-tree node. Zero-filled; it owns its children, its file name and
-// the strings in data[0] of H_IDENT, H_STRING and H_FUNCT, and an H_DECL owns
-// its specifier list.
+// A syntax-tree node. Zero-filled; it owns its children and the strings in
+// data[0] of H_IDENT, H_STRING and H_FUNCT, and an H_DECL owns its specifier
+// list. Its file name is shared (hl_file_name).
 struct pcodehl {
     int opcode;
     int depth;  // levels of operators below and including this node; list links add none
@@ -61,8 +63,8 @@ struct pcodehl {
     pcodehl *right;
     pcodehl *next;  // preorder thread, written by the translator
     long line;
-    char *file;  // own copy
-    hl_word data[HL_VALUE_WORDS];
+    const char *file;  // interned
+    hl_word data[HL_NODE_WORDS];  // H_PRAGMA: HL_VALUE_WORDS words
 };
 
 // Codes of a specifier-list node.
@@ -154,6 +156,9 @@ struct enumhl {
 };
 
 pcodehl *new_pcodehl(int opcode, pcodehl *left, pcodehl *right, long line, const char *file);
+// The one copy of a file name that every node (and intermediate tree) with
+// that name refers to; it lives as long as the program.
+const char *hl_file_name(const char *file);
 typehl *new_typehl();
 typenodehl *new_typenodehl(int code);
 // Appends node and the nodes chained behind it; returns node.

@@ -20,6 +20,8 @@ list_header *section_set = nullptr;
 namespace {
 
 constexpr int SCOPE_BUCKETS = 128;
+// A scope inside another (a function's, a block's) holds a few names.
+constexpr int NESTED_SCOPE_BUCKETS = 8;
 
 // A scope: its table and the scope that encloses it. Leaving a scope frees
 // only this record; the table and what it holds stay, because trees, output
@@ -81,7 +83,7 @@ int s_label_compare(const void *key, const void *record, int) {
 void s_open_scope(scope **chain, int record_size, hash_hash_fn hash, hash_compare_fn compare) {
     scope *s = static_cast<scope *>(calloc(1, sizeof(scope)));
     KZ_ASSERT(s != nullptr);
-    s->table = hash_create(record_size, 0, SCOPE_BUCKETS);
+    s->table = hash_create(record_size, 0, *chain ? NESTED_SCOPE_BUCKETS : SCOPE_BUCKETS);
     KZ_ASSERT(s->table != nullptr);
     hash_set_hash(s->table, hash);
     hash_set_compare(s->table, compare);
@@ -89,10 +91,13 @@ void s_open_scope(scope **chain, int record_size, hash_hash_fn hash, hash_compar
     *chain = s;
 }
 
-void s_close_scope(scope **chain) {
+// Tag and label records live in their scope's table and are referred to
+// after it closes; a symbol scope's table holds only pointers and goes.
+void s_close_scope(scope **chain, bool free_table = false) {
     scope *s = *chain;
     KZ_ASSERT(s != nullptr && s->enclosing != nullptr);
     *chain = s->enclosing;
+    if (free_table) hash_free(s->table, nullptr);
     free(s);
 }
 
@@ -101,7 +106,7 @@ void s_open_sym_scope() {
     s_nesting_level++;
 }
 void s_close_sym_scope() {
-    s_close_scope(&s_sym_namespace);
+    s_close_scope(&s_sym_namespace, true);
     s_nesting_level--;
 }
 void s_open_tag_scope() { s_open_scope(&s_tag_namespace, sizeof(tag_entry), s_tag_hash, s_tag_compare); }

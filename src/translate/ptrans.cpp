@@ -38,17 +38,12 @@ bool s_first_time = true;
 // The node threaded last.
 pcodehl *s_last = nullptr;
 
-std::set<std::string> &s_file_names() {
-    static std::set<std::string> names;
-    return names;
-}
-
 }  // namespace
 
 
 const char *trn_file_name(const char *file) {
     if (!file) return nullptr;
-    return s_file_names().insert(file).first->c_str();
+    return hl_file_name(file);
 }
 
 stmt_entry *trnTranslateAST(pcodehl *root) {

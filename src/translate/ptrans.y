@@ -53,6 +53,15 @@ const char *payload_str(const pcodehl *n) { return reinterpret_cast<const char *
 
 template <class T> T *payload_ptr(const pcodehl *n, int word = 0) { return reinterpret_cast<T *>(n->data[word]); }
 
+/* Frees the subtrees of an external-list link once both are translated:
+   nothing refers to them any more, and the token stream has already moved
+   past them. */
+void free_translated(pcodehl *link) {
+    hl_free_ast(link->left);
+    hl_free_ast(link->right);
+    link->left = link->right = nullptr;
+}
+
 /* The position of an intermediate tree. */
 #define TREE_POS(t) (t)->line, (t)->file
 
@@ -61,7 +70,7 @@ zz_value empty_value() { return zz_value{}; }
 
 pragma_record pragma_of(const pcodehl *n) {
     pragma_record record;
-    static_assert(sizeof record <= sizeof n->data, "a pragma record fits a node's payload");
+    static_assert(sizeof record <= HL_VALUE_WORDS * sizeof(hl_word), "a pragma record fits a pragma node's payload");
     memcpy(&record, n->data, sizeof record);
     return record;
 }
@@ -150,7 +159,11 @@ external
     ;
 
 external_list
-    : H_DEFLST external external        { $$ = empty_value(); $$.w[0].list = trn_stmt_join($2.w[0].list, $3.w[0].list); }
+    : H_DEFLST external external {
+        $$ = empty_value();
+        $$.w[0].list = trn_stmt_join($2.w[0].list, $3.w[0].list);
+        free_translated($1.w[0].node);
+    }
     ;
 
 function_begin

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -63,9 +64,82 @@ struct temp_dir {
     }
 };
 
+// The settings that KZ_SIM_EACH_OPTIMIZATION adds to the default one.
+const char *const s_other_settings[] = {"-O-", "-Ob-", "-On-", "-Ow-", "-Os-", "-Ot-", "-Ou-"};
+
+harness_program s_build(const std::string &source, const harness_options &options);
+harness_result s_call(harness_program &program, const std::string &function, const std::vector<harness_arg> &args,
+                      int result_bytes, uint64_t budget);
+
 }  // namespace
 
+bool harness_each_optimization() {
+    const char *value = getenv("KZ_SIM_EACH_OPTIMIZATION");
+    return value && *value && strcmp(value, "0") != 0;
+}
+
 harness_program harness_build(const std::string &source, const harness_options &options) {
+    harness_program program = s_build(source, options);
+    if (!program.ok || !harness_each_optimization()) return program;
+    for (const char *setting : s_other_settings) {
+        harness_options other = options;
+        other.compiler_options.insert(other.compiler_options.begin(), setting);
+        harness_program variant = s_build(source, other);
+        variant.setting = setting;
+        if (!variant.ok)
+            ADD_FAILURE() << "at " << setting << ": " << variant.error;
+        else
+            program.variants.push_back(std::move(variant));
+    }
+    program.seen.assign(program.machine.data, program.machine.data + sim_data_size);
+    return program;
+}
+
+uint32_t harness_address(const harness_program &program, const std::string &name) {
+    auto it = program.image.symbols.find(name);
+    if (it == program.image.symbols.end()) {
+        ADD_FAILURE() << "the program defines no symbol " << name;
+        return 0;
+    }
+    return it->second;
+}
+
+uint32_t harness_read(const harness_program &program, const std::string &name, int bytes) {
+    uint32_t value = sim_read_data_n(program.machine, harness_address(program, name), bytes);
+    for (const harness_program &v : program.variants) {
+        uint32_t other = sim_read_data_n(v.machine, harness_address(v, name), bytes);
+        EXPECT_EQ(other, value) << name << " at " << v.setting << " differs from the default optimization";
+    }
+    return value;
+}
+
+void harness_write(harness_program &program, const std::string &name, uint32_t value, int bytes) {
+    sim_write_data_n(program.machine, harness_address(program, name), value, bytes);
+    for (harness_program &v : program.variants) sim_write_data_n(v.machine, harness_address(v, name), value, bytes);
+}
+
+harness_result harness_call(harness_program &program, const std::string &function,
+                            const std::vector<harness_arg> &args, int result_bytes, uint64_t budget) {
+    if (!program.variants.empty()) {
+        for (uint32_t a = 0; a < sim_data_size; a++)
+            if (program.machine.data[a] != program.seen[a])
+                for (harness_program &v : program.variants) v.machine.data[a] = program.machine.data[a];
+    }
+    harness_result result = s_call(program, function, args, result_bytes, budget);
+    if (!program.variants.empty()) program.seen.assign(program.machine.data, program.machine.data + sim_data_size);
+    for (harness_program &v : program.variants) {
+        harness_result other = s_call(v, function, args, result_bytes, budget);
+        EXPECT_TRUE(other.ok == result.ok && other.value == result.value && other.bytes == result.bytes)
+            << function << " at " << v.setting << " gives " << (other.ok ? "" : "a failure: ") << other.message
+            << " 0x" << std::hex << other.value << " where the default optimization gives "
+            << (result.ok ? "" : "a failure: ") << result.message << " 0x" << result.value;
+    }
+    return result;
+}
+
+namespace {
+
+harness_program s_build(const std::string &source, const harness_options &options) {
     harness_program program;
     program.machine = sim_create();
     temp_dir dir;
@@ -107,25 +181,8 @@ harness_program harness_build(const std::string &source, const harness_options &
     return program;
 }
 
-uint32_t harness_address(const harness_program &program, const std::string &name) {
-    auto it = program.image.symbols.find(name);
-    if (it == program.image.symbols.end()) {
-        ADD_FAILURE() << "the program defines no symbol " << name;
-        return 0;
-    }
-    return it->second;
-}
-
-uint32_t harness_read(const harness_program &program, const std::string &name, int bytes) {
-    return sim_read_data_n(program.machine, harness_address(program, name), bytes);
-}
-
-void harness_write(harness_program &program, const std::string &name, uint32_t value, int bytes) {
-    sim_write_data_n(program.machine, harness_address(program, name), value, bytes);
-}
-
-harness_result harness_call(harness_program &program, const std::string &function,
-                            const std::vector<harness_arg> &args, int result_bytes, uint64_t budget) {
+harness_result s_call(harness_program &program, const std::string &function, const std::vector<harness_arg> &args,
+                      int result_bytes, uint64_t budget) {
     harness_result result{false, "", 0, 0, {}};
     if (!program.ok) {
         result.message = "the program was not built: " + program.error;
@@ -181,5 +238,7 @@ harness_result harness_call(harness_program &program, const std::string &functio
     result.ok = true;
     return result;
 }
+
+}  // namespace
 
 }  // namespace kz

@@ -35,7 +35,25 @@ struct harness_program {
     std::string compiler_output;
     sim_image image;
     sim_machine machine;
+    // With KZ_SIM_EACH_OPTIMIZATION set: the same source compiled at each
+    // other optimization setting (its option in `setting`); calls, writes
+    // and reads go to every one of them too.
+    std::string setting;
+    std::vector<harness_program> variants;
+    // The default build's data memory as the last harness call left it, so
+    // that bytes a test wrote directly since reach the other builds too.
+    std::vector<uint8_t> seen;
 };
+
+// The switch that compiles every program at each optimization setting:
+// when the environment variable KZ_SIM_EACH_OPTIMIZATION is set (and not
+// "0"), harness_build also compiles the source at -O- and with each pass
+// switched off on its own (-Ob- -On- -Ow- -Os- -Ot- -Ou-), and a call
+// whose result, or a global whose value, differs from the default
+// setting's fails the test, naming the setting. Data bytes a test writes
+// into the default build's machine directly are copied to the others
+// before the next call.
+bool harness_each_optimization();
 
 // One argument: its value, low bytes first, and its width in bytes (1 to 4).
 struct harness_arg {

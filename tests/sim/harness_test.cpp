@@ -71,4 +71,29 @@ void skew(void)
     EXPECT_NE(r.message.find("returned with FSR1 0xd01"), std::string::npos) << r.message;
 }
 
+TEST(Harness, TheSwitchCompilesAtEachOptimizationSettingAndComparesTheRuns) {
+    const char *before = getenv("KZ_SIM_EACH_OPTIMIZATION");
+    std::string saved = before ? before : "";
+    setenv("KZ_SIM_EACH_OPTIMIZATION", "1", 1);
+    harness_program program =
+        harness_build("unsigned char g;\nunsigned char lower(unsigned char a, unsigned char b) { if (a < b) return a; "
+                      "return b; }\n");
+    if (before)
+        setenv("KZ_SIM_EACH_OPTIMIZATION", saved.c_str(), 1);
+    else
+        unsetenv("KZ_SIM_EACH_OPTIMIZATION");
+    ASSERT_TRUE(program.ok) << program.error;
+    ASSERT_EQ(program.variants.size(), 7u);
+    EXPECT_EQ(program.variants[0].setting, "-O-");
+    harness_write(program, "g", 0x5A, 1);
+    for (const harness_program &v : program.variants) EXPECT_EQ(sim_read_data(v.machine, harness_address(v, "g")), 0x5A);
+    // A byte written into the default build directly reaches the others
+    // before the next call.
+    sim_write_data(program.machine, harness_address(program, "g"), 0x33);
+    harness_result r = harness_call(program, "lower", {arg8(7), arg8(3)}, 1);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.value, 3u);
+    EXPECT_EQ(harness_read(program, "g", 1), 0x33u);
+}
+
 }  // namespace

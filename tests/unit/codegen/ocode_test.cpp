@@ -192,6 +192,29 @@ TEST_F(Ocode, AppendJoinsListsInPlace) {
     EXPECT_EQ(objFree(list), nullptr);
 }
 
+TEST_F(Ocode, AppendFindsTheEndAfterTheListChangedBehindIt) {
+    // The end objAppend remembers may be freed, unlinked or followed by
+    // nodes linked in directly; each join still lands at the real end.
+    ocode_t *list = objAppend(objAppend(ocodeNop(1, "t.c"), ocodeNop(2, "t.c")), ocodeNop(9, "t.c"));
+    ocode_t *end = list->next->next;
+    end->prev->next = nullptr;
+    ocodeFree(end);
+    objAppend(list, ocodeNop(3, "t.c"));
+    ocode_t *unlinked = list->next->next;
+    unlinked->prev->next = nullptr;
+    unlinked->prev = nullptr;
+    objAppend(list, ocodeNop(3, "t.c"));
+    ocode_t *linked = ocodeNop(4, "t.c");
+    list->next->next->next = linked;
+    linked->prev = list->next->next;
+    objAppend(list, ocodeNop(5, "t.c"));
+    EXPECT_EQ(ocode_enumerate(list), 5);
+    long line = 1;
+    for (ocode_t *n = list; n; n = n->next) EXPECT_EQ(n->line, line++);
+    objFree(unlinked);
+    objFree(list);
+}
+
 TEST_F(Ocode, InsertedLabelsTakeThePositionOfTheirNode) {
     ocode_t *first = ocodeInst(ikz_NOP(), 6, "u.c");
     ocode_t *list = objAppend(first, ocodeInst(ikz_NOP(), 7, "t.c"));

@@ -33,7 +33,7 @@ TEST(SyntaxTree, OpcodeTableNamesEveryCodeInOrder) {
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 }
 
-TEST(SyntaxTree, NewNodeKeepsItsOwnFileName) {
+TEST(SyntaxTree, NewNodeKeepsItsFileNameSharedWithItsFile) {
     char file[] = "a.c";
     pcodehl *left = new_pcodehl(H_NOP, nullptr, nullptr, 1, file);
     pcodehl *node = new_pcodehl(H_ADD, left, nullptr, 2, file);
@@ -44,7 +44,10 @@ TEST(SyntaxTree, NewNodeKeepsItsOwnFileName) {
     EXPECT_EQ(node->next, nullptr);
     EXPECT_EQ(node->line, 2);
     EXPECT_STREQ(node->file, "a.c");
-    EXPECT_NE(node->file, left->file);
+    EXPECT_EQ(node->file, left->file);  // one copy per name
+    pcodehl *other = new_pcodehl(H_NOP, nullptr, nullptr, 1, "b.c");
+    EXPECT_NE(other->file, node->file);
+    hl_free_ast(other);
     for (hl_word w : node->data) EXPECT_EQ(w, 0);
     hl_free_ast(node);
 }

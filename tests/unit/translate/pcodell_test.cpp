@@ -159,6 +159,26 @@ TEST(StatementLists, AppendSplicesAWholeList) {
     stmtFreeList(one);
 }
 
+TEST(StatementLists, JoinsInAnyOrderKeepTheOrder) {
+    // Lists joined behind one another, then appended to through an inner
+    // list's first entry, still grow at the end of the whole.
+    stmt_entry *s[6];
+    for (int i = 0; i < 6; i++) s[i] = stmtCreate(ll_nop_statement(i + 1, "s.c"));
+    stmtAppend(s[0], s[1]);
+    stmtAppend(s[2], s[3]);
+    stmtAppend(s[0], s[2]);
+    stmtAppend(s[2], s[4]);
+    stmtAppend(s[0], s[5]);
+    long line = 1;
+    const stmt_entry *prev = nullptr;
+    for (stmt_entry *e = s[0]; e; prev = e, e = e->next) {
+        EXPECT_EQ(e->tree->line, line++);
+        EXPECT_EQ(e->prev, prev);
+    }
+    EXPECT_EQ(line, 7);
+    stmtFreeList(s[0]);
+}
+
 TEST(Trees, CopyIsDeepAndSharesReferencedRecords) {
     sym_record *x = symbol("x", placed(sint(), RAM_LOC, FAR_RANGE));
     pcodell_t *sum = ll_add(value(sint()), cnst(CONST_INT, 5, sint()), 3, "c.c");
