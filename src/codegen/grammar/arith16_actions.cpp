@@ -252,13 +252,24 @@ struct builder {
         if (opcode >= 0) {
             if (a.size() != 2 || (a[1] != "W" && a[1] != "F")) s_bad("malformed " + text);
             file_op(opcode, resolve(a[0]), a[1] == "F" ? 1 : 0);
-        } else if (mnemonic == "MOVWF" || mnemonic == "CLRF") {
+        } else if (mnemonic == "MOVWF" || mnemonic == "CLRF" || mnemonic == "SETF") {
             file f = resolve(a.at(0));
-            bool movwf = mnemonic == "MOVWF";
-            if (f.slot)
-                add(movwf ? ikz_MOVWF_idx(f.off) : ikz_CLRF_idx(f.off));
+            if (mnemonic == "MOVWF")
+                add(f.slot ? ikz_MOVWF_idx(f.off) : ikz_MOVWF(f.sym, f.off, 0));
+            else if (mnemonic == "CLRF")
+                add(f.slot ? ikz_CLRF_idx(f.off) : ikz_CLRF(f.sym, f.off, 0));
             else
-                add(movwf ? ikz_MOVWF(f.sym, f.off, 0) : ikz_CLRF(f.sym, f.off, 0));
+                add(f.slot ? ikz_SETF_idx(f.off) : ikz_SETF(f.sym, f.off, 0));
+        } else if (mnemonic == "BTFSC" || mnemonic == "BTFSS") {
+            // The bit-test branches over the next instruction.
+            file f = resolve(a.at(0));
+            int bit = std::atoi(a.at(1).c_str());
+            bool clear = mnemonic == "BTFSC";
+            if (f.slot)
+                add(clear ? objBTFBCLiteral_idx(f.off, bit, 2, line, fn) : objBTFBSLiteral_idx(f.off, bit, 2, line, fn));
+            else
+                add(clear ? objBTFBCLiteral(f.sym, f.off, 0, bit, 2, line, fn)
+                          : objBTFBSLiteral(f.sym, f.off, 0, bit, 2, line, fn));
         } else if (mnemonic == "BSF" || mnemonic == "BCF") {
             file f = resolve(a.at(0));
             int bit = std::atoi(a.at(1).c_str());
@@ -300,6 +311,10 @@ struct builder {
             add(ikz_TBLRD());
         } else if (mnemonic == "TBLRD+*") {
             add(ikz_TBLRDPREINC());
+        } else if (mnemonic == "TBLWT*+") {
+            add(ikz_TBLWTPOSTINC());
+        } else if (mnemonic == "TBLWT*-") {
+            add(ikz_TBLWTPOSTDEC());
         } else if (mnemonic == "SUBFSR") {
             // SUBFSR n lowers FSR1; SUBFSR f,n names the register.
             if (a.size() == 2)

@@ -34,11 +34,13 @@
 // operation (ADDWF/ADDWFC, ANDWF, IORWF, XORWF); LO, HI, ADDLO, SUBLO and
 // LITLO load or combine a byte of the constant operand; BS v is the bank
 // selection of v, emitted only when v is in banked RAM; BNC2 skips the next
-// instruction when C is clear and SKIPC when C is set; BN, BNN, BC, BNC,
-// BZ and BNZ +n and BTFBC and BTFBS v,bit,+n are literal branches n nodes
-// ahead; MOVLW c.k and ANDLW c.k take byte k of the I_CNST16 terminal;
-// SUBFSR n lowers FSR1 and SUBFSR f,n the register named; a suffix (+1)
-// makes a stack-usage record of that change for the instruction.
+// instruction when C is clear and SKIPC when C is set; BTFSC f,b and
+// BTFSS f,b skip the next instruction when bit b of f is clear or set; BN,
+// BNN, BC, BNC, BZ and BNZ +n and BTFBC and BTFBS v,bit,+n are literal
+// branches n nodes ahead; MOVLW c.k and ANDLW c.k take byte k of the
+// I_CNST16 terminal; SUBFSR n lowers FSR1 and SUBFSR f,n the register
+// named; a suffix (+1) makes a stack-usage record of that change for the
+// instruction.
 // Alternatives are separated by "||"; an alternative may begin with guards
 // and a colon: =x or =y (the result is that operand's location), =F0 or =TP
 // (the result is FSR0L or TBLPTRL), @add, @and, @or, @xor, @andxor, @orxor,

@@ -47,33 +47,18 @@ char place_of(const pattern &kid) {
 // Whether a condition of the grammar data holds for an operation and the
 // constant children's values.
 bool condition_holds(const std::string &cond, int cop, int left, int right) {
-    if (cond.empty()) return true;
     static const char *const cops[] = {"B_ADD", "B_AND", "B_OR", "B_XOR"};
     static const std::regex is_cop(R"([pL]\.cop(==|!=)(B_\w+))"), value(R"((L|R|LL|LR)\.int16==(0x[0-9A-Fa-f]+|\d+))");
-    for (size_t start = 0;;) {
-        size_t end = cond.find("||", start);
-        std::string alt = cond.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        bool all = true;
-        for (size_t a = 0;;) {
-            size_t b = alt.find("&&", a);
-            std::string atom = alt.substr(a, b == std::string::npos ? std::string::npos : b - a);
-            std::smatch m;
-            if (std::regex_match(atom, m, is_cop)) {
-                all = all && ((m[1] == "==") == (m[2] == cops[cop]));
-            } else if (std::regex_match(atom, m, value)) {
-                int v = m[1] == "L" || m[1] == "LL" ? left : right;
-                all = all && (v & 0xFFFF) == std::stoi(m[2], nullptr, 0);
-            } else {
-                ADD_FAILURE() << "condition " << atom;
-                return false;
-            }
-            if (b == std::string::npos) break;
-            a = b + 2;
+    return grammar_test::condition_holds(cond, [&](const std::string &atom) {
+        std::smatch m;
+        if (std::regex_match(atom, m, is_cop)) return (m[1] == "==") == (m[2] == cops[cop]);
+        if (std::regex_match(atom, m, value)) {
+            int v = m[1] == "L" || m[1] == "LL" ? left : right;
+            return (v & 0xFFFF) == std::stoi(m[2], nullptr, 0);
         }
-        if (all) return true;
-        if (end == std::string::npos) return false;
-        start = end + 2;
-    }
+        ADD_FAILURE() << "condition " << atom;
+        return false;
+    });
 }
 
 class Arith16 : public RuleOperands {
