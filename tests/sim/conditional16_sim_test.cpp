@@ -223,11 +223,13 @@ TEST(Conditional16Sim, ComparisonsWithWidenedBytes) {
 // Values in program memory behind a pointer against a parameter, on either
 // side.
 TEST(Conditional16Sim, ComparisonsOfProgramMemoryValues) {
-    std::string s = "rom unsigned int ru[11] = {0x0000, 0x0001, 0x007F, 0x0080, 0x00FF, 0x0100, 0x7FFF, 0x8000, "
-                    "0x8001, 0xFFFE, 0xFFFF};\n";
-    std::vector<function_case> functions;
+    // The edge values in a table in program memory, at ru.
     std::vector<uint32_t> values(std::begin(edges), std::end(edges));
-    harness_program *program_ptr = nullptr;
+    std::string s = "rom unsigned int ru[] = {";
+    for (uint32_t v : values) s += (v == values[0] ? "" : ", ") + std::to_string(v) + "u";
+    s += "};\n";
+    std::vector<function_case> functions;
+    uint32_t ru = 0;
     for (bool is_signed : {false, true}) {
         std::string type = is_signed ? "int" : "unsigned int";
         for (const comparison &c : comparisons) {
@@ -238,11 +240,10 @@ TEST(Conditional16Sim, ComparisonsOfProgramMemoryValues) {
             for (const char *side : {"_rl", "_rr"}) {
                 bool left = side[2] == 'l';
                 functions.push_back({base + side,
-                                     [&program_ptr, &values](uint32_t a, uint32_t b) {
+                                     [&ru, &values](uint32_t a, uint32_t b) {
                                          uint32_t i = 0;
                                          while (values[i] != a) i++;
-                                         uint32_t at = harness_address(*program_ptr, "ru") + 2 * i;
-                                         return std::vector<harness_arg>{arg16(at), arg16(b)};
+                                         return std::vector<harness_arg>{arg16(ru + 2 * i), arg16(b)};
                                      },
                                      [&c, is_signed, left](uint32_t a, uint32_t b) {
                                          int32_t x = value_of(a, is_signed), y = value_of(b, is_signed);
@@ -252,7 +253,8 @@ TEST(Conditional16Sim, ComparisonsOfProgramMemoryValues) {
         }
     }
     harness_program program = harness_build(s);
-    program_ptr = &program;
+    ASSERT_TRUE(program.ok) << program.error;
+    ru = harness_address(program, "ru");
     run_functions(program, functions, values);
 }
 

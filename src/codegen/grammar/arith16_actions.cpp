@@ -1,5 +1,5 @@
 // The action templates of the 16-bit add, and, or, xor and subtraction
-// rules.
+// rules, whose sequence template also serves the 16-bit compares.
 #include "codegen/grammar/arith16_actions.h"
 
 #include <cstdlib>

@@ -4,7 +4,9 @@
 //
 // Most rules of this family differ only in where their operands lie and in
 // the order of the byte instructions, so one template, a16, reads the
-// rule's shape and its instruction sequence from the rule line:
+// rule's shape and its instruction sequence from the rule line. The 16-bit
+// compares, equality tests and tests for non-zero are such rules too: they
+// leave no value, only the flag that answers (shape "-=L,R").
 //
 // shape "D=L,R/ORDER": the result's place D, the places of the left and the
 // right operand, and the order in which the two leaves' code is joined (LR
