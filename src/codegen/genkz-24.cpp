@@ -389,6 +389,8 @@ ocode_t *s_shift_left_byte(int n, sym_record *x, int32_t x_off, int x_banked, lo
         } else {
             movff(PRODLsym, 1, POSTINC0sym, 0);
         }
+        // FSR0 back on the first byte, where the value's consumer reads it.
+        add(ikz_SUBFSR(0, 3));
         return list;
     }
     add(ikz_TBLRD());
@@ -409,6 +411,8 @@ ocode_t *s_shift_left_byte(int n, sym_record *x, int32_t x_off, int x_banked, lo
         movff(PRODLsym, 1, TABLATsym, 0);
     }
     add(ikz_TBLWT());
+    // TBLPTR back on the first byte.
+    for (int i = 1; i < n; i++) add(ikz_TBLRDPOSTDEC());
     return list;
 }
 
