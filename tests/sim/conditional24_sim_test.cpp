@@ -174,7 +174,7 @@ std::vector<uint32_t> edge_constants(const width &w) {
 // frame slot, a banked or an access-RAM global, behind a pointer or in
 // program memory (through a pointer to program memory passed as well);
 // each called with values on both sides of every constant.
-void constant_table(const width &w) {
+void constant_table(const width &w, bool is_signed) {
     std::string s = "";
     struct case_ {
         std::string name;
@@ -189,32 +189,30 @@ void constant_table(const width &w) {
         {"_m", "m = a;", "m", "", ""}, {"_p", "g = a; p = &g;", "*p", "", ""},
         {"_r", "", "*q", "", ""},
     };
-    for (bool is_signed : {false, true}) {
-        std::string sfx = is_signed ? "s" : "u", t = w.type(is_signed);
-        s += globals(w, is_signed, sfx);
-        for (const comparison &c : comparisons)
-            for (uint32_t k : edge_constants(w))
-                for (const place_form &f : forms)
-                    for (bool const_left : {false, true}) {
-                        // Signed, a value behind a pointer has rules only
-                        // for x < k and k > x (and their negations), one in
-                        // program memory none.
-                        std::string tag = f.tag, op = c.name;
-                        bool lt_like = op == "lt" || op == "ge", gt_like = op == "gt" || op == "le";
-                        if (is_signed && tag == "_p" && ((lt_like && const_left) || (gt_like && !const_left))) continue;
-                        if (is_signed && tag == "_r" && (lt_like || gt_like)) continue;
-                        // A test of a pointed-to value for 0 has no rule.
-                        if (tag == "_p" && k == 0) continue;
-                        char hex[16];
-                        snprintf(hex, sizeof hex, "%x", k);
-                        std::string name = sfx + c.name + "_" + hex + f.tag + (const_left ? "_l" : "_r");
-                        std::string literal = "(" + t + ")0x" + hex, x = rename(f.left, sfx);
-                        s += "unsigned char " + name + "(" + t + " a, rom " + t + " *q) { " +
-                             rename(f.left_setup, sfx) + " return " + (const_left ? literal : x) + " " + c.op + " " +
-                             (const_left ? x : literal) + "; }\n";
-                        cases.push_back({name, is_signed, &c, k, const_left});
-                    }
-    }
+    std::string sfx = is_signed ? "s" : "u", t = w.type(is_signed);
+    s += globals(w, is_signed, sfx);
+    for (const comparison &c : comparisons)
+        for (uint32_t k : edge_constants(w))
+            for (const place_form &f : forms)
+                for (bool const_left : {false, true}) {
+                    // Signed, a value behind a pointer has rules only
+                    // for x < k and k > x (and their negations), one in
+                    // program memory none.
+                    std::string tag = f.tag, op = c.name;
+                    bool lt_like = op == "lt" || op == "ge", gt_like = op == "gt" || op == "le";
+                    if (is_signed && tag == "_p" && ((lt_like && const_left) || (gt_like && !const_left))) continue;
+                    if (is_signed && tag == "_r" && (lt_like || gt_like)) continue;
+                    // A test of a pointed-to value for 0 has no rule.
+                    if (tag == "_p" && k == 0) continue;
+                    char hex[16];
+                    snprintf(hex, sizeof hex, "%x", k);
+                    std::string name = sfx + c.name + "_" + hex + f.tag + (const_left ? "_l" : "_r");
+                    std::string literal = "(" + t + ")0x" + hex, x = rename(f.left, sfx);
+                    s += "unsigned char " + name + "(" + t + " a, rom " + t + " *q) { " +
+                         rename(f.left_setup, sfx) + " return " + (const_left ? literal : x) + " " + c.op + " " +
+                         (const_left ? x : literal) + "; }\n";
+                    cases.push_back({name, is_signed, &c, k, const_left});
+                }
     // The values of the parameter: the edges and each constant's
     // neighbours, also kept in program memory for the _r forms.
     std::set<uint32_t> values;
@@ -238,8 +236,10 @@ void constant_table(const width &w) {
     }
 }
 
-TEST(Conditional24Sim, ShortLongsAgainstConstants) { constant_table(short_long); }
-TEST(Conditional24Sim, LongsAgainstConstants) { constant_table(long_int); }
+TEST(Conditional24Sim, UnsignedShortLongsAgainstConstants) { constant_table(short_long, false); }
+TEST(Conditional24Sim, SignedShortLongsAgainstConstants) { constant_table(short_long, true); }
+TEST(Conditional24Sim, UnsignedLongsAgainstConstants) { constant_table(long_int, false); }
+TEST(Conditional24Sim, SignedLongsAgainstConstants) { constant_table(long_int, true); }
 
 // Values in program memory, read through a pointer to program memory,
 // against a parameter and (unsigned) a banked and an access-RAM global,

@@ -2,8 +2,11 @@
 // sequence each rule's actions build from its operands' records, with the
 // leaves' code (K1, K2) where each rule places it, and the stack-usage
 // records of the forms that pop a pushed operand.
+#include <functional>
+
 #include "action_fixture.h"
 #include "frontend/const.h"
+#include "sim_code.h"
 #include "translate/pcodell.h"
 
 namespace codegen_test {
@@ -395,47 +398,35 @@ TEST_F(Conditional24, FrameOffsetsWrap) {
 // handed to the expression reaches both arms.
 TEST_F(Conditional24, ConditionalExpressions) {
     sym_record *else_label = sym_create_label("E"), *end_label = sym_create_label("X");
-    auto cond = [&](int opcode) {
-        pcodell_t *p = node(opcode);
-        p->data.expr.cond.else_label = else_label;
-        p->data.expr.cond.end_label = end_label;
-        return p;
-    };
     attrib_record dest{};
     dest.sym = h;
     dest.offset = 3;
     attrib_record seen[3];
-    auto arm = [&](int i) {
-        return [&, i](attrib_record *r) {
-            seen[i] = *r;
-            r->ilist = leaf_code(i);
-        };
+    auto arms = [&] {
+        for (attrib_record &r : seen) r = attrib_record{};
+        return std::vector<leaf_reduction>{noting(seen[0], 0), noting(seen[1], 1), noting(seen[2], 2)};
     };
-    struct row {
-        int rule;
-        const char *branch;
-    } rows[] = {{2155, "OC_BNC E"}, {2156, "OC_BC E"}, {2157, "OC_BNZ E"}, {2158, "OC_BZ E"},
-                {2160, "OC_BNC E"}, {2161, "OC_BC E"}, {2162, "OC_BNZ E"}, {2163, "OC_BZ E"}};
-    for (const row &r : rows) {
-        for (attrib_record &a : seen) a = attrib_record{};
-        attrib_record out = run(r.rule, cond(I_COND24), dest, {arm(0), arm(1), arm(2)});
-        EXPECT_EQ(listing(out.ilist), lines({"OC_LABEL: K1", r.branch, "OC_LABEL: K2", "OC_LABEL: K3"})) << r.rule;
-        EXPECT_EQ(seen[0].sym, nullptr) << r.rule;  // the condition sees no destination
-        EXPECT_EQ(seen[1].sym, h) << r.rule;
-        EXPECT_EQ(seen[1].offset, 3) << r.rule;
-        EXPECT_EQ(out.sym, h) << r.rule;
-        EXPECT_EQ(out.offset, 3) << r.rule;
-        objFree(out.ilist);
-    }
-    for (int rule : {2159, 2164}) {
-        for (attrib_record &a : seen) a = attrib_record{};
-        attrib_record out = run(rule, cond(I_CONDSEP), dest, {arm(0), arm(1), arm(2)});
-        EXPECT_EQ(listing(out.ilist), lines({"OC_LABEL: K1", "OC_BRANCH X", "OC_LABEL: K2", "OC_LABEL: K3"})) << rule;
-        EXPECT_EQ(seen[0].sym, h) << rule;
-        EXPECT_EQ(seen[0].offset, 3) << rule;
-        EXPECT_EQ(seen[2].sym, h) << rule;
-        EXPECT_EQ(seen[2].offset, 3) << rule;
-        EXPECT_EQ(seen[1].sym, nullptr) << rule;
+    const char *branches[] = {"OC_BNC E", "OC_BC E", "OC_BNZ E", "OC_BZ E"};
+    for (int first : {2155, 2160}) {
+        for (int k = 0; k < 4; k++) {
+            attrib_record out = run(first + k, conditional(I_COND24, else_label, end_label), dest, arms());
+            EXPECT_EQ(listing(out.ilist), lines({"OC_LABEL: K1", branches[k], "OC_LABEL: K2", "OC_LABEL: K3"}))
+                << first + k;
+            EXPECT_EQ(seen[0].sym, nullptr) << first + k << ": the condition sees no destination";
+            EXPECT_EQ(seen[1].sym, h) << first + k;
+            EXPECT_EQ(seen[1].offset, 3) << first + k;
+            EXPECT_EQ(out.sym, h) << first + k;
+            EXPECT_EQ(out.offset, 3) << first + k;
+            objFree(out.ilist);
+        }
+        attrib_record out = run(first + 4, conditional(I_CONDSEP, else_label, end_label), dest, arms());
+        EXPECT_EQ(listing(out.ilist), lines({"OC_LABEL: K1", "OC_BRANCH X", "OC_LABEL: K2", "OC_LABEL: K3"}))
+            << first + 4;
+        for (int i : {0, 2}) {
+            EXPECT_EQ(seen[i].sym, h) << first + 4;
+            EXPECT_EQ(seen[i].offset, 3) << first + 4;
+        }
+        EXPECT_EQ(seen[1].sym, nullptr) << first + 4 << ": the else label is no arm";
         objFree(out.ilist);
     }
 }
@@ -443,24 +434,94 @@ TEST_F(Conditional24, ConditionalExpressions) {
 // The constant conditions the labeller prices are checked again, a float
 // is no operand of an ordered compare, and an address has no fourth byte.
 TEST_F(Conditional24, ConditionsThatDoNotHoldAreInternalErrors) {
-    auto run_rule = [this](int rule, pcodell_t *p, std::vector<leaf_reduction> leaves) {
-        run(rule, p, attrib_record{}, std::move(leaves));
-    };
     leaf_reduction slot = at(0, nullptr, 3);
     EXPECT_DEATH(run_rule(2014, node(I_LT24U, nullptr, cnst(I_CNST24, 1)), {slot}), "Internal compiler error");
     EXPECT_DEATH(run_rule(2109, node(I_GT24S, cnst(I_CNST24, 2), nullptr), {slot}), "Internal compiler error");
     EXPECT_DEATH(run_rule(2285, node(I_GT32U, nullptr, cnst(I_CNST32, 0x100)), {slot}), "Internal compiler error");
     EXPECT_DEATH(run_rule(2321, node(I_GT32S, cnst(I_CNST32, 0x80000000u), nullptr), {slot}),
                  "Internal compiler error");
-    leaf_reduction real = [](attrib_record *r) {
-        r->gcnst.type = FLOAT_CONST;
-        r->gcnst.value = 0x3F800000;
-        r->ilist = nullptr;
-    };
-    EXPECT_DEATH(run_rule(2010, node(I_LT24U), {slot, real}), "Internal compiler error");
-    EXPECT_DEATH(run_rule(2040, node(I_LT24S), {real, slot}), "Internal compiler error");
-    EXPECT_DEATH(run_rule(2281, node(I_GT32U), {slot, real}), "Internal compiler error");
+    EXPECT_DEATH(run_rule(2010, node(I_LT24U), {slot, real()}), "Internal compiler error");
+    EXPECT_DEATH(run_rule(2040, node(I_LT24S), {real(), slot}), "Internal compiler error");
+    EXPECT_DEATH(run_rule(2281, node(I_GT32U), {slot, real()}), "Internal compiler error");
     EXPECT_DEATH(run_rule(2229, node(I_LT32S), {slot, address(g, 0)}), "Internal compiler error");
+}
+
+// The forms whose operands C code does not reach yet (a value pushed on
+// the software stack, a zero-extended byte in W) run on the simulator: a
+// frame value against the other operand over pairs around each boundary,
+// the flag checked against what C defines and the pushed bytes popped.
+TEST_F(Conditional24, PushedAndZeroExtendedOperandsOnTheSimulator) {
+    enum op { LT, GT, EQ };
+    struct rule_case {
+        int rule, n;
+        op relation;
+        bool is_signed;
+        kind other;  // MARG or W
+        bool other_left;
+    };
+    const rule_case rules[] = {
+        {2004, 3, LT, false, MARG, false}, {2005, 3, LT, false, MARG, true}, {2029, 3, LT, true, MARG, false},
+        {2030, 3, LT, true, MARG, true},   {2071, 3, GT, false, MARG, false}, {2072, 3, GT, false, MARG, true},
+        {2099, 3, GT, true, MARG, false},  {2100, 3, GT, true, MARG, true},   {2139, 3, EQ, false, MARG, false},
+        {2140, 3, EQ, false, MARG, true},  {2186, 4, LT, false, MARG, false}, {2187, 4, LT, false, MARG, true},
+        {2223, 4, LT, true, MARG, false},  {2224, 4, LT, true, MARG, true},   {2275, 4, GT, false, MARG, false},
+        {2276, 4, GT, false, MARG, true},  {2309, 4, GT, true, MARG, false},  {2310, 4, GT, true, MARG, true},
+        {2353, 4, EQ, false, MARG, false}, {2354, 4, EQ, false, MARG, true},  {2012, 3, LT, false, W, false},
+        {2013, 3, LT, false, W, true},     {2044, 3, LT, true, W, false},     {2045, 3, LT, true, W, true},
+        {2079, 3, GT, false, W, false},    {2080, 3, GT, false, W, true},     {2112, 3, GT, true, W, false},
+        {2113, 3, GT, true, W, true},      {2149, 3, EQ, false, W, false},    {2150, 3, EQ, false, W, true},
+        {2194, 4, LT, false, W, false},    {2195, 4, LT, false, W, true},     {2234, 4, LT, true, W, false},
+        {2235, 4, LT, true, W, true},      {2283, 4, GT, false, W, false},    {2284, 4, GT, false, W, true},
+        {2319, 4, GT, true, W, false},     {2320, 4, GT, true, W, true},      {2363, 4, EQ, false, W, false},
+        {2364, 4, EQ, false, W, true},
+    };
+    constexpr uint32_t STACK = 0x300;
+    constexpr int32_t SLOT = 3;
+    for (const rule_case &c : rules) {
+        uint32_t mask = c.n == 4 ? 0xFFFFFFFFu : 0xFFFFFFu, top = 1u << (8 * c.n - 1);
+        auto value = [&](uint32_t bits) -> int64_t {
+            bits &= mask;
+            return c.is_signed && (bits & top) ? static_cast<int64_t>(bits) - (int64_t{1} << (8 * c.n)) : bits;
+        };
+        // The other operand's values: any n bytes pushed, a byte in W.
+        std::vector<uint32_t> others = {0, 1, 0x7F, 0x80, 0xFF};
+        if (c.other == MARG)
+            for (uint32_t v : {0x100u, 0x1FFu, top - 1, top, top + 1, mask - 1, mask, 0x123456u & mask})
+                others.push_back(v);
+        std::vector<uint32_t> frames = {0, 1, 0x7F, 0x80, 0xFF, 0x100, 0x180, top - 1, top, mask - 0x7F, mask};
+        for (uint32_t other : others)
+            for (uint32_t frame : frames) {
+                char what[64];
+                snprintf(what, sizeof what, "rule %d frame 0x%x other 0x%x", c.rule, frame, other);
+                StkAdjListStartPtr = StkAdjListPtr = nullptr;
+                leaf_reduction frame_leaf = at(c.other_left ? 1 : 0, nullptr, SLOT);
+                leaf_reduction other_leaf = at(c.other_left ? 0 : 1, nullptr, 0);
+                std::vector<leaf_reduction> leaves = c.other_left ? std::vector<leaf_reduction>{other_leaf, frame_leaf}
+                                                                  : std::vector<leaf_reduction>{frame_leaf, other_leaf};
+                attrib_record out = run(c.rule, node(I_LT24S), attrib_record{}, leaves);
+                sim_machine m = sim_with_code(out.ilist, {});
+                objFree(out.ilist);
+                sim_write_data_n(m, FRAME + SLOT, frame, c.n);
+                uint32_t sp = STACK;
+                if (c.other == MARG) {
+                    sim_write_data_n(m, STACK, other, c.n);
+                    sp += c.n;
+                } else {
+                    sim_set_w(m, static_cast<uint8_t>(other));
+                }
+                sim_set_fsr(m, 1, static_cast<uint16_t>(sp));
+                if (!sim_run(m)) {
+                    ADD_FAILURE() << what;
+                    continue;
+                }
+                int64_t f = value(frame), o = c.other == W ? other : value(other);
+                int64_t l = c.other_left ? o : f, r = c.other_left ? f : o;
+                bool want = c.relation == LT ? l < r : c.relation == GT ? l > r : l == r;
+                bool got = c.relation == EQ ? sim_flag(m, SIM_Z) : !sim_flag(m, SIM_C);
+                EXPECT_EQ(got, want) << what;
+                EXPECT_EQ(sim_fsr(m, 1), STACK) << what;
+            }
+    }
 }
 
 }  // namespace
