@@ -176,15 +176,17 @@ std::string expanded(const std::string &body, const std::string &op, const std::
 using body_of = std::function<std::string(const form &, bool left, const std::string &count)>;
 template <size_t N>
 void shifts(const width &w, const form (&forms)[N], const body_of &body) {
-    std::string src = globals(w);
-    std::vector<call_case> cases;
     std::vector<uint32_t> constants;
     for (int k = 0; k < w.bits; k++) constants.push_back(k);
     if (w.bits == 8) constants.insert(constants.end(), {8, 9});
     std::vector<uint32_t> run_time = {0, 1, static_cast<uint32_t>(w.bits - 1)};
     if (w.bits == 8) run_time.insert(run_time.end(), {8, 255});
     int bits = w.bits;
+    // One program per direction: both would not fit in program memory
+    // unoptimized at 32 bits.
     for (bool left : {true, false}) {
+        std::string src = globals(w);
+        std::vector<call_case> cases;
         for (const form &f : forms) {
             std::string prefix = std::string(left ? "shl_" : "shr_") + f.name + "_";
             for (uint32_t k : constants) {
@@ -204,8 +206,8 @@ void shifts(const width &w, const form (&forms)[N], const body_of &body) {
             cases.push_back({prefix + "n", f.rom, true,
                              [bits, left](uint32_t x, uint32_t n) { return shifted(bits, left, x, n); }, run_time});
         }
+        run_cases(w, src, cases);
     }
-    run_cases(w, src, cases);
 }
 
 void value_shifts(const width &w) {
