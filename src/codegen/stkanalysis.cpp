@@ -1,6 +1,8 @@
 // The stack-usage record list.
 #include "codegen/stkanalysis.h"
 
+#include <cstdlib>
+
 #include "codegen/genkz.h"
 #include "codegen/inst.h"
 #include "codegen/ocode.h"
@@ -26,6 +28,36 @@ void insert_in_stk_analysis_lst(ocode_t *fragment, int delta, int kind, sym_reco
     else
         StkAdjListStartPtr = entry;
     StkAdjListPtr = entry;
+}
+
+int stk_analysis_names(const ocode_t *node) {
+    for (stk_analysis_entry *e = StkAdjListStartPtr; e; e = e->next)
+        if (e->inst == node) return 1;
+    return 0;
+}
+
+void stk_analysis_node_removed(const ocode_t *node, ocode_t *heir) {
+    stk_analysis_entry *prev = nullptr;
+    for (stk_analysis_entry *e = StkAdjListStartPtr, *next; e; e = next) {
+        next = e->next;
+        if (e->inst != node) {
+            prev = e;
+            continue;
+        }
+        if (heir && e->delta != 0) {
+            e->inst = heir;
+            e->kind = STK_ADJUST;
+            e->sym = nullptr;
+            prev = e;
+            continue;
+        }
+        if (prev)
+            prev->next = next;
+        else
+            StkAdjListStartPtr = next;
+        if (StkAdjListPtr == e) StkAdjListPtr = prev;
+        free(e);
+    }
 }
 
 }  // namespace kz

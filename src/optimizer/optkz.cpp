@@ -10,12 +10,17 @@
 #include "codegen/genkz.h"
 #include "codegen/inst.h"
 #include "codegen/ocode.h"
+#include "codegen/stkanalysis.h"
 #include "common/assert.h"
 #include "common/cerror.h"
 #include "common/strutil.h"
 #include "devices/mginst.h"
 #include "frontend/symtbl.h"
 #include "optimizer/optkz_block.h"
+#include "optimizer/optkz_copy.h"
+#include "optimizer/optkz_dead.h"
+#include "optimizer/optkz_pa.h"
+#include "optimizer/optkz_rstore.h"
 #include "optimizer/optkz_banking.h"
 #include "optimizer/optkz_branch.h"
 #include "optimizer/optkz_peephole.h"
@@ -144,8 +149,9 @@ void s_optimize_section(section_record *scn) {
             before->next = functions->bfunct;
             functions->bfunct->prev = before;
         }
-        // Procedural abstraction runs here, on the relinked code, before
-        // the post-processing peephole pass.
+        if (do_procedural_abstraction)
+            for (int i = 0; i < procedural_abstraction_count; i++)
+                if (!perform_procedural_abstraction(scn->first_record, functions->bfunct)) break;
         s_post_process_peephole_optimizations(functions->bfunct);
         s_free_function_list(functions);
     }
@@ -293,19 +299,37 @@ void s_optimize_function(function_entry *function) {
         if (do_branch_optimizations) changed |= s_until_unchanged([&] { return s_block_branch_optimizations(blocks); });
         if (do_unreachable_code_removal)
             changed |= s_until_unchanged([&] { return s_unreachable_code_removal(blocks); });
-        // The data-flow passes (copy propagation, redundant stores, dead
-        // code) plug in here and on the second set of blocks below.
+        if (do_copy_propagation && opt_copy_propagation(blocks)) changed = true;
+        if (do_redundant_store_elimination && opt_redundant_store_elimination(blocks)) changed = true;
         s_convert_block_branches(blocks);
         s_free_basic_blocks(blocks);
         blocks = s_calculate_basic_blocks(first, &counter);
+        if (do_dead_code_removal && s_remove_dead_code(function->sym, blocks)) changed = true;
         s_convert_block_branches(blocks);
         s_free_basic_blocks(blocks);
         if (iteration >= 9 || !changed) break;
     }
 }
 
+namespace {
+
+bool s_can_carry_record(const ocode_t *n) { return n->type == OC_INST && n->data.inst.ins->opcode != WORD2; }
+
+// The instruction that takes over the stack-usage records of a node that
+// goes away: the next one after it, else the nearest one before it.
+ocode_t *s_record_heir(const ocode_t *node) {
+    for (ocode_t *n = node->next; n; n = n->next)
+        if (s_can_carry_record(n)) return n;
+    for (ocode_t *n = node->prev; n; n = n->prev)
+        if (s_can_carry_record(n)) return n;
+    return nullptr;
+}
+
+}  // namespace
+
 void remove_instruction(ocode_t *node) {
     if (!node || node->no_optimize) return;
+    if (stk_analysis_flag && s_can_carry_record(node)) stk_analysis_node_removed(node, s_record_heir(node));
     if (node->prev) node->prev->next = node->next;
     if (node->next) node->next->prev = node->prev;
     if (node->type == OC_LABEL && node->data.label.sym && node->data.label.sym->kind == LABEL &&

@@ -58,13 +58,27 @@ public:
         return sym;
     }
 
-    // A void function; with a section name it counts as generated into it.
-    static sym_record *function(const char *name, const char *section = nullptr) {
+    // The same in the access bank.
+    static sym_record *near_variable(const char *name) {
+        sym_record *sym = variable(name);
+        sym->data.var.type->range = NEAR_RANGE;
+        return sym;
+    }
+    // A volatile one in the access bank.
+    static sym_record *volatile_variable(const char *name) {
+        sym_record *sym = near_variable(name);
+        sym->data.var.type->is_volatile = 1;
+        return sym;
+    }
+
+    // A void function (or one returning the given type); with a section
+    // name it counts as generated into it.
+    static sym_record *function(const char *name, const char *section = nullptr, const type_record *returns = nullptr) {
         type_record *type = type_create();
         type->kind = FUNCTION_TYPE;
         type->location = ROM_LOC;
         type->range = NEAR_RANGE;
-        type->next = type_copy(void_type);
+        type->next = type_copy(returns ? returns : void_type);
         sym_record *sym = sym_create_symbol(name, type, EXTERNAL_LINKAGE, NO_SCLASS);
         sym_declare_symbol(sym, 1, NO_LINENO);
         if (section) {

@@ -10,13 +10,6 @@ namespace {
 
 using Peephole = Rounds;
 
-// A file-scope char variable in the access bank.
-sym_record *near_variable(const char *name) {
-    sym_record *sym = Optimizer::variable(name);
-    sym->data.var.type->range = NEAR_RANGE;
-    return sym;
-}
-
 // Each case runs the rounds with every other pass off; the peephole pass
 // always runs.
 TEST_F(Peephole, BlockRewrites) {
@@ -27,7 +20,7 @@ TEST_F(Peephole, BlockRewrites) {
     } cases[] = {
         {"MOVFF of a near variable to W becomes MOVF on the access bank",
          [](Rounds &t) {
-             t.movff(near_variable("x"), WREGsym);
+             t.movff(Optimizer::near_variable("x"), WREGsym);
              t.i(ikz_RETURN(0));
          },
          "{f; movf x, 0, 0; return 0; }"},
@@ -39,8 +32,8 @@ TEST_F(Peephole, BlockRewrites) {
          "{f; movff x; word2 WREG; return 0; }"},
         {"MOVF sets Z and N: not while a branch still reads the flags of before",
          [](Rounds &t) {
-             t.i(ikz_opWF(DECF, near_variable("y"), 0, 1, 0));
-             t.movff(near_variable("x"), WREGsym);
+             t.i(ikz_opWF(DECF, Optimizer::near_variable("y"), 0, 1, 0));
+             t.movff(Optimizer::near_variable("x"), WREGsym);
              t.bz("L");
              t.i(ikz_ADDLW(1));
              t.at("L");
@@ -49,7 +42,7 @@ TEST_F(Peephole, BlockRewrites) {
          "{f; decf y, 1, 0; movff x; word2 WREG; BZ L1; addlw 1; L1:; return 0; }"},
         {"... nor while a bit test of STATUS reads them",
          [](Rounds &t) {
-             t.movff(near_variable("x"), WREGsym);
+             t.movff(Optimizer::near_variable("x"), WREGsym);
              t.c.add(objBTFBSSymbol(STATUSsym, 0, 0, 2, t.L("L"), 1, "t.c"));
              t.i(ikz_ADDLW(1));
              t.at("L");
@@ -59,8 +52,8 @@ TEST_F(Peephole, BlockRewrites) {
         {"... nor while a block it goes on to reads them first",
          [](Rounds &t) {
              t.bc("L");
-             t.i(ikz_opWF(DECF, near_variable("y"), 0, 1, 0));
-             t.movff(near_variable("x"), WREGsym);
+             t.i(ikz_opWF(DECF, Optimizer::near_variable("y"), 0, 1, 0));
+             t.movff(Optimizer::near_variable("x"), WREGsym);
              t.at("L");
              t.bz("M");
              t.i(ikz_ADDLW(1));
@@ -70,7 +63,7 @@ TEST_F(Peephole, BlockRewrites) {
          "{f; BC L1; decf y, 1, 0; movff x; word2 WREG; L1:; BZ L2; addlw 1; L2:; return 0; }"},
         {"... but when something sets them again first",
          [](Rounds &t) {
-             t.movff(near_variable("x"), WREGsym);
+             t.movff(Optimizer::near_variable("x"), WREGsym);
              t.i(ikz_ADDLW(1));
              t.bz("L");
              t.i(ikz_ADDLW(2));
@@ -80,7 +73,7 @@ TEST_F(Peephole, BlockRewrites) {
          "{f; movf x, 0, 0; addlw 1; BZ L1; addlw 2; L1:; return 0; }"},
         {"MOVFF of W to a near variable becomes MOVWF",
          [](Rounds &t) {
-             t.movff(WREGsym, near_variable("x"));
+             t.movff(WREGsym, Optimizer::near_variable("x"));
              t.movff(WREGsym, Optimizer::variable("y"));
              t.i(ikz_RETURN(0));
          },
@@ -183,7 +176,7 @@ TEST_F(Peephole, ACallBeforeAReturnBecomesAJump) {
 TEST_F(Peephole, FunctionsWithInlineAssemblyGetOnlyTheJump) {
     f->has_inline_asm = 1;
     sym_record *g = function("g");
-    sym_record *x = near_variable("x");
+    sym_record *x = Optimizer::near_variable("x");
     movff(x, WREGsym);
     i(ikz_CALL(g, 0, 0));
     i(ikz_CALL2(g, 0, 0));

@@ -1,7 +1,8 @@
 // Random functions of loads, stores, bank selections, skips and forward
 // branches, run on the simulator unoptimized and at every optimization
 // setting: the data memory and W must end the same (the status flags may
-// differ, as MOVF sets flags that MOVFF leaves alone). The seed is fixed, so
+// differ, as MOVF sets flags that MOVFF leaves alone, and so may BSR, whose
+// last selection dead-code removal drops when no access follows it). The seed is fixed, so
 // a failure repeats; its message names the function's number.
 #include <random>
 #include <vector>
@@ -18,6 +19,7 @@ using codegen_test::SIM_CODE;
 
 constexpr uint32_t FRAME = 0x400;
 constexpr uint32_t STATUS_ADDRESS = 0xFD8;
+constexpr uint32_t BSR_ADDRESS = 0xFE0;
 
 struct variable_place {
     const char *name;
@@ -65,6 +67,12 @@ void build(generator &g, code &c, sym_record *f) {
             return later.empty() ? nullptr : later[g.pick(static_cast<int>(later.size()))];
         };
         sym_record *v = g.var(), *w = g.var();
+        // As generated code does, a banked access follows a selection of
+        // its bank (often a redundant one); the optimizer may take BSR to
+        // hold that bank.
+        auto bank = [&](sym_record *s) {
+            if (g.access(s)) c.inst(ikz_BANKSEL(s, 0));
+        };
         switch (g.pick(14)) {
         case 0: c.inst(ikz_MOVLW(g.literal())); break;
         case 1: {
@@ -72,8 +80,12 @@ void build(generator &g, code &c, sym_record *f) {
             c.inst(ikz_opLW(ops[g.pick(4)], g.literal()));
             break;
         }
-        case 2: c.inst(ikz_MOVWF(v, 0, g.access(v))); break;
+        case 2:
+            bank(v);
+            c.inst(ikz_MOVWF(v, 0, g.access(v)));
+            break;
         case 3: {
+            bank(v);
             static const int ops[] = {MOVF, ADDWF, INCF, DECF, SUBWF, COMF};
             c.inst(ikz_opWF(ops[g.pick(6)], v, 0, g.pick(2), g.access(v)));
             break;
@@ -90,10 +102,12 @@ void build(generator &g, code &c, sym_record *f) {
         case 7:
         case 8:
             // A skip, often over a branch as generated tests give them.
-            if (g.pick(2))
+            if (g.pick(2)) {
                 c.inst(ikz_TSTFSZ(g.vars[0], 0));
-            else
+            } else {
+                bank(v);
                 c.inst(g.pick(2) ? ikz_CPFSEQ(v, 0) : ikz_opWF(INCFSZ, v, 0, 1, g.access(v)));
+            }
             if (sym_record *t = g.pick(2) ? target() : nullptr) c.add(objBranchSymbol(t, 1, "t.c"));
             break;
         case 9:
@@ -138,7 +152,8 @@ public:
     // The function with the given seed, compiled at a setting: its words.
     std::vector<uint16_t> compile(unsigned seed, int global, int *off) {
         g.random.seed(seed);
-        sym_record *f = function(("f" + std::to_string(count++)).c_str(), ".code_prog.o");
+        // Returning char, so that W is a result that must survive.
+        sym_record *f = function(("f" + std::to_string(count++)).c_str(), ".code_prog.o", char_type);
         code c;
         build(g, c, f);
         section_record *scn = sym_get_default_code_section();
@@ -172,6 +187,7 @@ public:
         if (!codegen_test::sim_run(m)) return {};
         std::vector<uint8_t> out(m.data, m.data + sim_data_size);
         out[STATUS_ADDRESS] = 0;
+        out[BSR_ADDRESS] = 0;
         return out;
     }
 
@@ -186,7 +202,10 @@ TEST_F(RandomCode, OptimizedRunsLeaveWhatUnoptimizedRunsLeave) {
                              &do_wreg_tracking,
                              &do_code_straightening,
                              &do_tail_merging,
-                             &do_unreachable_code_removal};
+                             &do_unreachable_code_removal,
+                             &do_copy_propagation,
+                             &do_redundant_store_elimination,
+                             &do_dead_code_removal};
     int failures = 0;
     for (unsigned seed = 1; seed <= 300 && failures < 5; seed++) {
         std::vector<uint16_t> plain = compile(seed, 0, nullptr);

@@ -64,6 +64,9 @@ enum : unsigned {
     P_STRAIGHT = 8,   // s
     P_TAIL = 16,      // t
     P_UNREACH = 32,   // u
+    P_COPY = 64,      // p
+    P_RSTORE = 128,   // r
+    P_DEAD = 256,     // d
 };
 
 class Rounds : public Optimizer {
@@ -78,7 +81,6 @@ public:
     }
     void TearDown() override {
         set_passes(~0u);
-        do_copy_propagation = do_redundant_store_elimination = do_dead_code_removal = 1;
         Optimizer::TearDown();
     }
     static void set_passes(unsigned passes) {
@@ -88,6 +90,9 @@ public:
         do_code_straightening = (passes & P_STRAIGHT) != 0;
         do_tail_merging = (passes & P_TAIL) != 0;
         do_unreachable_code_removal = (passes & P_UNREACH) != 0;
+        do_copy_propagation = (passes & P_COPY) != 0;
+        do_redundant_store_elimination = (passes & P_RSTORE) != 0;
+        do_dead_code_removal = (passes & P_DEAD) != 0;
     }
     // A label symbol by name, made on first use.
     sym_record *L(const char *name) {
@@ -114,6 +119,15 @@ public:
         e.sym = f;
         e.bfunct = c.head;
         s_optimize_function(&e);
+        return listing(c.head);
+    }
+    // Ends the function, splits it into blocks, runs one pass over them and
+    // joins them again; the function's code as text.
+    template <class F> std::string on_blocks(F pass) {
+        basic_block *list = blocks();
+        pass(list);
+        s_convert_block_branches(list);
+        s_free_basic_blocks(list);
         return listing(c.head);
     }
     // Ends the function and splits it into blocks.

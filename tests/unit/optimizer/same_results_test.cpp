@@ -160,6 +160,9 @@ const setting settings[] = {
     {"-Os-", &do_code_straightening, 1},
     {"-Ot-", &do_tail_merging, 1},
     {"-Ou-", &do_unreachable_code_removal, 1},
+    {"-Op-", &do_copy_propagation, 1},
+    {"-Or-", &do_redundant_store_elimination, 1},
+    {"-Od-", &do_dead_code_removal, 1},
 };
 
 // The inputs: a, b, c and the frame slot.
@@ -187,7 +190,8 @@ public:
     // Builds the function and runs the optimizer with the setting; the
     // function's program words.
     std::vector<uint16_t> compile(const program &prog, const setting &s, int *words) {
-        sym_record *f = function(("f" + std::to_string(count++)).c_str(), ".code_prog.o");
+        // Returning char, so that W is a result that must survive.
+        sym_record *f = function(("f" + std::to_string(count++)).c_str(), ".code_prog.o", char_type);
         builder p;
         p.c.begin(f);
         prog.body(p, v);

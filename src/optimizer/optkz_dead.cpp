@@ -1,0 +1,199 @@
+// Dead-code removal over the use-definition chains.
+#include "optimizer/optkz_dead.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "codegen/genkz.h"
+#include "codegen/inst.h"
+#include "codegen/ocode.h"
+#include "common/assert.h"
+#include "devices/mginst.h"
+#include "frontend/symtbl.h"
+#include "frontend/type.h"
+#include "optimizer/optkz_block.h"
+#include "optimizer/optkz_dfa.h"
+#include "translate/trnkz.h"
+
+namespace kz {
+
+namespace {
+
+struct work_item {
+    basic_block *block;
+    ocode_t *node;
+    work_item *next;
+    work_item *prev;
+};
+
+bool s_is_volatile(const sym_record *sym) {
+    return sym && sym->kind == VARIABLE && sym->data.var.type && sym->data.var.type->is_volatile;
+}
+
+// Marks a node essential, with the second word of a two-word instruction.
+void s_mark(ocode_t *node) {
+    node->dce_flags |= DCE_ESSENTIAL;
+    switch (ocode_opcode(node)) {
+    case CALL:
+    case GOTO:
+    case LFSR:
+    case MOVFF:
+    case MOVSF:
+    case MOVSS:
+        if (node->next) node->next->dce_flags |= DCE_ESSENTIAL;
+        break;
+    default: break;
+    }
+}
+
+void s_initialize_essential(const type_record *return_type, basic_block *blocks, bitset_map *defs,
+                            bitset_map *uses) {
+    basic_block *exit = s_last_block(blocks);
+    const bitset *in = exit ? exit->in : nullptr;
+    for (uint32_t i = 0; in && i < defs->nrefs; i++)
+        if (s_test_bit(in, i) && s_is_def_essential(return_type, defs->ref[i])) s_mark(defs->ref[i]->oc);
+    for (uint32_t i = 0; i < defs->nrefs; i++)
+        if (defs->ref[i]->type == SYM_REF && s_is_volatile(defs->ref[i]->sym)) s_mark(defs->ref[i]->oc);
+    // A read of a volatile object has an effect of its own (it can clear a
+    // flag or take a byte from a receive buffer), whether or not anything
+    // uses the value read.
+    for (uint32_t i = 0; i < uses->nrefs; i++)
+        if (uses->ref[i]->type == SYM_REF && s_is_volatile(uses->ref[i]->sym)) s_mark(uses->ref[i]->oc);
+    for (basic_block *b = blocks; b; b = b->next) {
+        ocode_t *last = nullptr;
+        for (ocode_t *n = b->bblock; n; n = n->next) {
+            last = n;
+            switch (ocode_opcode(n)) {
+            case CALL:
+            case RCALL:
+            case CALLW:
+            case TBLWT:
+            case TBLWTPOSTINC:
+            case TBLWTPOSTDEC:
+            case TBLWTPREINC: s_mark(n); break;
+            default: break;
+            }
+        }
+        if (last && ((last->type >= OC_BRANCH && last->type <= OC_BTFBC) || is_skip_conditional(last) ||
+                     is_return(last)))
+            s_mark(last);
+    }
+}
+
+work_item *s_new_item(basic_block *block, ocode_t *node) {
+    work_item *w = static_cast<work_item *>(calloc(1, sizeof(work_item)));
+    KZ_ASSERT(w != nullptr && "out of memory in dead-code removal");
+    w->block = block;
+    w->node = node;
+    return w;
+}
+
+work_item *s_initialize_worklist(basic_block *blocks) {
+    work_item *head = nullptr;
+    for (basic_block *b = blocks; b; b = b->next)
+        for (ocode_t *n = b->bblock; n; n = n->next)
+            if (n->dce_flags & DCE_ESSENTIAL) {
+                work_item *w = s_new_item(b, n);
+                w->next = head;
+                if (head) head->prev = w;
+                head = w;
+            }
+    return head;
+}
+
+}  // namespace
+
+bool s_is_def_essential(const type_record *return_type, const dfa_ref *def) {
+    switch (def->type) {
+    case CC_REF: return false;
+    case PTR_REF:
+    case CALL_REF: return true;
+    default: break;
+    }
+    KZ_ASSERT(def->type == SYM_REF && "reference type");
+    const sym_record *sym = def->sym;
+    if (sym->kind == VARIABLE && sym->data.var.sclass == OVERLAY) return false;
+    if (sym == TBLPTRLsym || sym == TABLATsym || sym == BSRsym) return false;
+    if (sym == WREGsym) return return_type && ll_sizeof_type(return_type) == 1;
+    if (sym->kind == VARIABLE && sym->data.var.sclass == STATIC)
+        return strncmp(sym->name, "__tmp", 5) != 0;
+    if (sym->linkage == EXTERNAL_LINKAGE) return true;
+    KZ_ASSERT(0 && "a definition of a symbol that is neither static nor external reaches the end");
+    return true;
+}
+
+int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, bitset_map *defs, bitset_map *uses) {
+    s_initialize_essential(return_type, blocks, defs, uses);
+    work_item *head = s_initialize_worklist(blocks);
+    for (work_item *w = head; w; w = w->next) {
+        w->node->dce_flags |= DCE_PROCESSED;
+        for (dfa_ref *u = w->node->uses; u; u = u->next)
+            for (def_link *l = u->chain; l; l = l->next) {
+                ocode_t *d = l->ref->oc;
+                s_mark(d);
+                if (d->dce_flags & DCE_PROCESSED) continue;
+                work_item *item = s_new_item(l->ref->block, d);
+                item->prev = w;
+                item->next = w->next;
+                if (w->next) w->next->prev = item;
+                w->next = item;
+            }
+    }
+    for (work_item *w = head, *next; w; w = next) {
+        next = w->next;
+        free(w);
+    }
+    int removed = 0;
+    for (basic_block *b = blocks, *bnext; b; b = bnext) {
+        bnext = b->next;
+        for (ocode_t *n = b->bblock, *next; n; n = next) {
+            next = n == b->eblock ? nullptr : n->next;
+            if ((n->dce_flags & DCE_ESSENTIAL) || n->no_optimize) continue;
+            bool last = next == nullptr;
+            free_bitset(n->reach_in);
+            n->reach_in = nullptr;
+            remove_instruction_from_block(b, n);
+            removed = 1;
+            if (last) break;
+        }
+    }
+    return removed;
+}
+
+bool s_remove_dead_code(sym_record *function, basic_block *blocks) {
+    type_record *rt = type_function_return_type(function->data.var.type);
+    bitset_map *defs = opt_bitmap_defs(blocks);
+    opt_reaching_defs(blocks, defs);
+    bitset_map *uses = opt_bitmap_uses(blocks);
+    opt_build_chains(defs, uses);
+    bool removed = opt_dead_code_removal(rt, blocks, defs, uses) != 0;
+    type_free(rt);
+    for (basic_block *b = blocks; b; b = b->next) {
+        for (bitset **s : {&b->gen, &b->kill, &b->in, &b->out}) {
+            free_bitset(*s);
+            *s = nullptr;
+        }
+        for (ocode_t *n = b->bblock; n; n = n->next) {
+            free_bitset(n->reach_in);
+            n->reach_in = n->gen = n->kill = nullptr;
+            n->uses = nullptr;
+        }
+    }
+    free_bitset_map(defs);
+    free_bitset_map(uses);
+    return removed;
+}
+
+void s_print_defs(basic_block *blocks) {
+    puts("'y' marks essential defs");
+    for (basic_block *b = blocks; b; b = b->next) {
+        printf("block %d:\n", b->number);
+        for (ocode_t *n = b->bblock; n; n = n->next) {
+            printf("%c ", (n->dce_flags & DCE_ESSENTIAL) ? 'y' : ' ');
+            printOcode(n, 1);
+        }
+    }
+}
+
+}  // namespace kz

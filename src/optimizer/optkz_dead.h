@@ -1,0 +1,31 @@
+// Dead-code removal: a mark and sweep over the use-definition chains of
+// one function. Nodes whose results reach the end of the function, stores
+// to and reads of volatile objects, calls, table writes and the branches,
+// skips and returns that end blocks are essential; so is every node whose
+// definitions feed a use of an essential node. The rest is removed.
+#pragma once
+
+#include <cstdint>
+
+namespace kz {
+
+struct basic_block;
+struct bitset_map;
+struct dfa_ref;
+struct type_record;
+struct sym_record;
+
+enum : uint8_t { DCE_ESSENTIAL = 1, DCE_PROCESSED = 2 };
+
+// 1 when it removed a node. The maps, chains and reaching sets must be
+// those of the given blocks.
+int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, bitset_map *defs, bitset_map *uses);
+// One round of it on fresh blocks of the function: the data-flow analysis
+// built before and freed after. True when it removed something.
+bool s_remove_dead_code(sym_record *function, basic_block *blocks);
+// Whether a definition that reaches the end of the function must stay.
+bool s_is_def_essential(const type_record *return_type, const dfa_ref *def);
+// A trace of the essential nodes on standard output.
+void s_print_defs(basic_block *blocks);
+
+}  // namespace kz

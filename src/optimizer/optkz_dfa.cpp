@@ -1,0 +1,924 @@
+// Data-flow analysis: bit sets, the reference maps, reaching definitions,
+// use-definition chains, and the definitions and uses of each node.
+#include "optimizer/optkz_dfa.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+#include "codegen/genkz.h"
+#include "codegen/genkztmp.h"
+#include "codegen/inst.h"
+#include "codegen/ocode.h"
+#include "common/assert.h"
+#include "devices/mginst.h"
+#include "optimizer/optkz_block.h"
+
+namespace kz {
+
+namespace {
+
+template <class T> T *s_new_record() {
+    T *r = static_cast<T *>(calloc(1, sizeof(T)));
+    KZ_ASSERT(r != nullptr && "out of memory in the data-flow analysis");
+    return r;
+}
+
+// Grows the set to at least n words, the new ones zero.
+void s_grow(bitset *s, uint32_t n) {
+    if (s->nwords >= n) return;
+    uint32_t *bits = static_cast<uint32_t *>(realloc(s->bits, n * sizeof(uint32_t)));
+    KZ_ASSERT(bits != nullptr && "out of memory in the data-flow analysis");
+    memset(bits + s->nwords, 0, (n - s->nwords) * sizeof(uint32_t));
+    s->bits = bits;
+    s->nwords = n;
+}
+
+}  // namespace
+
+bitset *alloc_bitset() { return s_new_record<bitset>(); }
+
+void free_bitset(bitset *s) {
+    if (!s) return;
+    free(s->bits);
+    free(s);
+}
+
+bitset *s_copy_bitset(const bitset *s) {
+    bitset *copy = alloc_bitset();
+    if (s && s->nwords) {
+        s_grow(copy, s->nwords);
+        memcpy(copy->bits, s->bits, s->nwords * sizeof(uint32_t));
+    }
+    return copy;
+}
+
+void s_set_bit(bitset *s, uint32_t i) {
+    s_grow(s, i / 32 + 1);
+    s->bits[i / 32] |= 1u << (i % 32);
+}
+
+bool s_test_bit(const bitset *s, uint32_t i) {
+    return s && i / 32 < s->nwords && (s->bits[i / 32] >> (i % 32)) & 1u;
+}
+
+void s_union_bitsets(bitset *a, const bitset *b) {
+    if (!b) return;
+    s_grow(a, b->nwords);
+    for (uint32_t w = 0; w < b->nwords; w++) a->bits[w] |= b->bits[w];
+}
+
+void s_intersect_bitsets(bitset *a, const bitset *b) {
+    if (!b || b->nwords == 0) {
+        free(a->bits);
+        a->bits = nullptr;
+        a->nwords = 0;
+        return;
+    }
+    if (a->nwords == 0) return;
+    s_grow(a, b->nwords);
+    for (uint32_t w = 0; w < a->nwords; w++) a->bits[w] = w < b->nwords ? a->bits[w] & b->bits[w] : 0;
+}
+
+void s_intersect_not_bitsets(bitset *a, const bitset *b) {
+    if (!b) return;
+    uint32_t n = a->nwords < b->nwords ? a->nwords : b->nwords;
+    for (uint32_t w = 0; w < n; w++) a->bits[w] &= ~b->bits[w];
+}
+
+void s_complement_bitset(bitset *s, uint32_t n) {
+    if (!s) return;
+    uint32_t words = n / 32 + 1;
+    s_grow(s, words);
+    s->nwords = words;
+    for (uint32_t w = 0; w < words; w++) s->bits[w] = ~s->bits[w];
+    s->bits[words - 1] &= (1u << (n % 32)) - 1;
+}
+
+bool s_equal_bitsets(const bitset *a, const bitset *b) {
+    if (a->nwords != b->nwords) return false;
+    return a->nwords == 0 || memcmp(a->bits, b->bits, a->nwords * sizeof(uint32_t)) == 0;
+}
+
+void s_print_bitset(const bitset *s, uint32_t width) {
+    uint32_t n = s ? s->nwords : 0;
+    for (uint32_t w = 0; w < n; w++) {
+        for (int b = 0; b < 32; b++) putchar((s->bits[w] >> b) & 1u ? '1' : '0');
+        putchar(' ');
+    }
+    for (uint32_t w = n; w < width; w++) printf("%0*d ", 32, 0);
+    putchar('\n');
+}
+
+// ---- the symbol tree ----
+
+int symrefkeycmp(const sym_record *a, int32_t aoff, const sym_record *b, int32_t boff) {
+    if (a != b) return std::less<const sym_record *>()(a, b) ? -1 : 1;
+    return aoff < boff ? -1 : aoff > boff ? 1 : 0;
+}
+
+bitset *symref_btree_find(symref_btree *tree, const sym_record *sym, int32_t offset) {
+    while (tree) {
+        int c = symrefkeycmp(sym, offset, tree->sym, tree->offset);
+        if (c == 0) return tree->refs;
+        tree = c < 0 ? tree->left : tree->right;
+    }
+    return nullptr;
+}
+
+symref_btree *symref_btree_add(symref_btree *tree, sym_record *sym, int32_t offset, bitset *set) {
+    symref_btree *node = s_new_record<symref_btree>();
+    node->sym = sym;
+    node->offset = offset;
+    node->refs = set;
+    if (!tree) return node;
+    symref_btree *p = tree;
+    for (;;) {
+        symref_btree **child = symrefkeycmp(sym, offset, p->sym, p->offset) < 0 ? &p->left : &p->right;
+        if (!*child) {
+            *child = node;
+            return tree;
+        }
+        p = *child;
+    }
+}
+
+void symref_btree_free(symref_btree *tree) {
+    if (!tree) return;
+    symref_btree_free(tree->left);
+    symref_btree_free(tree->right);
+    free_bitset(tree->refs);
+    free(tree);
+}
+
+// ---- maps ----
+
+namespace {
+
+bitset_map *s_new_map() {
+    bitset_map *map = s_new_record<bitset_map>();
+    for (bitset *&s : map->cc_refs) s = alloc_bitset();
+    map->ptr_refs = alloc_bitset();
+    map->call_refs = alloc_bitset();
+    return map;
+}
+
+// The set a reference's number joins; made for a byte seen first.
+bitset *s_set_of(bitset_map *map, const dfa_ref *ref) {
+    switch (ref->type) {
+    case SYM_REF: {
+        bitset *s = symref_btree_find(map->symref_map, ref->sym, ref->offset);
+        if (!s) {
+            s = alloc_bitset();
+            map->symref_map = symref_btree_add(map->symref_map, ref->sym, ref->offset, s);
+        }
+        return s;
+    }
+    case CC_REF: KZ_ASSERT(ref->flag >= 0 && ref->flag < NUM_FLAGS); return map->cc_refs[ref->flag];
+    case PTR_REF: return map->ptr_refs;
+    case CALL_REF: return map->call_refs;
+    default: KZ_ASSERT(0 && "reference type"); return nullptr;
+    }
+}
+
+}  // namespace
+
+uint32_t s_add_to_map(bitset_map *map, dfa_ref *ref) {
+    if (map->nrefs == map->capacity) {
+        uint32_t capacity = map->capacity ? map->capacity * 2 : 64;
+        dfa_ref **refs = static_cast<dfa_ref **>(realloc(map->ref, capacity * sizeof(dfa_ref *)));
+        KZ_ASSERT(refs != nullptr && "out of memory in the data-flow analysis");
+        map->ref = refs;
+        map->capacity = capacity;
+    }
+    map->ref[map->nrefs] = ref;
+    return map->nrefs++;
+}
+
+void free_bitset_map(bitset_map *map) {
+    if (!map) return;
+    for (uint32_t i = 0; i < map->nrefs; i++) {
+        for (def_link *l = map->ref[i]->chain, *next; l; l = next) {
+            next = l->next;
+            free(l);
+        }
+        free(map->ref[i]);
+    }
+    free(map->ref);
+    for (bitset *s : map->cc_refs) free_bitset(s);
+    free_bitset(map->ptr_refs);
+    free_bitset(map->call_refs);
+    symref_btree_free(map->symref_map);
+    free(map);
+}
+
+bitset_map *opt_bitmap_defs(basic_block *blocks) {
+    bitset_map *map = s_new_map();
+    for (basic_block *b = blocks; b; b = b->next) {
+        ocode_enumerate(b->bblock);
+        s_build_definitions(b, map);
+    }
+    return map;
+}
+
+bitset_map *opt_bitmap_uses(basic_block *blocks) {
+    bitset_map *map = s_new_map();
+    for (basic_block *b = blocks; b; b = b->next) s_build_uses(b, map);
+    return map;
+}
+
+// ---- reaching definitions ----
+
+namespace {
+
+void s_annotate_definitions(basic_block *blocks, bitset_map *defs) {
+    for (uint32_t i = 0; i < defs->nrefs; i++) s_set_bit(defs->ref[i]->oc->gen, i);
+    for (uint32_t i = 0; i < defs->nrefs; i++) {
+        dfa_ref *d = defs->ref[i];
+        switch (d->type) {
+        case SYM_REF: s_union_bitsets(d->oc->kill, symref_btree_find(defs->symref_map, d->sym, d->offset)); break;
+        case CC_REF: s_union_bitsets(d->oc->kill, defs->cc_refs[d->flag]); break;
+        case PTR_REF:
+        case CALL_REF: break;
+        default: KZ_ASSERT(0 && "reference type");
+        }
+    }
+    (void)blocks;
+}
+
+void s_annotate_blocks(basic_block *blocks) {
+    for (basic_block *b = blocks; b; b = b->next) {
+        free_bitset(b->gen);
+        free_bitset(b->kill);
+        free_bitset(b->in);
+        free_bitset(b->out);
+        b->gen = alloc_bitset();
+        b->kill = alloc_bitset();
+        b->in = alloc_bitset();
+        b->out = alloc_bitset();
+        for (ocode_t *n = b->bblock; n; n = n->next) {
+            s_intersect_not_bitsets(b->gen, n->kill);
+            s_union_bitsets(b->gen, n->gen);
+            s_union_bitsets(b->kill, n->kill);
+        }
+    }
+}
+
+void s_compute_block_reaching_refs(basic_block *blocks) {
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (basic_block *b = blocks; b; b = b->next) {
+            bitset *out = s_copy_bitset(b->in);
+            s_intersect_not_bitsets(out, b->kill);
+            s_union_bitsets(out, b->gen);
+            uint32_t words = b->in->nwords;
+            if (b->kill->nwords > words) words = b->kill->nwords;
+            if (b->gen->nwords > words) words = b->gen->nwords;
+            s_grow(out, words);
+            free_bitset(b->out);
+            b->out = out;
+        }
+        for (basic_block *b = blocks; b; b = b->next) {
+            bitset *in = alloc_bitset();
+            for (block_edge *p = b->pred; p; p = p->next) s_union_bitsets(in, p->node->out);
+            if (!s_equal_bitsets(in, b->in)) changed = true;
+            free_bitset(b->in);
+            b->in = in;
+        }
+    }
+}
+
+void s_compute_instruction_reaching_refs(basic_block *blocks) {
+    for (basic_block *b = blocks; b; b = b->next) {
+        bitset *running = s_copy_bitset(b->in);
+        for (ocode_t *n = b->bblock; n; n = n->next) {
+            free_bitset(n->reach_in);
+            n->reach_in = s_copy_bitset(running);
+            s_intersect_not_bitsets(running, n->kill);
+            s_union_bitsets(running, n->gen);
+        }
+        free_bitset(running);
+    }
+}
+
+}  // namespace
+
+void opt_reaching_defs(basic_block *blocks, bitset_map *defs) {
+    for (basic_block *b = blocks; b; b = b->next)
+        for (ocode_t *n = b->bblock; n; n = n->next) {
+            n->gen = alloc_bitset();
+            n->kill = alloc_bitset();
+        }
+    s_annotate_definitions(blocks, defs);
+    s_annotate_blocks(blocks);
+    s_compute_block_reaching_refs(blocks);
+    s_compute_instruction_reaching_refs(blocks);
+    for (basic_block *b = blocks; b; b = b->next)
+        for (ocode_t *n = b->bblock; n; n = n->next) {
+            free_bitset(n->gen);
+            free_bitset(n->kill);
+            n->gen = n->kill = nullptr;
+        }
+}
+
+// ---- chains ----
+
+namespace {
+
+struct immutable_sym {
+    sym_record *sym;
+    int bytes;
+};
+
+}  // namespace
+
+void opt_build_chains(bitset_map *defs, bitset_map *uses) {
+    uint32_t n = defs->nrefs;
+    const immutable_sym immutable_syms[] = {
+        {tmp_get_sym(), 256}, {BSRsym, 1},  {WREGsym, 1},    {PRODLsym, 2},  {FSR0Lsym, 2}, {FSR1Lsym, 2},
+        {FSR2Lsym, 2},        {TBLPTRLsym, 3}, {PCLATHsym, 1}, {PCLATUsym, 1}, {PCLsym, 1},
+    };
+    bitset *pointer_read = alloc_bitset();
+    for (const immutable_sym &row : immutable_syms) {
+        if (!row.sym) continue;
+        for (int i = 0; i < row.bytes; i++)
+            s_union_bitsets(pointer_read, symref_btree_find(defs->symref_map, row.sym, i));
+    }
+    s_complement_bitset(pointer_read, n);
+    bitset *all = alloc_bitset();
+    s_complement_bitset(all, n);
+    for (uint32_t u = 0; u < uses->nrefs; u++) {
+        dfa_ref *use = uses->ref[u];
+        const bitset *candidates = nullptr;
+        switch (use->type) {
+        case SYM_REF: candidates = symref_btree_find(defs->symref_map, use->sym, use->offset); break;
+        case CC_REF: candidates = use->flag >= 0 && use->flag < NUM_FLAGS ? defs->cc_refs[use->flag] : nullptr; break;
+        case PTR_REF: candidates = pointer_read; break;
+        case CALL_REF: candidates = all; break;
+        default: KZ_ASSERT(0 && "reference type");
+        }
+        bitset *reaching = s_copy_bitset(candidates);
+        s_intersect_bitsets(reaching, use->oc->reach_in);
+        for (uint32_t w = 0; w < reaching->nwords; w++)
+            for (int b = 0; b < 32; b++)
+                if ((reaching->bits[w] >> b) & 1u) {
+                    def_link *l = s_new_record<def_link>();
+                    l->ref = defs->ref[w * 32 + b];
+                    l->next = use->chain;
+                    use->chain = l;
+                }
+        free_bitset(reaching);
+    }
+    free_bitset(pointer_read);
+    free_bitset(all);
+}
+
+// ---- FSR access registers ----
+
+int s_fsr_access(const sym_record *sym, int *how) {
+    if (!sym) return -1;
+    struct row {
+        sym_record *const *sym;
+        int fsr;
+        int how;
+    };
+    static const row rows[] = {
+        {&POSTINC0sym, 0, FSR_MOVES}, {&POSTDEC0sym, 0, FSR_MOVES}, {&PREINC0sym, 0, FSR_MOVES},
+        {&INDF0sym, 0, FSR_INDF},     {&PLUSW0sym, 0, FSR_PLUSW},   {&POSTINC1sym, 1, FSR_MOVES},
+        {&POSTDEC1sym, 1, FSR_MOVES}, {&PREINC1sym, 1, FSR_MOVES},  {&INDF1sym, 1, FSR_INDF},
+        {&PLUSW1sym, 1, FSR_PLUSW},   {&POSTINC2sym, 2, FSR_MOVES}, {&POSTDEC2sym, 2, FSR_MOVES},
+        {&PREINC2sym, 2, FSR_MOVES},  {&INDF2sym, 2, FSR_INDF},     {&PLUSW2sym, 2, FSR_PLUSW},
+    };
+    for (const row &r : rows)
+        if (*r.sym == sym) {
+            if (how) *how = r.how;
+            return r.fsr;
+        }
+    return -1;
+}
+
+sym_record *s_fsr_low(int n) { return n == 0 ? FSR0Lsym : n == 1 ? FSR1Lsym : FSR2Lsym; }
+sym_record *s_fsr_high(int n) { return n == 0 ? FSR0Hsym : n == 1 ? FSR1Hsym : FSR2Hsym; }
+sym_record *s_indf(int n) { return n == 0 ? INDF0sym : n == 1 ? INDF1sym : INDF2sym; }
+
+// ---- the definitions and uses of each node ----
+
+namespace {
+
+// Records the references of one node into one map.
+struct recorder {
+    bitset_map *map;
+    basic_block *block;
+    ocode_t *node;
+    bool uses;
+
+    void add(int type, sym_record *sym, int32_t offset, int flag) {
+        dfa_ref *r = s_new_record<dfa_ref>();
+        r->type = type;
+        r->block = block;
+        r->oc = node;
+        r->sym = sym;
+        r->offset = offset;
+        r->flag = flag;
+        uint32_t number = s_add_to_map(map, r);
+        s_set_bit(s_set_of(map, r), number);
+        if (uses) {
+            r->next = node->uses;
+            node->uses = r;
+        }
+    }
+    void byte(sym_record *sym, int32_t offset) { add(SYM_REF, sym, offset, 0); }
+    void flag(int f) {
+        KZ_ASSERT(f >= 0 && f < NUM_FLAGS && "STATUS bit above 4");
+        add(CC_REF, nullptr, 0, f);
+    }
+    void pointer() { add(PTR_REF, nullptr, 0, 0); }
+    void call() { add(CALL_REF, nullptr, 0, 0); }
+    void all_flags() {
+        for (int f : {FLAG_Z, FLAG_C, FLAG_DC, FLAG_OV, FLAG_N}) flag(f);
+    }
+    void fsr(int n) {
+        byte(s_fsr_low(n), 0);
+        byte(s_fsr_low(n), 1);
+    }
+    // The FSRs an access through FSRn reads: FSR2 accesses count FSR1 too.
+    void fsr_address(int n) {
+        if (n == 2) fsr(1);
+        fsr(n);
+    }
+
+    // A write of f (definitions).
+    void write(sym_record *sym, int32_t offset) {
+        int how = 0;
+        int n = s_fsr_access(sym, &how);
+        if (sym == STATUSsym) {
+            KZ_ASSERT(offset == 0 && "STATUS with an offset");
+            all_flags();
+        } else if (n >= 0) {
+            if (how == FSR_MOVES) fsr(n);
+            pointer();
+        } else {
+            byte(sym, offset);
+        }
+    }
+    // A read of f (uses).
+    void read(sym_record *sym, int32_t offset) {
+        int how = 0;
+        int n = s_fsr_access(sym, &how);
+        if (sym == STATUSsym) {
+            KZ_ASSERT(offset == 0 && "STATUS with an offset");
+            all_flags();
+        } else if (n < 0) {
+            byte(sym, offset);
+        } else if (how != FSR_PLUSW) {
+            fsr_address(n);
+            pointer();
+        } else if (n == 0) {
+            fsr(0);
+            byte(WREGsym, 0);
+            pointer();
+        } else {
+            // PLUSW1 and PLUSW2: the FSRs, then a read of INDFn, then W.
+            fsr_address(n);
+            read(s_indf(n), 0);
+            byte(WREGsym, 0);
+        }
+    }
+    // The address of a written f (uses).
+    void indirect(sym_record *sym) {
+        int how = 0;
+        int n = s_fsr_access(sym, &how);
+        if (n < 0) return;
+        fsr_address(n);
+        if (how == FSR_PLUSW) byte(WREGsym, 0);
+    }
+    // The FSR a POSTINC, POSTDEC or PREINC read moves (definitions).
+    void moved_fsr(sym_record *sym, int32_t offset, bool check) {
+        int how = 0;
+        int n = s_fsr_access(sym, &how);
+        if (n < 0 || how != FSR_MOVES) return;
+        KZ_ASSERT((!check || offset == 0) && "an FSR access register with an offset");
+        fsr(n);
+    }
+};
+
+const operand &s_op(const ocode_t *n, int i) { return n->data.inst.ins->operand[i]; }
+
+int s_literal(const operand &o) {
+    KZ_ASSERT(o.type == LITERAL_OP && "a literal operand expected");
+    return o.data.literal;
+}
+
+bool s_is_fa_form(int op) {
+    switch (op) {
+    case CLRF:
+    case SETF:
+    case MOVWF:
+    case MULWF:
+    case NEGF:
+    case CPFSEQ:
+    case CPFSGT:
+    case CPFSLT:
+    case TSTFSZ: return true;
+    default: return false;
+    }
+}
+
+// Operand 0 of a file-register form: a symbol, or a frame slot [k] whose
+// access operand must be the literal 0. True for the symbol.
+bool s_is_f(const ocode_t *n) {
+    const operand &o = s_op(n, 0);
+    if (o.type == SYMBOL_OP) return true;
+    KZ_ASSERT(o.type == LITERAL_OP && "a file-register operand of another type");
+    const operand &a = s_op(n, s_is_fa_form(n->data.inst.ins->opcode) ? 1 : 2);
+    KZ_ASSERT(a.type == LITERAL_OP && a.data.literal == 0 && "a frame slot with banked access");
+    return false;
+}
+
+bool s_banked(const ocode_t *n) {
+    const operand &a = s_op(n, s_is_fa_form(n->data.inst.ins->opcode) ? 1 : 2);
+    return a.type == LITERAL_OP && a.data.literal == 1;
+}
+
+sym_record *s_fsym(const ocode_t *n) { return s_op(n, 0).data.symbol.sym; }
+int32_t s_foff(const ocode_t *n) { return s_op(n, 0).data.symbol.offset; }
+
+int s_fsr_number(const operand &o) {
+    int n = s_literal(o);
+    KZ_ASSERT(n >= 0 && n <= 2 && "FSR number above 2");
+    return n;
+}
+
+ocode_t *s_word2(ocode_t *n) {
+    KZ_ASSERT(n->next != nullptr && ocode_opcode(n->next) == WORD2 && "a two-word instruction without its WORD2");
+    return n->next;
+}
+
+bool s_has_word2(int op) {
+    return op == CALL || op == GOTO || op == LFSR || op == MOVFF || op == MOVSF || op == MOVSS;
+}
+
+// dest of the definitions table: d = 1 the write of f or [k]; d = 0 the FSR
+// side effect of reading f, then W.
+void s_def_dest(recorder &r, const ocode_t *n) {
+    bool f = s_is_f(n);
+    if (s_literal(s_op(n, 1)) == 1) {
+        if (f)
+            r.write(s_fsym(n), s_foff(n));
+        else
+            r.pointer();
+        return;
+    }
+    if (f) r.moved_fsr(s_fsym(n), s_foff(n), true);
+    r.byte(WREGsym, 0);
+}
+
+void s_def_write(recorder &r, const ocode_t *n) {
+    if (s_is_f(n))
+        r.write(s_fsym(n), s_foff(n));
+    else
+        r.pointer();
+}
+
+void s_definitions(recorder &r, ocode_t *n) {
+    int op = n->data.inst.ins->opcode;
+    switch (op) {
+    case ADDWF:
+    case ADDWFC:
+    case SUBWF:
+    case SUBWFB:
+    case SUBFWB:
+    case INCF:
+    case DECF:
+        s_def_dest(r, n);
+        r.all_flags();
+        break;
+    case ANDWF:
+    case IORWF:
+    case XORWF:
+    case COMF:
+    case RLNCF:
+    case RRNCF:
+        s_def_dest(r, n);
+        r.flag(FLAG_Z);
+        r.flag(FLAG_N);
+        break;
+    case RLCF:
+    case RRCF:
+        r.flag(FLAG_C);
+        s_def_dest(r, n);
+        r.flag(FLAG_Z);
+        r.flag(FLAG_N);
+        break;
+    case MOVF: {
+        bool f = s_is_f(n);
+        int d = s_literal(s_op(n, 1));
+        if (f)
+            r.moved_fsr(s_fsym(n), s_foff(n), true);
+        else if (d == 1)
+            r.pointer();
+        if (d == 0) r.byte(WREGsym, 0);
+        r.flag(FLAG_Z);
+        r.flag(FLAG_N);
+        break;
+    }
+    case DECFSZ:
+    case DCFSNZ:
+    case INCFSZ:
+    case INFSNZ:
+    case SWAPF: s_def_dest(r, n); break;
+    case NEGF:
+        s_def_write(r, n);
+        r.all_flags();
+        break;
+    case CLRF:
+        s_def_write(r, n);
+        r.flag(FLAG_Z);
+        break;
+    case SETF:
+    case MOVWF: s_def_write(r, n); break;
+    case BCF:
+    case BSF:
+    case BTG:
+        if (s_is_f(n) && s_fsym(n) == STATUSsym)
+            r.flag(s_literal(s_op(n, 1)));
+        else
+            s_def_write(r, n);
+        break;
+    case ADDLW:
+    case SUBLW:
+        r.byte(WREGsym, 0);
+        r.all_flags();
+        break;
+    case ANDLW:
+    case IORLW:
+    case XORLW:
+        r.byte(WREGsym, 0);
+        r.flag(FLAG_Z);
+        r.flag(FLAG_N);
+        break;
+    case MOVLW:
+    case RETLW: r.byte(WREGsym, 0); break;
+    case DAW:
+        r.byte(WREGsym, 0);
+        r.flag(FLAG_C);
+        break;
+    case MULLW:
+    case MULWF:
+        r.byte(PRODLsym, 0);
+        r.byte(PRODLsym, 1);
+        break;
+    case MOVFF: {
+        const operand &dst = s_op(s_word2(n), 0);
+        KZ_ASSERT(dst.type == SYMBOL_OP && s_op(n, 0).type == SYMBOL_OP);
+        r.write(dst.data.symbol.sym, dst.data.symbol.offset);
+        r.moved_fsr(s_fsym(n), s_foff(n), false);
+        break;
+    }
+    case MOVSF: {
+        const operand &dst = s_op(s_word2(n), 0);
+        KZ_ASSERT(dst.type == SYMBOL_OP);
+        r.write(dst.data.symbol.sym, dst.data.symbol.offset);
+        break;
+    }
+    case MOVSS: r.pointer(); break;
+    case MOVLB: r.byte(BSRsym, 0); break;
+    case LFSR:
+    case ADDFSR:
+    case SUBFSR:
+        r.fsr(s_fsr_number(s_op(n, 0)));
+        r.pointer();
+        break;
+    case ADDULNK:
+    case SUBULNK:
+    case PUSHL:
+        r.fsr(2);
+        r.pointer();
+        break;
+    case PUSH:
+    case POP:
+        for (int i = 0; i < 3; i++) r.byte(TOSsym, i);
+        r.byte(STKPTRsym, 0);
+        break;
+    case CALL:
+    case RCALL:
+    case CALLW: r.call(); break;
+    case TBLRD: r.byte(TABLATsym, 0); break;
+    case TBLRDPOSTINC:
+    case TBLRDPOSTDEC:
+    case TBLRDPREINC:
+        for (int i = 0; i < 3; i++) r.byte(TBLPTRLsym, i);
+        r.byte(TABLATsym, 0);
+        break;
+    case TBLWTPOSTINC:
+    case TBLWTPOSTDEC:
+    case TBLWTPREINC:
+        for (int i = 0; i < 3; i++) r.byte(TBLPTRLsym, i);
+        break;
+    case CLRWDT: KZ_ASSERT(0 && "CLRWDT in optimized code"); break;
+    default: break;
+    }
+}
+
+// f-read of the uses table: BSR when banked, then the read of f; the read
+// of [k] for a frame slot. skip_w leaves out the read of f when f is WREG.
+void s_use_f(recorder &r, const ocode_t *n, bool skip_w = false) {
+    if (!s_is_f(n)) {
+        r.fsr(2);
+        r.pointer();
+        return;
+    }
+    if (s_banked(n)) r.byte(BSRsym, 0);
+    if (skip_w && s_fsym(n) == WREGsym) return;
+    r.read(s_fsym(n), s_foff(n));
+}
+
+// The uses of a written f or [k] (MOVWF, CLRF, SETF).
+void s_use_written(recorder &r, const ocode_t *n) {
+    if (!s_is_f(n)) {
+        r.fsr(2);
+        r.pointer();
+        return;
+    }
+    if (s_banked(n)) r.byte(BSRsym, 0);
+    r.indirect(s_fsym(n));
+}
+
+void s_instruction_uses(recorder &r, ocode_t *n) {
+    int op = n->data.inst.ins->opcode;
+    switch (op) {
+    case ADDWF:
+    case ANDWF:
+    case IORWF:
+    case SUBWF:
+    case XORWF:
+        r.byte(WREGsym, 0);
+        s_use_f(r, n, true);
+        break;
+    case ADDWFC:
+    case SUBWFB:
+    case SUBFWB:
+        s_use_f(r, n, true);
+        r.byte(WREGsym, 0);
+        r.flag(FLAG_C);
+        break;
+    case COMF:
+    case DECF:
+    case INCF:
+    case DECFSZ:
+    case DCFSNZ:
+    case INCFSZ:
+    case INFSNZ:
+    case SWAPF:
+    case RLNCF:
+    case RRNCF:
+    case MOVF:
+    case BCF:
+    case BSF:
+    case BTG:
+    case NEGF:
+    case TSTFSZ: s_use_f(r, n); break;
+    case RLCF:
+    case RRCF:
+        s_use_f(r, n);
+        r.flag(FLAG_C);
+        break;
+    case BTFSC:
+    case BTFSS:
+        if (s_is_f(n) && s_fsym(n) == STATUSsym && s_foff(n) == 0)
+            r.flag(s_literal(s_op(n, 1)));
+        else
+            s_use_f(r, n);
+        break;
+    case CPFSEQ:
+    case CPFSGT:
+    case CPFSLT:
+        s_use_f(r, n);
+        r.byte(WREGsym, 0);
+        break;
+    case MOVWF:
+        s_use_written(r, n);
+        r.byte(WREGsym, 0);
+        break;
+    case CLRF:
+    case SETF: s_use_written(r, n); break;
+    case MULWF:
+        s_use_f(r, n, true);
+        r.byte(WREGsym, 0);
+        break;
+    case ADDLW:
+    case ANDLW:
+    case IORLW:
+    case SUBLW:
+    case XORLW:
+    case MULLW: r.byte(WREGsym, 0); break;
+    case DAW:
+        r.byte(WREGsym, 0);
+        r.flag(FLAG_C);
+        r.flag(FLAG_DC);
+        break;
+    case MOVFF: {
+        KZ_ASSERT(s_op(n, 0).type == SYMBOL_OP);
+        r.read(s_fsym(n), s_foff(n));
+        r.indirect(s_op(s_word2(n), 0).data.symbol.sym);
+        break;
+    }
+    case MOVSF:
+        r.indirect(s_op(s_word2(n), 0).data.symbol.sym);
+        r.fsr(1);
+        r.fsr(2);
+        r.pointer();
+        break;
+    case MOVSS:
+        r.fsr(1);
+        r.fsr(2);
+        r.pointer();
+        break;
+    case ADDFSR:
+    case SUBFSR: r.fsr(s_fsr_number(s_op(n, 0))); break;
+    case ADDULNK:
+    case SUBULNK:
+    case PUSHL: r.fsr(2); break;
+    case TBLRD:
+    case TBLRDPOSTINC:
+    case TBLRDPOSTDEC:
+    case TBLRDPREINC:
+        for (int i = 0; i < 3; i++) r.byte(TBLPTRLsym, i);
+        break;
+    case TBLWT:
+    case TBLWTPOSTINC:
+    case TBLWTPOSTDEC:
+    case TBLWTPREINC:
+        r.byte(TABLATsym, 0);
+        for (int i = 0; i < 3; i++) r.byte(TBLPTRLsym, i);
+        break;
+    case CALL:
+    case RCALL: r.call(); break;
+    case CALLW:
+        r.byte(WREGsym, 0);
+        r.call();
+        break;
+    default: break;
+    }
+}
+
+void s_branch_uses(recorder &r, ocode_t *n) {
+    switch (n->type) {
+    case OC_BZ:
+    case OC_BNZ: r.flag(FLAG_Z); break;
+    case OC_BC:
+    case OC_BNC: r.flag(FLAG_C); break;
+    case OC_BOV:
+    case OC_BNOV: r.flag(FLAG_OV); break;
+    case OC_BN:
+    case OC_BNN: r.flag(FLAG_N); break;
+    case OC_BTFBS:
+    case OC_BTFBC: {
+        const auto &d = n->data.branch.data;
+        if (d.src_type == SRC_SYMBOL) {
+            if (d.sym == STATUSsym && d.offset == 0) {
+                r.flag(d.bit);
+            } else {
+                r.byte(d.sym, d.offset);
+                if (d.access == 1) r.byte(BSRsym, 0);
+            }
+        } else {
+            KZ_ASSERT(d.src_type == SRC_IDX && "a bit test of another source kind");
+            r.fsr(2);
+            r.pointer();
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+}  // namespace
+
+void s_build_definitions(basic_block *block, bitset_map *map) {
+    for (ocode_t *n = block->bblock; n; n = n->next) {
+        if (n->type != OC_INST) continue;
+        recorder r{map, block, n, false};
+        s_definitions(r, n);
+        if (s_has_word2(n->data.inst.ins->opcode)) n = s_word2(n);
+    }
+}
+
+void s_build_uses(basic_block *block, bitset_map *map) {
+    for (ocode_t *n = block->bblock; n; n = n->next) {
+        n->uses = nullptr;
+        recorder r{map, block, n, true};
+        if (n->type != OC_INST) {
+            s_branch_uses(r, n);
+            continue;
+        }
+        s_instruction_uses(r, n);
+        if (s_has_word2(n->data.inst.ins->opcode)) {
+            n = s_word2(n);
+            n->uses = nullptr;
+        }
+    }
+}
+
+}  // namespace kz

@@ -1,0 +1,111 @@
+// Data-flow analysis of one function's output code: growable bit sets, the
+// maps that number every definition and every use the nodes make, reaching
+// definitions per block and per node, and the use-definition chains that
+// dead-code removal follows. Which resources an instruction defines and uses
+// is decided by s_build_definitions and s_build_uses.
+//
+// A resource is one byte of a symbol (the high bytes of multi-byte
+// registers as their low-byte symbol plus an offset), one STATUS flag,
+// memory reached through an FSR, or the effect of a call.
+#pragma once
+
+#include <cstdint>
+
+namespace kz {
+
+struct ocode_t;
+struct sym_record;
+struct basic_block;
+
+// A set of non-negative integers; member i is bit i % 32 of word i / 32.
+// The empty set has no words.
+struct bitset {
+    uint32_t nwords;
+    uint32_t *bits;
+};
+
+bitset *alloc_bitset();
+void free_bitset(bitset *s);
+bitset *s_copy_bitset(const bitset *s);
+void s_set_bit(bitset *s, uint32_t i);
+bool s_test_bit(const bitset *s, uint32_t i);
+// a := a | b, a := a & b, a := a - b (a null b is the empty set).
+void s_union_bitsets(bitset *a, const bitset *b);
+void s_intersect_bitsets(bitset *a, const bitset *b);
+void s_intersect_not_bitsets(bitset *a, const bitset *b);
+// s := [0, n) - s.
+void s_complement_bitset(bitset *s, uint32_t n);
+bool s_equal_bitsets(const bitset *a, const bitset *b);
+// Every word as 32 digits, least significant bit first (a trace).
+void s_print_bitset(const bitset *s, uint32_t width);
+
+// Kinds of a reference.
+enum { SYM_REF = 0, CC_REF = 1, PTR_REF = 2, CALL_REF = 3 };
+// STATUS flags by their bit numbers.
+enum { FLAG_C = 0, FLAG_DC = 1, FLAG_Z = 2, FLAG_OV = 3, FLAG_N = 4, NUM_FLAGS = 5 };
+
+struct dfa_ref;
+
+struct def_link {
+    dfa_ref *ref;  // a definition
+    def_link *next;
+};
+
+// One definition or one use.
+struct dfa_ref {
+    int type;  // SYM_REF ..
+    basic_block *block;
+    ocode_t *oc;  // the node that makes the reference
+    sym_record *sym;  // SYM_REF
+    int32_t offset;   // SYM_REF
+    int flag;         // CC_REF
+    dfa_ref *next;    // uses: the next use of the same node
+    def_link *chain;  // uses: the definitions that can supply the value
+};
+
+struct symref_btree {
+    sym_record *sym;
+    int32_t offset;
+    bitset *refs;
+    symref_btree *left;
+    symref_btree *right;
+};
+
+// All definitions, or all uses, of one function; a reference's number is
+// its index.
+struct bitset_map {
+    uint32_t nrefs;
+    uint32_t capacity;
+    dfa_ref **ref;
+    bitset *cc_refs[NUM_FLAGS];
+    bitset *ptr_refs;
+    bitset *call_refs;
+    symref_btree *symref_map;
+};
+
+int symrefkeycmp(const sym_record *a, int32_t aoff, const sym_record *b, int32_t boff);
+bitset *symref_btree_find(symref_btree *tree, const sym_record *sym, int32_t offset);
+symref_btree *symref_btree_add(symref_btree *tree, sym_record *sym, int32_t offset, bitset *set);
+void symref_btree_free(symref_btree *tree);
+
+uint32_t s_add_to_map(bitset_map *map, dfa_ref *ref);
+bitset_map *opt_bitmap_defs(basic_block *blocks);
+void opt_reaching_defs(basic_block *blocks, bitset_map *defs);
+bitset_map *opt_bitmap_uses(basic_block *blocks);
+void opt_build_chains(bitset_map *defs, bitset_map *uses);
+void free_bitset_map(bitset_map *map);
+
+// The definitions and the uses of every node of a block.
+void s_build_definitions(basic_block *block, bitset_map *map);
+void s_build_uses(basic_block *block, bitset_map *map);
+
+// FSR access registers: the FSR number (0 to 2) and the way they reach
+// memory, or -1 when the symbol is none of them.
+enum { FSR_MOVES = 1, FSR_INDF = 2, FSR_PLUSW = 3 };  // POSTINC/POSTDEC/PREINC, INDF, PLUSW
+int s_fsr_access(const sym_record *sym, int *how);
+// The low-byte symbol of FSRn and its high-byte symbol.
+sym_record *s_fsr_low(int n);
+sym_record *s_fsr_high(int n);
+sym_record *s_indf(int n);
+
+}  // namespace kz

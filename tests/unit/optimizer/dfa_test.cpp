@@ -1,0 +1,210 @@
+// The data-flow analysis: bit sets, the definitions and uses each node
+// makes, reaching definitions and the use-definition chains.
+#include "optimizer/optkz_dfa.h"
+
+#include <vector>
+
+#include "rounds_fixture.h"
+
+namespace optimizer_test {
+namespace {
+
+std::string members(const bitset *s) {
+    std::string out;
+    for (uint32_t i = 0; s && i < 32 * s->nwords; i++)
+        if (s_test_bit(s, i)) out += (out.empty() ? "" : " ") + std::to_string(i);
+    return out;
+}
+
+bitset *set_of(std::initializer_list<uint32_t> bits) {
+    bitset *s = alloc_bitset();
+    for (uint32_t b : bits) s_set_bit(s, b);
+    return s;
+}
+
+TEST(BitSets, Operations) {
+    bitset *a = set_of({1, 40});
+    bitset *b = set_of({1, 2});
+    s_union_bitsets(a, b);
+    EXPECT_EQ(members(a), "1 2 40");
+    s_intersect_not_bitsets(a, b);
+    EXPECT_EQ(members(a), "40");
+    s_intersect_bitsets(a, b);
+    EXPECT_EQ(a->nwords, 2u) << "words beyond the other operand are cleared, not dropped";
+    EXPECT_EQ(members(a), "");
+    s_intersect_bitsets(a, nullptr);
+    EXPECT_EQ(a->nwords, 0u) << "an empty operand empties the set";
+    s_complement_bitset(a, 0);
+    EXPECT_EQ(a->nwords, 1u);
+    EXPECT_EQ(members(a), "");
+    s_complement_bitset(b, 35);
+    EXPECT_EQ(b->nwords, 2u);
+    std::string expected;
+    for (int i = 0; i < 35; i++)
+        if (i != 1 && i != 2) expected += (expected.empty() ? "" : " ") + std::to_string(i);
+    EXPECT_EQ(members(b), expected);
+    bitset *c = s_copy_bitset(nullptr);
+    EXPECT_EQ(c->nwords, 0u);
+    free_bitset(a);
+    free_bitset(b);
+    free_bitset(c);
+}
+
+using Dataflow = Rounds;
+
+// A reference as text: "x+0", a flag letter, "ptr" or "call".
+std::string ref_text(const dfa_ref *r) {
+    static const char *const flags[] = {"C", "DC", "Z", "OV", "N"};
+    switch (r->type) {
+    case SYM_REF: return std::string(r->sym->name) + "+" + std::to_string(r->offset);
+    case CC_REF: return flags[r->flag];
+    case PTR_REF: return "ptr";
+    default: return "call";
+    }
+}
+
+std::string refs_text(const bitset_map *map) {
+    std::string out;
+    for (uint32_t i = 0; i < map->nrefs; i++) out += (out.empty() ? "" : " ") + ref_text(map->ref[i]);
+    return out;
+}
+
+TEST_F(Dataflow, DefinitionsAndUsesOfOneNode) {
+    const struct {
+        const char *what;
+        void (*build)(Rounds &);
+        const char *defs;
+        const char *uses;
+    } cases[] = {
+        {"MOVF POSTINC0,W", [](Rounds &t) { t.i(ikz_opWF(MOVF, POSTINC0sym, 0, 0, 0)); },
+         "FSR0L+0 FSR0L+1 WREG+0 Z N", "FSR0L+0 FSR0L+1 ptr"},
+        {"MOVWF INDF2", [](Rounds &t) { t.i(ikz_MOVWF(INDF2sym, 0, 0)); }, "ptr",
+         "FSR1L+0 FSR1L+1 FSR2L+0 FSR2L+1 WREG+0"},
+        {"MOVFF x,POSTDEC1",
+         [](Rounds &t) { t.movff(Optimizer::variable("x"), POSTDEC1sym); }, "FSR1L+0 FSR1L+1 ptr",
+         "x+0 FSR1L+0 FSR1L+1"},
+        {"MOVFF POSTINC0,x moves FSR0",
+         [](Rounds &t) { t.movff(POSTINC0sym, Optimizer::variable("x")); }, "x+0 FSR0L+0 FSR0L+1",
+         "FSR0L+0 FSR0L+1 ptr"},
+        {"BSF STATUS,0", [](Rounds &t) { t.i(ikz_BSF(STATUSsym, 0, 0)); }, "C", "Z C DC OV N"},
+        {"BTFSC STATUS,2", [](Rounds &t) { t.i(ikz_BTFSC(STATUSsym, 0, 2)); }, "", "Z"},
+        {"ADDWF WREG,W", [](Rounds &t) { t.i(ikz_opWF(ADDWF, WREGsym, 0, 0, 0)); }, "WREG+0 Z C DC OV N",
+         "WREG+0"},
+        {"MULWF WREG", [](Rounds &t) { t.i(ikz_MULWF(WREGsym, 0)); }, "PRODL+0 PRODL+1", "WREG+0"},
+        {"CALL and its second word",
+         [](Rounds &t) {
+             sym_record *g = Optimizer::function("g");
+             t.i(ikz_CALL(g, 0, 0));
+             t.i(ikz_CALL2(g, 0, 0));
+         },
+         "call", "call"},
+        {"ADDULNK", [](Rounds &t) { t.i(ikz_ADDULNK(2)); }, "FSR2L+0 FSR2L+1 ptr", "FSR2L+0 FSR2L+1"},
+        {"a banked read uses BSR", [](Rounds &t) { t.i(ikz_opWF(RLCF, Optimizer::variable("x"), 0, 1, 1)); },
+         "C x+0 Z N", "BSR+0 x+0 C"},
+        {"a frame slot: INCF [3],W", [](Rounds &t) { t.i(ikz_opWF_idx(INCF, 3, 0)); }, "WREG+0 Z C DC OV N",
+         "FSR2L+0 FSR2L+1 ptr"},
+        {"PLUSW1 read", [](Rounds &t) { t.i(ikz_opWF(MOVF, PLUSW1sym, 0, 0, 0)); }, "WREG+0 Z N",
+         "FSR1L+0 FSR1L+1 FSR1L+0 FSR1L+1 ptr WREG+0"},
+        {"a bit test of a banked byte",
+         [](Rounds &t) {
+             t.c.add(objBTFBSSymbol(Optimizer::variable("x"), 0, 1, 3, t.L("E"), 1, "t.c"));
+             t.at("E");
+         },
+         "", "x+0 BSR+0"},
+    };
+    for (const auto &k : cases) {
+        SetUp();
+        k.build(*this);
+        i(ikz_RETURN(0));
+        basic_block *list = blocks();
+        bitset_map *defs = opt_bitmap_defs(list);
+        bitset_map *uses = opt_bitmap_uses(list);
+        EXPECT_EQ(refs_text(defs), k.defs) << k.what;
+        EXPECT_EQ(refs_text(uses), k.uses) << k.what;
+        free_bitset_map(defs);
+        free_bitset_map(uses);
+        s_convert_block_branches(list);
+        s_free_basic_blocks(list);
+        TearDown();
+    }
+}
+
+// The chain of each use of the node, as "use<-def,def" with each defining
+// node once.
+std::string chains(const ocode_t *node) {
+    std::vector<std::string> parts;
+    for (const dfa_ref *u = node->uses; u; u = u->next) {
+        std::string s = ref_text(u) + "<-";
+        const ocode_t *last = nullptr;
+        for (const def_link *l = u->chain; l; l = l->next) {
+            if (l->ref->oc == last) continue;
+            if (last) s += ",";
+            last = l->ref->oc;
+            s += inst_print(last->data.inst.ins);
+        }
+        parts.insert(parts.begin(), s);
+    }
+    std::string out;
+    for (const auto &p : parts) out += (out.empty() ? "" : " ") + p;
+    return out;
+}
+
+TEST_F(Dataflow, ReachingDefinitionsAndChains) {
+    sym_record *x = variable("x"), *g = variable("g");
+    x->data.var.type->range = NEAR_RANGE;
+    g->data.var.type->range = NEAR_RANGE;
+    // MOVF x,W in the entry block has no definition of x before it; in the
+    // loop, the INCF after the read of x reaches it through the back edge.
+    ocode_t *first_read = i(ikz_opWF(MOVF, x, 0, 0, 0));
+    at("L");
+    ocode_t *loop_read = i(ikz_opWF(MOVF, x, 0, 0, 0));
+    i(ikz_MOVWF(g, 0, 0));
+    i(ikz_MOVLW(1));
+    i(ikz_MOVWF(g, 0, 0));
+    i(ikz_MOVWF(INDF0sym, 0, 0));
+    ocode_t *inc = i(ikz_opWF(INCF, x, 0, 1, 0));
+    bz("L");
+    ocode_t *ptr_read = i(ikz_opWF(MOVF, INDF0sym, 0, 0, 0));
+    ocode_t *call = i(ikz_CALLW());
+    i(ikz_RETURN(0));
+    basic_block *list = blocks();
+    bitset_map *defs = opt_bitmap_defs(list);
+    opt_reaching_defs(list, defs);
+    bitset_map *uses = opt_bitmap_uses(list);
+    opt_build_chains(defs, uses);
+
+    EXPECT_EQ(chains(first_read), "x+0<-");
+    EXPECT_EQ(chains(loop_read), "x+0<-incf x, 1, 0");
+    EXPECT_EQ(chains(inc), "x+0<-incf x, 1, 0");
+    // A pointer read reads the global g (the store before the indirect one
+    // still reaches: pointer stores kill nothing) but never W.
+    EXPECT_EQ(chains(ptr_read), "FSR0L+0<- FSR0L+1<- ptr<-incf x, 1, 0,movwf INDF0, 0,movwf g, 0");
+    // A call reads every definition that reaches it, W among them.
+    EXPECT_EQ(chains(call), "WREG+0<-movf INDF0, 0, 0 call<-movf INDF0, 0, 0,incf x, 1, 0,movwf INDF0, 0,movwf g, 0");
+    // Of the two stores to g in the loop block only the later one leaves it.
+    basic_block *loop = list;
+    while (loop && loop->bblock != loop_read) loop = loop->next;
+    ASSERT_NE(loop, nullptr);
+    int g_defs_out = 0;
+    for (uint32_t d = 0; d < defs->nrefs; d++)
+        if (defs->ref[d]->type == SYM_REF && defs->ref[d]->sym == g && s_test_bit(loop->out, d)) g_defs_out++;
+    EXPECT_EQ(g_defs_out, 1);
+
+    free_bitset_map(defs);
+    free_bitset_map(uses);
+    for (basic_block *b = list; b; b = b->next)
+        for (ocode_t *n = b->bblock; n; n = n->next) {
+            free_bitset(n->reach_in);
+            n->reach_in = nullptr;
+        }
+    for (basic_block *b = list; b; b = b->next)
+        for (bitset **s : {&b->gen, &b->kill, &b->in, &b->out}) {
+            free_bitset(*s);
+            *s = nullptr;
+        }
+    s_convert_block_branches(list);
+    s_free_basic_blocks(list);
+}
+
+}  // namespace
+}  // namespace optimizer_test
