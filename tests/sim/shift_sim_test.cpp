@@ -100,8 +100,8 @@ std::string replace_all(std::string s, const std::string &from, const std::strin
 
 std::string globals(const width &w) {
     std::string t = w.type;
-    return "#pragma udata access fast\nnear " + t + " ga, ga2;\n#pragma udata\n" + t + " gb, gb2, zero, *pb;\nvolatile " +
-           t + " gv;\n";
+    return "#pragma udata access fast\nnear " + t + " ga, ga2;\n#pragma udata\n" + t +
+           " gb, gb2, zero, *pb;\nvolatile " + t + " gv;\n";
 }
 
 struct call_case {
@@ -176,15 +176,17 @@ std::string expanded(const std::string &body, const std::string &op, const std::
 using body_of = std::function<std::string(const form &, bool left, const std::string &count)>;
 template <size_t N>
 void shifts(const width &w, const form (&forms)[N], const body_of &body) {
-    std::string src = globals(w);
-    std::vector<call_case> cases;
     std::vector<uint32_t> constants;
     for (int k = 0; k < w.bits; k++) constants.push_back(k);
     if (w.bits == 8) constants.insert(constants.end(), {8, 9});
     std::vector<uint32_t> run_time = {0, 1, static_cast<uint32_t>(w.bits - 1)};
     if (w.bits == 8) run_time.insert(run_time.end(), {8, 255});
     int bits = w.bits;
+    // One program per direction: both would not fit in program memory
+    // unoptimized at 32 bits.
     for (bool left : {true, false}) {
+        std::string src = globals(w);
+        std::vector<call_case> cases;
         for (const form &f : forms) {
             std::string prefix = std::string(left ? "shl_" : "shr_") + f.name + "_";
             for (uint32_t k : constants) {
@@ -193,22 +195,25 @@ void shifts(const width &w, const form (&forms)[N], const body_of &body) {
                 // volatile operand; elsewhere it is a plain copy.
                 if (k == 0 && std::string(f.name) != "a_volatile") continue;
                 src += function_of(w, prefix + std::to_string(k), f, body(f, left, std::to_string(k)), false);
-                cases.push_back({prefix + std::to_string(k), f.rom, false,
-                                 [bits, left, k](uint32_t x, uint32_t) { return shifted(bits, left, x, k); }, {}});
+                cases.push_back({prefix + std::to_string(k),
+                                 f.rom,
+                                 false,
+                                 [bits, left, k](uint32_t x, uint32_t) { return shifted(bits, left, x, k); },
+                                 {}});
             }
             if (!(f.variable & bit_of(w.bits))) continue;
             src += function_of(w, prefix + "n", f, body(f, left, "n"), true);
-            cases.push_back(
-                {prefix + "n", f.rom, true, [bits, left](uint32_t x, uint32_t n) { return shifted(bits, left, x, n); },
-                 run_time});
+            cases.push_back({prefix + "n", f.rom, true,
+                             [bits, left](uint32_t x, uint32_t n) { return shifted(bits, left, x, n); }, run_time});
         }
+        run_cases(w, src, cases);
     }
-    run_cases(w, src, cases);
 }
 
 void value_shifts(const width &w) {
-    shifts(w, value_forms,
-           [](const form &f, bool left, const std::string &count) { return expanded(f.body, left ? "<<" : ">>", count); });
+    shifts(w, value_forms, [](const form &f, bool left, const std::string &count) {
+        return expanded(f.body, left ? "<<" : ">>", count);
+    });
 }
 
 void assign_shifts(const width &w) {
@@ -244,9 +249,8 @@ TEST_P(ShiftSim, ValueShifts) { value_shifts(widths[GetParam()]); }
 TEST_P(ShiftSim, ShiftAssignments) { assign_shifts(widths[GetParam()]); }
 TEST_P(ShiftSim, Complements) { complements(widths[GetParam()]); }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ShiftSim, testing::Values(0, 1, 2, 3),
-                         [](const testing::TestParamInfo<int> &info) {
-                             return "bits" + std::to_string(widths[info.param].bits);
-                         });
+INSTANTIATE_TEST_SUITE_P(Widths, ShiftSim, testing::Values(0, 1, 2, 3), [](const testing::TestParamInfo<int> &info) {
+    return "bits" + std::to_string(widths[info.param].bits);
+});
 
 }  // namespace

@@ -178,7 +178,8 @@ protected:
             }
             if (computed) r.sym = nullptr, r.offset = -1;
         }
-        if (s.count_leaf >= 0) fill(s.count_leaf, cnt, register_code(s.count, count)).icnst = static_cast<int32_t>(count);
+        if (s.count_leaf >= 0)
+            fill(s.count_leaf, cnt, register_code(s.count, count)).icnst = static_cast<int32_t>(count);
         pcodell_t *kids[2] = {grammar_test::cnst(s.op.kids[0].name == "I_CNST16" ? I_CNST16 : I_CNST8, 1),
                               grammar_test::cnst(s.count == "I_CNST16" ? I_CNST16 : I_CNST8, count)};
         pcodell_t *op = pcodell_create(s.op.code, kids[0], s.op.kids.size() > 1 ? kids[1] : nullptr, 1, "t.c");
@@ -305,6 +306,213 @@ TEST_F(Shift, EveryRuleComputesWhatCDefines) {
         EXPECT_GT(ran, 0) << "rule " << rule << " never ran";
         if (HasFailure()) return;
     }
+}
+
+// A bit-field shifted by a count variable (behind FSR0 or in program
+// memory) or a one-bit field by a constant: the byte's other bits kept,
+// the field's new value in W, sign-extended for a signed field, which is
+// sign-extended before the byte-wide logical shift.
+TEST_F(Shift, BitFieldRules) {
+    REQUIRE_GRAMMAR_DATA();
+    const int rules[] = {2902, 2903, 2949, 2950, 2951, 2952, 2966, 2967, 2968, 2969};
+    struct field {
+        int pos, width;
+        bool is_signed;
+    };
+    const field fields[] = {{0, 1, false}, {3, 1, true}, {2, 3, false}, {2, 3, true}, {5, 3, true}, {0, 8, false},
+                            {1, 7, true}};
+    for (int rule : rules) {
+        const grammar_test::data_rule &data = data_rules()[rule];
+        shape s = shape_of(data);
+        bool one_bit = s.value == "bitfoneram16", rom = s.value == "rvbitftblptr";
+        for (const field &f : fields) {
+            if (one_bit != (f.width == 1)) continue;
+            uint32_t mask = (1u << f.width) - 1;
+            for (uint32_t byte : {0x00u, 0xFFu, 0xA5u, 0x5Au, 0x81u})
+                for (uint32_t count : {0u, 1u, 2u, 7u, 8u}) {
+                    std::string what = "rule " + std::to_string(rule) + " field at " + std::to_string(f.pos) +
+                                       " width " + std::to_string(f.width) + (f.is_signed ? " signed" : "") +
+                                       " byte " + std::to_string(byte) + " count " + std::to_string(count);
+                    attrib_record &r = s_attrib_stack[1];
+                    r = attrib_record{};
+                    if (one_bit) r.sym = h, r.offset = 1;
+                    r.bit_offset = f.pos;
+                    r.bit_size = f.width;
+                    r.bit_signed = f.is_signed;
+                    if (!one_bit) {
+                        s_attrib_stack[2] = attrib_record{};
+                        bool banked = s.count == "v8ram16";
+                        s_attrib_stack[2].sym = banked ? h : g;
+                        s_attrib_stack[2].offset = COUNT_OFF;
+                    }
+                    s_attrib_stack[0] = attrib_record{};
+                    pcodell_t *p = pcodell_create(s.op.code, grammar_test::cnst(I_CNST8, 0),
+                                                  grammar_test::cnst(I_CNST8, count), 1, "t.c");
+                    s_attrib_stack_tos = &s_attrib_stack[1];
+                    _action_2_tbl[rule](p);
+                    s_attrib_stack_tos = &s_attrib_stack[0];
+                    ocode_t *code = s_attrib_stack[0].ilist;
+                    for (ocode_t *n = code; n; n = n->next)
+                        if (n->type == OC_BTFBC) {
+                            const auto &b = n->data.branch;
+                            n->type = OC_INST;
+                            n->data.inst.ins = ikz_BTFSC(b.data.sym, b.data.offset, b.data.bit);
+                        }
+                    address_map addresses{{"g", G}, {"h", H}};
+                    sim_machine m = sim_with_code(code, addresses);
+                    sim_set_bsr(m, 0);
+                    sim_set_fsr(m, 0, POINTEE);
+                    sim_set_fsr(m, 2, FRAME);
+                    sim_set_tblptr(m, ROM);
+                    uint32_t at = one_bit ? H + 1 : rom ? ROM_BYTE : POINTEE;
+                    put(m, at, byte);
+                    put(m, (s.count == "v8ram16" ? H : G) + COUNT_OFF, count);
+                    objFree(code);
+                    if (!sim_run(m)) return;
+                    // The field as the byte-wide operand: sign-extended.
+                    uint32_t old = (byte >> f.pos) & mask;
+                    if (f.is_signed && (old >> (f.width - 1))) old |= ~mask & 0xFF;
+                    uint32_t now = count >= 8 ? 0 : ((s.left ? old << count : old >> count) & mask);
+                    if (one_bit) {
+                        // The statement forms: any shift empties the bit, but a right
+                        // shift of a signed one keeps 0 or -1; a count of 0 keeps it.
+                        now = count == 0 || (!s.left && f.is_signed) ? old & mask : 0;
+                    }
+                    uint32_t stored = (byte & ~(mask << f.pos) & 0xFF) | (now << f.pos);
+                    EXPECT_EQ(get(m, at), stored) << what;
+                    if (!one_bit) {
+                        uint32_t value = now;
+                        if (f.is_signed && (now >> (f.width - 1))) value |= ~mask & 0xFF;
+                        EXPECT_EQ(sim_w(m), value) << what;
+                        expect_pointers_restored(m);
+                    }
+                    if (HasFailure()) return;
+                }
+        }
+    }
+}
+
+// ---- the sequences of the examples ----
+
+// One rule's action on given leaf records, the node's count a constant:
+// the listing it gives, the leaves' own code shown as <0>, <1>.
+struct sequence_case {
+    int rule;
+    uint32_t count;
+    std::vector<attrib_record> leaves;
+    attrib_record result;
+    lines expected;
+};
+
+class ShiftSequences : public Shift {
+protected:
+    lines listing_of(const sequence_case &row) {
+        shape s = shape_of(data_rules()[row.rule]);
+        pcodell_t *kids[2] = {grammar_test::cnst(I_CNST8, 1), grammar_test::cnst(I_CNST8, row.count)};
+        pcodell_t *op = pcodell_create(s.op.code, kids[0], s.op.kids.size() > 1 ? kids[1] : nullptr, 1, "t.c");
+        pcodell_t *p = s.truncated ? pcodell_create(s.root.code, op, nullptr, 1, "t.c") : op;
+        s_attrib_stack[0] = row.result;
+        for (size_t i = 0; i < row.leaves.size(); i++) {
+            s_attrib_stack[1 + i] = row.leaves[i];
+            s_attrib_stack[1 + i].ilist = inst(ikz_MOVLW(0xA0 + static_cast<int>(i)));
+        }
+        s_attrib_stack_tos = &s_attrib_stack[1];
+        if (_action_0_tbl[row.rule]) _action_0_tbl[row.rule](p);
+        _action_2_tbl[row.rule](p);
+        s_attrib_stack_tos = &s_attrib_stack[0];
+        lines text = with_label_names(listing(s_attrib_stack[0].ilist));
+        for (std::string &line : text)
+            for (int i = 0; i < 2; i++)
+                if (line == "movlw " + std::to_string(0xA0 + i)) line = "<" + std::to_string(i) + ">";
+        objFree(s_attrib_stack[0].ilist);
+        return text;
+    }
+    static attrib_record at(sym_record *sym, int32_t offset) {
+        attrib_record r{};
+        r.sym = sym;
+        r.offset = offset;
+        return r;
+    }
+    static attrib_record slot(int32_t k) { return at(nullptr, k); }
+    static attrib_record none() { return attrib_record{}; }
+    static attrib_record constant(int32_t value) {
+        attrib_record r{};
+        r.icnst = value;
+        return r;
+    }
+};
+
+TEST_F(ShiftSequences, Examples) {
+    REQUIRE_GRAMMAR_DATA();
+    const std::vector<sequence_case> cases = {
+        // x <<= 2 on a byte in access RAM multiplies by 4.
+        {2940, 2, {at(g, 1)}, none(), {"<0>", "movlw 4", "mulwf g + 1, 0", "movff PRODL / g + 1"}},
+        // x >>= 7 through the carry.
+        {2957, 7, {at(g, 1)}, none(), {"<0>", "rlcf g + 1, 1, 0", "clrf g + 1, 0", "rlcf g + 1, 1, 0"}},
+        // By 0: nothing, but the program-memory byte is still read and written.
+        {2940, 0, {at(g, 1)}, none(), {"<0>"}},
+        {2953, 0, {none()}, none(), {"<0>", "tblrd", "tblwt"}},
+        // By 8 or more a byte is cleared.
+        {2942, 8, {at(h, 1)}, none(), {"<0>", "movlb high( h + 1 )", "clrf h + 1, 1"}},
+        // W << k into PRODL.
+        {2887, 0, {none(), constant(8)}, none(), {"<1>", "<0>", "clrf PRODL, 0"}},
+        {2887, 0, {none(), constant(0)}, none(), {"<1>", "<0>", "movwf PRODL, 0"}},
+        // A complement in the destination handed down.
+        {2981, 0, {none()}, at(d, 0), {"<0>", "comf d, 1, 0"}},
+        // 16 bits: count 8 in place, count 7, x = x << 11 in banked RAM.
+        {2999, 8, {none()}, at(d, 0), {"<0>", "movff d / d + 1", "clrf d, 0"}},
+        {2997,
+         7,
+         {none()},
+         at(d, 0),
+         {"<0>", "rrcf d + 1, 0, 0", "rrcf d, 0, 0", "movwf d + 1, 0", "clrf d, 0", "OC_BNC 2", "bsf d, 7, 0"}},
+        {3018,
+         11,
+         {at(h, 0)},
+         at(h, 0),
+         {"<0>", "movlb high( h )", "movf h, 0, 1", "clrf h, 1", "rlcf WREG, 0, 0", "rlcf WREG, 0, 0",
+          "rlcf WREG, 0, 0", "andlw 248", "movwf h + 1, 1"}},
+        {3003, 8, {at(h, 0)}, at(d, 0), {"<0>", "movff h / d + 1", "clrf d, 0"}},
+        // Into a frame slot: count 8 from a slot, 16 or more from the
+        // software stack, a run-time count from access RAM.
+        {3090, 8, {slot(2)}, slot(6), {"<0>", "movss 2 / 7", "clrf 6, 0"}},
+        {3114, 20, {none()}, slot(6), {"<0>", "subfsr 1, 2", "clrf 6, 0", "clrf 7, 0"}},
+        {3053,
+         0,
+         {at(g, 0), none()},
+         slot(6),
+         {"<0>", "<1>", "movwf INDF1, 0", "movf g, 0, 0", "movwf 6, 0", "movf g + 1, 0, 0", "movwf 7, 0", "OC_BRANCH 4",
+          "bcf STATUS, 0, 0", "rlcf 6, 1, 0", "rlcf 7, 1, 0", "decf INDF1, 1, 0", "OC_BNN -4"}},
+        {3051,
+         0,
+         {slot(6), none()},
+         slot(6),
+         {"<0>", "<1>", "OC_BRANCH 4", "bcf STATUS, 0, 0", "rlcf 6, 1, 0", "rlcf 7, 1, 0", "decf WREG, 0, 0",
+          "OC_BNN -4"}},
+        // Right shifts: count 8 from banked RAM, count 1 from a slot.
+        {3244, 8, {at(h, 0)}, at(d, 0), {"<0>", "movff h + 1 / d", "clrf d + 1, 0"}},
+        {3428,
+         1,
+         {slot(2)},
+         at(d, 0),
+         {"<0>", "bcf STATUS, 0, 0", "rrcf 3, 0, 0", "movwf d + 1, 0", "rrcf 2, 0, 0", "movwf d, 0"}},
+        // Complements: in place, equal slots, the low byte only.
+        {3522, 0, {none()}, at(e, 0), {"<0>", "movlb high( e )", "comf e, 1, 1", "comf e + 1, 1, 1"}},
+        {3526, 0, {slot(6)}, slot(6), {"<0>", "comf 6, 1, 0", "comf 7, 1, 0"}},
+        {3524, 0, {at(h, 0)}, none(), {"<0>", "movlb high( h )", "comf h, 0, 1"}},
+        {3596,
+         0,
+         {none()},
+         at(e, 0),
+         {"<0>", "movlb high( e )", "comf e, 1, 1", "comf e + 1, 1, 1", "comf e + 2, 1, 1"}},
+        // 32 bits: a banked variable right by 16 into access RAM.
+        {3616,
+         16,
+         {at(h, 0)},
+         at(d, 0),
+         {"<0>", "movff h + 2 / d", "movff h + 3 / d + 1", "clrf d + 2, 0", "clrf d + 3, 0"}},
+    };
+    for (const sequence_case &row : cases) EXPECT_EQ(listing_of(row), row.expected) << "rule " << row.rule;
 }
 
 }  // namespace
