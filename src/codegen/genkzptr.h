@@ -22,7 +22,9 @@ ocode_t *okzLoadFSR(int fsr, sym_record *sym, int32_t off, long line, const char
 // The end address of a section (a symbol named "." and the section's
 // name), plus off, into FSR fsr.
 ocode_t *okzLoadScnEndFSR(sym_record *section, int32_t off, int fsr, long line, const char *file);
-// FSR2 + k, the address of frame slot [k], into the pointer at dst+dst_off.
+// FSR2 + k, the address of frame slot [k], into the pointer at dst+dst_off;
+// the high byte takes the carry when the stack may span banks or k lies
+// outside 0 to 255.
 ocode_t *okzLoadStackSymAddress(int32_t k, sym_record *dst, int32_t dst_off, int banked, long line,
                                 const char *file);
 

@@ -147,6 +147,9 @@ TEST_F(Idioms, AddressesIntoRegisterPairs) {
          {"movff FSR2L / h", "movff FSR2L + 1 / h + 1"}, {}},
         {"slot 5", [h] { return okzLoadStackSymAddress(5, h, 0, 0, 1, "t.c"); },
          {"movf FSR2L, 0, 0", "addlw 5", "movwf h, 1", "movff FSR2L + 1 / h + 1"}, {}},
+        {"a slot below the frame carries into the high byte",
+         [h] { return okzLoadStackSymAddress(-2, h, 0, 0, 1, "t.c"); },
+         {"movf FSR2L, 0, 0", "addlw -2", "movwf h, 1", "movlw 255", "addwfc FSR2L + 1, 0, 0", "movwf h + 1, 1"}, {}},
     };
     for (const idiom_case &c : with_lfsr) check(c);
 
