@@ -347,6 +347,111 @@ TEST_F(ArithAssign, EveryRuleComputesWhatCDefines) {
 }
 
 
+// ---- bit-fields ----
+
+// A field of any width op= a byte variable, and a one-bit field op= a
+// constant: the field's new bits in the byte, the others unchanged, the
+// value of a wide field's assignment in W.
+TEST_F(ArithAssign, FieldsComputeWhatCDefines) {
+    struct geometry {
+        int offset, width, is_signed;
+    };
+    const geometry geometries[] = {{2, 3, 0}, {2, 3, 1}, {0, 8, 0}, {0, 8, 1}, {7, 1, 0}, {0, 1, 1}, {4, 4, 1}, {1, 6, 0}};
+    const uint32_t bytes[] = {0x00, 0xFF, 0xA5, 0x5A, 0x3C};
+    for (int rule : {2465, 2466, 2467, 2468, 2561, 2562, 2563, 2564, 2590, 2591, 2592, 2593, 2622, 2623, 2624, 2625}) {
+        pattern pat = rule_pattern(dbg_brg_rule_string(rule));
+        operation o = operation_of(pat.name);
+        bool program_memory = pat.kids[0].name == "rvbitftblptr";
+        kind yk = operand_kind(pat.kids[1]);
+        uint32_t at = program_memory ? ROM_BYTE : POINTEE;
+        for (int cop : o.what == "cop" ? std::vector<int>{B_ADD, B_AND, B_OR, B_XOR} : std::vector<int>{0})
+            for (const geometry &f : geometries)
+                for (uint32_t byte : bytes)
+                    for (uint32_t y : edges(1)) {
+                        attrib_record *x = &s_attrib_stack[1];
+                        fill_object(x, program_memory ? K_TBLPTR : K_FSR0);
+                        x->bit_offset = f.offset;
+                        x->bit_size = f.width;
+                        x->bit_signed = f.is_signed;
+                        fill_operand(&s_attrib_stack[2], yk, y);
+                        pcodell_t *p = pcodell_create(pat.code, nullptr, nullptr, 1, "t.c");
+                        p->data.expr.cop = cop;
+                        attrib_record *r = run(rule, p);
+                        address_map addresses{{"u", U}, {"v", V}};
+                        sim_machine m = sim_with_code(r->ilist, addresses);
+                        sim_set_bsr(m, 0);
+                        sim_set_fsr(m, 0, POINTEE);
+                        sim_set_tblptr(m, ROM);
+                        put(m, at, byte);
+                        put(m, address_of(yk, false), y);
+                        objFree(r->ilist);
+                        std::string what = "rule " + std::to_string(rule) + " cop " + std::to_string(cop) + " field " +
+                                           std::to_string(f.offset) + "/" + std::to_string(f.width) +
+                                           (f.is_signed ? "s" : "u") + " byte " + std::to_string(byte) + " y " +
+                                           std::to_string(y);
+                        if (!sim_run(m)) {
+                            ADD_FAILURE() << what;
+                            continue;
+                        }
+                        uint32_t mask = (1u << f.width) - 1;
+                        uint32_t field = (byte >> f.offset) & mask;
+                        // A signed field's value as W holds it, sign-extended.
+                        auto widen_field = [&](uint32_t v) {
+                            if (!f.is_signed || !(v >> (f.width - 1) & 1)) return v;
+                            return (v | ~mask) & 0xFF;
+                        };
+                        uint32_t now = c_value({1, o.what, o.is_signed}, cop, widen_field(field), y) & mask;
+                        uint32_t expected = (byte & ~(mask << f.offset) & 0xFF) | (now << f.offset);
+                        EXPECT_EQ(get(m, at), expected) << what;
+                        EXPECT_EQ(sim_w(m), widen_field(now)) << what;
+                    }
+    }
+    // One-bit fields with a constant.
+    for (int rule = 2512; rule <= 2519; rule++) {
+        pattern pat = rule_pattern(dbg_brg_rule_string(rule));
+        operation o = operation_of(pat.name);
+        std::string object = pat.kids[0].is_operator ? pat.kids[0].kids[0].name : pat.kids[0].name;
+        kind ok = object.find("stk_i") != std::string::npos   ? K_SLOT
+                  : object.find("ram16") != std::string::npos ? K_BANKED
+                  : object.find("ram8") != std::string::npos  ? K_ACCESS
+                                                              : K_FSR0;
+        for (int cop : o.what == "cop" ? std::vector<int>{B_ADD, B_AND, B_OR, B_XOR} : std::vector<int>{0})
+            for (uint32_t c : {0u, 1u, 2u, 3u, 0xFFu}) {
+                if (o.what == "SUB" && !(c & 1)) continue;
+                for (uint32_t byte : bytes)
+                    for (int bit : {0, 5, 7}) {
+                        attrib_record *x = &s_attrib_stack[1];
+                        fill_object(x, ok);
+                        x->bit_offset = bit;
+                        x->bit_size = 1;
+                        pcodell_t *p = pcodell_create(pat.code, nullptr, grammar_test::cnst(I_CNST8, c), 1, "t.c");
+                        p->data.expr.cop = cop;
+                        attrib_record *r = run(rule, p);
+                        // A field that stays an lvalue is named by the result.
+                        if (std::string(dbg_brg_rule_string(rule)).rfind("stmt:", 0) != 0) {
+                            EXPECT_EQ(r->bit_offset, bit) << rule;
+                            EXPECT_EQ(r->bit_size, 1) << rule;
+                            EXPECT_EQ(r->sym, ok == K_BANKED ? h : g) << rule;
+                        }
+                        sim_machine m = sim_with_code(r->ilist, {{"g", G}, {"h", H}});
+                        sim_set_bsr(m, 0);
+                        sim_set_fsr(m, 0, POINTEE);
+                        sim_set_fsr(m, 2, FRAME);
+                        put(m, address_of(ok, true), byte);
+                        objFree(r->ilist);
+                        std::string what = "rule " + std::to_string(rule) + " cop " + std::to_string(cop) + " c " +
+                                           std::to_string(c) + " byte " + std::to_string(byte) + " bit " + std::to_string(bit);
+                        if (!sim_run(m)) {
+                            ADD_FAILURE() << what;
+                            continue;
+                        }
+                        uint32_t now = c_value({1, o.what, false}, cop, (byte >> bit) & 1, c) & 1;
+                        EXPECT_EQ(get(m, address_of(ok, true)), (byte & ~(1u << bit)) | (now << bit)) << what;
+                    }
+            }
+    }
+}
+
 // ---- the sequences ----
 
 struct listing_case {
