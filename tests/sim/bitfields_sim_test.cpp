@@ -157,12 +157,17 @@ struct object_access {
             b[i] = rom ? sim_read_program(program.machine, address + i) : sim_read_data(program.machine, address + i);
         return b;
     }
-    void write(const bytes &b) const {
+    // Data written to the default build's machine reaches the other
+    // builds' by itself; program memory is written into each, at the
+    // object's address there.
+    void write(const bytes &b, const char *name) const {
         for (int i = 0; i < BYTES; i++) {
-            if (rom)
-                program.machine.program.at(address + i) = b[i];
-            else
+            if (!rom) {
                 sim_write_data(program.machine, address + i, b[i]);
+                continue;
+            }
+            program.machine.program.at(address + i) = b[i];
+            for (harness_program &v : program.variants) v.machine.program.at(harness_address(v, name) + i) = b[i];
         }
     }
 };
@@ -190,7 +195,7 @@ TEST(BitfieldsSim, EveryOperationOnEveryFieldInEveryPlace) {
                 for (const bytes &pattern : patterns)
                     for (uint8_t v : arguments) {
                         if (v != arguments[0] && std::string(op.statement).find('v') == std::string::npos) break;
-                        object.write(pattern);
+                        object.write(pattern, pl.global);
                         bytes expected = pattern;
                         uint8_t result = op.model(expected, f, v);
                         harness_result r = harness_call(program, name, {arg8(v)}, 1);
@@ -255,8 +260,8 @@ TEST(BitfieldsSim, OneBitCopiesBetweenPlaces) {
         for (const bytes &pd : patterns)
             for (const bytes &ps : patterns) {
                 if (same && &ps != &pd) continue;
-                dst.write(pd);
-                if (!same) src.write(ps);
+                dst.write(pd, j.dst->global);
+                if (!same) src.write(ps, j.src->global);
                 bytes ed = pd;
                 uint8_t bit = get(same ? pd : ps, *j.fields.src) & 1;
                 if (j.c->negate) bit ^= 1;

@@ -186,7 +186,8 @@ TEST(CallSim, ResultsNestedCallsPointersAndRecursion) {
 
 // A 24-bit function pointer (large memory model) sets PCLATU as well: a
 // stale PCLATU before the call does not matter. The test stores the
-// pointers.
+// pointers; c8 comes first, so its address is the same at every
+// optimization setting.
 TEST(CallSim, FarFunctionPointers) {
     harness_options options;
     options.compiler_options = {"-ml"};
