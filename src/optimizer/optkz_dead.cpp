@@ -81,6 +81,13 @@ void s_initialize_essential(const type_record *return_type, basic_block *blocks,
     }
 }
 
+void s_free_block_sets(basic_block *b) {
+    for (bitset **s : {&b->gen, &b->kill, &b->in, &b->out}) {
+        free_bitset(*s);
+        *s = nullptr;
+    }
+}
+
 work_item *s_new_item(basic_block *block, ocode_t *node) {
     work_item *w = static_cast<work_item *>(calloc(1, sizeof(work_item)));
     KZ_ASSERT(w != nullptr && "out of memory in dead-code removal");
@@ -153,6 +160,7 @@ int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, b
             bool last = next == nullptr;
             free_bitset(n->reach_in);
             n->reach_in = nullptr;
+            if (n == b->bblock && n == b->eblock) s_free_block_sets(b);  // the block goes with its last node
             remove_instruction_from_block(b, n);
             removed = 1;
             if (last) break;
@@ -170,10 +178,7 @@ bool s_remove_dead_code(sym_record *function, basic_block *blocks) {
     bool removed = opt_dead_code_removal(rt, blocks, defs, uses) != 0;
     type_free(rt);
     for (basic_block *b = blocks; b; b = b->next) {
-        for (bitset **s : {&b->gen, &b->kill, &b->in, &b->out}) {
-            free_bitset(*s);
-            *s = nullptr;
-        }
+        s_free_block_sets(b);
         for (ocode_t *n = b->bblock; n; n = n->next) {
             free_bitset(n->reach_in);
             n->reach_in = n->gen = n->kill = nullptr;

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -64,14 +65,19 @@ struct temp_dir {
     }
 };
 
-// The settings that KZ_SIM_EACH_OPTIMIZATION adds to the default one.
-const char *const s_other_settings[] = {"-O-", "-Ob-", "-On-", "-Ow-", "-Os-", "-Ot-", "-Ou-"};
 
 harness_program s_build(const std::string &source, const harness_options &options);
 harness_result s_call(harness_program &program, const std::string &function, const std::vector<harness_arg> &args,
                       int result_bytes, uint64_t budget);
 
 }  // namespace
+
+const std::vector<std::string> &harness_optimization_settings() {
+    static const std::vector<std::string> settings = {"-O-",  "-Ob-", "-On-", "-Ow-",  "-Os-",
+                                                      "-Ot-", "-Ou-", "-Op-", "-Or-",  "-Od-",
+                                                      "-Opa+", "-Opa+ -pa 1"};
+    return settings;
+}
 
 bool harness_each_optimization() {
     const char *value = getenv("KZ_SIM_EACH_OPTIMIZATION");
@@ -81,9 +87,16 @@ bool harness_each_optimization() {
 harness_program harness_build(const std::string &source, const harness_options &options) {
     harness_program program = s_build(source, options);
     if (!program.ok || !harness_each_optimization()) return program;
-    for (const char *setting : s_other_settings) {
+    for (const std::string &setting : harness_optimization_settings()) {
         harness_options other = options;
-        other.compiler_options.insert(other.compiler_options.begin(), setting);
+        // A setting of several options, in their order, before the others.
+        std::vector<std::string> words;
+        for (size_t at = 0; at <= setting.size();) {
+            size_t blank = std::min(setting.find(' ', at), setting.size());
+            words.push_back(setting.substr(at, blank - at));
+            at = blank + 1;
+        }
+        other.compiler_options.insert(other.compiler_options.begin(), words.begin(), words.end());
         harness_program variant = s_build(source, other);
         variant.setting = setting;
         if (!variant.ok)

@@ -47,13 +47,17 @@ struct harness_program {
 
 // The switch that compiles every program at each optimization setting:
 // when the environment variable KZ_SIM_EACH_OPTIMIZATION is set (and not
-// "0"), harness_build also compiles the source at -O- and with each pass
-// switched off on its own (-Ob- -On- -Ow- -Os- -Ot- -Ou-), and a call
+// "0"), harness_build also compiles the source at -O-, with each pass
+// switched off on its own (-Ob- -On- -Ow- -Os- -Ot- -Ou- -Op- -Or- -Od-)
+// and with procedural abstraction on (-Opa+, and -Opa+ -pa 1), and a call
 // whose result, or a global whose value, differs from the default
 // setting's fails the test, naming the setting. Data bytes a test writes
 // into the default build's machine directly are copied to the others
 // before the next call.
 bool harness_each_optimization();
+// Those other settings, in the order of harness_program::variants; a
+// setting of several options separates them by blanks.
+const std::vector<std::string> &harness_optimization_settings();
 
 // One argument: its value, low bytes first, and its width in bytes (1 to 4).
 struct harness_arg {

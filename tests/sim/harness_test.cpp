@@ -83,7 +83,7 @@ TEST(Harness, TheSwitchCompilesAtEachOptimizationSettingAndComparesTheRuns) {
     else
         unsetenv("KZ_SIM_EACH_OPTIMIZATION");
     ASSERT_TRUE(program.ok) << program.error;
-    ASSERT_EQ(program.variants.size(), 7u);
+    ASSERT_EQ(program.variants.size(), harness_optimization_settings().size());
     EXPECT_EQ(program.variants[0].setting, "-O-");
     harness_write(program, "g", 0x5A, 1);
     for (const harness_program &v : program.variants) EXPECT_EQ(sim_read_data(v.machine, harness_address(v, "g")), 0x5A);

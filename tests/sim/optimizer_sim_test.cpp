@@ -48,7 +48,7 @@ harness_program build_at_every_setting() {
 TEST(OptimizerSim, BranchesLoopsAndConditionsGiveTheirValuesAtEverySetting) {
     harness_program p = build_at_every_setting();
     ASSERT_TRUE(p.ok) << p.error;
-    ASSERT_EQ(p.variants.size(), 7u);
+    ASSERT_EQ(p.variants.size(), harness_optimization_settings().size());
     const uint8_t values[] = {0, 1, 3, 4, 10, 11, 0x7F, 0x80, 0xFF};
     for (uint8_t a : values) {
         for (uint8_t b : values) {

@@ -3,6 +3,7 @@
 #include "optimizer/optkz.h"
 
 #include "optimizer/optkz_branch.h"
+#include "optimizer/optkz_pa.h"
 #include "optimizer_fixture.h"
 
 namespace optimizer_test {
@@ -164,6 +165,53 @@ TEST_F(Driver, FunctionListsCutTheCodeAtTheFunctionBoundaries) {
     EXPECT_EQ(bg->prev, nullptr);
     EXPECT_EQ(between->prev, nullptr) << "nodes between functions are dropped";
     s_free_function_list(list);
+}
+
+}  // namespace
+}  // namespace optimizer_test
+
+namespace optimizer_test {
+namespace {
+
+TEST_F(Driver, ProceduralAbstractionRunsWhenSwitchedOnAndTheRepeatCountAllows) {
+    const struct {
+        int on;
+        int count;
+        bool abstracted;
+    } cases[] = {{0, 4, false}, {1, 0, false}, {1, 1, true}, {1, 4, true}};
+    for (const auto &k : cases) {
+        sym_reset_for_tests();
+        tmp_reset_for_tests();
+        sym_begin_module();
+        trnInitialize();
+        genInit();
+        pa_reset_for_tests();
+        sym_record *a = variable("a"), *b = variable("b"), *d = variable("d");
+        code c;
+        for (int n = 0; n < 3; n++) {
+            sym_record *f = function(("f" + std::to_string(n)).c_str(), ".code_prog.o");
+            c.begin(f);
+            for (sym_record *v : {a, b}) {
+                c.inst(ikz_BANKSEL(v, 0));
+                c.inst(ikz_MOVLW(5));
+                c.inst(ikz_MOVWF(v, 0, 1));
+            }
+            c.inst(ikz_MOVLW(n));
+            c.inst(ikz_MOVWF(d, 0, 1));
+            c.inst(ikz_RETURN(0));
+            c.end(f);
+        }
+        section_record *scn = sym_get_default_code_section();
+        scn->ocode = c.head;
+        do_procedural_abstraction = k.on;
+        procedural_abstraction_count = k.count;
+        optimize_assembly();
+        std::string after = text(scn->ocode);
+        EXPECT_EQ(after.find("__pa_0") != std::string::npos, k.abstracted)
+            << "on " << k.on << ", count " << k.count << ": " << after;
+    }
+    do_procedural_abstraction = 0;
+    procedural_abstraction_count = 4;
 }
 
 }  // namespace

@@ -277,3 +277,32 @@ TEST_F(Abstraction, StackRecordsStayWithTheirFunctions) {
 
 }  // namespace
 }  // namespace optimizer_test
+
+namespace optimizer_test {
+namespace {
+
+TEST_F(Abstraction, TraceNamesTheMatchesAndTheCodeBeforeAndAfter) {
+    for (int f = 0; f < 2; f++) {
+        begin();
+        seq(6);
+        i(ikz_MOVLW(f));
+        i(ikz_RETURN(0));
+    }
+    dump_procedural_abstraction = 1;
+    testing::internal::CaptureStdout();
+    run();
+    std::string out = testing::internal::GetCapturedStdout();
+    dump_procedural_abstraction = 0;
+    size_t before = out.find("BEFORE PROCEDURAL ABSTRACTION"), match = out.find("6 Matching instructions (Blocks #");
+    size_t second = out.find("********** MATCH 1"), after = out.find("AFTER PROCEDURAL ABSTRACTION");
+    ASSERT_NE(before, std::string::npos) << out;
+    ASSERT_NE(match, std::string::npos) << out;
+    ASSERT_NE(second, std::string::npos) << out;
+    ASSERT_NE(after, std::string::npos) << out;
+    EXPECT_LT(before, match);
+    EXPECT_LT(second, after);
+    EXPECT_NE(out.find("BLOCK 0\n====="), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace optimizer_test
