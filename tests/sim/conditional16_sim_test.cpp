@@ -1,11 +1,11 @@
-// The 16-bit compares, equality tests, tests for non-zero and the 16-bit
-// conditional expressions, compiled by the real compiler and run on
-// the simulator: int and unsigned int operands in the stack frame, in access
-// and in banked RAM, behind a pointer into data and into program memory,
-// zero- and sign-extended bytes and constants, over value pairs on both
-// sides of each boundary (equal, one less, one more, the sign boundary),
-// used as values, in branches and in ?:. One compiler run per table, every
-// case called on one load.
+// The 16-bit compares, equality tests, tests for non-zero and the 16- and
+// 24-bit conditional expressions on them, compiled by the real compiler
+// and run on the simulator: int and unsigned int operands in the stack
+// frame, in access and in banked RAM, behind a pointer into data and into
+// program memory, zero- and sign-extended bytes and constants, over value
+// pairs on both sides of each boundary (equal, one less, one more, the sign
+// boundary), used as values, in branches and in ?:. One compiler run per
+// table, every case called on one load.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -308,13 +308,13 @@ TEST(Conditional16Sim, TestsForNonZero) {
     }
 }
 
-// c ? x : y of 16 bits: the value returned, stored into a banked and
+// c ? x : y of 16 and 24 bits: the value returned, stored into a banked and
 // an access-RAM global and used as an operand (computed into a temporary),
 // under each kind of condition (a < 0 leaves C set when true, a < b C clear,
 // == and != and the test of a the zero flag).
 TEST(Conditional16Sim, ConditionalExpressions) {
     std::string s =
-        "int gr;\n#pragma udata access fast\nnear int nr;\n#pragma udata\n";
+        "int gr; short long gr24;\n#pragma udata access fast\nnear int nr; near short long nr24;\n#pragma udata\n";
     struct condition {
         const char *tag, *text;
         std::function<bool(int32_t, int32_t)> holds;
@@ -332,7 +332,8 @@ TEST(Conditional16Sim, ConditionalExpressions) {
         int bytes;
         uint32_t x, y;
     };
-    const width widths[] = {{"16", "int", "gr", "nr", 2, 0x1234, 0xFEDC}};
+    const width widths[] = {{"16", "int", "gr", "nr", 2, 0x1234, 0xFEDC},
+                            {"24", "short long", "gr24", "nr24", 3, 0x123456, 0xFEDCBA}};
     struct function {
         std::string name;
         const condition *c;

@@ -260,16 +260,6 @@ struct builder {
                 add(f.slot ? ikz_CLRF_idx(f.off) : ikz_CLRF(f.sym, f.off, 0));
             else
                 add(f.slot ? ikz_SETF_idx(f.off) : ikz_SETF(f.sym, f.off, 0));
-        } else if (mnemonic == "BTFSC" || mnemonic == "BTFSS") {
-            // The bit-test branches over the next instruction.
-            file f = resolve(a.at(0));
-            int bit = std::atoi(a.at(1).c_str());
-            bool clear = mnemonic == "BTFSC";
-            if (f.slot)
-                add(clear ? objBTFBCLiteral_idx(f.off, bit, 2, line, fn) : objBTFBSLiteral_idx(f.off, bit, 2, line, fn));
-            else
-                add(clear ? objBTFBCLiteral(f.sym, f.off, 0, bit, 2, line, fn)
-                          : objBTFBSLiteral(f.sym, f.off, 0, bit, 2, line, fn));
         } else if (mnemonic == "BSF" || mnemonic == "BCF") {
             file f = resolve(a.at(0));
             int bit = std::atoi(a.at(1).c_str());
@@ -284,12 +274,14 @@ struct builder {
             add(mnemonic == "MOVLW" ? ikz_MOVLW(byte) : ikz_ANDLW(byte));
         } else if (mnemonic == "MOVLW") {
             add(ikz_MOVLW(static_cast<int32_t>(std::strtol(a.at(0).c_str(), nullptr, 0))));
-        } else if (mnemonic == "BTFBC" || mnemonic == "BTFBS") {
-            // Branches +n when the bit is clear (BTFBC) or set (BTFBS).
+        } else if (mnemonic == "BTFBC" || mnemonic == "BTFBS" || mnemonic == "BTFSC" || mnemonic == "BTFSS") {
+            // Branches +n when the bit is clear (BTFBC) or set (BTFBS);
+            // BTFSC and BTFSS are the branches over the next instruction.
             file f = resolve(a.at(0));
             int bit = std::atoi(a.at(1).c_str());
-            int32_t n = s_distance(a.at(2));
-            bool clear = mnemonic == "BTFBC";
+            bool skip = mnemonic[3] == 'S';
+            int32_t n = skip ? 2 : s_distance(a.at(2));
+            bool clear = mnemonic.back() == 'C';
             if (f.slot)
                 add(clear ? objBTFBCLiteral_idx(f.off, bit, n, line, fn) : objBTFBSLiteral_idx(f.off, bit, n, line, fn));
             else
