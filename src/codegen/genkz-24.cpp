@@ -203,34 +203,36 @@ ocode_t *s_inplace_long_const(int op, int n, sym_record *res, int32_t res_off, i
     return list;
 }
 
-// C = x >= k, or with k_first C = k >= x, for 4 bytes. Signs that differ
+// C = x >= k, or with k_first C = k >= x, for n bytes. Signs that differ
 // decide alone: x >= k exactly when k is negative, k >= x exactly when x
 // is.
-ocode_t *s_compare_constant(bool k_first, int is_signed, sym_record *x, int32_t x_off, int x_banked, int32_t k,
+ocode_t *s_compare_constant(bool k_first, int is_signed, int n, sym_record *x, int32_t x_off, int x_banked, int32_t k,
                             long line, const char *file) {
     sym_record *done = sym_temp_label(line, file);
     uint32_t value = static_cast<uint32_t>(k);
+    int top = n - 1;
+    bool negative = s_byte(value, top) & 0x80;
     bool xb = x_banked && s_in_ram(x);
     ocode_t *list = nullptr;
     if (is_signed) {
-        if (!k_first) list = s_add(list, k < 0 ? ikz_BSF(STATUSsym, 0, 0) : ikz_BCF(STATUSsym, 0, 0), line, file);
+        if (!k_first) list = s_add(list, negative ? ikz_BSF(STATUSsym, 0, 0) : ikz_BCF(STATUSsym, 0, 0), line, file);
         list = s_banksel_if(list, xb, x, x_off, line, file);
         if (k_first) {
-            place top = s_sign_byte(&list, x, x_off, 3, line, file);
-            list = s_add(list, s_raw(RLCF, top, 0), line, file);
-            list = s_add(list, ikz_MOVLW(s_byte(value, 3)), line, file);
-            list = s_add(list, s_raw(XORWF, top, 0), line, file);
+            place t = s_sign_byte(&list, x, x_off, top, line, file);
+            list = s_add(list, s_raw(RLCF, t, 0), line, file);
+            list = s_add(list, ikz_MOVLW(s_byte(value, top)), line, file);
+            list = s_add(list, s_raw(XORWF, t, 0), line, file);
         } else {
-            place top = s_random(&list, x, x_off, 3, line, file);
-            list = s_add(list, s_raw(MOVF, top, 0), line, file);
-            list = s_add(list, ikz_XORLW(s_byte(value, 3)), line, file);
+            place t = s_random(&list, x, x_off, top, line, file);
+            list = s_add(list, s_raw(MOVF, t, 0), line, file);
+            list = s_add(list, ikz_XORLW(s_byte(value, top)), line, file);
         }
         list = objAppend(list, objBNSymbol(done, line, file));
     }
     // No borrow in: k - x through SUBFWB.
     if (k_first) list = s_add(list, ikz_BSF(STATUSsym, 0, 0), line, file);
     int first = k_first ? SUBFWB : SUBWF, next = k_first ? SUBFWB : SUBWFB;
-    for (int i = 0; i < 4; i++) {
+    for (int i = 0; i < n; i++) {
         list = s_add(list, ikz_MOVLW(s_byte(value, i)), line, file);
         list = s_banksel_if(list, xb && !is_signed && i == 0, x, x_off, line, file);
         place p = s_serial(&list, x, x_off, i, line, file);
@@ -387,6 +389,8 @@ ocode_t *s_shift_left_byte(int n, sym_record *x, int32_t x_off, int x_banked, lo
         } else {
             movff(PRODLsym, 1, POSTINC0sym, 0);
         }
+        // FSR0 back on the first byte, where the value's consumer reads it.
+        add(ikz_SUBFSR(0, 3));
         return list;
     }
     add(ikz_TBLRD());
@@ -407,6 +411,8 @@ ocode_t *s_shift_left_byte(int n, sym_record *x, int32_t x_off, int x_banked, lo
         movff(PRODLsym, 1, TABLATsym, 0);
     }
     add(ikz_TBLWT());
+    // TBLPTR back on the first byte.
+    for (int i = 1; i < n; i++) add(ikz_TBLRDPOSTDEC());
     return list;
 }
 
@@ -492,12 +498,17 @@ ocode_t *okzCompareLong(int is_signed, int n, sym_record *x, int32_t x_off, int 
 
 ocode_t *okzCompareLong_Iconst1(int is_signed, sym_record *x, int32_t x_off, int x_banked, int32_t k, long line,
                                 const char *file) {
-    return s_compare_constant(false, is_signed, x, x_off, x_banked, k, line, file);
+    return s_compare_constant(false, is_signed, 4, x, x_off, x_banked, k, line, file);
 }
 
 ocode_t *okzCompareLong_Iconst2(int is_signed, sym_record *x, int32_t x_off, int x_banked, int32_t k, long line,
                                 const char *file) {
-    return s_compare_constant(true, is_signed, x, x_off, x_banked, k, line, file);
+    return s_compare_constant(true, is_signed, 4, x, x_off, x_banked, k, line, file);
+}
+
+ocode_t *okzCompareLongN_Iconst(int k_first, int is_signed, int n, sym_record *x, int32_t x_off, int x_banked,
+                                int32_t k, long line, const char *file) {
+    return s_compare_constant(k_first, is_signed, n, x, x_off, x_banked, k, line, file);
 }
 
 // ---- operations into a destination and in place ----

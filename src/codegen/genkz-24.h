@@ -3,9 +3,8 @@
 // a status flag, subtraction and operations into a destination, in-place
 // compound assignments with an optional copy of the result, shifts, copies
 // and constant stores, negation, and constant additions to the 24-bit
-// program-memory pointer. The ordered comparisons with a constant take 4
-// bytes; the complement and the constant load of a 32-bit value are in
-// genkz-32.
+// program-memory pointer. The complement and the constant load of a 32-bit
+// value are in genkz-32.
 //
 // Each helper returns the head of a new output-code list (null where
 // stated) whose nodes all carry the line and file given last. x_i is byte i
@@ -42,6 +41,9 @@ ocode_t *okzCompareLong_Iconst1(int is_signed, sym_record *x, int32_t x_off, int
                                 const char *file);
 ocode_t *okzCompareLong_Iconst2(int is_signed, sym_record *x, int32_t x_off, int x_banked, int32_t k, long line,
                                 const char *file);
+// Either of them for n bytes (3 or 4): k_first 0 for x >= k, 1 for k >= x.
+ocode_t *okzCompareLongN_Iconst(int k_first, int is_signed, int n, sym_record *x, int32_t x_off, int x_banked,
+                                int32_t k, long line, const char *file);
 
 // dst = a - b; dst = a op b. A destination TBLPTRLsym (a new pointer
 // computed from values possibly read through TBLPTR) changes only after

@@ -3,9 +3,11 @@
 // branch to the first case that matches, else to the default label or, when
 // there is none, to the exit label. There is no jump table.
 //
-// The value is in RAM (symbol, offset, banked flag). Each returns the head
-// of a new output-code list whose nodes all carry the line and file given
-// last.
+// The value is in RAM (symbol, offset, banked flag), or behind FSR0
+// (INDF0sym) or TBLPTR (TBLPTRDEREFsym), which the dispatch moves but keeps
+// on the value from one test to the next; the tests behind a pointer use
+// INDF1 as scratch. Each returns the head of a new output-code list whose
+// nodes all carry the line and file given last.
 #pragma once
 
 #include <cstdint>

@@ -45,16 +45,14 @@ ocode_t *okzMoveFToStack(sym_record *sym, int32_t o, int32_t k, long line, const
 ocode_t *okzLoadStack(int32_t k, sym_record *dst, int32_t o, int32_t n, long line, const char *file);
 // W from frame slot [k].
 ocode_t *okzLoadStackW(int32_t k, long line, const char *file);
-#if !KZ_EXTENDED_MODE
 // The n bytes of sym+o through POSTDEC1 (lowest first; Rev: highest first)
 // and back through PREINC1 (highest first; Rev: lowest first), each with
 // its stack-usage record. They move FSR1 downward, so only the traditional
-// build has them: the extended build's software stack grows upward.
+// build defines them: the extended build's software stack grows upward.
 ocode_t *okzPush(sym_record *sym, int32_t o, int32_t n, long line, const char *file);
 ocode_t *okzPushRev(sym_record *sym, int32_t o, int32_t n, long line, const char *file);
 ocode_t *okzPop(sym_record *sym, int32_t o, int32_t n, long line, const char *file);
 ocode_t *okzPopRev(sym_record *sym, int32_t o, int32_t n, long line, const char *file);
-#endif
 // CALL of a runtime routine.
 ocode_t *okzCallCMATHKZ(sym_record *routine, long line, const char *file);
 // Item j of an I_INITX statement's list into frame slot [k + j]: through the

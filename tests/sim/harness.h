@@ -98,6 +98,16 @@ void harness_write(harness_program &program, const std::string &name, uint32_t v
 // The address of a symbol; fails the test when it is not there.
 uint32_t harness_address(const harness_program &program, const std::string &name);
 
+// The unsigned C integer type of a width in bytes (1 to 4) in this dialect.
+inline std::string harness_unsigned_type(int bytes) {
+    switch (bytes) {
+    case 1: return "unsigned char";
+    case 2: return "unsigned int";
+    case 3: return "unsigned short long";
+    default: return "unsigned long";
+    }
+}
+
 // The value of an integer of the given width as the result holds it.
 inline uint32_t harness_truncate(int64_t value, int bytes) {
     return bytes >= 4 ? static_cast<uint32_t>(value) : static_cast<uint32_t>(value) & ((1u << (8 * bytes)) - 1);

@@ -60,6 +60,10 @@ struct shape {
     int records = 0;
 };
 
+// A terminal constant and the missing operand of a one-operand node have no
+// record.
+bool s_has_record(char place) { return place != 'N' && place != '_'; }
+
 shape s_shape(pcodell_t *p, const char *text) {
     shape s;
     std::string t = text;
@@ -76,8 +80,8 @@ shape s_shape(pcodell_t *p, const char *text) {
     if (t.size() > 5) s.order = t.substr(6);
     s.x.node = LEFT_CHILD(s.op);
     s.y.node = RIGHT_CHILD(s.op);
-    if (s.x.place != 'N') s.x.rec = leaf_rec(s.records++);
-    if (s.y.place != 'N') s.y.rec = leaf_rec(s.records++);
+    if (s_has_record(s.x.place)) s.x.rec = leaf_rec(s.records++);
+    if (s_has_record(s.y.place)) s.y.rec = leaf_rec(s.records++);
     return s;
 }
 
@@ -101,10 +105,19 @@ bool s_same(const shape &s, const a16_operand &o) {
 
 int32_t s_cnst16(const a16_operand &o) { return o.node->data.expr.cnst.value.value.int16; }
 
-const a16_operand &s_constant(const shape &s) {
-    if (s.x.place == 'C') return s.x;
-    if (s.y.place == 'C') return s.y;
+const a16_operand &s_constant(const shape &s, char place = 'C') {
+    if (s.x.place == place) return s.x;
+    if (s.y.place == place) return s.y;
     s_bad("the rule has no constant operand");
+}
+
+// Byte k of the terminal constant.
+int32_t s_cnst_byte(const shape &s, int k) { return (s_cnst16(s_constant(s, 'N')) >> (8 * k)) & 0xFF; }
+
+// A literal distance "+n".
+int32_t s_distance(const std::string &text) {
+    if (text.empty() || text[0] != '+') s_bad("malformed distance " + text);
+    return std::atoi(text.c_str() + 1);
 }
 
 // A file operand: a RAM location, or a frame slot.
@@ -144,7 +157,8 @@ struct builder {
                                    {"POSTINC0", POSTINC0sym}, {"POSTDEC0", POSTDEC0sym}, {"INDF1", INDF1sym},
                                    {"PLUSW1", PLUSW1sym},     {"POSTDEC1", POSTDEC1sym}, {"TABLAT", TABLATsym},
                                    {"PRODL", PRODLsym},       {"PRODH", PRODHsym},       {"FSR0L", FSR0Lsym},
-                                   {"TBLPTRL", TBLPTRLsym},   {"TBLPTRH", TBLPTRHsym}};
+                                   {"TBLPTRL", TBLPTRLsym},   {"TBLPTRH", TBLPTRHsym},
+                                   {"PREINC0", PREINC0sym}};
         for (const named &r : registers)
             if (name == r.name) {
                 file f = reg(r.sym);
@@ -223,7 +237,8 @@ struct builder {
         };
         static const wf wfs[] = {{"MOVF", MOVF},     {"ADDWF", ADDWF}, {"ADDWFC", ADDWFC}, {"ANDWF", ANDWF},
                                  {"IORWF", IORWF},   {"XORWF", XORWF}, {"SUBWF", SUBWF},   {"SUBWFB", SUBWFB},
-                                 {"SUBFWB", SUBFWB}, {"INCF", INCF},   {"DECF", DECF},     {"RLCF", RLCF}};
+                                 {"SUBFWB", SUBFWB}, {"INCF", INCF},   {"DECF", DECF},     {"RLCF", RLCF},
+                                 {"COMF", COMF}};
         int opcode = -1;
         for (const wf &w : wfs)
             if (mnemonic == w.name) opcode = w.opcode;
@@ -237,22 +252,51 @@ struct builder {
         if (opcode >= 0) {
             if (a.size() != 2 || (a[1] != "W" && a[1] != "F")) s_bad("malformed " + text);
             file_op(opcode, resolve(a[0]), a[1] == "F" ? 1 : 0);
-        } else if (mnemonic == "MOVWF" || mnemonic == "CLRF") {
+        } else if (mnemonic == "MOVWF" || mnemonic == "CLRF" || mnemonic == "SETF") {
             file f = resolve(a.at(0));
-            bool movwf = mnemonic == "MOVWF";
-            if (f.slot)
-                add(movwf ? ikz_MOVWF_idx(f.off) : ikz_CLRF_idx(f.off));
+            if (mnemonic == "MOVWF")
+                add(f.slot ? ikz_MOVWF_idx(f.off) : ikz_MOVWF(f.sym, f.off, 0));
+            else if (mnemonic == "CLRF")
+                add(f.slot ? ikz_CLRF_idx(f.off) : ikz_CLRF(f.sym, f.off, 0));
             else
-                add(movwf ? ikz_MOVWF(f.sym, f.off, 0) : ikz_CLRF(f.sym, f.off, 0));
-        } else if (mnemonic == "BSF") {
+                add(f.slot ? ikz_SETF_idx(f.off) : ikz_SETF(f.sym, f.off, 0));
+        } else if (mnemonic == "BTFSC" || mnemonic == "BTFSS") {
+            // The bit-test branches over the next instruction.
             file f = resolve(a.at(0));
             int bit = std::atoi(a.at(1).c_str());
+            bool clear = mnemonic == "BTFSC";
             if (f.slot)
-                add(ikz_BSF_idx(f.off, bit));
+                add(clear ? objBTFBCLiteral_idx(f.off, bit, 2, line, fn) : objBTFBSLiteral_idx(f.off, bit, 2, line, fn));
             else
-                add(ikz_BSF(f.sym, f.off, bit));
+                add(clear ? objBTFBCLiteral(f.sym, f.off, 0, bit, 2, line, fn)
+                          : objBTFBSLiteral(f.sym, f.off, 0, bit, 2, line, fn));
+        } else if (mnemonic == "BSF" || mnemonic == "BCF") {
+            file f = resolve(a.at(0));
+            int bit = std::atoi(a.at(1).c_str());
+            bool set = mnemonic == "BSF";
+            if (f.slot)
+                add(set ? ikz_BSF_idx(f.off, bit) : ikz_BCF_idx(f.off, bit));
+            else
+                add(set ? ikz_BSF(f.sym, f.off, bit) : ikz_BCF(f.sym, f.off, bit));
+        } else if ((mnemonic == "MOVLW" || mnemonic == "ANDLW") && a.size() == 1 && a[0].compare(0, 2, "c.") == 0) {
+            // A byte of the terminal constant.
+            int32_t byte = s_cnst_byte(s, a[0] == "c.1" ? 1 : 0);
+            add(mnemonic == "MOVLW" ? ikz_MOVLW(byte) : ikz_ANDLW(byte));
         } else if (mnemonic == "MOVLW") {
             add(ikz_MOVLW(static_cast<int32_t>(std::strtol(a.at(0).c_str(), nullptr, 0))));
+        } else if (mnemonic == "BTFBC" || mnemonic == "BTFBS") {
+            // Branches +n when the bit is clear (BTFBC) or set (BTFBS).
+            file f = resolve(a.at(0));
+            int bit = std::atoi(a.at(1).c_str());
+            int32_t n = s_distance(a.at(2));
+            bool clear = mnemonic == "BTFBC";
+            if (f.slot)
+                add(clear ? objBTFBCLiteral_idx(f.off, bit, n, line, fn) : objBTFBSLiteral_idx(f.off, bit, n, line, fn));
+            else
+                add(clear ? objBTFBCLiteral(f.sym, f.off, f.banked, bit, n, line, fn)
+                          : objBTFBSLiteral(f.sym, f.off, f.banked, bit, n, line, fn));
+        } else if (branch_literal(mnemonic)) {
+            add(branch_literal(mnemonic)(s_distance(a.at(0)), line, fn));
         } else if (mnemonic == "LO" || mnemonic == "HI" || mnemonic == "ADDLO" || mnemonic == "SUBLO" ||
                    mnemonic == "LITLO") {
             literal(mnemonic);
@@ -265,8 +309,18 @@ struct builder {
             add(ikz_TBLRDPOSTDEC());
         } else if (mnemonic == "TBLRD*") {
             add(ikz_TBLRD());
+        } else if (mnemonic == "TBLRD+*") {
+            add(ikz_TBLRDPREINC());
+        } else if (mnemonic == "TBLWT*+") {
+            add(ikz_TBLWTPOSTINC());
+        } else if (mnemonic == "TBLWT*-") {
+            add(ikz_TBLWTPOSTDEC());
         } else if (mnemonic == "SUBFSR") {
-            add(ikz_SUBFSR(1, std::atoi(a.at(0).c_str())));
+            // SUBFSR n lowers FSR1; SUBFSR f,n names the register.
+            if (a.size() == 2)
+                add(ikz_SUBFSR(std::atoi(a[0].c_str()), std::atoi(a[1].c_str())));
+            else
+                add(ikz_SUBFSR(1, std::atoi(a.at(0).c_str())));
         } else if (mnemonic == "MOVFF") {
             file from = resolve(a.at(0)), to = resolve(a.at(1));
             add(okzMovFFX(1, from.sym, from.off, to.sym, to.off, line, fn));
@@ -290,7 +344,32 @@ struct builder {
         }
     }
 
+    using literal_branch = ocode_t *(*)(int32_t, long, const char *);
+    static literal_branch branch_literal(const std::string &mnemonic) {
+        static const struct {
+            const char *name;
+            literal_branch make;
+        } branches[] = {{"BN", objBNLiteral}, {"BNN", objBNNLiteral}, {"BC", objBCLiteral},
+                        {"BNC", objBNCLiteral}, {"BZ", objBZLiteral},  {"BNZ", objBNZLiteral}};
+        for (const auto &b : branches)
+            if (mnemonic == b.name) return b.make;
+        return nullptr;
+    }
+
+    // The general constant's kind: an integer with its sign bit (bit 7 of
+    // the given byte) set or clear, or an address.
+    bool constant_is(const std::string &what, int sign_byte) {
+        const attrib_record *c = s_constant(s).rec;
+        if (what == "addr") return c->gcnst.type == RELOC_CONST;
+        bool negative = (c->gcnst.value >> (8 * sign_byte + 7)) & 1;
+        return c->gcnst.type == INT_CONST && negative == (what == "neg");
+    }
+
     bool guard(const std::string &g) {
+        if (g == "@neg" || g == "@pos" || g == "@addr") return constant_is(g.substr(1), 1);
+        // Byte k of the terminal constant is 0.
+        if (g == "@c0z") return s_cnst_byte(s, 0) == 0;
+        if (g == "@c1z") return s_cnst_byte(s, 1) == 0;
         if (g == "=x") return s_same(s, s.x);
         if (g == "=y") return s_same(s, s.y);
         if (g == "=F0") return result_rec()->sym == FSR0Lsym;
@@ -320,6 +399,10 @@ struct builder {
             ok = static_cast<uint16_t>(s_cnst16(s.x)) == 1;
         else if (r == "!R1")
             ok = static_cast<uint16_t>(s_cnst16(s.y)) == 1;
+        else if (r == "!L0")
+            ok = static_cast<uint16_t>(s_cnst16(s.x)) == 0;
+        else if (r == "!R0")
+            ok = static_cast<uint16_t>(s_cnst16(s.y)) == 0;
         else if (r == "!RFFFF")
             ok = static_cast<uint16_t>(s_cnst16(s.y)) == 0xFFFF;
         else if (r == "!cnf")

@@ -19,7 +19,10 @@
 //   Z  wregZE   W  wregC   M  marg16   w  wreg
 //   a, b, s    a byte in access RAM, banked RAM or a frame slot (under
 //   I_C8TO16U)
-//   -  (as D) no location: the value is left in W
+//   f, t, m, w a byte behind FSR0 or TBLPTR, popped (marg8) or in W
+//   _  no operand (the node has one child)
+//   -  (as D) no location: the value is left in W, or only STATUS tells
+//      the result (the compares)
 //
 // sequence: instructions separated by ';'. Operands are x and y (the left
 // and the right operand; a frame operand is its slot), d (the result), each
@@ -29,14 +32,22 @@
 // operation (ADDWF/ADDWFC, ANDWF, IORWF, XORWF); LO, HI, ADDLO, SUBLO and
 // LITLO load or combine a byte of the constant operand; BS v is the bank
 // selection of v, emitted only when v is in banked RAM; BNC2 skips the next
-// instruction when C is clear and SKIPC when C is set; a suffix (+1) makes
-// a stack-usage record of that change for the instruction.
+// instruction when C is clear and SKIPC when C is set; BTFSC f,b and
+// BTFSS f,b skip the next instruction when bit b of f is clear or set; BN,
+// BNN, BC, BNC, BZ and BNZ +n and BTFBC and BTFBS v,bit,+n are literal
+// branches n nodes ahead; MOVLW c.k and ANDLW c.k take byte k of the
+// I_CNST16 terminal; SUBFSR n lowers FSR1 and SUBFSR f,n the register
+// named; a suffix (+1) makes a stack-usage record of that change for the
+// instruction.
 // Alternatives are separated by "||"; an alternative may begin with guards
 // and a colon: =x or =y (the result is that operand's location), =F0 or =TP
-// (the result is FSR0L or TBLPTRL), @add, @and, @or, @xor, @andxor, @orxor;
-// the first alternative whose guards hold is emitted. Requirements come
-// first, each as !name (add, nadd, or, andxor, and, L1, R1, RFFFF, cnf: the
-// constant is not a float); an unmet one is an internal error.
+// (the result is FSR0L or TBLPTRL), @add, @and, @or, @xor, @andxor, @orxor,
+// @neg, @pos, @addr (the general constant is a negative or a non-negative
+// 16-bit integer, or an address), @c0z, @c1z (byte 0 or 1 of the terminal
+// constant is 0); the first alternative whose guards hold is emitted.
+// Requirements come first, each as !name (add, nadd, or, andxor, and, L0,
+// R0, L1, R1, RFFFF, cnf: the constant is not a float); an unmet one is an
+// internal error.
 #pragma once
 
 #include "codegen/grammar/engine.h"

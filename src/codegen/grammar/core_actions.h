@@ -99,9 +99,19 @@ void address_plus(pcodell_t *p, int address_leaf, int frame);
 void pointer_into(pcodell_t *p, int where);
 void through_pointer(pcodell_t *p, int aggregate);
 void at_address(pcodell_t *p, int aggregate);
+// The address of the leaf's symbol plus offset as an n-byte value (2 or 3)
+// in the destination, in access RAM or banked RAM (where).
+void address_value(pcodell_t *p, int n, int where);
+// FSR2 plus the leaf's frame offset as a 16-bit value in the destination.
+void slot_address_value(pcodell_t *p, int where);
+// The n bytes (0: the destination's aggregate size) behind FSR0 or TBLPTR
+// (from) copied into the destination, which may be that register itself.
+void read_through(pcodell_t *p, int n, int from, int where);
 
 // ---- call results and returns ----
 void result_location(pcodell_t *p, int reg);
+// The leaf's location plus the node's member offset: the member of a call
+// result, or the address of a member of an aggregate at a known location.
 void member_of_result(pcodell_t *p);
 void copy_from_register(pcodell_t *p, int reg, int n);
 void load_retval(pcodell_t *p, int n, int from);

@@ -1,7 +1,9 @@
 // The core rules' actions on memory: the address nonterminals with their
-// constant offsets, the dereference leaves, and call results and returns.
+// constant offsets, address values, the dereference leaves, values read
+// through a pointer register, and call results and returns.
 #include "codegen/genkz-8.h"
 #include "codegen/genkz.h"
+#include "codegen/genkzptr.h"
 #include "codegen/genlayer.h"
 #include "codegen/grammar/core_actions.h"
 #include "codegen/grammar/core_emit.h"
@@ -79,6 +81,65 @@ void at_address(pcodell_t *p, int aggregate) {
     attrib_record *r = result_rec();
     *r = *leaf_rec(0);
     if (aggregate) r->size = p->size;
+}
+
+// ---- address values and values read through a pointer register ----
+
+void address_value(pcodell_t *p, int n, int where) {
+    attrib_record *r = result_rec();
+    const attrib_record *a = leaf_rec(0);
+    ocode_t *list = where == LOC_BANKED ? okzBanksel(r->sym, r->offset, p->line, p->file) : nullptr;
+    list = objAppend(list, okzLoadAddressF(n, r->sym, r->offset, 0, a->sym, a->offset, p->line, p->file));
+    r->ilist = objAppend(a->ilist, list);
+}
+
+void slot_address_value(pcodell_t *p, int where) {
+    attrib_record *r = result_rec();
+    const attrib_record *a = leaf_rec(0);
+    r->ilist = objAppend(a->ilist, okzLoadStackSymAddress(a->offset, r->sym, r->offset, where == LOC_BANKED, p->line,
+                                                          p->file));
+}
+
+void read_through(pcodell_t *p, int n, int from, int where) {
+    attrib_record *r = result_rec();
+    uint32_t count = n ? static_cast<uint32_t>(n) : static_cast<uint32_t>(r->size);
+    bool fsr0 = from == LOC_FSR0;
+    ocode_t *list = nullptr;
+    if (r->sym == (fsr0 ? FSR0Lsym : TBLPTRLsym) && (count == 2 || count == 3)) {
+        // A pointer read into the register it is read through: the low byte
+        // waits in W until the other bytes are out.
+        if (where == LOC_BANKED) list = okzBanksel(r->sym, r->offset, p->line, p->file);
+        if (fsr0) {
+            KZ_ASSERT(count == 2);
+            list = add(list, ikz_opWF(MOVF, POSTINC0sym, 0, 0, 0), p);
+            list = objAppend(list, okzMovFFX(1, INDF0sym, 0, r->sym, r->offset + 1, p->line, p->file));
+        } else {
+            list = add(list, ikz_TBLRDPOSTINC(), p);
+            list = add(list, ikz_opWF(MOVF, TABLATsym, 0, 0, 0), p);
+            if (count == 3) {
+                // The middle byte is parked in INDF1 until TBLPTRU is read.
+                list = add(list, ikz_TBLRDPOSTINC(), p);
+                list = objAppend(list, okzMovFFX(1, TABLATsym, 0, INDF1sym, 0, p->line, p->file));
+            }
+            list = add(list, ikz_TBLRD(), p);
+            list = objAppend(list, okzMovFFX(1, TABLATsym, 0, r->sym, r->offset + count - 1, p->line, p->file));
+            if (count == 3) list = objAppend(list, okzMovFFX(1, INDF1sym, 0, r->sym, r->offset + 1, p->line, p->file));
+        }
+        list = add(list, ikz_MOVWF(r->sym, r->offset, 0), p);
+    } else {
+        for (uint32_t i = 0; i < count; i++) {
+            bool last = i + 1 == count;
+            sym_record *src = INDF0sym;
+            if (fsr0) {
+                if (!last) src = POSTINC0sym;
+            } else {
+                list = add(list, last ? ikz_TBLRD() : ikz_TBLRDPOSTINC(), p);
+                src = TABLATsym;
+            }
+            list = objAppend(list, okzMovFFX(1, src, 0, r->sym, r->offset + static_cast<int32_t>(i), p->line, p->file));
+        }
+    }
+    r->ilist = objAppend(leaf_rec(0)->ilist, list);
 }
 
 // ---- call results and returns ----

@@ -60,6 +60,31 @@ protected:
         };
     }
 
+    // A leaf reduced to a floating-point constant (1.0).
+    static leaf_reduction real() {
+        return [](attrib_record *r) {
+            r->gcnst.type = FLOAT_CONST;
+            r->gcnst.value = 0x3F800000;
+            r->ilist = nullptr;
+        };
+    }
+    // A leaf whose record, as the parent's actions left it when the leaf's
+    // reduction began, is kept in seen; then it gets its marker code.
+    leaf_reduction noting(attrib_record &seen, int i) {
+        return [this, &seen, i](attrib_record *r) {
+            seen = *r;
+            r->ilist = leaf_code(i);
+        };
+    }
+    // A conditional-expression node (I_COND8 .. I_CONDSEP) with its else and
+    // end labels.
+    static pcodell_t *conditional(int opcode, sym_record *else_label, sym_record *end_label) {
+        pcodell_t *p = node(opcode);
+        p->data.expr.cond.else_label = else_label;
+        p->data.expr.cond.end_label = end_label;
+        return p;
+    }
+
     // The rule's actions on node p; result holds what the consumer wrote
     // into the result record before the rule's reduction. Returns the
     // result record afterwards.
@@ -77,6 +102,10 @@ protected:
         attrib_record out = s_attrib_stack[0];
         reduce_reset_for_tests();
         return out;
+    }
+    // The rule's actions on node p for what they check: no result is used.
+    void run_rule(int rule, pcodell_t *p, std::vector<leaf_reduction> leaves) {
+        objFree(run(rule, p, attrib_record{}, std::move(leaves)).ilist);
     }
     // The listing of the code a rule's actions build, with the markers of
     // the leaves and temporary labels as L1, L2 ..

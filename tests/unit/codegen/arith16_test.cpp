@@ -9,6 +9,7 @@
 #include "codegen/grammar/actions.h"
 #include "codegen/grammar/reduce.h"
 #include "emit_fixture.h"
+#include "rule_operands_fixture.h"
 #include "grammar_test_util.h"
 #include "translate/pcodell.h"
 
@@ -46,93 +47,35 @@ char place_of(const pattern &kid) {
 // Whether a condition of the grammar data holds for an operation and the
 // constant children's values.
 bool condition_holds(const std::string &cond, int cop, int left, int right) {
-    if (cond.empty()) return true;
     static const char *const cops[] = {"B_ADD", "B_AND", "B_OR", "B_XOR"};
     static const std::regex is_cop(R"([pL]\.cop(==|!=)(B_\w+))"), value(R"((L|R|LL|LR)\.int16==(0x[0-9A-Fa-f]+|\d+))");
-    for (size_t start = 0;;) {
-        size_t end = cond.find("||", start);
-        std::string alt = cond.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        bool all = true;
-        for (size_t a = 0;;) {
-            size_t b = alt.find("&&", a);
-            std::string atom = alt.substr(a, b == std::string::npos ? std::string::npos : b - a);
-            std::smatch m;
-            if (std::regex_match(atom, m, is_cop)) {
-                all = all && ((m[1] == "==") == (m[2] == cops[cop]));
-            } else if (std::regex_match(atom, m, value)) {
-                int v = m[1] == "L" || m[1] == "LL" ? left : right;
-                all = all && (v & 0xFFFF) == std::stoi(m[2], nullptr, 0);
-            } else {
-                ADD_FAILURE() << "condition " << atom;
-                return false;
-            }
-            if (b == std::string::npos) break;
-            a = b + 2;
+    return grammar_test::condition_holds(cond, [&](const std::string &atom) {
+        std::smatch m;
+        if (std::regex_match(atom, m, is_cop)) return (m[1] == "==") == (m[2] == cops[cop]);
+        if (std::regex_match(atom, m, value)) {
+            int v = m[1] == "L" || m[1] == "LL" ? left : right;
+            return (v & 0xFFFF) == std::stoi(m[2], nullptr, 0);
         }
-        if (all) return true;
-        if (end == std::string::npos) return false;
-        start = end + 2;
-    }
+        ADD_FAILURE() << "condition " << atom;
+        return false;
+    });
 }
 
-class Arith16 : public Emit {
+class Arith16 : public RuleOperands {
 protected:
     void SetUp() override {
-        Emit::SetUp();
+        RuleOperands::SetUp();
         d = variable("d", NEAR_RANGE, 2);
         e = variable("e", FAR_RANGE, 2);
     }
-    static constexpr uint32_t D = 0xF88, E = 0x2B0, STACK = 0x300;
-    // Frame slots of the left and the right operand and of a destination.
-    static constexpr int32_t SLOT[2] = {2, 4};
+    static constexpr uint32_t D = 0xF88, E = 0x2B0;
+    // The frame slot of a destination.
     static constexpr int32_t DEST_SLOT = 6;
 
-    static ocode_t *inst(inst_t *i) { return objInst(i, 1, "t.c"); }
-
-    // Where operand i (0 left, 1 right) of a place lies.
-    struct location {
-        sym_record *sym = nullptr;
-        int32_t offset = 0;
-        uint32_t address = 0;
-    };
-    location where(char place, int i) const {
-        switch (place) {
-            case 'A':
-            case 'a': return {g, 2 * i, G + 2 * i};
-            case 'B':
-            case 'b': return {h, 2 * i, H + 2 * i};
-            case 'S':
-            case 's': return {nullptr, SLOT[i], FRAME + SLOT[i]};
-            case 'F': return {nullptr, 0, POINTEE};
-            case 'T': return {nullptr, 0, ROM_BYTE};
-        }
-        return {};
-    }
     location destination(char dest) const {
         if (dest == 'A') return {d, 0, D};
         if (dest == 'B') return {e, 0, E};
         return {nullptr, DEST_SLOT, FRAME + DEST_SLOT};
-    }
-
-    // The code that leaves an operand held in registers: W (and C), or
-    // two bytes pushed on the software stack.
-    static ocode_t *register_code(char place, int value) {
-        switch (place) {
-            case 'Z':
-            case 'w': return inst(ikz_MOVLW(value & 0xFF));
-            case 'W':
-                return objAppend(inst(value & 0x100 ? ikz_BSF(STATUSsym, 0, 0) : ikz_BCF(STATUSsym, 0, 0)),
-                                 inst(ikz_MOVLW(value & 0xFF)));
-            case 'M': {
-                ocode_t *code = nullptr;
-                for (int i = 0; i < 2; i++) {
-                    code = objAppend(code, inst(ikz_MOVLW((value >> (8 * i)) & 0xFF)));
-                    code = objAppend(code, inst(ikz_MOVWF(POSTINC1sym, 0, 0)));
-                }
-                return code;
-            }
-        }
-        return nullptr;
     }
 
     // The largest value an operand of the place can hold.
@@ -244,7 +187,9 @@ protected:
                 n->data.inst.ins = skip;
             }
 
-        address_map addresses{{"g", G}, {"h", H}, {"d", D}, {"e", E}};
+        address_map addresses = operand_addresses();
+        addresses["d"] = D;
+        addresses["e"] = E;
         sim_machine m = sim_with_code(code, addresses);
         sim_set_bsr(m, 0);  // a banked operand's code selects its bank
         sim_set_fsr(m, 0, POINTEE);

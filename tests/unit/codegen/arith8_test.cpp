@@ -368,21 +368,7 @@ bool atom_holds(const std::string &atom, int cop, int c) {
 }
 
 bool condition_holds(const std::string &cond, int cop, int c) {
-    if (cond.empty()) return true;
-    for (size_t start = 0;;) {
-        size_t end = cond.find("||", start);
-        std::string alt = cond.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        bool all = true;
-        for (size_t a = 0;;) {
-            size_t b = alt.find("&&", a);
-            all = all && atom_holds(alt.substr(a, b == std::string::npos ? std::string::npos : b - a), cop, c);
-            if (b == std::string::npos) break;
-            a = b + 2;
-        }
-        if (all) return true;
-        if (end == std::string::npos) return false;
-        start = end + 2;
-    }
+    return grammar_test::condition_holds(cond, [&](const std::string &atom) { return atom_holds(atom, cop, c); });
 }
 
 const int edge_values[] = {0x00, 0x01, 0x7F, 0x80, 0xFF, 0x5A};

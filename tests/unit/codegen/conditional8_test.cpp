@@ -201,12 +201,7 @@ TEST_F(Conditional8, EqualityAndTests) {
 // the destination reaches both arms.
 TEST_F(Conditional8, ConditionalExpressions) {
     sym_record *else_label = sym_create_label("E"), *end_label = sym_create_label("X");
-    auto cond = [&](int opcode) {
-        pcodell_t *p = node(opcode);
-        p->data.expr.cond.else_label = else_label;
-        p->data.expr.cond.end_label = end_label;
-        return p;
-    };
+    auto cond = [&](int opcode) { return conditional(opcode, else_label, end_label); };
     auto leaves = [this] {
         return std::vector<leaf_reduction>{at(0, nullptr, 0), at(1, nullptr, 0), at(2, nullptr, 0)};
     };
@@ -225,12 +220,7 @@ TEST_F(Conditional8, ConditionalExpressions) {
     dest.sym = h;
     dest.offset = 3;
     attrib_record seen[3];
-    auto arm = [&](int i) {
-        return [&, i](attrib_record *r) {
-            seen[i] = *r;
-            r->ilist = leaf_code(i);
-        };
-    };
+    auto arm = [&](int i) { return noting(seen[i], i); };
     attrib_record out = run(1652, cond(I_COND8), dest, {arm(0), arm(1), arm(2)});
     EXPECT_EQ(seen[1].sym, h);
     EXPECT_EQ(seen[1].offset, 3);
@@ -251,20 +241,12 @@ TEST_F(Conditional8, ConditionalExpressions) {
 // The constant conditions the labeller prices are checked again, and a
 // float is no operand of a compare.
 TEST_F(Conditional8, ConditionsThatDoNotHoldAreInternalErrors) {
-    auto run_rule = [this](int rule, pcodell_t *p, std::vector<leaf_reduction> leaves) {
-        run(rule, p, attrib_record{}, std::move(leaves));
-    };
     leaf_reduction slot = at(0, nullptr, 3);
     EXPECT_DEATH(run_rule(1545, node(I_LT8S, nullptr, cnst8(1)), {slot}), "Internal compiler error");
     EXPECT_DEATH(run_rule(1583, node(I_LT8U, nullptr, cnst8(2)), {slot}), "Internal compiler error");
     EXPECT_DEATH(run_rule(1642, node(I_EQ8, cnst8(0), nullptr), {slot}), "Internal compiler error");
-    leaf_reduction real = [](attrib_record *r) {
-        r->gcnst.type = FLOAT_CONST;
-        r->gcnst.value = 0x3F800000;
-        r->ilist = nullptr;
-    };
-    EXPECT_DEATH(run_rule(1562, node(I_LT8S), {slot, real}), "Internal compiler error");
-    EXPECT_DEATH(run_rule(1581, node(I_LT8U), {slot, real}), "Internal compiler error");
+    EXPECT_DEATH(run_rule(1562, node(I_LT8S), {slot, real()}), "Internal compiler error");
+    EXPECT_DEATH(run_rule(1581, node(I_LT8U), {slot, real()}), "Internal compiler error");
 }
 
 }  // namespace

@@ -206,10 +206,10 @@ TEST_F(Emit24, Shifts) {
          {"movff g + 1 / g + 2", "movff g / g + 1", "clrf g, 0"}},
         {"4 bytes left by 8 behind FSR0", [] { return okzSHLLongA_Iconst(4, INDF0sym, 0, 0, 8, 1, "t.c"); },
          {"movf INDF0, 0, 0", "clrf POSTINC0, 0", "movff INDF0 / PRODL + 1", "movwf POSTINC0, 0", "movf INDF0, 0, 0",
-          "movff PRODL + 1 / POSTINC0", "movwf INDF0, 0"}},
+          "movff PRODL + 1 / POSTINC0", "movwf INDF0, 0", "subfsr 0, 3"}},
         {"3 bytes left by 8 in program memory", [] { return okzSHLLongA_Iconst(3, TBLPTRDEREFsym, 0, 0, 8, 1, "t.c"); },
          {"tblrd", "movf TABLAT, 0, 0", "clrf TABLAT, 0", "tblwtpostinc", "tblrd", "movff TABLAT / PRODL + 1",
-          "movwf TABLAT, 0", "tblwtpostinc", "movff PRODL + 1 / TABLAT", "tblwt"}},
+          "movwf TABLAT, 0", "tblwtpostinc", "movff PRODL + 1 / TABLAT", "tblwt", "tblrdpostdec", "tblrdpostdec"}},
         {"left by 24 of 3 bytes", [g] { return okzSHLLongA_Iconst(3, g, 0, 0, 24, 1, "t.c"); }, {}},
         {"left by 0", [g] { return okzSHLLongA_Iconst(3, g, 0, 0, 0, 1, "t.c"); }, {}},
         {"left by 5", [g] { return okzSHLLongA_Iconst(3, g, 0, 0, 5, 1, "t.c"); },
@@ -567,7 +567,7 @@ TEST_F(Emit24Sim, ShiftsInPlace) {
                         uint32_t expected =
                             count >= 8u * n ? value & mask(n) : shifted(value, n, left, is_signed, count);
                         EXPECT_EQ(get(m, x.address, n), expected);
-                        if (!(left && count == 8)) expect_pointers_restored(m);
+                        expect_pointers_restored(m);
                     }
                     objFree(by_constant);
                 }

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -155,6 +156,26 @@ inline pcodell_t *leaf(std::initializer_list<std::pair<const char *, int>> costs
     pcodell_t *p = node(0);
     for (const auto &[name, cost] : costs) p->state->cost[nt_number(name)] = static_cast<int16_t>(cost);
     return p;
+}
+
+// Whether a condition of the grammar data holds: alternatives joined by ||,
+// each a conjunction of atoms joined by &&, every atom judged by holds.
+inline bool condition_holds(const std::string &cond, const std::function<bool(const std::string &)> &holds) {
+    if (cond.empty()) return true;
+    for (size_t start = 0;;) {
+        size_t end = cond.find("||", start);
+        std::string alt = cond.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        bool all = true;
+        for (size_t a = 0;;) {
+            size_t b = alt.find("&&", a);
+            all = all && holds(alt.substr(a, b == std::string::npos ? std::string::npos : b - a));
+            if (b == std::string::npos) break;
+            a = b + 2;
+        }
+        if (all) return true;
+        if (end == std::string::npos) return false;
+        start = end + 2;
+    }
 }
 
 inline pcodell_t *cnst(int opcode, uint32_t value) {

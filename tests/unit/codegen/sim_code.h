@@ -3,12 +3,14 @@
 // literals, or symbols whose data addresses a table gives: the registers
 // of sim_sfr_addresses() and the test's variables), its branch nodes
 // resolved by counting words to their literal targets or to the labels of
-// the same list. Calls, jumps and bit-test branches are not encoded.
+// the same list; a bit-test branch becomes a skip, followed by a BRA unless
+// it skips one node. Calls and jumps are not encoded.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -64,42 +66,91 @@ inline int sim_branch_kind(int type) {
     }
 }
 
-// The program words of list followed by RETURN 0.
+// A bit-test branch becomes the skip on the opposite bit value and, unless
+// it only skips one node, a BRA: two words.
+inline bool sim_bit_test(const ocode_t *n) { return n->type == OC_BTFBS || n->type == OC_BTFBC; }
+inline int sim_words(const ocode_t *n) {
+    if (n->type == OC_LABEL) return 0;
+    return sim_bit_test(n) && !(n->data.branch.type == LITERAL_BRANCH && n->data.branch.literal == 2) ? 2 : 1;
+}
+
+// The word of one instruction record.
+inline uint16_t sim_encode_inst(const inst_t *ins, const address_map &variables) {
+    uint16_t word = 0;
+    setInstType(&word, ins->opcode, _KZCXX);
+    void (*setters[3])(uint16_t *, unsigned, InstSet) = {setOperandOne, setOperandTwo, setOperandThree};
+    for (int i = 0; i < 3; i++) {
+        const operand &op = ins->operand[i];
+        if (op.type == NO_OP) continue;
+        unsigned value =
+            op.type == LITERAL_OP ? static_cast<unsigned>(op.data.literal) : sim_symbol_value(op, variables);
+        setters[i](&word, value, _KZCXX);
+    }
+    return word;
+}
+
+// The skip of a bit-test branch: the one that skips exactly when the branch
+// is taken (skip_to_target), or the one that skips the BRA after it when it
+// is not.
+inline uint16_t sim_bit_skip(const ocode_t *n, const address_map &variables, bool skip_to_target) {
+    const auto &b = n->data.branch.data;
+    bool skip_when_set = (n->type == OC_BTFBS) == skip_to_target;
+    inst_t *ins = b.src_type == SRC_IDX
+                      ? (skip_when_set ? ikz_BTFSS_idx(b.k, b.bit) : ikz_BTFSC_idx(b.k, b.bit))
+                      : (skip_when_set ? ikz_BTFSS(b.sym, b.offset, b.bit) : ikz_BTFSC(b.sym, b.offset, b.bit));
+    uint16_t word = sim_encode_inst(ins, variables);
+    free(ins);
+    return word;
+}
+
+// The program words of list followed by RETURN 0. Literal distances count
+// nodes; the words of a node are found through its position.
 inline std::vector<uint16_t> sim_encode(const ocode_t *list, const address_map &variables) {
     std::map<const sym_record *, int> labels;
+    std::vector<int> word_of_node;  // by the node's count among non-label nodes
     int position = 0;
     for (const ocode_t *n = list; n; n = n->next) {
-        if (n->type == OC_LABEL)
+        if (n->type == OC_LABEL) {
             labels[n->data.label.sym] = position;
-        else
-            position++;
+        } else {
+            word_of_node.push_back(position);
+            position += sim_words(n);
+        }
     }
+    word_of_node.push_back(position);
+    // The word a branch node (the index-th non-label node) goes to.
+    auto target_of = [&](const ocode_t *n, int index, int here) {
+        const auto &b = n->data.branch;
+        if (b.type == LITERAL_BRANCH && index + b.literal >= 0 &&
+            index + b.literal < static_cast<int>(word_of_node.size()))
+            return word_of_node[index + b.literal];
+        if (b.type == LABEL_BRANCH && labels.count(b.label_sym)) return labels[b.label_sym];
+        ADD_FAILURE() << "branch target outside the list";
+        return here;
+    };
     std::vector<uint16_t> words;
+    int node = 0;
     for (const ocode_t *n = list; n; n = n->next) {
         if (n->type == OC_LABEL) continue;
         uint16_t word = 0;
         int here = static_cast<int>(words.size());
+        int index = node++;
+        if (sim_bit_test(n)) {
+            if (sim_words(n) == 1) {
+                words.push_back(sim_bit_skip(n, variables, true));
+                continue;
+            }
+            int target = target_of(n, index, here);
+            words.push_back(sim_bit_skip(n, variables, false));
+            setInstType(&word, BRA, _KZCXX);
+            setOperandOne(&word, static_cast<unsigned>(target - here - 2), _KZCXX);
+            words.push_back(word);
+            continue;
+        }
         if (n->type == OC_INST) {
-            const inst_t *ins = n->data.inst.ins;
-            setInstType(&word, ins->opcode, _KZCXX);
-            void (*setters[3])(uint16_t *, unsigned, InstSet) = {setOperandOne, setOperandTwo, setOperandThree};
-            for (int i = 0; i < 3; i++) {
-                const operand &op = ins->operand[i];
-                if (op.type == NO_OP) continue;
-                unsigned value = op.type == LITERAL_OP ? static_cast<unsigned>(op.data.literal)
-                                                       : sim_symbol_value(op, variables);
-                setters[i](&word, value, _KZCXX);
-            }
+            word = sim_encode_inst(n->data.inst.ins, variables);
         } else if (int kind = sim_branch_kind(n->type)) {
-            const auto &b = n->data.branch;
-            int target = here;
-            if (b.type == LITERAL_BRANCH) {
-                target = here + b.literal;
-            } else if (b.type == LABEL_BRANCH && labels.count(b.label_sym)) {
-                target = labels[b.label_sym];
-            } else {
-                ADD_FAILURE() << "branch target outside the list";
-            }
+            int target = target_of(n, index, here);
             setInstType(&word, kind, _KZCXX);
             setOperandOne(&word, static_cast<unsigned>(target - here - 1), _KZCXX);
         } else {

@@ -1,0 +1,335 @@
+// The action templates of the 8-bit and bit-field compound assignments.
+#include "codegen/grammar/arith_assign_actions.h"
+
+#include "codegen/costs.h"
+#include "codegen/genkz-8.h"
+#include "codegen/genkz.h"
+#include "codegen/genlayer.h"
+#include "codegen/grammar/core_emit.h"
+#include "codegen/grammar/reduce.h"
+#include "codegen/inst.h"
+#include "codegen/olayer.h"
+#include "common/assert.h"
+#include "translate/pcodell.h"
+
+namespace kz {
+
+namespace {
+
+// The low byte of the rule's constant operand, the root's right child.
+int s_constant_byte(const pcodell_t *p) { return RIGHT_CHILD(p)->data.expr.cnst.value.value.int8 & 0xFF; }
+
+// The byte an in-place operation works on: a file register, a frame slot
+// [k] (sym null), INDF0, or TABLAT between the table read and write.
+struct byte_at {
+    int place;
+    sym_record *sym;
+    int32_t off;
+};
+
+byte_at s_object(const attrib_record *x, int place) {
+    switch (place) {
+    case LOC_ACCESS:
+    case LOC_BANKED: return {place, x->sym, x->offset};
+    case LOC_STACK: return {place, nullptr, x->offset};
+    case LOC_FSR0: return {place, INDF0sym, 0};
+    case LOC_TBLPTR: return {place, TABLATsym, 0};
+    }
+    KZ_ASSERT(!"an assigned byte of no known place");
+    return {};
+}
+
+struct emitter {
+    const pcodell_t *p;
+    ocode_t *list;
+
+    void add(ocode_t *code) { list = objAppend(list, code); }
+    void add(inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); }
+
+    // What must run before the byte can be addressed, and after it is
+    // changed: the bank of a banked byte; the table read into TABLAT (unless
+    // the whole byte is replaced) and the write back.
+    void open(const byte_at &x, bool read = true) {
+        if (x.place == LOC_BANKED) add(okzBanksel(x.sym, x.off, p->line, p->file));
+        if (x.place == LOC_TBLPTR && read) add(ikz_TBLRD());
+    }
+    void close(const byte_at &x) {
+        if (x.place == LOC_TBLPTR) add(ikz_TBLWT());
+    }
+
+    // opcode x,d for the byte-oriented file instructions.
+    void file_op(int opcode, const byte_at &x, int d) {
+        add(x.place == LOC_STACK ? ikz_opWF_idx(opcode, x.off, d) : ikz_opWF(opcode, x.sym, x.off, d, 0));
+    }
+    // One of the instructions okzByteOpForm names (COMF, INCF and DECF into
+    // the byte itself).
+    void one(int form, int bit, const byte_at &x) {
+        if (x.place != LOC_STACK) {
+            add(okzByteOpInst(form, bit, x.sym, x.off, p->line, p->file));
+            return;
+        }
+        switch (form) {
+        case CLRF: add(ikz_CLRF_idx(x.off)); return;
+        case SETF: add(ikz_SETF_idx(x.off)); return;
+        case BCF: add(ikz_BCF_idx(x.off, bit)); return;
+        case BSF: add(ikz_BSF_idx(x.off, bit)); return;
+        case BTG: add(ikz_BTG_idx(x.off, bit)); return;
+        default: file_op(form, x, 1); return;
+        }
+    }
+    void negate(const byte_at &x) { add(x.place == LOC_STACK ? ikz_NEGF_idx(x.off) : ikz_NEGF(x.sym, x.off)); }
+    void shift_left(const byte_at &x, int k) {
+        add(x.place == LOC_STACK ? okzSHL8InPlaceByConst_idx(x.off, k, p->line, p->file)
+                                 : okzSHL8InPlaceByConst(x.sym, x.off, 0, k, p->line, p->file));
+    }
+    void shift_right(const byte_at &x, int k) {
+        add(x.place == LOC_STACK ? okzSHR8InPlaceByConst_idx(x.off, k, p->line, p->file)
+                                 : okzSHR8InPlaceByConst(x.sym, x.off, 0, k, p->line, p->file));
+    }
+};
+
+// The object's location handed on as the result's, as far as its kind
+// names one.
+void s_name_object(attrib_record *result, const attrib_record *x, int place) {
+    if (place == LOC_ACCESS || place == LOC_BANKED) {
+        result->sym = x->sym;
+        result->offset = x->offset;
+    } else if (place == LOC_STACK) {
+        result->offset = x->offset;
+    }
+}
+
+bool s_in_class(int c, int cls) {
+    switch (cls) {
+    case AA_BIT: return log2(c) >= 0;
+    case AA_CLEAR_BIT: return log2(~c & 0xFF) >= 0;
+    case AA_ALL_ONES: return c == 0xFF;
+    case AA_ONE: return c == 1;
+    case AA_ZERO: return c == 0;
+    }
+    KZ_ASSERT(!"constant class");
+    return false;
+}
+
+// W op the variable (or W itself), into W, for a bit-field's value.
+void s_operate_on_w(emitter &e, int op, const attrib_record *y, int src) {
+    if (src == LOC_BANKED) e.add(okzBanksel(y->sym, y->offset, e.p->line, e.p->file));
+    switch (op) {
+    case AA_COP: e.add(okzcopWF(e.p->data.expr.cop, y->sym, y->offset, 0, 0, e.p->line, e.p->file)); return;
+    case AA_SUB:
+        // W minus y: with the carry set there is no borrow into SUBFWB.
+        e.add(ikz_BSF(STATUSsym, 0, 0));
+        e.add(ikz_opWF(SUBFWB, y->sym, y->offset, 0, 0));
+        return;
+    case AA_MUL:
+        e.add(ikz_MULWF(y->sym, y->offset));
+        e.add(ikz_opWF(MOVF, PRODLsym, 0, 0, 0));
+        return;
+    }
+    KZ_ASSERT(!"operation of a bit-field assignment");
+}
+
+}  // namespace
+
+void aa8(pcodell_t *p, int op, int place, int src, int result) {
+    const attrib_record *x = leaf_rec(0), *y = leaf_rec(1);
+    attrib_record *d = result_rec();
+    byte_at at = s_object(x, place);
+    // The leaf whose value ends in a register runs last: the operand's code
+    // when it is in W, else the code that loads the pointer register.
+    emitter e = {p, src == AA_WREG ? objAppend(x->ilist, y->ilist) : objAppend(y->ilist, x->ilist)};
+    if (src != AA_WREG) e.add(load_w_byte(location_of(y, src), 0, p));
+    e.open(at);
+    int into = result == AA_W ? 0 : 1;
+    switch (op) {
+    case AA_COP:
+        e.add(place == LOC_STACK ? okzcopWF_idx(p->data.expr.cop, at.off, into, p->line, p->file)
+                                 : okzcopWF(p->data.expr.cop, at.sym, at.off, into, 0, p->line, p->file));
+        break;
+    case AA_SUB: e.file_op(SUBWF, at, into); break;
+    case AA_MUL:
+        // The low byte of the product is the same for signed and unsigned
+        // operands. A frame slot cannot be MOVFF's target: through W.
+        e.add(place == LOC_STACK ? ikz_MULWF_idx(at.off) : ikz_MULWF(at.sym, at.off));
+        if (place == LOC_STACK) {
+            e.add(ikz_opWF(MOVF, PRODLsym, 0, 0, 0));
+            e.add(ikz_MOVWF_idx(at.off));
+        } else {
+            e.add(okzMovFFX(1, PRODLsym, 0, at.sym, at.off, p->line, p->file));
+        }
+        break;
+    default: KZ_ASSERT(!"operation of a byte assignment");
+    }
+    // Z, set by the operation, survives the store.
+    if (result == AA_W) e.add(at.place == LOC_STACK ? ikz_MOVWF_idx(at.off) : ikz_MOVWF(at.sym, at.off, 0));
+    e.close(at);
+    if (result == AA_LOC || result == AA_W) s_name_object(d, x, place);
+    d->ilist = e.list;
+}
+
+void aa8_const(pcodell_t *p, int place, int op, int cls, int result) {
+    const attrib_record *x = leaf_rec(0);
+    attrib_record *d = result_rec();
+    int c = s_constant_byte(p);
+    KZ_ASSERT(s_in_class(c, cls));
+    KZ_ASSERT(op == AA_SUB || p->data.expr.cop == op);
+    int bit;
+    // x - c is x + (-c), whose 1 and 0xFF have their instructions.
+    int form = op == AA_SUB ? okzByteOpForm(B_ADD, static_cast<uint8_t>(-c), BYTE_INC_DEC | BYTE_DEC_ALL_ONES, &bit)
+                            : okzByteOpForm(op, static_cast<uint8_t>(c), BYTE_INC_DEC | BYTE_DEC_ALL_ONES, &bit);
+    KZ_ASSERT(form != BYTE_GENERAL);
+    byte_at at = s_object(x, place);
+    emitter e = {p, x->ilist};
+    if (form == BYTE_NO_CHANGE) {
+        // Not even the bank is selected; a value wanted in TABLAT is read.
+        if (result == AA_TABLAT) e.add(ikz_TBLRD());
+    } else {
+        e.open(at, form != SETF && form != CLRF);
+        e.one(form, bit, at);
+        e.close(at);
+    }
+    if (result == AA_LOC) s_name_object(d, x, place);
+    if (result == AA_ICNST) d->icnst = form == SETF ? 0xFF : 0;
+    d->ilist = e.list;
+}
+
+void aa8_stack_bits(pcodell_t *p, int op) {
+    const attrib_record *x = leaf_rec(0);
+    attrib_record *d = result_rec();
+    int c = s_constant_byte(p);
+    emitter e = {p, x->ilist};
+    for (int i = 0; i < 8; i++) {
+        bool set = (c >> i) & 1;
+        if (op == B_AND && !set) e.add(ikz_BCF_idx(x->offset, i));
+        if (op == B_OR && set) e.add(ikz_BSF_idx(x->offset, i));
+    }
+    KZ_ASSERT(p->data.expr.cop == op && (op == B_AND || op == B_OR));
+    d->offset = x->offset;
+    d->ilist = e.list;
+}
+
+void aa8_shift(pcodell_t *p, int place, int right, int negate) {
+    const attrib_record *x = leaf_rec(0);
+    attrib_record *d = result_rec();
+    int c = s_constant_byte(p);
+    int k = log2(negate ? -c & 0xFF : c);
+    KZ_ASSERT(k >= 0);
+    byte_at at = s_object(x, place);
+    emitter e = {p, x->ilist};
+    e.open(at);
+    if (negate) e.negate(at);
+    if (right)
+        e.shift_right(at, k);
+    else
+        e.shift_left(at, k);
+    e.close(at);
+    s_name_object(d, x, place);
+    d->ilist = e.list;
+}
+
+void aa8_clear(pcodell_t *p, int place) {
+    const attrib_record *x = leaf_rec(0);
+    attrib_record *d = result_rec();
+    byte_at at = s_object(x, place);
+    emitter e = {p, x->ilist};
+    e.open(at, false);
+    e.one(CLRF, 0, at);
+    e.close(at);
+    d->icnst = 0;
+    d->ilist = e.list;
+}
+
+void aa8_mask(pcodell_t *p, int place) {
+    const attrib_record *x = leaf_rec(0);
+    attrib_record *d = result_rec();
+    int k = log2(s_constant_byte(p));
+    KZ_ASSERT(k > 0);
+    byte_at at = s_object(x, place);
+    emitter e = {p, x->ilist};
+    e.open(at);
+    e.add(ikz_MOVLW(0xFF >> (8 - k)));
+    e.file_op(ANDWF, at, 1);
+    e.close(at);
+    s_name_object(d, x, place);
+    d->ilist = e.list;
+}
+
+void aa8_field(pcodell_t *p, int place, int op, int src) {
+    const attrib_record *x = leaf_rec(0), *y = leaf_rec(1);
+    KZ_ASSERT(place == LOC_FSR0 || place == LOC_TBLPTR);
+    KZ_ASSERT(x->bit_offset >= 0 && x->bit_size >= 1 && x->bit_offset + x->bit_size <= 8);
+    int s = x->bit_offset, w = x->bit_size;
+    int mask = 0xFF >> (8 - w), field = (mask << s) & 0xFF;
+    bool is_signed = x->bit_signed & 1;
+    byte_at at = s_object(x, place);
+    emitter e = {p, objAppend(y->ilist, x->ilist)};
+    // The field's value at bit 0 of W, sign-extended for a signed field.
+    auto extend = [&] {
+        if (!is_signed) return;
+        e.add(objBTFBCLiteral(WREGsym, 0, 0, w - 1, 2, p->line, p->file));
+        e.add(ikz_IORLW(~mask & 0xFF));
+    };
+    if (place == LOC_TBLPTR) e.add(ikz_TBLRD());
+    e.file_op(MOVF, at, 0);
+    e.add(ikz_ANDLW(field));
+    for (int i = 0; i < s; i++) e.add(ikz_opWF(RRNCF, WREGsym, 0, 1, 0));
+    extend();
+    s_operate_on_w(e, op, y, src);
+    // The new field: at bit 0 in PRODH, in place in PRODL, merged into the
+    // byte with the other bits as they were.
+    e.add(ikz_ANDLW(mask));
+    e.add(ikz_MOVWF(PRODLsym, 0, 0));
+    e.add(ikz_MOVWF(PRODHsym, 0, 0));
+    for (int i = 0; i < s; i++) e.add(ikz_opWF(RLNCF, PRODLsym, 0, 1, 0));
+    e.add(ikz_MOVLW(~field & 0xFF));
+    e.file_op(ANDWF, at, 0);
+    e.add(ikz_opWF(IORWF, PRODLsym, 0, 0, 0));
+    e.add(at.place == LOC_STACK ? ikz_MOVWF_idx(at.off) : ikz_MOVWF(at.sym, at.off, 0));
+    e.close(at);
+    e.add(ikz_opWF(MOVF, PRODHsym, 0, 0, 0));
+    extend();
+    result_rec()->ilist = e.list;
+}
+
+void aa8_field_one(pcodell_t *p, int place, int lvalue) {
+    const attrib_record *x = leaf_rec(0);
+    attrib_record *d = result_rec();
+    int c = s_constant_byte(p), cop = p->data.expr.cop;
+    emitter e = {p, x->ilist};
+    switch (place) {
+    case LOC_STACK: e.add(okzcopBitfieldOneLiteral_idx(cop, x->offset, x->bit_offset, c, p->line, p->file)); break;
+    case LOC_FSR0: e.add(okzcopBitfieldOneLiteral(cop, INDF0sym, 0, 0, x->bit_offset, c, p->line, p->file)); break;
+    case LOC_BANKED:
+        // The bank is selected whether or not a bit changes.
+        e.add(okzBanksel(x->sym, x->offset, p->line, p->file));
+        [[fallthrough]];
+    case LOC_ACCESS:
+        e.add(okzcopBitfieldOneLiteral(cop, x->sym, x->offset, 0, x->bit_offset, c, p->line, p->file));
+        break;
+    default: KZ_ASSERT(!"a one-bit field of no known place");
+    }
+    d->bit_offset = x->bit_offset;
+    d->bit_size = x->bit_size;
+    d->bit_signed = x->bit_signed;
+    if (lvalue) {
+        d->sym = x->sym;
+        d->offset = x->offset;
+    }
+    d->ilist = e.list;
+}
+
+void aa8_field_one_sub(pcodell_t *p, int place) {
+    const attrib_record *x = leaf_rec(0);
+    KZ_ASSERT((s_constant_byte(p) & 0x01) == 1);
+    emitter e = {p, x->ilist};
+    if (place == LOC_STACK) {
+        e.add(ikz_BTG_idx(x->offset, x->bit_offset));
+    } else {
+        KZ_ASSERT(place == LOC_BANKED);
+        e.add(okzBanksel(x->sym, x->offset, p->line, p->file));
+        e.add(ikz_BTG(x->sym, x->offset, x->bit_offset));
+    }
+    result_rec()->ilist = e.list;
+}
+
+}  // namespace kz

@@ -1,0 +1,41 @@
+#include "codegen/grammar/bitmasks_actions.h"
+
+#include "codegen/costs.h"
+#include "codegen/genlayer.h"
+#include "codegen/grammar/core_actions.h"
+#include "codegen/grammar/reduce.h"
+#include "codegen/olayer.h"
+#include "common/assert.h"
+#include "translate/pcodell.h"
+
+namespace kz {
+
+void bit_of_mask(pcodell_t *p) {
+    KZ_ASSERT(p->data.expr.cop == B_AND);
+    int bit = log2(static_cast<uint8_t>(p->right->data.expr.cnst.value.value.int8));
+    KZ_ASSERT(bit >= 0);
+    attrib_record *d = result_rec();
+    const attrib_record *byte = leaf_rec(0);
+    d->ilist = byte->ilist;
+    d->sym = byte->sym;
+    d->offset = byte->offset;
+    d->bit_offset = bit;
+}
+
+void bit_branch(pcodell_t *p, int where, int when_set) {
+    const attrib_record *b = leaf_rec(0);
+    sym_record *label = p->data.jmp.label;
+    ocode_t *test;
+    if (where == LOC_STACK) {
+        test = when_set ? objBTFBSSymbol_idx(b->offset, b->bit_offset, label, p->line, p->file)
+                        : objBTFBCSymbol_idx(b->offset, b->bit_offset, label, p->line, p->file);
+    } else {
+        int banked = where == LOC_BANKED;
+        test = when_set ? objBTFBSSymbol(b->sym, b->offset, banked, b->bit_offset, label, p->line, p->file)
+                        : objBTFBCSymbol(b->sym, b->offset, banked, b->bit_offset, label, p->line, p->file);
+        if (banked) test = objAppend(okzBanksel(b->sym, b->offset, p->line, p->file), test);
+    }
+    result_rec()->ilist = objAppend(b->ilist, test);
+}
+
+}  // namespace kz

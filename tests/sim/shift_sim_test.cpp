@@ -1,0 +1,252 @@
+// Shifts and complements of 8, 16, 24 and 32 bits compiled by the real
+// compiler and run on the simulator: x << n, x >> n, x <<= n, x >>= n and ~x
+// with the operand in a parameter, in banked and in access RAM, behind a
+// pointer, in program memory and computed, the result returned, stored to a
+// global or to a local; by every constant count below the width and by run-time
+// counts. Right shifts are logical whatever the operand's signedness. One
+// compiler run per width and form, every case on one load.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "harness.h"
+
+using namespace kz;
+
+namespace {
+
+struct width {
+    int bits;
+    const char *type;  // the unsigned type
+    const char *signed_type;
+};
+const width widths[] = {{8, "unsigned char", "signed char"},
+                        {16, "unsigned int", "int"},
+                        {24, "unsigned short long", "short long"},
+                        {32, "unsigned long", "long"}};
+
+uint32_t mask_of(int bits) { return bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1; }
+
+// Values with the top and the bottom bits set, and patterns across the
+// byte boundaries.
+std::vector<uint32_t> values_of(int bits) {
+    uint32_t m = mask_of(bits), top = 1u << (bits - 1);
+    return {0, 1, top, m, top | 1, 0xA55A3CC3u & m, 0x5AC3A55Au & m};
+}
+
+uint32_t shifted(int bits, bool left, uint32_t x, uint32_t n) {
+    if (n >= static_cast<uint32_t>(bits)) return 0;
+    uint64_t v = left ? static_cast<uint64_t>(x) << n : static_cast<uint64_t>(x) >> n;
+    return static_cast<uint32_t>(v) & mask_of(bits);
+}
+
+// The widths a form is taken at, as bits: some forms need rules of other
+// groups that have no code generator yet at some widths (a value behind a
+// pointer or in program memory moved into RAM, the address of a frame
+// slot, a pushed copy of a value behind a pointer).
+enum : unsigned { B8 = 1, B16 = 2, B24 = 4, B32 = 8, ALL = 15 };
+unsigned bit_of(int bits) { return 1u << (bits / 8 - 1); }
+
+// Where the operand is, and what becomes of the result. Each form is a
+// function body in which `a` is the parameter holding the value (or q a
+// pointer to it in program memory) and the shift's count is a constant or
+// the parameter n.
+struct form {
+    const char *name;
+    const char *body;  // E(X) is the shift (or the complement) of X; the assignment forms use OP= N
+    bool rom;          // the value is passed as a pointer into program memory
+    unsigned constant, variable, complement;  // the widths with a constant count, a run-time count, and ~
+};
+
+// Value forms: the shift (or complement) of an operand, returned or stored.
+const form value_forms[] = {
+    {"param", "return E(a);", false, ALL, B8 | B16, ALL},
+    {"sparam", "return E((S)a);", false, B8 | B16, B8 | B16, B8 | B16},
+    {"banked", "gb = a; return E(gb);", false, ALL, ALL, ALL},
+    {"access", "ga = a; return E(ga);", false, ALL, ALL, ALL},
+    {"pointer", "gb = a; pb = &gb; return E(*pb);", false, B8 | B24, B8 | B24 | B32, B8},
+    {"pointer_to_local", "T x; gb = a; pb = &gb; x = E(*pb); return x;", false, B8 | B16 | B24, B8 | B24 | B32,
+     B8 | B16},
+    {"pointer_to_banked", "gb = a; pb = &gb; gb2 = E(*pb); return gb2;", false, B24 | B32, B24 | B32, 0},
+    {"computed", "return E((T)(a ^ zero));", false, B8 | B16, B8 | B16, B8 | B16},
+    {"to_banked", "gb = a; gb2 = E(gb); return gb2;", false, ALL, ALL, ALL},
+    {"to_access", "ga = a; ga2 = E(ga); return ga2;", false, ALL, ALL, ALL},
+    {"in_place_banked", "gb = a; gb = E(gb); return gb;", false, ALL, ALL, ALL},
+    {"from_param_to_banked", "gb2 = E(a); return gb2;", false, ALL, B8 | B16, ALL},
+    {"to_local", "T x; x = E(a); return x;", false, ALL, B8 | B16, ALL},
+    {"local_in_place", "T x; x = a; x = E(x); return x;", false, ALL, B8 | B16, ALL},
+    {"rom", "return E(*q);", true, B8 | B24, B8 | B24 | B32, B8 | B32},
+    {"rom_to_banked", "gb2 = E(*q); return gb2;", true, B8 | B24 | B32, B8 | B24 | B32, B8 | B32},
+    {"rom_to_local", "T x; x = E(*q); return x;", true, B8 | B16 | B24, B8 | B24 | B32, B8 | B16 | B32},
+};
+
+// Assignment forms: the shift-assign of an lvalue, whose new value is
+// returned from the lvalue (or as the expression's value). As a statement
+// a pointed-to value would need a member rule not built, so the pointer
+// form uses the expression's value.
+const form assign_forms[] = {
+    {"a_param", "a OP= N; return a;", false, B8 | B16, B16, 0},
+    {"a_banked", "gb = a; gb OP= N; return gb;", false, ALL, ALL, 0},
+    {"a_access", "ga = a; ga OP= N; return ga;", false, ALL, ALL, 0},
+    {"a_volatile", "gv = a; gv OP= N; return gv;", false, ALL, ALL, 0},
+    {"a_pointer", "T x; gb = a; pb = &gb; x = (*pb OP= N); return x;", false, ALL, ALL, 0},
+    {"a_value", "gb = a; return gb OP= N;", false, ALL, ALL, 0},
+};
+
+std::string replace_all(std::string s, const std::string &from, const std::string &to) {
+    for (size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size()) s.replace(at, from.size(), to);
+    return s;
+}
+
+std::string globals(const width &w) {
+    std::string t = w.type;
+    return "#pragma udata access fast\nnear " + t + " ga, ga2;\n#pragma udata\n" + t + " gb, gb2, zero, *pb;\nvolatile " +
+           t + " gv;\n";
+}
+
+struct call_case {
+    std::string function;
+    bool rom;
+    bool variable;
+    std::function<uint32_t(uint32_t, uint32_t)> expected;  // of the value and the count
+    std::vector<uint32_t> counts;                          // for a variable count
+};
+
+// Calls every function on every value (and count); the rom forms read the
+// value from a table in program memory.
+void run_cases(const width &w, const std::string &source, const std::vector<call_case> &cases) {
+    std::vector<uint32_t> values = values_of(w.bits);
+    std::string src = source;
+    int bytes = w.bits / 8;
+    src += std::string("rom ") + w.type + " table[] = {";
+    for (uint32_t v : values) src += std::to_string(v) + "u, ";
+    src += "};\n";
+    harness_program program = harness_build(src);
+    ASSERT_TRUE(program.ok) << program.error;
+    uint32_t table = harness_address(program, "table");
+    for (const call_case &c : cases) {
+        std::vector<uint32_t> counts = c.variable ? c.counts : std::vector<uint32_t>{0};
+        for (size_t i = 0; i < values.size(); i++)
+            for (uint32_t n : counts) {
+                std::vector<harness_arg> args;
+                if (c.rom)
+                    args.push_back(arg16(table + i * bytes));
+                else
+                    args.push_back({values[i], bytes});
+                if (c.variable) args.push_back(arg8(n));
+                harness_result r = harness_call(program, c.function, args, bytes);
+                ASSERT_TRUE(r.ok) << c.function << ": " << r.message;
+                EXPECT_EQ(r.value, c.expected(values[i], n))
+                    << c.function << "(0x" << std::hex << values[i] << ", " << std::dec << n << ")";
+            }
+    }
+}
+
+std::string function_of(const width &w, const std::string &name, const form &f, const std::string &body,
+                        bool variable) {
+    std::string params = f.rom ? std::string("rom ") + w.type + " *q" : std::string(w.type) + " a";
+    if (variable) params += ", unsigned char n";
+    std::string b = replace_all(body, "S", w.signed_type);
+    b = replace_all(b, "T x", std::string(w.type) + " x");
+    b = replace_all(b, "(T)", std::string("(") + w.type + ")");
+    return std::string(w.type) + " " + name + "(" + params + ") { " + b + " }\n";
+}
+
+// E(X) in a form's body replaced by X op count (or by what op gives).
+std::string expanded(const std::string &body, const std::string &op, const std::string &count) {
+    std::string b = body;
+    size_t at;
+    while ((at = b.find("E(")) != std::string::npos) {
+        int depth = 0;
+        size_t end = at + 1;
+        for (; end < b.size(); end++) {
+            if (b[end] == '(') depth++;
+            if (b[end] == ')' && --depth == 0) break;
+        }
+        std::string x = b.substr(at + 2, end - at - 2);
+        b.replace(at, end - at + 1, count.empty() ? op + "(" + x + ")" : "(" + x + ") " + op + " " + count);
+    }
+    return b;
+}
+
+// The shifts of a width in each form, by every constant count below the
+// width (and 8 and 9 for a byte) and by a run-time count (0, 1, the width
+// less 1; 8 and 255 for a byte); body gives a form's function body for a
+// direction and a count.
+using body_of = std::function<std::string(const form &, bool left, const std::string &count)>;
+template <size_t N>
+void shifts(const width &w, const form (&forms)[N], const body_of &body) {
+    std::string src = globals(w);
+    std::vector<call_case> cases;
+    std::vector<uint32_t> constants;
+    for (int k = 0; k < w.bits; k++) constants.push_back(k);
+    if (w.bits == 8) constants.insert(constants.end(), {8, 9});
+    std::vector<uint32_t> run_time = {0, 1, static_cast<uint32_t>(w.bits - 1)};
+    if (w.bits == 8) run_time.insert(run_time.end(), {8, 255});
+    int bits = w.bits;
+    for (bool left : {true, false}) {
+        for (const form &f : forms) {
+            std::string prefix = std::string(left ? "shl_" : "shr_") + f.name + "_";
+            for (uint32_t k : constants) {
+                if (!(f.constant & bit_of(w.bits))) break;
+                // The translator drops a shift by the constant 0 but of a
+                // volatile operand; elsewhere it is a plain copy.
+                if (k == 0 && std::string(f.name) != "a_volatile") continue;
+                src += function_of(w, prefix + std::to_string(k), f, body(f, left, std::to_string(k)), false);
+                cases.push_back({prefix + std::to_string(k), f.rom, false,
+                                 [bits, left, k](uint32_t x, uint32_t) { return shifted(bits, left, x, k); }, {}});
+            }
+            if (!(f.variable & bit_of(w.bits))) continue;
+            src += function_of(w, prefix + "n", f, body(f, left, "n"), true);
+            cases.push_back(
+                {prefix + "n", f.rom, true, [bits, left](uint32_t x, uint32_t n) { return shifted(bits, left, x, n); },
+                 run_time});
+        }
+    }
+    run_cases(w, src, cases);
+}
+
+void value_shifts(const width &w) {
+    shifts(w, value_forms,
+           [](const form &f, bool left, const std::string &count) { return expanded(f.body, left ? "<<" : ">>", count); });
+}
+
+void assign_shifts(const width &w) {
+    shifts(w, assign_forms, [](const form &f, bool left, const std::string &count) {
+        return replace_all(f.body, "OP= N", std::string(left ? "<<= " : ">>= ") + count);
+    });
+}
+
+void complements(const width &w) {
+    std::string src = globals(w);
+    std::vector<call_case> cases;
+    uint32_t m = mask_of(w.bits);
+    auto expected = [m](uint32_t x, uint32_t) { return ~x & m; };
+    for (const form &f : value_forms) {
+        if (!(f.complement & bit_of(w.bits))) continue;
+        std::string name = std::string("com_") + f.name;
+        src += function_of(w, name, f, expanded(f.body, "~", ""), false);
+        cases.push_back({name, f.rom, false, expected, {}});
+    }
+    // A complement of a complement, and of a shift, computed in place.
+    src += std::string(w.type) + " com_com(" + w.type + " a) { gb = ~(" + w.type + ")~a; return gb; }\n";
+    src += std::string(w.type) + " com_shl(" + w.type + " a) { gb = ~(" + w.type + ")(a << 3); return gb; }\n";
+    cases.push_back({"com_com", false, false, [m](uint32_t x, uint32_t) { return x & m; }, {}});
+    int bits = w.bits;
+    cases.push_back(
+        {"com_shl", false, false, [m, bits](uint32_t x, uint32_t) { return ~shifted(bits, true, x, 3) & m; }, {}});
+    run_cases(w, src, cases);
+}
+
+class ShiftSim : public testing::TestWithParam<int> {};
+
+TEST_P(ShiftSim, ValueShifts) { value_shifts(widths[GetParam()]); }
+TEST_P(ShiftSim, ShiftAssignments) { assign_shifts(widths[GetParam()]); }
+TEST_P(ShiftSim, Complements) { complements(widths[GetParam()]); }
+
+INSTANTIATE_TEST_SUITE_P(Widths, ShiftSim, testing::Values(0, 1, 2, 3),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return "bits" + std::to_string(widths[info.param].bits);
+                         });
+
+}  // namespace

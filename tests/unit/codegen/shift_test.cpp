@@ -1,0 +1,311 @@
+// The actions of the shift and complement rules of every width: every rule
+// run on the simulator with values whose top and bottom bits are set, by
+// the counts its condition admits (or a spread of run-time counts), into a
+// fresh destination and into the operand's own location, against the value
+// C gives with logical right shifts; and the sequences of the examples.
+#include <regex>
+
+#include "codegen/genkz-8.h"
+#include "codegen/grammar/actions.h"
+#include "codegen/grammar/reduce.h"
+#include "emit_fixture.h"
+#include "grammar_test_util.h"
+#include "translate/pcodell.h"
+
+namespace codegen_test {
+namespace {
+
+using grammar_test::data_nonterminals;
+using grammar_test::data_rules;
+using grammar_test::pattern;
+using grammar_test::pattern_leaves;
+using grammar_test::rule_pattern;
+
+constexpr int FIRST_RULE = 2876, LAST_RULE = 3665;
+
+uint32_t mask_of(int bits) { return bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1; }
+
+// What a rule's pattern says: the operator, the width, the value's and
+// the count's kinds.
+struct shape {
+    pattern root, op;  // op: the shift or complement node (under an I_C16TO8)
+    int bits = 8;
+    bool com = false, left = false, assign = false, truncated = false;
+    std::string value, count;  // leaf nonterminals (or the terminal's operator, or an inner operator and its leaf)
+    int value_leaf = -1, count_leaf = -1;
+};
+
+shape shape_of(const grammar_test::data_rule &data) {
+    shape s;
+    s.root = rule_pattern(data.text);
+    s.op = s.root;
+    if (s.root.name == "I_C16TO8") {
+        s.op = s.root.kids[0];
+        s.truncated = true;
+    }
+    std::smatch m;
+    static const std::regex name(R"(I_(SHL|SHR|COM)(\d+)(A?))");
+    std::regex_match(s.op.name, m, name);
+    s.com = m[1] == "COM";
+    s.left = m[1] == "SHL";
+    s.bits = std::stoi(m[2]);
+    s.assign = m[3] == "A";
+    const pattern &v = s.op.kids[0];
+    if (v.is_operator && !v.kids.empty()) {
+        // I_IND..(address), I_C8TO16U(byte), I_C8TO16S(wreg)
+        s.value = v.name.rfind("I_IND", 0) == 0 ? v.kids[0].name : v.name + "(" + v.kids[0].name + ")";
+    } else {
+        s.value = v.name;
+    }
+    int records = 0;
+    if (!(v.is_operator && v.kids.empty())) s.value_leaf = records++;
+    if (s.op.kids.size() > 1) {
+        s.count = s.op.kids[1].name;
+        if (!s.op.kids[1].is_operator) s.count_leaf = records++;
+    }
+    return s;
+}
+
+class Shift : public Emit {
+protected:
+    void SetUp() override {
+        Emit::SetUp();
+        d = variable("d", NEAR_RANGE, 4);
+        e = variable("e", FAR_RANGE, 4);
+    }
+    static constexpr uint32_t D = 0xF88, E = 0x2B0, STACK = 0x300;
+    static constexpr int32_t SLOT = 2, DEST_SLOT = 8, COUNT_SLOT = 14, COUNT_OFF = 6;
+
+    static ocode_t *inst(inst_t *i) { return objInst(i, 1, "t.c"); }
+
+    // Where a value of the kind lies: a symbol and offset (or a slot), its
+    // simulator address (ROM_BYTE for program memory), and whether it is
+    // computed in the destination.
+    struct location {
+        sym_record *sym = nullptr;
+        int32_t offset = 0;
+        uint32_t address = 0;
+        bool none = false;
+    };
+    location value_location(const std::string &k) const {
+        if (k == "v8ram8" || k == "s8ram8" || k == "pram8" || k.rfind("v16ram8", 0) == 0 || k == "s16ram8" ||
+            k == "v24ram8" || k == "v32ram8")
+            return {g, 0, G};
+        if (k == "v8ram16" || k == "pram16" || k == "v16ram16" || k == "v24ram16" || k == "v32ram16" || k == "tmp32")
+            return {h, 0, H};
+        if (k == "v8stk_i" || k == "pstk_i" || k == "v16stk_i") return {nullptr, SLOT, FRAME + SLOT};
+        if (k.find("fsr0") != std::string::npos) return {nullptr, 0, POINTEE};
+        if (k.find("tblptr") != std::string::npos) return {nullptr, 0, ROM_BYTE};
+        return {nullptr, 0, 0, true};
+    }
+    location count_location(const std::string &k) const {
+        if (k == "v8ram8" || k == "s8ram8") return {g, COUNT_OFF, G + COUNT_OFF};
+        if (k == "v8ram16") return {h, COUNT_OFF, H + COUNT_OFF};
+        if (k == "v8stk_i") return {nullptr, COUNT_SLOT, FRAME + COUNT_SLOT};
+        if (k == "rv8fsr0") return {nullptr, 0, POINTEE};
+        if (k == "rv8tblptr") return {nullptr, 0, ROM_BYTE};
+        return {nullptr, 0, 0, true};
+    }
+    location destination(const std::string &lhs) const {
+        if (lhs.rfind("rv", 0) == 0 && lhs.find("ram8") != std::string::npos) return {d, 0, D};
+        if (lhs.rfind("rv", 0) == 0 && lhs.find("ram16") != std::string::npos) return {e, 0, E};
+        if (lhs == "rv16stk_i") return {nullptr, DEST_SLOT, FRAME + DEST_SLOT};
+        return {nullptr, 0, 0, true};
+    }
+    static bool in_place(const std::string &k) {
+        return k.rfind("rv", 0) == 0 && (k.find("ram") != std::string::npos || k.find("stk") != std::string::npos);
+    }
+
+    // The code that leaves a value held in registers.
+    static ocode_t *register_code(const std::string &k, uint32_t value) {
+        if (k == "wreg" || k == "wregZE" || k == "I_C8TO16S(wreg)") return inst(ikz_MOVLW(value & 0xFF));
+        if (k == "wreg_Z") return objAppend(inst(ikz_MOVLW(value & 0xFF)), inst(ikz_IORLW(0)));
+        if (k == "wregC")
+            return objAppend(inst(value & 0x100 ? ikz_BSF(STATUSsym, 0, 0) : ikz_BCF(STATUSsym, 0, 0)),
+                             inst(ikz_MOVLW(value & 0xFF)));
+        if (k == "marg16") {
+            ocode_t *code = nullptr;
+            for (int i = 0; i < 2; i++) {
+                code = objAppend(code, inst(ikz_MOVLW((value >> (8 * i)) & 0xFF)));
+                code = objAppend(code, inst(ikz_MOVWF(POSTINC1sym, 0, 0)));
+            }
+            return code;
+        }
+        return nullptr;
+    }
+    // The value an operand of the kind stands for, from the pattern bits.
+    static uint32_t operand_value(const std::string &k, uint32_t v, int bits) {
+        if (k == "wregZE" || k.rfind("I_C8TO16U", 0) == 0) return v & 0xFF;
+        if (k == "wregC") return v & 0x1FF;
+        if (k == "I_C8TO16S(wreg)") return static_cast<uint32_t>(static_cast<int8_t>(v)) & 0xFFFF;
+        return v & mask_of(bits);
+    }
+
+    // One rule on one value and count; into_operand: the destination is
+    // the operand's own location. False when the case does not apply.
+    bool run_case(int rule, const grammar_test::data_rule &data, const shape &s, uint32_t v, uint32_t count,
+                  bool into_operand) {
+        std::string what = "rule " + std::to_string(rule) + " " + data.text + " value " + std::to_string(v) +
+                           " count " + std::to_string(count) + (into_operand ? " into the operand" : "");
+        const std::string &lhs = data.lhs;
+        location dest = destination(lhs), val = value_location(s.value), cnt = count_location(s.count);
+        bool computed = in_place(s.value) || s.value.rfind("I_C8TO16U", 0) == 0;
+        if (into_operand) {
+            // x = x op n with x the destination's kind.
+            bool same_kind = (lhs == "rv16stk_i" && s.value == "v16stk_i") ||
+                             (dest.sym == d && !val.none && val.sym == g && s.value[0] == 'v') ||
+                             (dest.sym == e && !val.none && val.sym == h && s.value[0] == 'v');
+            if (!same_kind) return false;
+            dest = val;
+        }
+        s_attrib_stack[0] = attrib_record{};
+        s_attrib_stack[0].sym = dest.sym;
+        s_attrib_stack[0].offset = dest.offset;
+        // A leaf's record as its own rule leaves it.
+        auto fill = [](int leaf, const location &l, ocode_t *code) -> attrib_record & {
+            attrib_record &r = s_attrib_stack[1 + leaf];
+            r = attrib_record{};
+            r.sym = l.sym;
+            r.offset = l.offset;
+            r.ilist = code;
+            return r;
+        };
+        if (s.value_leaf >= 0) {
+            attrib_record &r = fill(s.value_leaf, val, register_code(s.value, v));
+            if (s.value == "gcnst") {
+                r.gcnst.type = INT_CONST;
+                r.gcnst.value = static_cast<int32_t>(v);
+            }
+            if (computed) r.sym = nullptr, r.offset = -1;
+        }
+        if (s.count_leaf >= 0) fill(s.count_leaf, cnt, register_code(s.count, count)).icnst = static_cast<int32_t>(count);
+        pcodell_t *kids[2] = {grammar_test::cnst(s.op.kids[0].name == "I_CNST16" ? I_CNST16 : I_CNST8, 1),
+                              grammar_test::cnst(s.count == "I_CNST16" ? I_CNST16 : I_CNST8, count)};
+        pcodell_t *op = pcodell_create(s.op.code, kids[0], s.op.kids.size() > 1 ? kids[1] : nullptr, 1, "t.c");
+        pcodell_t *p = s.truncated ? pcodell_create(s.root.code, op, nullptr, 1, "t.c") : op;
+        s_attrib_stack_tos = &s_attrib_stack[1];
+        if (_action_0_tbl[rule]) _action_0_tbl[rule](p);
+        if (computed) {
+            const attrib_record &r = s_attrib_stack[1 + s.value_leaf];
+            EXPECT_EQ(r.offset, dest.offset) << what << ": the operand is built in the destination";
+        }
+        _action_2_tbl[rule](p);
+        s_attrib_stack_tos = &s_attrib_stack[0];
+        attrib_record result = s_attrib_stack[0];
+        ocode_t *code = result.ilist;
+        // A skip of one instruction on a bit is the BTFSC or BTFSS that
+        // branch resolution makes of it.
+        for (ocode_t *n = code; n; n = n->next)
+            if (n->type == OC_BTFBS || n->type == OC_BTFBC) {
+                const auto &b = n->data.branch;
+                EXPECT_TRUE(b.type == LITERAL_BRANCH && b.literal == 2) << what;
+                inst_t *skip = n->type == OC_BTFBS ? ikz_BTFSS(b.data.sym, b.data.offset, b.data.bit)
+                                                   : ikz_BTFSC(b.data.sym, b.data.offset, b.data.bit);
+                n->type = OC_INST;
+                n->data.inst.ins = skip;
+            }
+
+        address_map addresses{{"g", G}, {"h", H}, {"d", D}, {"e", E}, {tmp_get_sym()->name, TEMPORARIES}};
+        sim_machine m = sim_with_code(code, addresses);
+        sim_set_bsr(m, 0);  // a banked operand's code selects its bank
+        sim_set_fsr(m, 0, POINTEE);
+        sim_set_fsr(m, 1, STACK);
+        sim_set_fsr(m, 2, FRAME);
+        sim_set_tblptr(m, ROM);
+        int bytes = s.bits / 8;
+        if (!dest.none) put(m, dest.address, 0xA55AC33C & mask_of(s.bits), bytes);
+        if (computed)
+            put(m, dest.address, v, s.value.rfind("I_C8TO16U", 0) == 0 ? 1 : bytes);
+        else if (!val.none)
+            put(m, val.address, v, bytes);
+        if (!cnt.none) put(m, cnt.address, count, 1);
+        objFree(code);
+        if (!sim_run(m)) {
+            ADD_FAILURE() << what;
+            return true;
+        }
+        uint32_t x = operand_value(s.value, v, s.bits), expected;
+        if (s.com)
+            expected = ~x & mask_of(s.bits);
+        else if (count >= static_cast<uint32_t>(s.bits))
+            expected = 0;
+        else
+            expected = (s.left ? x << count : x >> count) & mask_of(s.bits);
+        if (s.truncated) expected &= 0xFF;
+        EXPECT_EQ(sim_fsr(m, 1), STACK) << what << ": the software stack is back where it was";
+        if (lhs == "wreg" || lhs == "wreg_Z") {
+            EXPECT_EQ(sim_w(m), expected & 0xFF) << what;
+            if (lhs == "wreg_Z") {
+                EXPECT_EQ(sim_flag(m, SIM_Z), (expected & 0xFF) == 0) << what;
+            }
+        } else if (lhs == "prodl") {
+            EXPECT_EQ(sim_prod(m) & 0xFF, expected) << what;
+        } else if (lhs == "tablat") {
+            EXPECT_EQ(sim_tablat(m), expected) << what;
+            EXPECT_EQ(get(m, ROM_BYTE), expected) << what;
+            expect_pointers_restored(m);
+        } else if (!dest.none) {
+            EXPECT_EQ(get(m, dest.address, bytes), expected) << what;
+        } else {
+            // An assignment: the object itself, named by the result.
+            EXPECT_EQ(get(m, val.address, bytes), expected) << what;
+            if (lhs.find("fsr0") != std::string::npos || lhs.find("tblptr") != std::string::npos) {
+                expect_pointers_restored(m);
+            } else {
+                EXPECT_EQ(result.offset, val.offset) << what;
+                if (lhs.find("stk") == std::string::npos) {
+                    EXPECT_EQ(result.sym, val.sym) << what;
+                }
+            }
+        }
+        return true;
+    }
+
+    sym_record *d = nullptr, *e = nullptr;
+};
+
+// The counts a rule is run with: the ones its condition names (some past
+// the width for "16 or more"), or a spread of run-time counts below the
+// width and past it where the rule's loop gives 0 there.
+std::vector<uint32_t> counts_of(const grammar_test::data_rule &data, const shape &s) {
+    std::smatch m;
+    static const std::regex equals(R"(R\.int8==(\d+))"), at_least(R"(R\.int8>=(\d+))");
+    if (std::regex_search(data.cond, m, equals)) return {static_cast<uint32_t>(std::stoi(m[1]))};
+    if (std::regex_search(data.cond, m, at_least)) {
+        uint32_t n = std::stoi(m[1]);
+        return {n, n + 1, 100, 255};
+    }
+    if (s.com) return {0};
+    uint32_t top = s.bits - 1;
+    if (s.bits == 8) return {0, 1, 3, 4, 7, 8};
+    return {0, 1, 3, 7, 8, 9, top};
+}
+
+const uint32_t edge_values[] = {0x00000000, 0x00000001, 0x00000080, 0x00008000, 0x00800000, 0x80000000,
+                                0xFFFFFFFF, 0x80000001, 0xA55A3CC3, 0x5AC3A55A, 0x000000FF, 0x0000FF00};
+
+bool skipped(int rule, const shape &s) {
+    // The bit-field rules have their own test; the runtime routine of
+    // 1 << W is not on the test machine.
+    if (s.value.find("bitf") != std::string::npos) return true;
+    return rule == 2987 || rule == 2988;
+}
+
+TEST_F(Shift, EveryRuleComputesWhatCDefines) {
+    REQUIRE_GRAMMAR_DATA();
+    for (int rule = FIRST_RULE; rule <= LAST_RULE; rule++) {
+        const grammar_test::data_rule &data = data_rules()[rule];
+        shape s = shape_of(data);
+        if (skipped(rule, s)) continue;
+        int ran = 0;
+        for (uint32_t count : counts_of(data, s))
+            for (uint32_t v : edge_values)
+                for (bool into_operand : {false, true})
+                    if (run_case(rule, data, s, v, count, into_operand)) ran++;
+        EXPECT_GT(ran, 0) << "rule " << rule << " never ran";
+        if (HasFailure()) return;
+    }
+}
+
+}  // namespace
+}  // namespace codegen_test
