@@ -42,4 +42,4 @@ void mlib_float_nonzero(pcodell_t *p);
 // as the right operand, then the compound form at `where`.
 void mlib_float_step(pcodell_t *p, int where, sym_record *routine);
 
-}  // namespace kz
+} // namespace kz
