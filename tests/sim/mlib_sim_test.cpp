@@ -122,3 +122,64 @@ TEST(MlibSim, DivisionRemainderAndProductAtEveryWidth) {
 }
 
 } // namespace
+
+namespace {
+
+// The compound division and remainder of 8-bit bit-fields: fields at bit
+// offset 0 and inside a byte, signed (sign-extended before the call) and
+// unsigned, in banked and access RAM and through a pointer; the
+// neighbouring bits must survive.
+TEST(MlibSim, BitFieldDivisionAndRemainder) {
+  const char *const source = R"(
+struct bits { unsigned int lo:2; signed int s:3; unsigned int u:3; };
+struct bits gb;
+#pragma udata access fast
+near struct bits ga;
+#pragma udata
+void sdiv(signed char b) { gb.s /= b; }
+void smod(signed char b) { ga.s %= b; }
+void udiv(unsigned char b) { gb.u /= b; }
+void umod(unsigned char b) { ga.u %= b; }
+void pdiv(struct bits *q, signed char b) { q->s /= b; }
+)";
+  harness_program prog = mlib_build(source);
+  ASSERT_TRUE(prog.ok) << prog.error;
+  for (int field = -4; field <= 3; field++)
+    for (int b : {1, -1, 2, -3, 3}) {
+      // lo = 2, s = field, u = 5
+      uint32_t byte = 2 | ((field & 7) << 2) | (5 << 5);
+      auto with_s = [](uint32_t byte, int v) {
+        return (byte & ~0x1Cu) | ((v & 7) << 2);
+      };
+      std::string what = std::to_string(field) + " by " + std::to_string(b);
+      harness_write(prog, "gb", byte, 1);
+      ASSERT_TRUE(harness_call(prog, "sdiv", {arg8(b & 0xFF)}, 0).ok);
+      EXPECT_EQ(harness_read(prog, "gb", 1), with_s(byte, field / b))
+          << "s /= " << what;
+      harness_write(prog, "ga", byte, 1);
+      ASSERT_TRUE(harness_call(prog, "smod", {arg8(b & 0xFF)}, 0).ok);
+      EXPECT_EQ(harness_read(prog, "ga", 1), with_s(byte, field % b))
+          << "s %= " << what;
+      harness_write(prog, "gb", byte, 1);
+      ASSERT_TRUE(
+          harness_call(prog, "pdiv",
+                       {arg16(harness_address(prog, "gb")), arg8(b & 0xFF)}, 0)
+              .ok);
+      EXPECT_EQ(harness_read(prog, "gb", 1), with_s(byte, field / b))
+          << "q->s /= " << what;
+    }
+  for (int u = 0; u < 8; u++)
+    for (int b : {1, 2, 3, 7}) {
+      uint32_t byte = 1 | (6 << 2) | (u << 5);
+      uint32_t want_div = (byte & 0x1F) | ((u / b) << 5),
+               want_mod = (byte & 0x1F) | ((u % b) << 5);
+      harness_write(prog, "gb", byte, 1);
+      ASSERT_TRUE(harness_call(prog, "udiv", {arg8(b)}, 0).ok);
+      EXPECT_EQ(harness_read(prog, "gb", 1), want_div) << u << " / " << b;
+      harness_write(prog, "ga", byte, 1);
+      ASSERT_TRUE(harness_call(prog, "umod", {arg8(b)}, 0).ok);
+      EXPECT_EQ(harness_read(prog, "ga", 1), want_mod) << u << " % " << b;
+    }
+}
+
+} // namespace

@@ -166,6 +166,62 @@ void mlib_compound(pcodell_t *p, int where, int n, sym_record *routine) {
                   p, where, n, routine);
 }
 
+void mlib_bitfield_compound(pcodell_t *p, int where, int is_signed,
+                            sym_record *routine) {
+  attrib_record *lv = leaf_rec(0);
+  const attrib_record *b = leaf_rec(1);
+  bool through_pointer = where == LOC_FSR0 || where == LOC_TBLPTR;
+  ocode_t *list = through_pointer ? objAppend(b->ilist, lv->ilist)
+                                  : objAppend(lv->ilist, b->ilist);
+  int pos = lv->bit_offset & 7, width = lv->bit_size;
+  KZ_ASSERT(width >= 1 && width <= 8);
+  uint32_t m = (1u << width) - 1, mp = (m << pos) & 0xFF;
+  sym_record *v = where == LOC_FSR0     ? INDF0sym
+                  : where == LOC_TBLPTR ? TABLATsym
+                                        : lv->sym;
+  int32_t off = through_pointer ? 0 : lv->offset;
+  if (where == LOC_BANKED)
+    list = objAppend(list, okzBanksel(v, off, p->line, p->file));
+  if (where == LOC_TBLPTR)
+    list = add(list, ikz_TBLRD(), p);
+  list = add(list, ikz_opWF(MOVF, v, off, 0, 0), p);
+  list = add(list, ikz_ANDLW(mp), p);
+  for (int i = 0; i < pos; i++)
+    list = add(list, ikz_opWF(RRNCF, WREGsym, 0, 0, 0), p);
+  if (is_signed) {
+    // The top bit of the field clear: the sign extension is skipped.
+    list = objAppend(
+        list, objBTFBCLiteral(WREGsym, 0, 0, width - 1, 2, p->line, p->file));
+    list = add(list, ikz_IORLW(~m & 0xFF), p);
+  }
+  ocode_t *push = objInst(ikz_MOVWF(POSTINC1sym, 0, 0), p->line, p->file);
+  insert_in_stk_analysis_lst(push, +1, STK_ADJUST, nullptr);
+  list = objAppend(list, push);
+  list = call_routine(list, routine, p);
+  list = objAppend(list, call_pop_argframe(1, p->line, p->file));
+  for (int i = 0; i < pos; i++)
+    list = add(list, ikz_opWF(RLNCF, INDF1sym, 0, 1, 0), p);
+  list = add(list, ikz_MOVLW(mp), p);
+  list = add(list, ikz_opWF(ANDWF, INDF1sym, 0, 1, 0), p);
+  list = add(list, ikz_MOVLW(~mp & 0xFF), p);
+  list = add(list, ikz_opWF(ANDWF, v, off, 1, 0), p);
+  list = add(list, ikz_opWF(MOVF, INDF1sym, 0, 0, 0), p);
+  list = add(list, ikz_opWF(IORWF, v, off, 1, 0), p);
+  if (where == LOC_TBLPTR)
+    list = add(list, ikz_TBLWT(), p);
+  attrib_record *d = result_rec();
+  attrib_record field = *lv;
+  *d = attrib_record{};
+  if (!through_pointer) {
+    d->sym = field.sym;
+    d->offset = field.offset;
+  }
+  d->bit_offset = field.bit_offset;
+  d->bit_size = field.bit_size;
+  d->bit_signed = field.bit_signed;
+  d->ilist = list;
+}
+
 void mlib_convert(pcodell_t *p, sym_record *routine) {
   result_rec()->ilist = objAppend(
       leaf_rec(0)->ilist, okz_call_direct(routine, 0, p->line, p->file));
