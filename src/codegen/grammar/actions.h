@@ -23,3 +23,4 @@
 #include "codegen/grammar/call_actions.h"
 #include "codegen/grammar/bitmasks_actions.h"
 #include "codegen/grammar/bitfields_actions.h"
+#include "codegen/grammar/mlib_actions.h"

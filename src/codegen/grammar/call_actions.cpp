@@ -58,8 +58,6 @@ void args_end(pcodell_t *) { *result_rec() = attrib_record{}; }
 
 void args_statement(pcodell_t *) { result_rec()->ilist = objAppend(leaf_rec(0)->ilist, leaf_rec(1)->ilist); }
 
-namespace {
-
 // The n bytes of value v pushed the way `how` says. A value behind FSR0 or
 // TBLPTR is read upward; an argument leaves the pointer on its last byte,
 // an operand (past_end) past it.
@@ -103,8 +101,6 @@ ocode_t *push_value(ocode_t *list, const attrib_record *v, int how, int n, bool 
     }
     return list;
 }
-
-}  // namespace
 
 void push_argument(pcodell_t *p, int how, int n) {
     const attrib_record *earlier = leaf_rec(0);

@@ -14,6 +14,7 @@
 namespace kz {
 
 struct pcodell_t;
+struct ocode_t;
 
 // How an argument value reaches the stack.
 enum {
@@ -54,6 +55,11 @@ void args_end(pcodell_t *p);
 void args_statement(pcodell_t *p);
 // args: I_ARGn(args,X): X's n bytes pushed after the earlier arguments.
 void push_argument(pcodell_t *p, int how, int n);
+// The n bytes of value v pushed the way `how` says (an ARG_* kind), low
+// byte first, each recorded +1, appended to list. A value behind FSR0 or
+// TBLPTR is read upward; past_end leaves the pointer past its last byte,
+// else on it.
+ocode_t *push_value(ocode_t *list, const attrib_record *v, int how, int n, bool past_end, const pcodell_t *p);
 // marg: X, an operand pushed for a call: X's n bytes on the stack, a value
 // behind a pointer register read to its end.
 void push_operand(pcodell_t *p, int how, int n);

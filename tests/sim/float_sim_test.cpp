@@ -1,0 +1,173 @@
+// Floating point through the runtime-library calls, compiled by the real
+// compiler and run on the simulator with the routines trapped
+// (mlib_runtime.h): conversions from and to every integer width and
+// signedness, + - * /, the comparisons and the zero test, the compound
+// forms and ++ and --, on parameters, globals and a pointer.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "mlib_runtime.h"
+
+using namespace kz;
+
+namespace {
+
+uint32_t bits(float f) { return std::bit_cast<uint32_t>(f); }
+
+const char *const int_types[] = {
+    "signed char", "unsigned char",       "int",  "unsigned int",
+    "short long",  "unsigned short long", "long", "unsigned long"};
+
+const char *const source = R"(
+float gf;
+#pragma udata access fast
+near float af;
+#pragma udata
+float add(float a, float b) { return a + b; }
+float sub(float a, float b) { return a - b; }
+float mul(float a, float b) { return a * b; }
+float div(float a, float b) { return a / b; }
+int lt(float a, float b) { return a < b; }
+int gt(float a, float b) { return a > b; }
+int le(float a, float b) { return a <= b; }
+int ge(float a, float b) { return a >= b; }
+int eq(float a, float b) { return a == b; }
+int ne(float a, float b) { return a != b; }
+char nz(float a) { if (a) return 1; return 0; }
+float addg(float b) { return gf += b; }
+float subg(float b) { return gf -= b; }
+float mula(float b) { return af *= b; }
+float divp(float *p, float b) { *p /= b; return *p; }
+float adds(float a, float b) { float v = a; v += b; return v; }
+float preinc(void) { return ++gf; }
+float predec(void) { return --af; }
+void pstinc(void) { gf++; }
+void pstdecp(float *p) { (*p)--; }
+float incs(float a) { float v = a; ++v; return v; }
+)";
+
+std::string conversions() {
+  std::string s;
+  for (int i = 0; i < 8; i++) {
+    std::string t = int_types[i], n = std::to_string(i);
+    s += "float tof" + n + "(" + t + " v) { return v; }\n";
+    s += t + " fromf" + n + "(float f) { return f; }\n";
+  }
+  return s;
+}
+
+const float values[] = {0.0f, 1.0f,   -1.0f, 0.5f,    -2.25f,
+                        3.0f, 100.0f, -1e6f, 1.5e-3f, 12345.678f};
+
+TEST(FloatSim, ArithmeticComparisonsAndUpdates) {
+  harness_program prog = mlib_build(std::string(source) + conversions());
+  ASSERT_TRUE(prog.ok) << prog.error;
+  for (float a : values)
+    for (float b : values) {
+      std::string what = std::to_string(a) + ", " + std::to_string(b);
+      harness_arg A = arg32(bits(a)), B = arg32(bits(b));
+      struct {
+        const char *fn;
+        uint32_t want;
+        int bytes;
+      } cases[] = {
+          {"add", bits(a + b), 4}, {"sub", bits(a - b), 4},
+          {"mul", bits(a * b), 4}, {"lt", a < b, 2},
+          {"gt", a > b, 2},        {"le", a <= b, 2},
+          {"ge", a >= b, 2},       {"eq", a == b, 2},
+          {"ne", a != b, 2},       {"adds", bits(a + b), 4},
+      };
+      for (const auto &c : cases) {
+        harness_result r = harness_call(prog, c.fn, {A, B}, c.bytes);
+        ASSERT_TRUE(r.ok) << c.fn << " " << what << ": " << r.message;
+        EXPECT_EQ(r.value, c.want) << c.fn << " " << what;
+      }
+      if (b != 0.0f)
+        EXPECT_EQ(harness_call(prog, "div", {A, B}, 4).value, bits(a / b))
+            << what;
+      harness_write(prog, "gf", bits(a), 4);
+      EXPECT_EQ(harness_call(prog, "addg", {B}, 4).value, bits(a + b)) << what;
+      harness_write(prog, "gf", bits(a), 4);
+      EXPECT_EQ(harness_call(prog, "subg", {B}, 4).value, bits(a - b)) << what;
+      EXPECT_EQ(harness_read(prog, "gf", 4), bits(a - b)) << what;
+      harness_write(prog, "af", bits(a), 4);
+      EXPECT_EQ(harness_call(prog, "mula", {B}, 4).value, bits(a * b)) << what;
+      EXPECT_EQ(harness_read(prog, "af", 4), bits(a * b)) << what;
+      if (b != 0.0f) {
+        harness_write(prog, "gf", bits(a), 4);
+        EXPECT_EQ(harness_call(prog, "divp",
+                               {arg16(harness_address(prog, "gf")), B}, 4)
+                      .value,
+                  bits(a / b))
+            << what;
+        EXPECT_EQ(harness_read(prog, "gf", 4), bits(a / b)) << what;
+      }
+    }
+  for (float a : values) {
+    std::string what = std::to_string(a);
+    EXPECT_EQ(harness_call(prog, "nz", {arg32(bits(a))}, 1).value, a != 0.0f)
+        << what;
+    harness_write(prog, "gf", bits(a), 4);
+    EXPECT_EQ(harness_call(prog, "preinc", {}, 4).value, bits(a + 1.0f))
+        << what;
+    harness_write(prog, "af", bits(a), 4);
+    EXPECT_EQ(harness_call(prog, "predec", {}, 4).value, bits(a - 1.0f))
+        << what;
+    EXPECT_EQ(harness_read(prog, "af", 4), bits(a - 1.0f)) << what;
+    harness_write(prog, "gf", bits(a), 4);
+    EXPECT_TRUE(harness_call(prog, "pstinc", {}, 0).ok);
+    EXPECT_EQ(harness_read(prog, "gf", 4), bits(a + 1.0f)) << what;
+    harness_write(prog, "gf", bits(a), 4);
+    EXPECT_TRUE(
+        harness_call(prog, "pstdecp", {arg16(harness_address(prog, "gf"))}, 0)
+            .ok);
+    EXPECT_EQ(harness_read(prog, "gf", 4), bits(a - 1.0f)) << what;
+    EXPECT_EQ(harness_call(prog, "incs", {arg32(bits(a))}, 4).value,
+              bits(a + 1.0f))
+        << what;
+  }
+}
+
+TEST(FloatSim, ConversionsFromAndToEveryIntegerWidth) {
+  harness_program prog = mlib_build(conversions());
+  ASSERT_TRUE(prog.ok) << prog.error;
+  for (int i = 0; i < 8; i++) {
+    int n = 1 + i / 2;
+    bool is_signed = i % 2 == 0;
+    int64_t top = (int64_t{1} << (8 * n)) - 1;
+    std::vector<int64_t> ints =
+        is_signed
+            ? std::vector<int64_t>{0, 1, -1, 100, -100, top / 2, -top / 2 - 1}
+            : std::vector<int64_t>{0, 1, 100, top / 2, top / 2 + 1, top};
+    std::string k = std::to_string(i);
+    for (int64_t v : ints) {
+      float f = static_cast<float>(v);
+      harness_result r = harness_call(
+          prog, "tof" + k, {harness_arg{harness_truncate(v, n), n}}, 4);
+      ASSERT_TRUE(r.ok) << int_types[i] << " " << v << ": " << r.message;
+      EXPECT_EQ(r.value, bits(f)) << int_types[i] << " " << v;
+      // Back again where the float holds the value exactly.
+      if (static_cast<int64_t>(f) == v) {
+        r = harness_call(prog, "fromf" + k, {arg32(bits(f))}, n);
+        EXPECT_EQ(r.value, harness_truncate(v, n))
+            << int_types[i] << " " << v << r.message;
+      }
+    }
+    // Truncation toward zero.
+    float frac[] = {2.75f, -2.75f};
+    for (float f : frac) {
+      if (!is_signed && f < 0)
+        continue;
+      harness_result r = harness_call(prog, "fromf" + k, {arg32(bits(f))}, n);
+      EXPECT_EQ(r.value, harness_truncate(static_cast<int64_t>(f), n))
+          << int_types[i] << " " << f;
+    }
+  }
+}
+
+} // namespace
