@@ -87,9 +87,10 @@ TEST(FloatSim, ArithmeticComparisonsAndUpdates) {
         ASSERT_TRUE(r.ok) << c.fn << " " << what << ": " << r.message;
         EXPECT_EQ(r.value, c.want) << c.fn << " " << what;
       }
-      if (b != 0.0f)
+      if (b != 0.0f) {
         EXPECT_EQ(harness_call(prog, "div", {A, B}, 4).value, bits(a / b))
             << what;
+      }
       harness_write(prog, "gf", bits(a), 4);
       EXPECT_EQ(harness_call(prog, "addg", {B}, 4).value, bits(a + b)) << what;
       harness_write(prog, "gf", bits(a), 4);

@@ -134,7 +134,6 @@ TEST_F(Call, ArgumentPushes) {
 }
 
 TEST_F(Call, AggregateArguments) {
-    attrib_record sized{};
     leaf_reduction aggregate = [this](attrib_record *r) {
         r->sym = h;
         r->offset = 0;
