@@ -35,7 +35,11 @@ std::vector<int64_t> edges(int n, bool is_signed) {
 // with the dividend's sign, products and the most negative value / -1
 // wrapping to the width).
 uint32_t expected(char op, int64_t a, int64_t b, int n) {
-  int64_t r = op == '*' ? a * b : op == '/' ? a / b : a % b;
+  // The product in unsigned arithmetic: only its low bytes count, and the
+  // full product of two 32-bit values may not fit a signed 64-bit one.
+  int64_t r = op == '*' ? static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b))
+              : op == '/' ? a / b
+                          : a % b;
   return harness_truncate(r, n);
 }
 
