@@ -119,28 +119,6 @@ void add_width(program_text &t, int bytes) {
     }
 }
 
-// A value in program memory, in every build of the program (the harness
-// carries only data memory from build to build).
-void write_rom(harness_program &program, const std::string &name, uint32_t value, int bytes) {
-    auto put = [&](harness_program &build) {
-        uint32_t at = harness_address(build, name);
-        for (int i = 0; i < bytes; i++) build.machine.program.at(at + i) = static_cast<uint8_t>(value >> (8 * i));
-    };
-    put(program);
-    for (harness_program &v : program.variants) put(v);
-}
-uint32_t read_rom_of(const harness_program &build, const std::string &name, int bytes) {
-    uint32_t at = harness_address(build, name), value = 0;
-    for (int i = 0; i < bytes; i++) value |= static_cast<uint32_t>(build.machine.program.at(at + i)) << (8 * i);
-    return value;
-}
-uint32_t read_rom(const harness_program &program, const std::string &name, int bytes) {
-    uint32_t value = read_rom_of(program, name, bytes);
-    for (const harness_program &v : program.variants)
-        EXPECT_EQ(read_rom_of(v, name, bytes), value) << name << " at " << v.setting;
-    return value;
-}
-
 void run(harness_program &program, const step_case &c, uint32_t old) {
     int n = c.bytes;
     uint32_t m = mask(n);
@@ -148,7 +126,7 @@ void run(harness_program &program, const step_case &c, uint32_t old) {
     std::string s = c.name.substr(c.name.rfind('_') + 1);
     std::vector<harness_arg> args;
     if (c.object == ROM)
-        write_rom(program, c.global, old, n);
+        harness_write_rom(program, c.global, old, n);
     else if (c.object != LOCAL)
         harness_write(program, c.global, old, n);
     if (c.object == POINTER) args.push_back(arg16(harness_address(program, c.global)));
@@ -158,7 +136,7 @@ void run(harness_program &program, const step_case &c, uint32_t old) {
     std::string where = c.name + " of " + std::to_string(old);
     ASSERT_TRUE(r.ok) << where << ": " << r.message;
     // The object's new value.
-    uint32_t now = c.object == ROM     ? read_rom(program, c.global, n)
+    uint32_t now = c.object == ROM     ? harness_read_rom(program, c.global, n)
                    : c.object == LOCAL ? (c.value == RETURNED     ? updated
                                           : c.value == INTO_LOCAL ? harness_read(program, "oa" + s, n)
                                                                   : r.value)
@@ -333,7 +311,7 @@ TEST(ArithWideSim, PointerStepsOfElementSizes) {
                                                           : "ip";
             std::vector<harness_arg> args;
             if (c.place == ROM_OBJECT)
-                write_rom(program, object, old, c.bytes);
+                harness_write_rom(program, object, old, c.bytes);
             else if (c.place == ARGUMENT)
                 args.push_back(arg16(old));
             else
@@ -344,7 +322,7 @@ TEST(ArithWideSim, PointerStepsOfElementSizes) {
             ASSERT_TRUE(r.ok) << where << ": " << r.message;
             uint32_t updated = (old + static_cast<uint32_t>(c.step)) & m;
             if (c.place == ROM_OBJECT) {
-                EXPECT_EQ(read_rom(program, object, c.bytes), updated) << where;
+                EXPECT_EQ(harness_read_rom(program, object, c.bytes), updated) << where;
             } else if (c.place != ARGUMENT) {
                 EXPECT_EQ(harness_read(program, object, c.bytes), updated) << where;
             }

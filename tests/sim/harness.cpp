@@ -131,6 +131,30 @@ void harness_write(harness_program &program, const std::string &name, uint32_t v
     for (harness_program &v : program.variants) sim_write_data_n(v.machine, harness_address(v, name), value, bytes);
 }
 
+namespace {
+uint32_t s_read_rom(const harness_program &build, const std::string &name, int bytes) {
+    uint32_t at = harness_address(build, name), value = 0;
+    for (int i = 0; i < bytes; i++) value |= static_cast<uint32_t>(build.machine.program.at(at + i)) << (8 * i);
+    return value;
+}
+}  // namespace
+
+uint32_t harness_read_rom(const harness_program &program, const std::string &name, int bytes) {
+    uint32_t value = s_read_rom(program, name, bytes);
+    for (const harness_program &v : program.variants)
+        EXPECT_EQ(s_read_rom(v, name, bytes), value) << name << " at " << v.setting << " differs from the default optimization";
+    return value;
+}
+
+void harness_write_rom(harness_program &program, const std::string &name, uint32_t value, int bytes) {
+    auto put = [&](harness_program &build) {
+        uint32_t at = harness_address(build, name);
+        for (int i = 0; i < bytes; i++) build.machine.program.at(at + i) = static_cast<uint8_t>(value >> (8 * i));
+    };
+    put(program);
+    for (harness_program &v : program.variants) put(v);
+}
+
 harness_result harness_call(harness_program &program, const std::string &function,
                             const std::vector<harness_arg> &args, int result_bytes, uint64_t budget) {
     if (!program.variants.empty()) {

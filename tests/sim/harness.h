@@ -95,6 +95,10 @@ harness_result harness_call(harness_program &program, const std::string &functio
 // a test failure (and reads 0).
 uint32_t harness_read(const harness_program &program, const std::string &name, int bytes);
 void harness_write(harness_program &program, const std::string &name, uint32_t value, int bytes);
+// The same for an object in program memory, in every build of the program
+// (the harness carries only data memory from build to build by itself).
+uint32_t harness_read_rom(const harness_program &program, const std::string &name, int bytes);
+void harness_write_rom(harness_program &program, const std::string &name, uint32_t value, int bytes);
 // The address of a symbol; fails the test when it is not there.
 uint32_t harness_address(const harness_program &program, const std::string &name);
 

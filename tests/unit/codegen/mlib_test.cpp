@@ -40,6 +40,40 @@ protected:
   }
 };
 
+// The pushes of 1.0, the right operand of a float step.
+const lines one_pushed = {"movlw 0",   "movwf POSTINC1, 0", "movlw 0",
+                          "movwf POSTINC1, 0", "movlw 128", "movwf POSTINC1, 0",
+                          "movlw 63",  "movwf POSTINC1, 0"};
+
+lines joined(std::initializer_list<lines> parts) {
+  lines all;
+  for (const lines &part : parts)
+    all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// Each byte of a float read into W by `reads[i]`, pushed and stored into
+// the destination byte sym + base + i.
+lines copied_while_pushed(const std::vector<lines> &reads,
+                          const std::string &sym, int base,
+                          const std::string &access) {
+  lines all;
+  for (int i = 0; i < 4; i++) {
+    all.insert(all.end(), reads[i].begin(), reads[i].end());
+    all.push_back("movwf POSTINC1, 0");
+    int off = base + i;
+    all.push_back("movwf " + sym + (off ? " + " + std::to_string(off) : "") +
+                  ", " + access);
+  }
+  return all;
+}
+
+// The records of a float step: eight pushes, the call, the four pops.
+std::vector<std::string> step_records(const char *routine) {
+  return {"1", "1", "1", "1", "1", "1", "1", "1", std::string("call ") + routine,
+          "-1", "-1", "-1", "-1"};
+}
+
 TEST_F(Mlib, Sequences) {
   struct row {
     const char *what;
@@ -199,11 +233,106 @@ TEST_F(Mlib, Sequences) {
         "movf POSTDEC1, 1, 0", "movff POSTDEC1 / h + 3",
         "movff POSTDEC1 / h + 2", "movff POSTDEC1 / h + 1", "movff INDF1 / h"},
        {"1", "1", "1", "1", "call __mulFP", "-1", "-1", "-1", "-1"}},
+      {"y = x++, x in access RAM, y banked",
+       4357,
+       place(h, 4),
+       {at(0, g, 0)},
+       joined({{"OC_LABEL: K1", "movlb high( h + 4 )"},
+               one_pushed,
+               copied_while_pushed({{"movf g, 0, 0"},
+                                    {"movf g + 1, 0, 0"},
+                                    {"movf g + 2, 0, 0"},
+                                    {"movf g + 3, 0, 0"}},
+                                   "h", 4, "1"),
+               {"call __addFP, 0 / __addFP", "movf POSTDEC1, 1, 0",
+                "movff POSTDEC1 / g + 3", "movff POSTDEC1 / g + 2",
+                "movff POSTDEC1 / g + 1", "movff INDF1 / g"}}),
+       step_records("__addFP")},
+      {"y = x--, x banked, y in access RAM",
+       4368,
+       place(g, 4),
+       {at(0, h, 2)},
+       joined({{"OC_LABEL: K1", "movff h + 2 / g + 4", "movff h + 3 / g + 5",
+                "movff h + 4 / g + 6", "movff h + 5 / g + 7"},
+               one_pushed,
+               {"movff h + 2 / POSTINC1", "movff h + 3 / POSTINC1",
+                "movff h + 4 / POSTINC1", "movff h + 5 / POSTINC1",
+                "call __subFP, 0 / __subFP", "movf POSTDEC1, 1, 0",
+                "movff POSTDEC1 / h + 5", "movff POSTDEC1 / h + 4",
+                "movff POSTDEC1 / h + 3", "movff INDF1 / h + 2"}}),
+       step_records("__subFP")},
+      {"y = x++, x in the frame",
+       4359,
+       place(h, 0),
+       {at(0, nullptr, 2)},
+       joined({{"OC_LABEL: K1", "movlb high( h )"},
+               one_pushed,
+               copied_while_pushed({{"movf 2, 0, 0"},
+                                    {"movf 3, 0, 0"},
+                                    {"movf 4, 0, 0"},
+                                    {"movf 5, 0, 0"}},
+                                   "h", 0, "1"),
+               {"call __addFP, 0 / __addFP", "movf POSTDEC1, 1, 0",
+                "movf POSTDEC1, 0, 0", "movwf 5, 0", "movf POSTDEC1, 0, 0",
+                "movwf 4, 0", "movf POSTDEC1, 0, 0", "movwf 3, 0",
+                "movf INDF1, 0, 0", "movwf 2, 0"}}),
+       step_records("__addFP")},
+      {"y = (*p)--, through FSR0",
+       4370,
+       place(h, 4),
+       {at(0, nullptr, 0)},
+       joined({{"OC_LABEL: K1", "movlb high( h + 4 )"},
+               one_pushed,
+               copied_while_pushed({{"movf POSTINC0, 0, 0"},
+                                    {"movf POSTINC0, 0, 0"},
+                                    {"movf POSTINC0, 0, 0"},
+                                    {"movf INDF0, 0, 0"}},
+                                   "h", 4, "1"),
+               {"call __subFP, 0 / __subFP", "movf POSTDEC1, 1, 0",
+                "movff POSTDEC1 / POSTDEC0", "movff POSTDEC1 / POSTDEC0",
+                "movff POSTDEC1 / POSTDEC0", "movff INDF1 / INDF0"}}),
+       step_records("__subFP")},
+      {"y = x++, x in program memory, y in access RAM",
+       4361,
+       place(g, 0),
+       {at(0, nullptr, 0)},
+       joined({{"OC_LABEL: K1", "movlb high( g )"},
+               one_pushed,
+               copied_while_pushed({{"tblrdpostinc", "movf TABLAT, 0, 0"},
+                                    {"tblrdpostinc", "movf TABLAT, 0, 0"},
+                                    {"tblrdpostinc", "movf TABLAT, 0, 0"},
+                                    {"tblrd", "movf TABLAT, 0, 0"}},
+                                   "g", 0, "0"),
+               {"call __addFP, 0 / __addFP", "movf POSTDEC1, 1, 0",
+                "movff POSTDEC1 / TABLAT", "tblwtpostdec",
+                "movff POSTDEC1 / TABLAT", "tblwtpostdec",
+                "movff POSTDEC1 / TABLAT", "tblwtpostdec",
+                "movff INDF1 / TABLAT", "tblwt"}}),
+       step_records("__addFP")},
   };
   for (const row &r : rows) {
     auto [code, records] = emitted(r.rule, r.result, r.leaves);
     EXPECT_EQ(code, r.code) << r.what;
     EXPECT_EQ(records, r.records) << r.what;
+  }
+}
+
+// A float x++ or x-- used as a value leaves the result record naming the
+// destination the parent gave it (the old value is there), not x.
+TEST_F(Mlib, FloatStepValueStaysInTheDestination) {
+  struct {
+    int rule;
+    std::vector<leaf_reduction> leaves;
+  } rows[] = {{4357, {at(0, g, 0)}},       {4358, {at(0, h, 0)}},
+              {4359, {at(0, nullptr, 2)}}, {4360, {at(0, nullptr, 0)}},
+              {4361, {at(0, nullptr, 0)}}, {4367, {at(0, g, 0)}},
+              {4368, {at(0, h, 0)}},       {4369, {at(0, nullptr, 2)}},
+              {4370, {at(0, nullptr, 0)}}, {4371, {at(0, nullptr, 0)}}};
+  for (auto &r : rows) {
+    attrib_record out = run(r.rule, node(I_NOP), place(h, 4), r.leaves);
+    EXPECT_EQ(out.sym, h) << r.rule;
+    EXPECT_EQ(out.offset, 4) << r.rule;
+    objFree(out.ilist);
   }
 }
 
