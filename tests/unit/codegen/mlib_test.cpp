@@ -5,6 +5,7 @@
 // to what the rule leaves on the stack.
 #include "action_fixture.h"
 #include "codegen/stkanalysis.h"
+#include "compiler/options.h"
 #include "translate/pcodell.h"
 
 namespace codegen_test {
@@ -314,6 +315,34 @@ TEST_F(Mlib, Sequences) {
     auto [code, records] = emitted(r.rule, r.result, r.leaves);
     EXPECT_EQ(code, r.code) << r.what;
     EXPECT_EQ(records, r.records) << r.what;
+  }
+}
+
+// The address of a frame slot as a runtime operand: FSR2H is copied as the
+// high byte when the stack lies in one bank and the offset is below 256;
+// otherwise the carry of the low byte is added in.
+TEST_F(Mlib, SlotAddressOperand) {
+  struct {
+    int32_t k;
+    int multi_bank;
+    lines code;
+  } rows[] = {
+      {0, 1, {"OC_LABEL: K1", "movff FSR2L / POSTINC1",
+              "movff FSR2L + 1 / POSTINC1"}},
+      {5, 0, {"OC_LABEL: K1", "movf FSR2L, 0, 0", "addlw 5", "movwf POSTINC1, 0",
+              "movff FSR2L + 1 / POSTINC1"}},
+      {5, 1, {"OC_LABEL: K1", "movf FSR2L, 0, 0", "addlw 5", "movwf POSTINC1, 0",
+              "movlw 0", "addwfc FSR2L + 1, 0, 0", "movwf POSTINC1, 0"}},
+      {0x104, 0, {"OC_LABEL: K1", "movf FSR2L, 0, 0", "addlw 4",
+                  "movwf POSTINC1, 0", "movlw 1", "addwfc FSR2L + 1, 0, 0",
+                  "movwf POSTINC1, 0"}},
+  };
+  for (const auto &r : rows) {
+    stack_multi_bank_flag = r.multi_bank;
+    auto [code, records] = emitted(4171, {}, {at(0, nullptr, r.k)});
+    stack_multi_bank_flag = 0;
+    EXPECT_EQ(code, r.code) << r.k << " " << r.multi_bank;
+    EXPECT_EQ(records, std::vector<std::string>({"1", "1"})) << r.k;
   }
 }
 
