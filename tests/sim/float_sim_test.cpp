@@ -135,7 +135,8 @@ TEST(FloatSim, ArithmeticComparisonsAndUpdates) {
 }
 
 // x++ and x-- whose value is used, for every place x may lie, with the old
-// value taken by a store, a return, an argument and a local: the value read
+// value taken by a store (also through a pointer), a return, an argument, a
+// local and an operand of another float operation: the value read
 // is x's old value bit for bit, and x is left holding old + 1 or old - 1.
 TEST(FloatSim, PostStepsGiveTheOldValue) {
   const char *const steps = R"(
@@ -155,6 +156,10 @@ float pinc(float *p) { return (*p)++; }
 float pdec(float *p) { return id((*p)--); }
 float rinc(void) { return rx++; }
 float rdec(void) { ay = rx--; return ay; }
+float *gq;
+float pstore(float *p) { gq = &gy; *gq = (*p)++; return gy; }
+float aop(void) { return ax++ * 2.0f; }
+float sop(float v) { float w = v-- * 2.0f; sx = v; return w; }
 )";
   harness_program prog = mlib_build(steps);
   ASSERT_TRUE(prog.ok) << prog.error;
@@ -164,12 +169,15 @@ float rdec(void) { ay = rx--; return ay; }
     int kind;
     const char *x; // the variable, or where a frame x's new value goes
     bool dec;
+    float times = 1.0f; // the function's result is the old value times this
   } cases[] = {
       {"ainc", DATA, "ax", false},    {"adec", DATA, "ax", true},
       {"ginc", DATA, "gx", false},    {"gdec", DATA, "gx", true},
       {"sinc", FRAME, "sx", false},   {"sdec", FRAME, "sx", true},
       {"pinc", POINTER, "gx", false}, {"pdec", POINTER, "gx", true},
       {"rinc", ROM, "rx", false},     {"rdec", ROM, "rx", true},
+      {"pstore", POINTER, "gx", false}, {"aop", DATA, "ax", false, 2.0f},
+      {"sop", FRAME, "sx", true, 2.0f},
   };
   const float olds[] = {0.0f,   -0.0f, -1.0f,        1.5f,
                         0.5f,   1e7f,  16777216.0f, -16777216.0f};
@@ -188,7 +196,7 @@ float rdec(void) { ay = rx--; return ay; }
         args.push_back(arg16(harness_address(prog, c.x)));
       harness_result r = harness_call(prog, c.fn, args, 4);
       ASSERT_TRUE(r.ok) << what << ": " << r.message;
-      EXPECT_EQ(r.value, bits(old)) << what;
+      EXPECT_EQ(r.value, bits(old * c.times)) << what;
       uint32_t now = c.kind == ROM ? harness_read_rom(prog, c.x, 4)
                                    : harness_read(prog, c.x, 4);
       EXPECT_EQ(now, bits(updated)) << what;
