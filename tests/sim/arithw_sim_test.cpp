@@ -129,8 +129,8 @@ void run(harness_program &program, const function_case &f, uint32_t a, uint32_t 
     if (f.how == ROM_Y) y = (f.bytes == 3 ? rom24 : rom32) & m;
     if (!f.x.empty()) harness_write(program, f.x, x, f.bytes);
     if (!f.y.empty()) harness_write(program, f.y, y, f.bytes);
-    if (f.how == POINTER_X) args.push_back(arg16(harness_address(program, f.x)));
-    if (f.how == POINTER_Y) args.push_back(arg16(harness_address(program, f.y)));
+    if (f.how == POINTER_X) args.push_back(arg_address(f.x));
+    if (f.how == POINTER_Y) args.push_back(arg_address(f.y));
     uint32_t expected;
     if (f.how == CONSTANT) {
         uint32_t v = x + 1;
@@ -340,7 +340,7 @@ TEST(ArithWideSim, MultiplicationsAndDivisionsByConstants) {
         EXPECT_EQ(harness_read(program, "ua", 2), c * 2) << c;
         EXPECT_EQ(harness_call(program, "zdouble_slot", {arg8(c)}, 2).value, c * 2) << c;
         harness_write(program, "cb", c, 1);
-        EXPECT_EQ(harness_call(program, "zdouble_ptr", {arg16(harness_address(program, "cb"))}, 2).value, c * 2) << c;
+        EXPECT_EQ(harness_call(program, "zdouble_ptr", {arg_address("cb")}, 2).value, c * 2) << c;
     }
     for (uint32_t x : edges16) {
         harness_write(program, "gb", x, 2);

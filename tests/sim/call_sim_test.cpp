@@ -75,10 +75,10 @@ TEST(CallSim, ArgumentsOfEveryWidthAndKind) {
         {0x7F, 0x7FFF, 0x7FFFFF, 0x7FFFFFFF},
         {0x01, 0x1234, 0x56789A, 0xBCDEF012},
     };
-    harness_write(program, "p8", harness_address(program, "gb8"), 2);
-    harness_write(program, "p16", harness_address(program, "gb16"), 2);
-    harness_write(program, "p24", harness_address(program, "gb24"), 2);
-    harness_write(program, "p32", harness_address(program, "gb32"), 2);
+    harness_write(program, "p8", arg_address("gb8"));
+    harness_write(program, "p16", arg_address("gb16"));
+    harness_write(program, "p24", arg_address("gb24"));
+    harness_write(program, "p32", arg_address("gb32"));
     for (const four &v : values) {
         call("mix_params", {arg8(v.a), arg16(v.b), arg24(v.c), arg32(v.d)});
         expect_stored("mix_params", v);
@@ -202,8 +202,8 @@ unsigned char via_nfp(unsigned char a) { return nfp(a); }
 )",
                                             options);
     ASSERT_TRUE(program.ok) << program.error;
-    harness_write(program, "fp", harness_address(program, "c8"), 3);
-    harness_write(program, "nfp", harness_address(program, "c8"), 3);
+    harness_write(program, "fp", arg_address("c8", 0, 3));
+    harness_write(program, "nfp", arg_address("c8", 0, 3));
     for (const char *f : {"via_fp", "via_nfp"})
         for (uint32_t a : {0x00u, 0x7Fu, 0xFEu}) {
             sim_write_data(program.machine, sim_sfr_addresses().at("PCLATU"), 0x1F);

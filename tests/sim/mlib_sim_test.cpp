@@ -167,7 +167,7 @@ void pdiv(struct bits *q, signed char b) { q->s /= b; }
       harness_write(prog, "gb", byte, 1);
       ASSERT_TRUE(
           harness_call(prog, "pdiv",
-                       {arg16(harness_address(prog, "gb")), arg8(b & 0xFF)}, 0)
+                       {arg_address("gb"), arg8(b & 0xFF)}, 0)
               .ok);
       EXPECT_EQ(harness_read(prog, "gb", 1), with_s(byte, field / b))
           << "q->s /= " << what;
