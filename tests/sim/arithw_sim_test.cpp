@@ -232,13 +232,13 @@ TEST(ArithWideSim, ConditionalExpressionsOfLongsAndStructures) {
         const std::pair<const char *, const char *> structs[] = {
             {"c_struct_b", "s1"}, {"c_struct_a", "n1"}, {"c_struct_mixed", "n1"}};
         for (const auto &[name, result] : structs) {
-            for (const char *s : {"s2", "n2"}) sim_write_data(program.machine, harness_address(program, s) + 4, 0x55);
-            for (const char *s : {"s3", "n3"}) sim_write_data(program.machine, harness_address(program, s) + 4, 0xEE);
+            for (const char *s : {"s2", "n2"}) harness_write(program, s, 0x55, 1, 4);
+            for (const char *s : {"s3", "n3"}) harness_write(program, s, 0xEE, 1, 4);
             harness_write(program, result, 0, 4);
             harness_result r = harness_call(program, name, {arg8(c)}, 0);
             ASSERT_TRUE(r.ok) << name << ": " << r.message;
             EXPECT_EQ(harness_read(program, result, 4), c ? 0x44332211u : 0xDDCCBBAAu) << name << "(" << c << ")";
-            EXPECT_EQ(sim_read_data(program.machine, harness_address(program, result) + 4), c ? 0x55 : 0xEE) << name;
+            EXPECT_EQ(harness_read(program, result, 1, 4), c ? 0x55u : 0xEEu) << name;
         }
     }
 }

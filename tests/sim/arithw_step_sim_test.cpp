@@ -340,7 +340,7 @@ TEST(ArithWideSim, PointerStepsOfElementSizes) {
             if (c.result == POINTED_AT) {
                 bool in_rom = c.bytes == 3 || c.place == ROM_OBJECT;
                 uint32_t expected = in_rom ? harness_read_rom(program, base, 1, value)
-                                           : sim_read_data(program.machine, harness_address(program, base) + value);
+                                           : harness_read(program, base, 1, value);
                 EXPECT_EQ(r.value, expected) << where;
             }
         }

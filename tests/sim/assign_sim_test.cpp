@@ -206,11 +206,11 @@ TEST_F(AssignSim, AggregateStores) {
     harness_write(program, "fp", arg_address("fb"));
     auto put5 = [&](const char *name, uint64_t v) {
         harness_write(program, name, static_cast<uint32_t>(v), 4);
-        sim_write_data(program.machine, harness_address(program, name) + 4, static_cast<uint8_t>(v >> 32));
+        harness_write(program, name, static_cast<uint8_t>(v >> 32), 1, 4);
     };
     auto get5 = [&](const char *name) {
         return harness_read(program, name, 4) |
-               uint64_t(sim_read_data(program.machine, harness_address(program, name) + 4)) << 32;
+               uint64_t(harness_read(program, name, 1, 4)) << 32;
     };
     const uint64_t v = 0x8877665544ull, w = 0x0102FF0080ull;
     put5("na", v);

@@ -250,12 +250,11 @@ TEST(CallSim, AggregateResultsAndArguments) {
     ASSERT_TRUE(program.ok) << program.error;
     auto write5 = [&](const char *name, uint64_t v) {
         harness_write(program, name, static_cast<uint32_t>(v), 4);
-        uint32_t at = harness_address(program, name) + 4;
-        sim_write_data(program.machine, at, static_cast<uint8_t>(v >> 32));
+        harness_write(program, name, static_cast<uint8_t>(v >> 32), 1, 4);
     };
     auto read5 = [&](const char *name) {
         return harness_read(program, name, 4) |
-               static_cast<uint64_t>(sim_read_data(program.machine, harness_address(program, name) + 4)) << 32;
+               static_cast<uint64_t>(harness_read(program, name, 1, 4)) << 32;
     };
     auto call = [&](const char *name, const std::vector<harness_arg> &args, int bytes = 0) {
         harness_result r = harness_call(program, name, args, bytes);
@@ -297,11 +296,10 @@ TEST(CallSim, AggregateResultsAndArguments) {
     EXPECT_EQ(read5("gt"), q);
     EXPECT_EQ(harness_read(program, "gm8", 1), 0x55u);
 
-    uint32_t g70 = harness_address(program, "g70"), h70 = harness_address(program, "h70");
-    for (uint32_t i = 0; i < 70; i++) sim_write_data(program.machine, g70 + i, static_cast<uint8_t>(i * 7 + 1));
+    for (uint32_t i = 0; i < 70; i++) harness_write(program, "g70", static_cast<uint8_t>(i * 7 + 1), 1, i);
     call("pass70", {});
     for (uint32_t i = 0; i < 70; i++)
-        EXPECT_EQ(sim_read_data(program.machine, h70 + i), static_cast<uint8_t>(i * 7 + 1)) << "byte " << i;
+        EXPECT_EQ(harness_read(program, "h70", 1, i), static_cast<uint8_t>(i * 7 + 1)) << "byte " << i;
     EXPECT_EQ(harness_read(program, "gm8", 1), 0xFFu);
 }
 

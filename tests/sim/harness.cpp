@@ -158,25 +158,33 @@ void put_in_each(harness_program &program, Put put) {
 
 }  // namespace
 
-uint32_t harness_read(const harness_program &program, const std::string &name, int bytes) {
+uint32_t harness_read(const harness_program &program, const std::string &name, int bytes, uint32_t offset) {
     return read_in_each(program, name, [&](const harness_program &build) {
-        return sim_read_data_n(build.machine, harness_address(build, name), bytes);
+        return sim_read_data_n(build.machine, harness_address(build, name) + offset, bytes);
     });
 }
 
-void harness_write(harness_program &program, const std::string &name, uint32_t value, int bytes) {
-    harness_write(program, name, harness_arg{value, bytes});
-}
+namespace {
 
-void harness_write(harness_program &program, const std::string &name, const harness_arg &value) {
+void write_data(harness_program &program, const std::string &name, const harness_arg &value, uint32_t offset) {
     put_in_each(program, [&](harness_program &build) {
-        sim_write_data_n(build.machine, harness_address(build, name), value_in(build, value), value.bytes);
+        sim_write_data_n(build.machine, harness_address(build, name) + offset, value_in(build, value), value.bytes);
     });
     // Each build has its bytes already: the next call must not copy the
     // default build's over them (an address differs from build to build).
     if (program.seen.empty()) return;
-    uint32_t at = harness_address(program, name);
+    uint32_t at = harness_address(program, name) + offset;
     for (int i = 0; i < value.bytes && at + i < sim_data_size; i++) program.seen[at + i] = program.machine.data[at + i];
+}
+
+}  // namespace
+
+void harness_write(harness_program &program, const std::string &name, uint32_t value, int bytes, uint32_t offset) {
+    write_data(program, name, harness_arg{value, bytes}, offset);
+}
+
+void harness_write(harness_program &program, const std::string &name, const harness_arg &value) {
+    write_data(program, name, value, 0);
 }
 
 uint32_t harness_read_address(const harness_program &program, const std::string &name, const std::string &symbol,
@@ -213,23 +221,46 @@ void harness_write_rom(harness_program &program, const std::string &name, const 
     });
 }
 
-harness_result harness_call(harness_program &program, const std::string &function,
-                            const std::vector<harness_arg> &args, int result_bytes, uint64_t budget) {
+namespace {
+
+// Calls in every build; with a symbol, a result is taken as an offset from
+// its address in the build that gave it.
+harness_result call_in_each(harness_program &program, const std::string &function,
+                            const std::vector<harness_arg> &args, int result_bytes, uint64_t budget,
+                            const std::string &symbol) {
+    auto call = [&](harness_program &build) {
+        harness_result r = s_call(build, function, resolved(build, args), result_bytes, budget);
+        if (r.ok && !symbol.empty()) r.value = offset_from(build, r.value, symbol, result_bytes);
+        return r;
+    };
     if (!program.variants.empty()) {
         for (uint32_t a = 0; a < sim_data_size; a++)
             if (program.machine.data[a] != program.seen[a])
                 for (harness_program &v : program.variants) v.machine.data[a] = program.machine.data[a];
     }
-    harness_result result = s_call(program, function, resolved(program, args), result_bytes, budget);
+    harness_result result = call(program);
     if (!program.variants.empty()) program.seen.assign(program.machine.data, program.machine.data + sim_data_size);
     for (harness_program &v : program.variants) {
-        harness_result other = s_call(v, function, resolved(v, args), result_bytes, budget);
+        harness_result other = call(v);
         EXPECT_TRUE(other.ok == result.ok && other.value == result.value && other.bytes == result.bytes)
             << function << " at " << v.setting << " gives " << (other.ok ? "" : "a failure: ") << other.message
             << " 0x" << std::hex << other.value << " where the default optimization gives "
             << (result.ok ? "" : "a failure: ") << result.message << " 0x" << result.value;
     }
     return result;
+}
+
+}  // namespace
+
+harness_result harness_call(harness_program &program, const std::string &function,
+                            const std::vector<harness_arg> &args, int result_bytes, uint64_t budget) {
+    return call_in_each(program, function, args, result_bytes, budget, "");
+}
+
+harness_result harness_call_address(harness_program &program, const std::string &function,
+                                    const std::vector<harness_arg> &args, int result_bytes, const std::string &symbol,
+                                    uint64_t budget) {
+    return call_in_each(program, function, args, result_bytes, budget, symbol);
 }
 
 namespace {

@@ -104,11 +104,17 @@ harness_program harness_build(const std::string &source, const harness_options &
 harness_result harness_call(harness_program &program, const std::string &function,
                             const std::vector<harness_arg> &args, int result_bytes, uint64_t budget = 100000);
 
-// A global by name, bytes low first; a name the program does not define is
-// a test failure (and reads 0). Every build is read, and one that differs
-// from the default build fails the test.
-uint32_t harness_read(const harness_program &program, const std::string &name, int bytes);
-void harness_write(harness_program &program, const std::string &name, uint32_t value, int bytes);
+// A call whose result is a pointer: its value is the offset from the
+// symbol's address, each build's result against its own address.
+harness_result harness_call_address(harness_program &program, const std::string &function,
+                                    const std::vector<harness_arg> &args, int result_bytes, const std::string &symbol,
+                                    uint64_t budget = 100000);
+
+// A global by name, bytes low first, from the offset into it on; a name the
+// program does not define is a test failure (and reads 0). Every build is
+// read, and one that differs from the default build fails the test.
+uint32_t harness_read(const harness_program &program, const std::string &name, int bytes, uint32_t offset = 0);
+void harness_write(harness_program &program, const std::string &name, uint32_t value, int bytes, uint32_t offset = 0);
 // Stores a value of value.bytes; an address (arg_address) is each build's
 // own, so that a pointer the program follows points at the same object in
 // every build.

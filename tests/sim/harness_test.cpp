@@ -112,6 +112,7 @@ unsigned char rnext(void) { return *rrp++; }
 #pragma romdata later
 rom unsigned char table[4] = {0x11, 0x22, 0x33, 0x44};
 #pragma romdata
+rom unsigned char *element(unsigned char i) { return &table[i]; }
 )",
                                             every_setting());
     ASSERT_TRUE(program.ok) << program.error;
@@ -137,6 +138,10 @@ rom unsigned char table[4] = {0x11, 0x22, 0x33, 0x44};
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.value, 0x44u);
     EXPECT_EQ(harness_read_rom_address(program, "rrp", "table", 2), 4u);
+
+    r = harness_call_address(program, "element", {arg8(3)}, 2, "table");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.value, 3u);
 }
 
 }  // namespace

@@ -192,22 +192,17 @@ TEST(PointersSim, ArraysIndexedByConstantsAndVariables) {
     ASSERT_TRUE(program.ok) << program.error;
     for (int bytes = 1; bytes <= 4; bytes++) {
         std::string n = std::to_string(bytes * 8);
-        uint32_t a = harness_address(program, "a" + n);
         for (int i : {0, 1, 7}) {
             std::string k = std::to_string(i);
             uint32_t v = truncated(0x89ABCDEFu + i, bytes);
             harness_result r = harness_call(program, "w" + n + "_" + k, {{v, bytes}}, 0);
             ASSERT_TRUE(r.ok) << r.message;
-            uint32_t got = 0;
-            for (int b = 0; b < bytes; b++)
-                got |= uint32_t(sim_read_data(program.machine, a + i * bytes + b)) << (8 * b);
-            EXPECT_EQ(got, v) << "w" << n << "_" << k;
+            EXPECT_EQ(harness_read(program, "a" + n, bytes, i * bytes), v) << "w" << n << "_" << k;
             EXPECT_EQ(harness_call(program, "a" + n + "_" + k, {}, bytes).value, v) << n << " " << k;
             EXPECT_EQ(harness_call(program, "r" + n + "_" + k, {}, bytes).value, uint32_t(i + 1)) << n << " " << k;
         }
     }
-    uint32_t a8 = harness_address(program, "a8");
-    for (uint32_t i = 0; i < 8; i++) sim_write_data(program.machine, a8 + i, static_cast<uint8_t>(0xF0 - 3 * i));
+    for (uint32_t i = 0; i < 8; i++) harness_write(program, "a8", 0xF0 - 3 * i, 1, i);
     for (uint32_t i = 0; i < 8; i++) {
         EXPECT_EQ(harness_call(program, "bytes_at", {arg8(i)}, 1).value, 0xF0 - 3 * i) << i;
         EXPECT_EQ(harness_call(program, "rom_bytes_at", {arg8(i)}, 1).value, i + 1) << i;
