@@ -111,8 +111,7 @@ TEST(MlibSim, DivisionRemainderAndProductAtEveryWidth) {
             EXPECT_EQ(r.value, want) << "ca_" << what << r.message;
             EXPECT_EQ(harness_read(prog, "ga_" + x, n), want) << "ca_" << what;
             harness_write(prog, "gb_" + x, ua, n);
-            uint32_t q = harness_address(prog, "gb_" + x);
-            r = harness_call(prog, "cp_" + f, {arg16(q), B}, n);
+            r = harness_call(prog, "cp_" + f, {arg_address("gb_" + x), B}, n);
             EXPECT_EQ(r.value, want) << "cp_" << what << r.message;
             EXPECT_EQ(harness_read(prog, "gb_" + x, n), want) << "cp_" << what;
             harness_write(prog, "gb_" + x, ub, n);
@@ -167,7 +166,7 @@ void pdiv(struct bits *q, signed char b) { q->s /= b; }
       harness_write(prog, "gb", byte, 1);
       ASSERT_TRUE(
           harness_call(prog, "pdiv",
-                       {arg16(harness_address(prog, "gb")), arg8(b & 0xFF)}, 0)
+                       {arg_address("gb"), arg8(b & 0xFF)}, 0)
               .ok);
       EXPECT_EQ(harness_read(prog, "gb", 1), with_s(byte, field / b))
           << "q->s /= " << what;
