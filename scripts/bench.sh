@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Benchmark of the compiler's front half (not part of the tests): generates
+# Benchmark of a whole compilation (not part of the tests): generates
 # firmware-style modules of 1,000, 10,000 and 50,000 lines with a fixed seed
 # (functions with locals, arithmetic on char, int and long, if, while, for
-# and switch, structures through pointers, initialised tables, macros and a
-# shared header), compiles each with the release build's tarnkz-extended
-# and prints the wall time per 1,000 lines and the peak memory, the median
-# of RUNS runs (default 3). When gcc is present it prints the same for
-# `gcc -fsyntax-only` on the same file, as a reference.
+# and switch, structures through pointers, initialised tables, macros, a
+# shared header and a few code sections), compiles each with the release
+# build's tarnkz-extended (parsing, translation, code generation, the
+# optimizer and the object file) and prints the wall time per 1,000 lines
+# and the peak memory, the median of RUNS runs (default 3). When gcc is
+# present it prints the same for `gcc -fsyntax-only` on the same file, as a
+# reference.
 #
 #   scripts/bench.sh [SIZE...]        e.g. scripts/bench.sh 1000 200000
 set -euo pipefail
@@ -71,6 +73,12 @@ generate() {
     print "static struct channel channels[4];"
     lines = 4
     for (n = 0; lines < target; n++) {
+      # A new code section every 100 functions: one section of the object
+      # holds at most 65535 line-number entries, about 8,000 source lines.
+      if (n > 0 && n % 100 == 0) {
+        printf "#pragma code code_%d\n", n / 100
+        lines++
+      }
       printf "static const unsigned char table_%d[TABLE_SIZE] = {", n
       for (i = 0; i < 16; i++) printf "%s%d", (i ? ", " : " "), int(rand() * 256)
       print " };"
@@ -137,7 +145,7 @@ measure() {
   echo "$mt $mp"
 }
 
-echo "front-half benchmark: median of $runs runs per size, wall time per 1,000 lines and peak memory"
+echo "compilation benchmark: median of $runs runs per size, wall time per 1,000 lines and peak memory"
 printf '%8s  %-34s  %s\n' lines "tarnkz-extended" "${gcc:+gcc -fsyntax-only}"
 declare -A ours_ms
 for size in "${sizes[@]}"; do
