@@ -91,8 +91,7 @@ void s_instruction(const inst_t *ins, long line, const char *file, uint32_t func
     obj_section *section = cCurrentCodeSection;
     if (stk_analysis_flag) s_stack_relocations(node, ins);
     if (line != 0) {
-        coff_lineno *l = static_cast<coff_lineno *>(list_append(section->linenos));
-        KZ_ASSERT(l != nullptr);
+        coff_lineno *l = s_append_lineno(section);
         l->l_srcndx = s_source_index(file);
         l->l_lnno = static_cast<uint16_t>(line);
         l->l_paddr = section->location;
@@ -175,7 +174,7 @@ void s_code_section(const ocode_t *head) {
 // count changes.
 struct line_lookup {
     const obj_section *section = nullptr;
-    int count = -1;
+    int64_t count = -1;
     std::vector<uint16_t> lines;      // ascending
     std::vector<uint32_t> first_at;   // [i]: address of the earliest entry among lines[i..]
     std::vector<uint32_t> highest_to;  // [i]: highest address among lines[..i]
@@ -186,22 +185,21 @@ line_lookup s_lookup;
 const line_lookup &s_current_lines() {
     const obj_section *section = cCurrentCodeSection;
     KZ_ASSERT(section != nullptr);
-    if (s_lookup.section == section && s_lookup.count == section->linenos->count) return s_lookup;
+    if (s_lookup.section == section && s_lookup.count == section->nlinenos) return s_lookup;
     struct entry {
         uint16_t line;
         uint32_t order;
         uint32_t address;
     };
     std::vector<entry> entries;
-    entries.reserve(section->linenos->count);
-    uint32_t order = 0;
-    for (coff_lineno *l = list_first_t<coff_lineno>(section->linenos); l; l = list_next_t(l))
-        entries.push_back({l->l_lnno, order++, l->l_paddr});
+    entries.reserve(section->nlinenos);
+    for (uint32_t i = 0; i < section->nlinenos; i++)
+        entries.push_back({section->linenos[i].l_lnno, i, section->linenos[i].l_paddr});
     std::sort(entries.begin(), entries.end(),
               [](const entry &a, const entry &b) { return a.line != b.line ? a.line < b.line : a.order < b.order; });
     size_t n = entries.size();
     s_lookup.section = section;
-    s_lookup.count = section->linenos->count;
+    s_lookup.count = section->nlinenos;
     s_lookup.lines.resize(n);
     s_lookup.first_at.resize(n);
     s_lookup.highest_to.resize(n);

@@ -602,5 +602,39 @@ TEST_F(Emitter, TooManyRelocationsDropThemWithAnError) {
     EXPECT_EQ(section_named(c.get(), ".idata_prog.o")->header.s_nreloc, 0);
 }
 
+TEST_F(Emitter, TooManyLineNumbersDropThemWithAnError) {
+    // 65536 instructions with a line each in one code section; the other
+    // section keeps its own.
+    sym_record *f = function("f"), *g = function("g");
+    define(f, 1, 3);
+    sym_record *other = sym_enter_section(CODE_SCN, "other", 0, 0, 0, 0, 0);
+    define(g, 4, 5);
+    code c;
+    c.line = 1;
+    c.begin(f);
+    c.line = 2;
+    for (int i = 0; i < 65536; i++) c.inst(ikz_MOVLW(1));
+    c.line = 3;
+    c.end(f);
+    place_code(c.head);
+    code v;
+    v.line = 4;
+    v.begin(g);
+    v.inst(ikz_RETURN(0));
+    v.line = 5;
+    v.end(g);
+    place_code(v.head, other->data.section);
+    std::string out = write(path());
+    EXPECT_EQ(message_numbers(out), std::vector<int>{1070}) << out;
+    EXPECT_NE(out.find("too many line numbers in section '.code_prog.o'"), std::string::npos) << out;
+    coff_ptr coff(coff_read(path().c_str()));
+    ASSERT_NE(coff, nullptr) << "the file is still written";
+    EXPECT_EQ(section_named(coff.get(), ".code_prog.o")->header.s_nlnno, 0);
+    const coff_section *kept = section_named(coff.get(), "other");
+    ASSERT_NE(kept, nullptr);
+    ASSERT_EQ(kept->header.s_nlnno, 1);
+    EXPECT_EQ(kept->linenos[0].l_lnno, 4);
+}
+
 }  // namespace
 }  // namespace emitter_test
