@@ -333,6 +333,20 @@ TEST_F(Code, BlocksTakeTheirAddressesFromTheLineNumbers) {
     EXPECT_EQ(sym_at(c.get(), eb2).n_value, 0x104u);
 }
 
+// A function whose body is one MOVLW at each of the given lines.
+ocode_t *function_of(sym_record *f, long begin, const std::vector<long> &lines, long end) {
+    code c;
+    c.line = begin;
+    c.begin(f);
+    for (long line : lines) {
+        c.line = line;
+        c.inst(ikz_MOVLW(1));
+    }
+    c.line = end;
+    c.end(f);
+    return c.head;
+}
+
 TEST_F(Emitter, BlocksFindTheirAddressesWhenLinesRunOutOfOrder) {
     // A loop's code comes back to earlier lines: entries for lines 11, 14,
     // 12, 13, 11 and 18 at addresses 0 to 10. A block begins at the first
@@ -351,16 +365,7 @@ TEST_F(Emitter, BlocksFindTheirAddressesWhenLinesRunOutOfOrder) {
     sym_end_block(19, SRC);
     sym_end_block(20, SRC);
     sym_end_function(h, 20, SRC);
-    code c;
-    c.line = 10;
-    c.begin(h);
-    for (long line : {11, 14, 12, 13, 11, 18}) {
-        c.line = line;
-        c.inst(ikz_MOVLW(1));
-    }
-    c.line = 20;
-    c.end(h);
-    place_code(c.head);
+    place_code(function_of(h, 10, {11, 14, 12, 13, 11, 18}, 20));
     coff_ptr coff = write_and_read();
     ASSERT_NE(coff, nullptr);
     const struct {
@@ -609,21 +614,8 @@ TEST_F(Emitter, TooManyLineNumbersDropThemWithAnError) {
     define(f, 1, 3);
     sym_record *other = sym_enter_section(CODE_SCN, "other", 0, 0, 0, 0, 0);
     define(g, 4, 5);
-    code c;
-    c.line = 1;
-    c.begin(f);
-    c.line = 2;
-    for (int i = 0; i < 65536; i++) c.inst(ikz_MOVLW(1));
-    c.line = 3;
-    c.end(f);
-    place_code(c.head);
-    code v;
-    v.line = 4;
-    v.begin(g);
-    v.inst(ikz_RETURN(0));
-    v.line = 5;
-    v.end(g);
-    place_code(v.head, other->data.section);
+    place_code(function_of(f, 1, std::vector<long>(65536, 2), 3));
+    place_code(function_of(g, 4, {4}, 5), other->data.section);
     std::string out = write(path());
     EXPECT_EQ(message_numbers(out), std::vector<int>{1070}) << out;
     EXPECT_NE(out.find("too many line numbers in section '.code_prog.o'"), std::string::npos) << out;
