@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Benchmark of a whole compilation (not part of the tests): generates
-# firmware-style modules of 1,000, 10,000 and 50,000 lines with a fixed seed
-# (functions with locals, arithmetic on char, int and long, if, while, for
-# and switch, structures through pointers, initialised tables, macros, a
-# shared header and a few code sections), compiles each with the release
-# build's tarnkz-extended (parsing, translation, code generation, the
-# optimizer and the object file) and prints the wall time per 1,000 lines
-# and the peak memory, the median of RUNS runs (default 3). When gcc is
+# Benchmark of the compiler (not part of the tests): generates firmware-style
+# modules of 1,000, 10,000 and 50,000 lines with a fixed seed (functions with
+# locals, arithmetic on char, int and long, if, while, for and switch,
+# structures through pointers, initialised tables, macros, a shared header
+# and a few code sections), compiles each with the release build's
+# tarnkz-extended and prints the wall time per 1,000 lines and the peak
+# memory, the median of RUNS runs (default 3), of the front half alone
+# (preprocessing, parsing and translation) and of the whole compilation
+# (code generation, the optimizer and the object file too). When gcc is
 # present it prints the same for `gcc -fsyntax-only` on the same file, as a
 # reference.
 #
@@ -122,20 +123,29 @@ generate() {
   }' > "$2"
 }
 
-# measure RUNS COMMAND...: runs the command in the work directory RUNS times
-# and prints the median wall time in seconds and the median peak memory in
-# KiB.
+# measure RUNS [--fails-with=N] COMMAND...: runs the command in the work
+# directory RUNS times and prints the median wall time in seconds and the
+# median peak memory in KiB. With --fails-with the command must fail and
+# report message N (and only then counts as a run).
 measure() {
   local count=$1
   shift
-  local times=() peaks=()
+  local expected=
+  case "$1" in
+    --fails-with=*) expected=${1#--fails-with=}; shift ;;
+  esac
+  local times=() peaks=() status
   for ((r = 0; r < count; r++)); do
-    (cd "$work" && /usr/bin/time -f '%e %M' -o "$work/time.txt" "$@" >"$work/out.txt" 2>&1) || {
+    status=0
+    (cd "$work" && /usr/bin/time -f '%e %M' -o "$work/time.txt" "$@" >"$work/out.txt" 2>&1) || status=$?
+    if { [ -z "$expected" ] && [ "$status" -ne 0 ]; } ||
+      { [ -n "$expected" ] && { [ "$status" -eq 0 ] || ! grep -q "\[$expected\]" "$work/out.txt"; }; }; then
       echo "failed: $*" >&2
       cat "$work/out.txt" >&2
       exit 1
-    }
-    read -r t m < "$work/time.txt"
+    fi
+    # /usr/bin/time adds a line about a non-zero exit status; the times are last.
+    read -r t m < <(tail -n 1 "$work/time.txt")
     times+=("$t")
     peaks+=("$m")
   done
@@ -145,25 +155,42 @@ measure() {
   echo "$mt $mp"
 }
 
+# column SECONDS KIB LINES: the time per 1,000 lines and the peak memory.
+column() {
+  printf '%7.1f ms/1000 lines %7.1f MiB' "$(awk -v t="$1" -v l="$3" 'BEGIN { print t * 1000000 / l }')" \
+    "$(awk -v m="$2" 'BEGIN { print m / 1024 }')"
+}
+
+# The front half alone: the same module followed by a function that names an
+# undeclared identifier, so translation ends with an error (message 1105)
+# and the passes after it do not run.
+front_half_end='
+int front_half_end(void)
+{
+    return front_half_undeclared;
+}'
+
 echo "compilation benchmark: median of $runs runs per size, wall time per 1,000 lines and peak memory"
-printf '%8s  %-34s  %s\n' lines "tarnkz-extended" "${gcc:+gcc -fsyntax-only}"
-declare -A ours_ms
+echo "(front half: preprocessing, parsing and translation; whole: everything up to the object file)"
+printf '%8s  %-34s  %-34s  %s\n' lines "front half" "whole compilation" "${gcc:+gcc -fsyntax-only}"
+declare -A front_ms whole_ms
 for size in "${sizes[@]}"; do
   generate "$size" "$work/module.c"
+  { cat "$work/module.c"; echo "$front_half_end"; } > "$work/front.c"
   lines=$(wc -l < "$work/module.c")
+  read -r ft fm < <(measure "$runs" --fails-with=1105 "$compiler" front.c)
   read -r t m < <(measure "$runs" "$compiler" module.c)
-  per=$(awk -v t="$t" -v l="$lines" 'BEGIN { printf "%.1f", t * 1000000 / l }')
-  ours_ms[$size]=$per
-  line=$(printf '%8d  %7s ms/1000 lines %8.1f MiB' "$lines" "$per" "$(awk -v m="$m" 'BEGIN { print m / 1024 }')")
+  front_ms[$size]=$(awk -v t="$ft" -v l="$lines" 'BEGIN { print t * 1000000 / l }')
+  whole_ms[$size]=$(awk -v t="$t" -v l="$lines" 'BEGIN { print t * 1000000 / l }')
+  line=$(printf '%8d  %s  %s' "$lines" "$(column "$ft" "$fm" "$lines")" "$(column "$t" "$m" "$lines")")
   if [ -n "$gcc" ]; then
     read -r gt gm < <(measure "$runs" "$gcc" -fsyntax-only module.c)
-    gper=$(awk -v t="$gt" -v l="$lines" 'BEGIN { printf "%.1f", t * 1000000 / l }')
-    line+=$(printf '  %7s ms/1000 lines %8.1f MiB  (ours/gcc %.2f)' "$gper" \
-      "$(awk -v m="$gm" 'BEGIN { print m / 1024 }')" "$(awk -v a="$t" -v b="$gt" 'BEGIN { print (b > 0 ? a / b : 0) }')")
+    line+=$(printf '  %s  (front half/gcc %.2f)' "$(column "$gt" "$gm" "$lines")" \
+      "$(awk -v a="$ft" -v b="$gt" 'BEGIN { print (b > 0 ? a / b : 0) }')")
   fi
   echo "$line"
 done
-if [ -n "${ours_ms[10000]:-}" ] && [ -n "${ours_ms[50000]:-}" ]; then
-  awk -v a="${ours_ms[50000]}" -v b="${ours_ms[10000]}" \
-    'BEGIN { printf "time per 1,000 lines at 50,000 lines / at 10,000 lines: %.2f\n", a / b }'
+if [ -n "${whole_ms[10000]:-}" ] && [ -n "${whole_ms[50000]:-}" ]; then
+  awk -v a="${front_ms[50000]}" -v b="${front_ms[10000]}" -v c="${whole_ms[50000]}" -v d="${whole_ms[10000]}" \
+    'BEGIN { printf "time per 1,000 lines at 50,000 lines / at 10,000 lines: front half %.2f, whole %.2f\n", a / b, c / d }'
 fi
