@@ -24,11 +24,17 @@ for size in "${sizes[@]}" "$runs"; do
   esac
 done
 
-compiler=$root/build/bin/tarnkz-extended
-if [ ! -x "$compiler" ] || [ ! -x "$root/build/bin/cppkz" ]; then
+# build/ when it is a release build, else build-rel/ (made here when missing),
+# so that a debug build is never what is measured.
+build=build
+if [ -f build/CMakeCache.txt ] && ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' build/CMakeCache.txt; then
+  build=build-rel
+fi
+compiler=$root/$build/bin/tarnkz-extended
+if [ ! -x "$compiler" ] || [ ! -x "$root/$build/bin/cppkz" ]; then
   scripts/deps.sh
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build -j 3 --target tarnkz-extended cppkz >/dev/null
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$build" -j 2 --target tarnkz-extended cppkz >/dev/null
 fi
 if [ ! -x /usr/bin/time ]; then
   echo "scripts/bench.sh needs /usr/bin/time (package time) to measure peak memory" >&2
