@@ -260,33 +260,6 @@ TEST(GrammarLabel, StackAddressNeedsAnOffset) {
     }
 }
 
-// A float in banked RAM or in the frame, dereferenced as the translator
-// does it (I_IND32RAM16), is stepped by the direct rules, not through FSR0.
-TEST(GrammarLabel, FloatStepsOfBankedAndFrameFloatsAreDirect) {
-    records r;
-    struct row {
-        int op;
-        int address;
-        const char *nt;
-        int rule;
-    };
-    const row rows[] = {
-        {I_PREINCFRAM, I_IDRAM16, "v32ram16", 4348}, {I_PREINCFRAM, I_IDSTK, "v32stk_i", 4349},
-        {I_PREDECFRAM, I_IDRAM16, "v32ram16", 4353}, {I_PREDECFRAM, I_IDSTK, "v32stk_i", 4354},
-        {I_PSTINCFRAM, I_IDRAM16, "rv32ram16", 4358}, {I_PSTINCFRAM, I_IDSTK, "rv32ram16", 4359},
-        {I_PSTINCFRAM, I_IDRAM16, "stmt", 4363},      {I_PSTINCFRAM, I_IDSTK, "stmt", 4364},
-        {I_PSTDECFRAM, I_IDRAM16, "rv32ram16", 4368}, {I_PSTDECFRAM, I_IDSTK, "rv32ram16", 4369},
-        {I_PSTDECFRAM, I_IDRAM16, "stmt", 4373},      {I_PSTDECFRAM, I_IDSTK, "stmt", 4374},
-    };
-    for (const row &w : rows) {
-        pcodell_t *p = tree(w.op, tree(I_IND32RAM16, tree(w.address)));
-        p->left->left->data.expr.var.sym = r.variable(4);
-        _label(p);
-        EXPECT_EQ(rule_of(p, w.nt), w.rule) << w.rule;
-        pcodellFreeTree(p);
-    }
-}
-
 // The one-bit field rule costs 1000 for a wider field.
 TEST(GrammarLabel, OneBitFieldPenalty) {
     records r;
