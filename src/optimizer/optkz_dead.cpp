@@ -2,8 +2,8 @@
 #include "optimizer/optkz_dead.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "codegen/genkz.h"
 #include "codegen/inst.h"
@@ -19,13 +19,6 @@
 namespace kz {
 
 namespace {
-
-struct work_item {
-    basic_block *block;
-    ocode_t *node;
-    work_item *next;
-    work_item *prev;
-};
 
 bool s_is_volatile(const sym_record *sym) {
     return sym && sym->kind == VARIABLE && sym->data.var.type && sym->data.var.type->is_volatile;
@@ -88,25 +81,13 @@ void s_free_block_sets(basic_block *b) {
     }
 }
 
-work_item *s_new_item(basic_block *block, ocode_t *node) {
-    work_item *w = static_cast<work_item *>(calloc(1, sizeof(work_item)));
-    KZ_ASSERT(w != nullptr && "out of memory in dead-code removal");
-    w->block = block;
-    w->node = node;
-    return w;
-}
-
-work_item *s_initialize_worklist(basic_block *blocks) {
-    work_item *head = nullptr;
+// The essential nodes, the start of the walk along the chains.
+std::vector<ocode_t *> s_initialize_worklist(basic_block *blocks) {
+    std::vector<ocode_t *> work;
     for (basic_block *b = blocks; b; b = b->next)
         for (ocode_t *n = b->bblock; n; n = n->next)
-            if (n->dce_flags & DCE_ESSENTIAL) {
-                work_item *w = s_new_item(b, n);
-                w->next = head;
-                if (head) head->prev = w;
-                head = w;
-            }
-    return head;
+            if (n->dce_flags & DCE_ESSENTIAL) work.push_back(n);
+    return work;
 }
 
 }  // namespace
@@ -132,24 +113,22 @@ bool s_is_def_essential(const type_record *return_type, const dfa_ref *def) {
 
 int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, bitset_map *defs, bitset_map *uses) {
     s_initialize_essential(return_type, blocks, defs, uses);
-    work_item *head = s_initialize_worklist(blocks);
-    for (work_item *w = head; w; w = w->next) {
-        w->node->dce_flags |= DCE_PROCESSED;
-        for (dfa_ref *u = w->node->uses; u; u = u->next)
+    // What is essential is the closure of the first essential nodes along
+    // the chains, whatever the order of the walk: a node joins the work once,
+    // when it first becomes essential (the ones essential already are in it
+    // from the start), so each node's chains are followed once.
+    std::vector<ocode_t *> work = s_initialize_worklist(blocks);
+    while (!work.empty()) {
+        ocode_t *node = work.back();
+        work.pop_back();
+        node->dce_flags |= DCE_PROCESSED;
+        for (dfa_ref *u = node->uses; u; u = u->next)
             for (def_link *l = u->chain; l; l = l->next) {
                 ocode_t *d = l->ref->oc;
+                if (d->dce_flags & DCE_ESSENTIAL) continue;
                 s_mark(d);
-                if (d->dce_flags & DCE_PROCESSED) continue;
-                work_item *item = s_new_item(l->ref->block, d);
-                item->prev = w;
-                item->next = w->next;
-                if (w->next) w->next->prev = item;
-                w->next = item;
+                work.push_back(d);
             }
-    }
-    for (work_item *w = head, *next; w; w = next) {
-        next = w->next;
-        free(w);
     }
     int removed = 0;
     for (basic_block *b = blocks, *bnext; b; b = bnext) {

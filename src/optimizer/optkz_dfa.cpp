@@ -2,6 +2,7 @@
 // use-definition chains, and the definitions and uses of each node.
 #include "optimizer/optkz_dfa.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,15 +26,79 @@ template <class T> T *s_new_record() {
     return r;
 }
 
-// Grows the set to at least n words, the new ones zero.
+// Grows the set to at least n words, the new ones zero. The allocation at
+// least doubles, so a set filled bit by bit is reallocated a logarithmic
+// number of times rather than once per word.
 void s_grow(bitset *s, uint32_t n) {
     if (s->nwords >= n) return;
-    uint32_t *bits = static_cast<uint32_t *>(realloc(s->bits, n * sizeof(uint32_t)));
-    KZ_ASSERT(bits != nullptr && "out of memory in the data-flow analysis");
-    memset(bits + s->nwords, 0, (n - s->nwords) * sizeof(uint32_t));
-    s->bits = bits;
+    if (s->capacity < n) {
+        uint32_t capacity = s->capacity * 2 > n ? s->capacity * 2 : n;
+        uint32_t *bits;
+        if (s->inline_words) {
+            bits = static_cast<uint32_t *>(malloc(capacity * sizeof(uint32_t)));
+            KZ_ASSERT(bits != nullptr && "out of memory in the data-flow analysis");
+            if (s->nwords) memcpy(bits, s->bits, s->nwords * sizeof(uint32_t));
+            s->inline_words = false;
+        } else {
+            bits = static_cast<uint32_t *>(realloc(s->bits, capacity * sizeof(uint32_t)));
+            KZ_ASSERT(bits != nullptr && "out of memory in the data-flow analysis");
+        }
+        s->bits = bits;
+        s->capacity = capacity;
+    }
+    memset(s->bits + s->nwords, 0, (n - s->nwords) * sizeof(uint32_t));
     s->nwords = n;
 }
+
+// An empty set with room for n words, in the set's own allocation.
+bitset *s_alloc_bitset_words(uint32_t n) {
+    static_assert(sizeof(bitset) % alignof(uint32_t) == 0);
+    bitset *s = static_cast<bitset *>(malloc(sizeof(bitset) + n * sizeof(uint32_t)));
+    KZ_ASSERT(s != nullptr && "out of memory in the data-flow analysis");
+    s->nwords = 0;
+    s->capacity = n;
+    s->bits = reinterpret_cast<uint32_t *>(s + 1);
+    s->inline_words = true;
+    return s;
+}
+
+}  // namespace
+
+// Records of one map taken from large chunks: the data-flow records of a
+// function are many and small, and all die together with their map.
+struct dfa_arena {
+    dfa_arena *next;  // the chunk filled before this one
+    size_t used;
+    size_t size;
+};
+
+namespace {
+
+constexpr size_t s_arena_header = (sizeof(dfa_arena) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+                                   alignof(std::max_align_t);
+
+// A zeroed record of n bytes from the map's arena.
+void *s_arena_take(bitset_map *map, size_t n) {
+    n = (n + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+    dfa_arena *a = map->arena;
+    if (!a || a->size - a->used < n) {
+        size_t size = a ? a->size * 2 : 4096;
+        if (size > 256 * 1024) size = 256 * 1024;
+        if (size < n) size = n;
+        dfa_arena *chunk = static_cast<dfa_arena *>(malloc(s_arena_header + size));
+        KZ_ASSERT(chunk != nullptr && "out of memory in the data-flow analysis");
+        chunk->next = a;
+        chunk->used = 0;
+        chunk->size = size;
+        map->arena = a = chunk;
+    }
+    void *r = reinterpret_cast<unsigned char *>(a) + s_arena_header + a->used;
+    a->used += n;
+    memset(r, 0, n);
+    return r;
+}
+
+template <class T> T *s_arena_record(bitset_map *map) { return static_cast<T *>(s_arena_take(map, sizeof(T))); }
 
 }  // namespace
 
@@ -41,16 +106,15 @@ bitset *alloc_bitset() { return s_new_record<bitset>(); }
 
 void free_bitset(bitset *s) {
     if (!s) return;
-    free(s->bits);
+    if (!s->inline_words) free(s->bits);
     free(s);
 }
 
 bitset *s_copy_bitset(const bitset *s) {
-    bitset *copy = alloc_bitset();
-    if (s && s->nwords) {
-        s_grow(copy, s->nwords);
-        memcpy(copy->bits, s->bits, s->nwords * sizeof(uint32_t));
-    }
+    if (!s || s->nwords == 0) return alloc_bitset();
+    bitset *copy = s_alloc_bitset_words(s->nwords);
+    memcpy(copy->bits, s->bits, s->nwords * sizeof(uint32_t));
+    copy->nwords = s->nwords;
     return copy;
 }
 
@@ -71,8 +135,11 @@ void s_union_bitsets(bitset *a, const bitset *b) {
 
 void s_intersect_bitsets(bitset *a, const bitset *b) {
     if (!b || b->nwords == 0) {
-        free(a->bits);
-        a->bits = nullptr;
+        if (!a->inline_words) {
+            free(a->bits);
+            a->bits = nullptr;
+            a->capacity = 0;
+        }
         a->nwords = 0;
         return;
     }
@@ -198,12 +265,9 @@ uint32_t s_add_to_map(bitset_map *map, dfa_ref *ref) {
 
 void free_bitset_map(bitset_map *map) {
     if (!map) return;
-    for (uint32_t i = 0; i < map->nrefs; i++) {
-        for (def_link *l = map->ref[i]->chain, *next; l; l = next) {
-            next = l->next;
-            free(l);
-        }
-        free(map->ref[i]);
+    for (dfa_arena *a = map->arena, *next; a; a = next) {
+        next = a->next;
+        free(a);
     }
     free(map->ref);
     for (bitset *s : map->cc_refs) free_bitset(s);
@@ -232,94 +296,99 @@ bitset_map *opt_bitmap_uses(basic_block *blocks) {
 
 namespace {
 
-void s_annotate_definitions(basic_block *blocks, bitset_map *defs) {
-    for (uint32_t i = 0; i < defs->nrefs; i++) s_set_bit(defs->ref[i]->oc->gen, i);
-    for (uint32_t i = 0; i < defs->nrefs; i++) {
-        dfa_ref *d = defs->ref[i];
-        switch (d->type) {
-        case SYM_REF: s_union_bitsets(d->oc->kill, symref_btree_find(defs->symref_map, d->sym, d->offset)); break;
-        case CC_REF: s_union_bitsets(d->oc->kill, defs->cc_refs[d->flag]); break;
-        case PTR_REF:
-        case CALL_REF: break;
-        default: KZ_ASSERT(0 && "reference type");
-        }
-    }
-    (void)blocks;
+// A set of w words, all zero, allocated once at that width.
+bitset *s_zero_bitset(uint32_t w) {
+    bitset *s = s_alloc_bitset_words(w);
+    memset(s->bits, 0, w * sizeof(uint32_t));
+    s->nwords = w;
+    return s;
 }
 
-void s_annotate_blocks(basic_block *blocks) {
-    for (basic_block *b = blocks; b; b = b->next) {
-        free_bitset(b->gen);
-        free_bitset(b->kill);
-        free_bitset(b->in);
-        free_bitset(b->out);
-        b->gen = alloc_bitset();
-        b->kill = alloc_bitset();
-        b->in = alloc_bitset();
-        b->out = alloc_bitset();
+// The definitions a definition kills: those of the same byte or flag, itself
+// among them. Pointer stores and calls kill nothing.
+const bitset *s_killed_by(const bitset_map *defs, const dfa_ref *d) {
+    switch (d->type) {
+    case SYM_REF: return symref_btree_find(defs->symref_map, d->sym, d->offset);
+    case CC_REF: return defs->cc_refs[d->flag];
+    case PTR_REF:
+    case CALL_REF: return nullptr;
+    default: KZ_ASSERT(0 && "reference type"); return nullptr;
+    }
+}
+
+// The definitions of one node are numbered together, in node order; walks
+// the nodes of every block with the numbers [first, last) of each node's.
+template <class F> void s_for_each_node_defs(basic_block *blocks, const bitset_map *defs, F f) {
+    uint32_t next = 0;
+    for (basic_block *b = blocks; b; b = b->next)
         for (ocode_t *n = b->bblock; n; n = n->next) {
-            s_intersect_not_bitsets(b->gen, n->kill);
-            s_union_bitsets(b->gen, n->gen);
-            s_union_bitsets(b->kill, n->kill);
+            uint32_t first = next;
+            while (next < defs->nrefs && defs->ref[next]->oc == n) next++;
+            f(b, n, first, next);
         }
-    }
+    KZ_ASSERT(next == defs->nrefs && "definitions numbered out of node order");
 }
 
-void s_compute_block_reaching_refs(basic_block *blocks) {
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (basic_block *b = blocks; b; b = b->next) {
-            bitset *out = s_copy_bitset(b->in);
-            s_intersect_not_bitsets(out, b->kill);
-            s_union_bitsets(out, b->gen);
-            uint32_t words = b->in->nwords;
-            if (b->kill->nwords > words) words = b->kill->nwords;
-            if (b->gen->nwords > words) words = b->gen->nwords;
-            s_grow(out, words);
-            free_bitset(b->out);
-            b->out = out;
-        }
-        for (basic_block *b = blocks; b; b = b->next) {
-            bitset *in = alloc_bitset();
-            for (block_edge *p = b->pred; p; p = p->next) s_union_bitsets(in, p->node->out);
-            if (!s_equal_bitsets(in, b->in)) changed = true;
-            free_bitset(b->in);
-            b->in = in;
-        }
+// s := (s - kill) | gen for the definitions [first, last) of one node, where
+// kill is what they kill and gen the definitions themselves; s is at full
+// width. The killed ones are added to also_kill when there is one.
+void s_step(bitset *s, bitset *also_kill, const bitset *const *killed, uint32_t first, uint32_t last) {
+    for (uint32_t i = first; i < last; i++) {
+        if (!killed[i]) continue;
+        s_intersect_not_bitsets(s, killed[i]);
+        if (also_kill) s_union_bitsets(also_kill, killed[i]);
     }
-}
-
-void s_compute_instruction_reaching_refs(basic_block *blocks) {
-    for (basic_block *b = blocks; b; b = b->next) {
-        bitset *running = s_copy_bitset(b->in);
-        for (ocode_t *n = b->bblock; n; n = n->next) {
-            free_bitset(n->reach_in);
-            n->reach_in = s_copy_bitset(running);
-            s_intersect_not_bitsets(running, n->kill);
-            s_union_bitsets(running, n->gen);
-        }
-        free_bitset(running);
-    }
+    for (uint32_t i = first; i < last; i++) s->bits[i / 32] |= 1u << (i % 32);
 }
 
 }  // namespace
 
+// Every set is made at the width of the function's definitions once, and
+// the fixed point is computed in place.
 void opt_reaching_defs(basic_block *blocks, bitset_map *defs) {
-    for (basic_block *b = blocks; b; b = b->next)
-        for (ocode_t *n = b->bblock; n; n = n->next) {
-            n->gen = alloc_bitset();
-            n->kill = alloc_bitset();
+    const uint32_t words = defs->nrefs / 32 + 1;
+    const bitset **killed = static_cast<const bitset **>(malloc((defs->nrefs + 1) * sizeof(bitset *)));
+    KZ_ASSERT(killed != nullptr && "out of memory in the data-flow analysis");
+    for (uint32_t i = 0; i < defs->nrefs; i++) killed[i] = s_killed_by(defs, defs->ref[i]);
+
+    for (basic_block *b = blocks; b; b = b->next) {
+        for (bitset **set : {&b->gen, &b->kill, &b->in, &b->out}) {
+            free_bitset(*set);
+            *set = s_zero_bitset(words);
         }
-    s_annotate_definitions(blocks, defs);
-    s_annotate_blocks(blocks);
-    s_compute_block_reaching_refs(blocks);
-    s_compute_instruction_reaching_refs(blocks);
-    for (basic_block *b = blocks; b; b = b->next)
-        for (ocode_t *n = b->bblock; n; n = n->next) {
-            free_bitset(n->gen);
-            free_bitset(n->kill);
-            n->gen = n->kill = nullptr;
+    }
+    s_for_each_node_defs(blocks, defs, [&](basic_block *b, ocode_t *, uint32_t first, uint32_t last) {
+        s_step(b->gen, b->kill, killed, first, last);
+    });
+
+    bitset *in = s_zero_bitset(words);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (basic_block *b = blocks; b; b = b->next)
+            for (uint32_t w = 0; w < words; w++) b->out->bits[w] = (b->in->bits[w] & ~b->kill->bits[w]) | b->gen->bits[w];
+        for (basic_block *b = blocks; b; b = b->next) {
+            memset(in->bits, 0, words * sizeof(uint32_t));
+            for (block_edge *p = b->pred; p; p = p->next)
+                for (uint32_t w = 0; w < words; w++) in->bits[w] |= p->node->out->bits[w];
+            if (memcmp(in->bits, b->in->bits, words * sizeof(uint32_t)) != 0) {
+                changed = true;
+                memcpy(b->in->bits, in->bits, words * sizeof(uint32_t));
+            }
         }
+    }
+
+    basic_block *current = nullptr;
+    s_for_each_node_defs(blocks, defs, [&](basic_block *b, ocode_t *n, uint32_t first, uint32_t last) {
+        if (b != current) {
+            memcpy(in->bits, b->in->bits, words * sizeof(uint32_t));
+            current = b;
+        }
+        free_bitset(n->reach_in);
+        n->reach_in = s_copy_bitset(in);
+        s_step(in, nullptr, killed, first, last);
+    });
+    free_bitset(in);
+    free(killed);
 }
 
 // ---- chains ----
@@ -358,17 +427,17 @@ void opt_build_chains(bitset_map *defs, bitset_map *uses) {
         case CALL_REF: candidates = all; break;
         default: KZ_ASSERT(0 && "reference type");
         }
-        bitset *reaching = s_copy_bitset(candidates);
-        s_intersect_bitsets(reaching, use->oc->reach_in);
-        for (uint32_t w = 0; w < reaching->nwords; w++)
-            for (int b = 0; b < 32; b++)
-                if ((reaching->bits[w] >> b) & 1u) {
-                    def_link *l = s_new_record<def_link>();
-                    l->ref = defs->ref[w * 32 + b];
-                    l->next = use->chain;
-                    use->chain = l;
-                }
-        free_bitset(reaching);
+        // The candidates that reach the node, lowest number first.
+        const bitset *reach = use->oc->reach_in;
+        if (!candidates || !reach) continue;
+        uint32_t words = candidates->nwords < reach->nwords ? candidates->nwords : reach->nwords;
+        for (uint32_t w = 0; w < words; w++)
+            for (uint32_t bits = candidates->bits[w] & reach->bits[w]; bits; bits &= bits - 1) {
+                def_link *l = s_arena_record<def_link>(uses);
+                l->ref = defs->ref[w * 32 + static_cast<uint32_t>(__builtin_ctz(bits))];
+                l->next = use->chain;
+                use->chain = l;
+            }
     }
     free_bitset(pointer_read);
     free_bitset(all);
@@ -414,7 +483,7 @@ struct recorder {
     bool uses;
 
     void add(int type, sym_record *sym, int32_t offset, int flag) {
-        dfa_ref *r = s_new_record<dfa_ref>();
+        dfa_ref *r = s_arena_record<dfa_ref>(map);
         r->type = type;
         r->block = block;
         r->oc = node;

@@ -18,10 +18,15 @@ struct sym_record;
 struct basic_block;
 
 // A set of non-negative integers; member i is bit i % 32 of word i / 32.
-// The empty set has no words.
+// The empty set has no words. capacity is the number of words allocated
+// (at least nwords), so that a set grown bit by bit reallocates rarely. A
+// set made at its full width holds its words in its own allocation
+// (inline_words), one allocation instead of two.
 struct bitset {
     uint32_t nwords;
+    uint32_t capacity;
     uint32_t *bits;
+    bool inline_words;
 };
 
 bitset *alloc_bitset();
@@ -45,6 +50,7 @@ enum { SYM_REF = 0, CC_REF = 1, PTR_REF = 2, CALL_REF = 3 };
 enum { FLAG_C = 0, FLAG_DC = 1, FLAG_Z = 2, FLAG_OV = 3, FLAG_N = 4, NUM_FLAGS = 5 };
 
 struct dfa_ref;
+struct dfa_arena;
 
 struct def_link {
     dfa_ref *ref;  // a definition
@@ -81,6 +87,8 @@ struct bitset_map {
     bitset *ptr_refs;
     bitset *call_refs;
     symref_btree *symref_map;
+    // The map's references and their chain links, freed all at once with it.
+    dfa_arena *arena;
 };
 
 int symrefkeycmp(const sym_record *a, int32_t aoff, const sym_record *b, int32_t boff);

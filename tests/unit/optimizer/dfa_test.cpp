@@ -50,6 +50,32 @@ TEST(BitSets, Operations) {
     free_bitset(c);
 }
 
+// A copy is made at the width of its original; it must grow past that width
+// keeping its members, and be emptied and filled again, apart from the
+// original.
+TEST(BitSets, CopiesGrowAndEmptyApartFromTheOriginal) {
+    bitset *a = set_of({3, 33});
+    bitset *copy = s_copy_bitset(a);
+    EXPECT_EQ(copy->nwords, 2u);
+    EXPECT_EQ(members(copy), "3 33");
+    s_set_bit(copy, 200);
+    s_set_bit(copy, 5000);
+    EXPECT_EQ(members(copy), "3 33 200 5000");
+    EXPECT_EQ(members(a), "3 33") << "the original is untouched";
+
+    bitset *again = s_copy_bitset(a);
+    s_intersect_bitsets(again, nullptr);
+    EXPECT_EQ(again->nwords, 0u);
+    s_set_bit(again, 1);
+    EXPECT_EQ(members(again), "1") << "words left from before the emptying are cleared";
+    s_union_bitsets(again, copy);
+    EXPECT_EQ(members(again), "1 3 33 200 5000");
+    bitset *empty = set_of({});
+    s_union_bitsets(empty, again);
+    EXPECT_TRUE(s_equal_bitsets(empty, again));
+    for (bitset *s : {a, copy, again, empty}) free_bitset(s);
+}
+
 using Dataflow = Rounds;
 
 // A reference as text: "x+0", a flag letter, "ptr" or "call".
