@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Benchmark of the compiler's front half (not part of the tests): generates
-# firmware-style modules of 1,000, 10,000 and 50,000 lines with a fixed seed
-# (functions with locals, arithmetic on char, int and long, if, while, for
-# and switch, structures through pointers, initialised tables, macros and a
-# shared header), compiles each with the release build's tarnkz-extended
-# and prints the wall time per 1,000 lines and the peak memory, the median
-# of RUNS runs (default 3). When gcc is present it prints the same for
-# `gcc -fsyntax-only` on the same file, as a reference.
+# Benchmark of the compiler (not part of the tests): generates firmware-style
+# modules of 1,000, 10,000 and 50,000 lines with a fixed seed (functions with
+# locals, arithmetic on char, int and long, if, while, for and switch,
+# structures through pointers, initialised tables, macros, a shared header
+# and a few code sections), compiles each with the release build's
+# tarnkz-extended and prints the wall time per 1,000 lines and the peak
+# memory, the median of RUNS runs (default 3), of the front half alone
+# (preprocessing, parsing and translation) and of the whole compilation
+# (code generation, the optimizer and the object file too). When gcc is
+# present it prints the same for `gcc -fsyntax-only` on the same file, as a
+# reference.
 #
 #   scripts/bench.sh [SIZE...]        e.g. scripts/bench.sh 1000 200000
 set -euo pipefail
@@ -21,11 +24,17 @@ for size in "${sizes[@]}" "$runs"; do
   esac
 done
 
-compiler=$root/build/bin/tarnkz-extended
-if [ ! -x "$compiler" ] || [ ! -x "$root/build/bin/cppkz" ]; then
+# build/ when it is a release build, else build-rel/ (made here when missing),
+# so that a debug build is never what is measured.
+build=build
+if [ -f build/CMakeCache.txt ] && ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' build/CMakeCache.txt; then
+  build=build-rel
+fi
+compiler=$root/$build/bin/tarnkz-extended
+if [ ! -x "$compiler" ] || [ ! -x "$root/$build/bin/cppkz" ]; then
   scripts/deps.sh
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build -j 3 --target tarnkz-extended cppkz >/dev/null
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$build" -j 2 --target tarnkz-extended cppkz >/dev/null
 fi
 if [ ! -x /usr/bin/time ]; then
   echo "scripts/bench.sh needs /usr/bin/time (package time) to measure peak memory" >&2
@@ -71,6 +80,12 @@ generate() {
     print "static struct channel channels[4];"
     lines = 4
     for (n = 0; lines < target; n++) {
+      # A new code section every 100 functions: one section of the object
+      # holds at most 65535 line-number entries, about 8,000 source lines.
+      if (n > 0 && n % 100 == 0) {
+        printf "#pragma code code_%d\n", n / 100
+        lines++
+      }
       printf "static const unsigned char table_%d[TABLE_SIZE] = {", n
       for (i = 0; i < 16; i++) printf "%s%d", (i ? ", " : " "), int(rand() * 256)
       print " };"
@@ -114,20 +129,29 @@ generate() {
   }' > "$2"
 }
 
-# measure RUNS COMMAND...: runs the command in the work directory RUNS times
-# and prints the median wall time in seconds and the median peak memory in
-# KiB.
+# measure RUNS [--fails-with=N] COMMAND...: runs the command in the work
+# directory RUNS times and prints the median wall time in seconds and the
+# median peak memory in KiB. With --fails-with the command must fail and
+# report message N (and only then counts as a run).
 measure() {
   local count=$1
   shift
-  local times=() peaks=()
+  local expected=
+  case "$1" in
+    --fails-with=*) expected=${1#--fails-with=}; shift ;;
+  esac
+  local times=() peaks=() status
   for ((r = 0; r < count; r++)); do
-    (cd "$work" && /usr/bin/time -f '%e %M' -o "$work/time.txt" "$@" >"$work/out.txt" 2>&1) || {
+    status=0
+    (cd "$work" && /usr/bin/time -f '%e %M' -o "$work/time.txt" "$@" >"$work/out.txt" 2>&1) || status=$?
+    if { [ -z "$expected" ] && [ "$status" -ne 0 ]; } ||
+      { [ -n "$expected" ] && { [ "$status" -eq 0 ] || ! grep -q "\[$expected\]" "$work/out.txt"; }; }; then
       echo "failed: $*" >&2
       cat "$work/out.txt" >&2
       exit 1
-    }
-    read -r t m < "$work/time.txt"
+    fi
+    # /usr/bin/time adds a line about a non-zero exit status; the times are last.
+    read -r t m < <(tail -n 1 "$work/time.txt")
     times+=("$t")
     peaks+=("$m")
   done
@@ -137,25 +161,42 @@ measure() {
   echo "$mt $mp"
 }
 
-echo "front-half benchmark: median of $runs runs per size, wall time per 1,000 lines and peak memory"
-printf '%8s  %-34s  %s\n' lines "tarnkz-extended" "${gcc:+gcc -fsyntax-only}"
-declare -A ours_ms
+# column SECONDS KIB LINES: the time per 1,000 lines and the peak memory.
+column() {
+  printf '%7.1f ms/1000 lines %7.1f MiB' "$(awk -v t="$1" -v l="$3" 'BEGIN { print t * 1000000 / l }')" \
+    "$(awk -v m="$2" 'BEGIN { print m / 1024 }')"
+}
+
+# The front half alone: the same module followed by a function that names an
+# undeclared identifier, so translation ends with an error (message 1105)
+# and the passes after it do not run.
+front_half_end='
+int front_half_end(void)
+{
+    return front_half_undeclared;
+}'
+
+echo "compilation benchmark: median of $runs runs per size, wall time per 1,000 lines and peak memory"
+echo "(front half: preprocessing, parsing and translation; whole: everything up to the object file)"
+printf '%8s  %-34s  %-34s  %s\n' lines "front half" "whole compilation" "${gcc:+gcc -fsyntax-only}"
+declare -A front_ms whole_ms
 for size in "${sizes[@]}"; do
   generate "$size" "$work/module.c"
+  { cat "$work/module.c"; echo "$front_half_end"; } > "$work/front.c"
   lines=$(wc -l < "$work/module.c")
+  read -r ft fm < <(measure "$runs" --fails-with=1105 "$compiler" front.c)
   read -r t m < <(measure "$runs" "$compiler" module.c)
-  per=$(awk -v t="$t" -v l="$lines" 'BEGIN { printf "%.1f", t * 1000000 / l }')
-  ours_ms[$size]=$per
-  line=$(printf '%8d  %7s ms/1000 lines %8.1f MiB' "$lines" "$per" "$(awk -v m="$m" 'BEGIN { print m / 1024 }')")
+  front_ms[$size]=$(awk -v t="$ft" -v l="$lines" 'BEGIN { print t * 1000000 / l }')
+  whole_ms[$size]=$(awk -v t="$t" -v l="$lines" 'BEGIN { print t * 1000000 / l }')
+  line=$(printf '%8d  %s  %s' "$lines" "$(column "$ft" "$fm" "$lines")" "$(column "$t" "$m" "$lines")")
   if [ -n "$gcc" ]; then
     read -r gt gm < <(measure "$runs" "$gcc" -fsyntax-only module.c)
-    gper=$(awk -v t="$gt" -v l="$lines" 'BEGIN { printf "%.1f", t * 1000000 / l }')
-    line+=$(printf '  %7s ms/1000 lines %8.1f MiB  (ours/gcc %.2f)' "$gper" \
-      "$(awk -v m="$gm" 'BEGIN { print m / 1024 }')" "$(awk -v a="$t" -v b="$gt" 'BEGIN { print (b > 0 ? a / b : 0) }')")
+    line+=$(printf '  %s  (front half/gcc %.2f)' "$(column "$gt" "$gm" "$lines")" \
+      "$(awk -v a="$ft" -v b="$gt" 'BEGIN { print (b > 0 ? a / b : 0) }')")
   fi
   echo "$line"
 done
-if [ -n "${ours_ms[10000]:-}" ] && [ -n "${ours_ms[50000]:-}" ]; then
-  awk -v a="${ours_ms[50000]}" -v b="${ours_ms[10000]}" \
-    'BEGIN { printf "time per 1,000 lines at 50,000 lines / at 10,000 lines: %.2f\n", a / b }'
+if [ -n "${whole_ms[10000]:-}" ] && [ -n "${whole_ms[50000]:-}" ]; then
+  awk -v a="${front_ms[50000]}" -v b="${front_ms[10000]}" -v c="${whole_ms[50000]}" -v d="${whole_ms[10000]}" \
+    'BEGIN { printf "time per 1,000 lines at 50,000 lines / at 10,000 lines: front half %.2f, whole %.2f\n", a / b, c / d }'
 fi

@@ -31,12 +31,25 @@ struct type_param {
 // A C type is a chain of records linked by next, outermost derivation first:
 // an array of pointers to int is array, pointer, basic.
 struct type_record {
-    int kind;      // BASIC_TYPE .. FUNCTION_TYPE
-    int location;  // memory space: NO_LOC, RAM_LOC, ROM_LOC
-    int range;     // NO_RANGE, FAR_RANGE, NEAR_RANGE
+    // The small fields come first and are kept narrow: a module makes many
+    // type records and keeps them all until it ends.
+    uint8_t kind;      // BASIC_TYPE .. FUNCTION_TYPE
+    uint8_t location;  // memory space: NO_LOC, RAM_LOC, ROM_LOC
+    uint8_t range;     // NO_RANGE, FAR_RANGE, NEAR_RANGE
     // qualifiers
     unsigned char is_const : 1;
     unsigned char is_volatile : 1;
+    // modifiers of a basic record
+    unsigned char is_signed : 1;
+    unsigned char is_short : 1;
+    unsigned char is_long : 1;
+    // modifiers of a function record
+    unsigned char is_prototyped : 1;
+    unsigned char is_variadic : 1;
+    // bit-field data of the basic record of a bit-field member
+    uint8_t is_bitfield;
+    int16_t bit_offset;
+    int16_t bit_width;
     // for a basic record named through an enum tag: that tag
     tag_entry *enum_tag;
     union {
@@ -53,20 +66,11 @@ struct type_record {
             type_param *params;
         } funct;
     } data;
-    // modifiers of a basic record
-    unsigned char is_signed : 1;
-    unsigned char is_short : 1;
-    unsigned char is_long : 1;
-    // modifiers of a function record
-    unsigned char is_prototyped : 1;
-    unsigned char is_variadic : 1;
-    // bit-field data of the basic record of a bit-field member
-    int is_bitfield;
-    int bit_offset;
-    int bit_width;
     // the pointee, the element type or the return type
     type_record *next;
 };
+
+static_assert(sizeof(type_record) <= 40, "a type record stays small");
 
 // Kinds of a tag and of its description.
 enum { STRUCT_TAG = 0, UNION_TAG = 1, ENUM_TAG = 2 };

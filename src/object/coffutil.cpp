@@ -375,22 +375,24 @@ int coff_write(Coff *c) {
         if (!s.header.s_scnptr || !s.header.s_size) continue;
         // A section whose contents were never given is written as zeros, so
         // that every later offset holds; a buffer holds s_size bytes.
+        // Each section is written on its own, so the buffer holds one
+        // section's part and not the whole file's.
         if (s.data)
             part.insert(part.end(), s.data, s.data + s.header.s_size);
         else
             part.resize(part.size() + s.header.s_size, 0);
+        if (!put_part("raw data")) return fail();
     }
-    if (!put_part("raw data")) return fail();
     for (uint32_t i = 0; i < nscns; i++) {
         const coff_section &s = c->sections[i];
         for (uint32_t j = 0; j < s.header.s_nreloc; j++) s_store(part, COFF_RELSZ, s.relocs[j]);
+        if (!put_part("relocation entries")) return fail();
     }
-    if (!put_part("relocation entries")) return fail();
     for (uint32_t i = 0; i < nscns; i++) {
         const coff_section &s = c->sections[i];
         for (uint32_t j = 0; j < s.header.s_nlnno; j++) s_store(part, COFF_LINESZ, s.linenos[j]);
+        if (!put_part("line numbers")) return fail();
     }
-    if (!put_part("line numbers")) return fail();
     if (c->filehdr.f_nsyms) {
         part.resize(size_t(c->filehdr.f_nsyms) * COFF_SYMESZ);
         s_code_symbols(part.data(), true, c->symbols, c->filehdr.f_nsyms);

@@ -2,10 +2,12 @@
 // section becomes a program word with its relocations and its line-number
 // entry; functions, labels and blocks get their addresses; stack-usage
 // records become relocations.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "codegen/genkz.h"
 #include "codegen/inst.h"
@@ -89,8 +91,7 @@ void s_instruction(const inst_t *ins, long line, const char *file, uint32_t func
     obj_section *section = cCurrentCodeSection;
     if (stk_analysis_flag) s_stack_relocations(node, ins);
     if (line != 0) {
-        coff_lineno *l = static_cast<coff_lineno *>(list_append(section->linenos));
-        KZ_ASSERT(l != nullptr);
+        coff_lineno *l = s_append_lineno(section);
         l->l_srcndx = s_source_index(file);
         l->l_lnno = static_cast<uint16_t>(line);
         l->l_paddr = section->location;
@@ -167,31 +168,80 @@ void s_code_section(const ocode_t *head) {
     if (emit_assembly_flag) fflush(stdout);
 }
 
+// The line-number entries of the current code section, sorted by line, so
+// a block's addresses are found by a binary search instead of a walk over
+// the whole section for every block. Remade when the section or its entry
+// count changes.
+struct line_lookup {
+    const obj_section *section = nullptr;
+    int64_t count = -1;
+    std::vector<uint16_t> lines;      // ascending
+    std::vector<uint32_t> first_at;   // [i]: address of the earliest entry among lines[i..]
+    std::vector<uint32_t> highest_to;  // [i]: highest address among lines[..i]
+};
+
+line_lookup s_lookup;
+
+const line_lookup &s_current_lines() {
+    const obj_section *section = cCurrentCodeSection;
+    KZ_ASSERT(section != nullptr);
+    if (s_lookup.section == section && s_lookup.count == section->nlinenos) return s_lookup;
+    struct entry {
+        uint16_t line;
+        uint32_t order;
+        uint32_t address;
+    };
+    std::vector<entry> entries;
+    entries.reserve(section->nlinenos);
+    for (uint32_t i = 0; i < section->nlinenos; i++)
+        entries.push_back({section->linenos[i].l_lnno, i, section->linenos[i].l_paddr});
+    std::sort(entries.begin(), entries.end(),
+              [](const entry &a, const entry &b) { return a.line != b.line ? a.line < b.line : a.order < b.order; });
+    size_t n = entries.size();
+    s_lookup.section = section;
+    s_lookup.count = section->nlinenos;
+    s_lookup.lines.resize(n);
+    s_lookup.first_at.resize(n);
+    s_lookup.highest_to.resize(n);
+    for (size_t i = 0; i < n; i++) {
+        s_lookup.lines[i] = entries[i].line;
+        s_lookup.highest_to[i] =
+            i > 0 && s_lookup.highest_to[i - 1] > entries[i].address ? s_lookup.highest_to[i - 1] : entries[i].address;
+    }
+    uint32_t earliest = UINT32_MAX;
+    for (size_t i = n; i-- > 0;) {
+        if (entries[i].order < earliest) {
+            earliest = entries[i].order;
+            s_lookup.first_at[i] = entries[i].address;
+        } else {
+            s_lookup.first_at[i] = s_lookup.first_at[i + 1];
+        }
+    }
+    return s_lookup;
+}
+
 // A block's begin is the address of the first line-number entry at or after
 // its line.
 void s_block_begin_address(const sym_record *event, coff_syment *bb) {
-    KZ_ASSERT(cCurrentCodeSection != nullptr);
-    for (coff_lineno *l = list_first_t<coff_lineno>(cCurrentCodeSection->linenos); l; l = list_next_t(l)) {
-        if (l->l_lnno >= event->line) {
-            bb->n_value = l->l_paddr;
-            return;
-        }
-    }
+    const line_lookup &t = s_current_lines();
+    auto at = std::lower_bound(t.lines.begin(), t.lines.end(), event->line,
+                               [](uint16_t line, long key) { return line < key; });
+    if (at != t.lines.end()) bb->n_value = t.first_at[at - t.lines.begin()];
 }
 
 // A block's end is the highest address of an entry at or before its line.
 void s_block_end_address(const sym_record *event, coff_syment *eb, coff_syment *bb) {
-    KZ_ASSERT(cCurrentCodeSection != nullptr);
-    const coff_lineno *best = nullptr;
-    for (coff_lineno *l = list_first_t<coff_lineno>(cCurrentCodeSection->linenos); l; l = list_next_t(l))
-        if (l->l_lnno <= event->line && (!best || l->l_paddr > best->l_paddr)) best = l;
-    eb->n_value = best ? best->l_paddr : 0;
+    const line_lookup &t = s_current_lines();
+    auto past = std::upper_bound(t.lines.begin(), t.lines.end(), event->line,
+                                 [](long key, uint16_t line) { return key < line; });
+    eb->n_value = past == t.lines.begin() ? 0 : t.highest_to[past - t.lines.begin() - 1];
     if (bb && eb->n_value < bb->n_value) eb->n_value = bb->n_value = 0;
 }
 
 }  // namespace
 
 void s_second_walk() {
+    s_lookup = line_lookup{};
     s_function_index = 0;
     s_last_file = nullptr;
     if (stk_analysis_flag) s_index_stack_records();
@@ -229,6 +279,7 @@ void s_second_walk() {
         }
     }
     list_free(blocks, nullptr);
+    s_lookup = line_lookup{};
     hash_free(s_stack_records, nullptr);
     s_stack_records = nullptr;
 }

@@ -30,7 +30,11 @@ struct obj_section {
     uint32_t location;      // the next free address
     coff_scnhdr header;     // name, s_paddr and s_flags set at creation
     list_header *relocs;    // coff_reloc, in creation order
-    list_header *linenos;   // coff_lineno, in creation order
+    // line numbers, in creation order; the array passes to the file
+    // record when the sections are made
+    coff_lineno *linenos;
+    uint32_t nlinenos;
+    uint32_t linenos_capacity;
     // raw data: one instruction word per cell in a code section, one byte
     // in the low half of each cell in any other section
     uint16_t *cells;
@@ -107,6 +111,7 @@ int s_section_number(const obj_section *section);
 // The byte offset of the next word or byte of the section.
 uint32_t s_section_offset(const obj_section *section);
 void s_append_cell(obj_section *section, uint16_t cell);
+coff_lineno *s_append_lineno(obj_section *section);
 // Appends a relocation at the section's next word or byte. A pending one
 // waits for the symbol's index.
 coff_reloc *s_generate_relocation(obj_section *section, uint32_t index, int type, int16_t addend,

@@ -74,7 +74,7 @@ void s_free_section(void *record) {
     obj_section *s = static_cast<obj_section *>(record);
     free(s->name);
     list_free(s->relocs, nullptr);
-    list_free(s->linenos, nullptr);
+    free(s->linenos);
     free(s->cells);
 }
 
@@ -310,8 +310,7 @@ obj_section *s_add_section(const char *name, int kind, int shared, int overlay, 
     obj_section *s = s_append<obj_section>(cSectionList);
     s->name = kz_strdup(name);
     s->relocs = list_create(sizeof(coff_reloc));
-    s->linenos = list_create(sizeof(coff_lineno));
-    if (!s->relocs || !s->linenos) post_error(101);
+    if (!s->relocs) post_error(101);
     s_set_coff_section_name(&s->header, name);
     set_scn_flags(&s->header, kind, absolute, shared, overlay, access);
     if (absolute) {
@@ -357,15 +356,28 @@ uint32_t s_section_offset(const obj_section *section) {
     return code ? 2 * section->ncells : section->ncells;
 }
 
-void s_append_cell(obj_section *section, uint16_t cell) {
-    if (section->ncells == section->cells_capacity) {
-        uint32_t capacity = section->cells_capacity ? 2 * section->cells_capacity : 64;
-        void *p = realloc(section->cells, sizeof(uint16_t) * capacity);
-        KZ_ASSERT(p != nullptr && "raw data of a section");
-        section->cells = static_cast<uint16_t *>(p);
-        section->cells_capacity = capacity;
+namespace {
+
+// Room for one more entry at the end of a section's growing array.
+template <class T> T *s_grow(T *&array, uint32_t &count, uint32_t &capacity) {
+    if (count == capacity) {
+        uint32_t more = capacity ? 2 * capacity : 64;
+        void *p = realloc(array, sizeof(T) * more);
+        KZ_ASSERT(p != nullptr && "a section's growing array");
+        array = static_cast<T *>(p);
+        capacity = more;
     }
-    section->cells[section->ncells++] = cell;
+    return &array[count++];
+}
+
+}  // namespace
+
+void s_append_cell(obj_section *section, uint16_t cell) {
+    *s_grow(section->cells, section->ncells, section->cells_capacity) = cell;
+}
+
+coff_lineno *s_append_lineno(obj_section *section) {
+    return s_grow(section->linenos, section->nlinenos, section->linenos_capacity);
 }
 
 coff_reloc *s_generate_relocation(obj_section *section, uint32_t index, int type, int16_t addend,
@@ -403,11 +415,14 @@ void s_make_sections() {
             out->relocs = s_array_of<coff_reloc>(s->relocs);
             h.s_nreloc = static_cast<uint16_t>(s->relocs->count);
         }
-        if (s->linenos->count > 0xFFFF) {
+        if (s->nlinenos > 0xFFFF) {
             post_error(1070, s->name);
         } else {
-            out->linenos = s_array_of<coff_lineno>(s->linenos);
-            h.s_nlnno = static_cast<uint16_t>(s->linenos->count);
+            out->linenos = s->linenos;
+            out->linenos_capacity = s->linenos_capacity;
+            h.s_nlnno = static_cast<uint16_t>(s->nlinenos);
+            s->linenos = nullptr;
+            s->nlinenos = s->linenos_capacity = 0;
         }
         h.s_paddr = s->header.s_paddr;
         if (h.s_flags & (COFF_SCN_UDATA | COFF_SCN_ACTREC)) {
@@ -426,6 +441,10 @@ void s_make_sections() {
                 }
             }
         }
+        // The file's copies are made: the section's own lists go now rather
+        // than with the builder, so they and the copies are not all held
+        // while the file is written.
+        list_clear(s->relocs, nullptr);
     }
 }
 

@@ -76,7 +76,7 @@ pcodell_t *pcodell_copy(const pcodell_t *tree) {
     // A matcher state belongs to one node only.
     p->state = nullptr;
     // The pragma copy is owned by its node, so a copied node cannot share it.
-    KZ_ASSERT(tree->data.pragma == nullptr);
+    KZ_ASSERT(tree->opcode != I_PRAGMA || tree->data.pragma == nullptr);
     return p;
 }
 
@@ -85,7 +85,7 @@ void pcodellFreeTree(pcodell_t *tree) {
     pcodellFreeTree(tree->left);
     pcodellFreeTree(tree->right);
     if (tree->state) free(tree->state);
-    free(tree->data.pragma);
+    if (tree->opcode == I_PRAGMA) free(tree->data.pragma);
     memset(tree, 0, sizeof *tree);
     free(tree);
 }

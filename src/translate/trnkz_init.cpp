@@ -223,8 +223,8 @@ pcodell_t *s_retype_lvalue(pcodell_t *lvalue, const type_record *type) {
     if (!lvalue) return nullptr;
     pcodell_t *copy = pcodell_copy(lvalue);
     const type_record *old = copy->type;
-    int location = old && old->location ? old->location : RAM_LOC;
-    int range = old && old->range ? old->range : FAR_RANGE;
+    int location = old && old->location ? int(old->location) : RAM_LOC;
+    int range = old && old->range ? int(old->range) : FAR_RANGE;
     if (isPcodellIndirection(copy)) {
         pcodell_t *address = copy->left;
         copy->left = nullptr;

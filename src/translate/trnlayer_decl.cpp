@@ -41,8 +41,8 @@ constexpr int MAX_FRAME_SIZE = 96;
 type_record *s_adjust_parameter_type(type_record *type) {
     if (type->kind == ARRAY_TYPE) {
         type_record *element = type_copy(type->next);
-        type_record *pointer = trn_pointer_to(element, element ? element->location : RAM_LOC,
-                                              element ? element->range : FAR_RANGE);
+        type_record *pointer = trn_pointer_to(element, element ? int(element->location) : RAM_LOC,
+                                              element ? int(element->range) : FAR_RANGE);
         type->next = nullptr;
         type_free(type);
         return pointer;

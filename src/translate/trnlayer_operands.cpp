@@ -108,7 +108,9 @@ pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long l
         if (s_names_enum(t)) t = s_enum_storage(t);
         s_far_data_arrays(t);
         pcodell_t *address = ll_ident(sym, line, file);
-        address->type = type_reference(type_copy(t));
+        // Node types are not changed once a node has them, so the address
+        // and the object share the record.
+        address->type = type_reference(t);
         pcodell_t *r = ll_indir(address, ll_sizeof_type(t), t->location, t->range);
         r->type = t;
         return r;
@@ -153,7 +155,9 @@ pcodell_t *trnLvalueToRvalue(pcodell_t *tree, long line, const char *file) {
     (void)line;
     (void)file;
     if (is_pcodell_constant(tree)) return tree;
-    type_record *unconverted = type_copy(tree->type);
+    // The node keeps its type record as it is; the conversions below make
+    // new nodes and records, so the old one need not be copied.
+    type_record *unconverted = tree->type;
     if (trn_is_function(tree->type))
         tree = sConvertFunctionToRvalue(tree);
     else if (trn_is_array(tree->type))

@@ -201,7 +201,7 @@ TEST(Arith16Sim, EveryOperatorOnEveryOperandKind) {
                         break;
                     case POINTER_AND_PARAM:
                         harness_write(program, f.x_global, x, 2);
-                        args = {arg16(harness_address(program, f.x_global)), arg16(y)};
+                        args = {arg_address(f.x_global), arg16(y)};
                         break;
                     case ROM_AND_PARAM:
                         x = rom_value;
@@ -211,7 +211,7 @@ TEST(Arith16Sim, EveryOperatorOnEveryOperandKind) {
                     case GLOBAL_ONLY: harness_write(program, f.x_global, x, 2); break;
                     case POINTER_ONLY:
                         harness_write(program, f.x_global, x, 2);
-                        args = {arg16(harness_address(program, f.x_global))};
+                        args = {arg_address(f.x_global)};
                         break;
                     case ROM_ONLY: x = rom_value; break;
                 }

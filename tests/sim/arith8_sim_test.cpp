@@ -188,7 +188,6 @@ protected:
 
     // Runs every row on every combination of edge values.
     void check(const std::vector<row> &rows) {
-        uint32_t pv = harness_address(program, "pv"), rv = harness_address(program, "rv");
         for (const row &r : rows) {
             for (int a : edges) {
                 for (int b : edges) {
@@ -202,11 +201,11 @@ protected:
                         case GLOBAL: harness_write(program, in.global, values[i], 1); break;
                         case POINTEE:
                             harness_write(program, "pv", values[i], 1);
-                            args.push_back(arg16(pv));
+                            args.push_back(arg_address("pv"));
                             break;
                         case ROM:
-                            sim_write_program(program.machine, rv, static_cast<uint8_t>(values[i]));
-                            args.push_back(arg16(rv));
+                            harness_write_rom(program, "rv", static_cast<uint8_t>(values[i]), 1);
+                            args.push_back(arg_address("rv"));
                             break;
                         }
                     }
@@ -219,7 +218,7 @@ protected:
                         const operand &in = r.inputs[0];
                         uint32_t now = in.at == GLOBAL    ? harness_read(program, in.global, 1)
                                        : in.at == POINTEE ? harness_read(program, "pv", 1)
-                                                          : sim_read_program(program.machine, rv);
+                                                          : harness_read_rom(program, "rv", 1);
                         EXPECT_EQ(now, static_cast<uint32_t>(b8(r.after(a)))) << what << " leaves the operand";
                     }
                 }

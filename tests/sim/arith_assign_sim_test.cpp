@@ -196,7 +196,7 @@ TEST_P(ArithAssignSim, EveryOperatorAgainstC) {
                 if (f.where == FRAME) args.push_back(xa);
                 if (f.where != FRAME) harness_write(program, global, x, n);
                 bool stmt = f.where == POINTER_STMT;
-                if (f.where == POINTER || stmt) args.push_back(arg16(harness_address(program, global)));
+                if (f.where == POINTER || stmt) args.push_back(arg_address(global));
                 if (!f.constant) args.push_back(ya);
                 harness_result r = harness_call(program, f.name, args, stmt ? 0 : n);
                 ASSERT_TRUE(r.ok) << f.name << ": " << r.message;

@@ -129,8 +129,8 @@ void run(harness_program &program, const function_case &f, uint32_t a, uint32_t 
     if (f.how == ROM_Y) y = (f.bytes == 3 ? rom24 : rom32) & m;
     if (!f.x.empty()) harness_write(program, f.x, x, f.bytes);
     if (!f.y.empty()) harness_write(program, f.y, y, f.bytes);
-    if (f.how == POINTER_X) args.push_back(arg16(harness_address(program, f.x)));
-    if (f.how == POINTER_Y) args.push_back(arg16(harness_address(program, f.y)));
+    if (f.how == POINTER_X) args.push_back(arg_address(f.x));
+    if (f.how == POINTER_Y) args.push_back(arg_address(f.y));
     uint32_t expected;
     if (f.how == CONSTANT) {
         uint32_t v = x + 1;
@@ -232,13 +232,13 @@ TEST(ArithWideSim, ConditionalExpressionsOfLongsAndStructures) {
         const std::pair<const char *, const char *> structs[] = {
             {"c_struct_b", "s1"}, {"c_struct_a", "n1"}, {"c_struct_mixed", "n1"}};
         for (const auto &[name, result] : structs) {
-            for (const char *s : {"s2", "n2"}) sim_write_data(program.machine, harness_address(program, s) + 4, 0x55);
-            for (const char *s : {"s3", "n3"}) sim_write_data(program.machine, harness_address(program, s) + 4, 0xEE);
+            for (const char *s : {"s2", "n2"}) harness_write(program, s, 0x55, 1, 4);
+            for (const char *s : {"s3", "n3"}) harness_write(program, s, 0xEE, 1, 4);
             harness_write(program, result, 0, 4);
             harness_result r = harness_call(program, name, {arg8(c)}, 0);
             ASSERT_TRUE(r.ok) << name << ": " << r.message;
             EXPECT_EQ(harness_read(program, result, 4), c ? 0x44332211u : 0xDDCCBBAAu) << name << "(" << c << ")";
-            EXPECT_EQ(sim_read_data(program.machine, harness_address(program, result) + 4), c ? 0x55 : 0xEE) << name;
+            EXPECT_EQ(harness_read(program, result, 1, 4), c ? 0x55u : 0xEEu) << name;
         }
     }
 }
@@ -340,7 +340,7 @@ TEST(ArithWideSim, MultiplicationsAndDivisionsByConstants) {
         EXPECT_EQ(harness_read(program, "ua", 2), c * 2) << c;
         EXPECT_EQ(harness_call(program, "zdouble_slot", {arg8(c)}, 2).value, c * 2) << c;
         harness_write(program, "cb", c, 1);
-        EXPECT_EQ(harness_call(program, "zdouble_ptr", {arg16(harness_address(program, "cb"))}, 2).value, c * 2) << c;
+        EXPECT_EQ(harness_call(program, "zdouble_ptr", {arg_address("cb")}, 2).value, c * 2) << c;
     }
     for (uint32_t x : edges16) {
         harness_write(program, "gb", x, 2);

@@ -119,28 +119,6 @@ void add_width(program_text &t, int bytes) {
     }
 }
 
-// A value in program memory, in every build of the program (the harness
-// carries only data memory from build to build).
-void write_rom(harness_program &program, const std::string &name, uint32_t value, int bytes) {
-    auto put = [&](harness_program &build) {
-        uint32_t at = harness_address(build, name);
-        for (int i = 0; i < bytes; i++) build.machine.program.at(at + i) = static_cast<uint8_t>(value >> (8 * i));
-    };
-    put(program);
-    for (harness_program &v : program.variants) put(v);
-}
-uint32_t read_rom_of(const harness_program &build, const std::string &name, int bytes) {
-    uint32_t at = harness_address(build, name), value = 0;
-    for (int i = 0; i < bytes; i++) value |= static_cast<uint32_t>(build.machine.program.at(at + i)) << (8 * i);
-    return value;
-}
-uint32_t read_rom(const harness_program &program, const std::string &name, int bytes) {
-    uint32_t value = read_rom_of(program, name, bytes);
-    for (const harness_program &v : program.variants)
-        EXPECT_EQ(read_rom_of(v, name, bytes), value) << name << " at " << v.setting;
-    return value;
-}
-
 void run(harness_program &program, const step_case &c, uint32_t old) {
     int n = c.bytes;
     uint32_t m = mask(n);
@@ -148,17 +126,17 @@ void run(harness_program &program, const step_case &c, uint32_t old) {
     std::string s = c.name.substr(c.name.rfind('_') + 1);
     std::vector<harness_arg> args;
     if (c.object == ROM)
-        write_rom(program, c.global, old, n);
+        harness_write_rom(program, c.global, old, n);
     else if (c.object != LOCAL)
         harness_write(program, c.global, old, n);
-    if (c.object == POINTER) args.push_back(arg16(harness_address(program, c.global)));
+    if (c.object == POINTER) args.push_back(arg_address(c.global));
     if (c.object == LOCAL) args.push_back(arg16(old));
     bool returns = c.value == RETURNED || c.value == INTO_LOCAL || c.object == LOCAL;
     harness_result r = harness_call(program, c.name, args, returns ? n : 0);
     std::string where = c.name + " of " + std::to_string(old);
     ASSERT_TRUE(r.ok) << where << ": " << r.message;
     // The object's new value.
-    uint32_t now = c.object == ROM     ? read_rom(program, c.global, n)
+    uint32_t now = c.object == ROM     ? harness_read_rom(program, c.global, n)
                    : c.object == LOCAL ? (c.value == RETURNED     ? updated
                                           : c.value == INTO_LOCAL ? harness_read(program, "oa" + s, n)
                                                                   : r.value)
@@ -311,20 +289,20 @@ TEST(ArithWideSim, PointerStepsOfElementSizes) {
     // What the dereferencing cases read: bytes in RAM and in program
     // memory, the neighbours differing.
     harness_write(program, "arr", 0xB1A1, 2);
-    const uint32_t arr = harness_address(program, "arr"), rarr = harness_address(program, "rarr"),
-                   rchars = harness_address(program, "rchars");
     // A pointer to a pointer points at the pointer the RAM cases use.
-    harness_write(program, "ipp", harness_address(program, "ip"), 2);
-    harness_write(program, "cpp", harness_address(program, "cp"), 2);
-    harness_write(program, "fpp", harness_address(program, "f256"), 2);
+    harness_write(program, "ipp", arg_address("ip"));
+    harness_write(program, "cpp", arg_address("cp"));
+    harness_write(program, "fpp", arg_address("f256"));
     for (const pointer_case &c : pointer_cases) {
         uint32_t m = mask(c.bytes);
         // Start values: the edges of the width, and for the dereferencing
-        // cases the element whose neighbour is read.
+        // cases the element whose neighbour is read, an offset from the
+        // array's address.
         std::vector<uint32_t> starts = edges[c.bytes];
+        const char *base = nullptr;
         if (c.result == POINTED_AT) {
-            uint32_t base = c.bytes == 3 ? rchars : c.place == ROM_OBJECT ? rarr : arr;
-            starts = {c.step < 0 ? base - c.step : base};
+            base = c.bytes == 3 ? "rchars" : c.place == ROM_OBJECT ? "rarr" : "arr";
+            starts = {c.step < 0 ? static_cast<uint32_t>(-c.step) : 0};
         }
         for (uint32_t old : starts) {
             std::string object = c.place != BEHIND        ? (c.pointer ? c.pointer : "")
@@ -332,21 +310,28 @@ TEST(ArithWideSim, PointerStepsOfElementSizes) {
                                  : c.result == POINTED_AT ? "cp"
                                                           : "ip";
             std::vector<harness_arg> args;
+            harness_arg start = base ? arg_address(base, old, c.bytes) : harness_arg{old, c.bytes};
             if (c.place == ROM_OBJECT)
-                write_rom(program, object, old, c.bytes);
+                harness_write_rom(program, object, start);
             else if (c.place == ARGUMENT)
-                args.push_back(arg16(old));
+                args.push_back(start);
             else
-                harness_write(program, object, old, c.bytes);
+                harness_write(program, object, start);
             int result_bytes = c.result == NOTHING ? 0 : c.result == POINTED_AT ? 1 : c.bytes;
             harness_result r = harness_call(program, c.name, args, result_bytes);
             std::string where = std::string(c.name) + " of " + std::to_string(old);
             ASSERT_TRUE(r.ok) << where << ": " << r.message;
             uint32_t updated = (old + static_cast<uint32_t>(c.step)) & m;
             if (c.place == ROM_OBJECT) {
-                EXPECT_EQ(read_rom(program, object, c.bytes), updated) << where;
+                EXPECT_EQ(base ? harness_read_rom_address(program, object, base, c.bytes)
+                               : harness_read_rom(program, object, c.bytes),
+                          updated)
+                    << where;
             } else if (c.place != ARGUMENT) {
-                EXPECT_EQ(harness_read(program, object, c.bytes), updated) << where;
+                EXPECT_EQ(base ? harness_read_address(program, object, base, c.bytes)
+                               : harness_read(program, object, c.bytes),
+                          updated)
+                    << where;
             }
             uint32_t value = c.pre ? updated : old;
             if (c.result == POINTER_VALUE || c.result == NEW_POINTER) {
@@ -354,7 +339,8 @@ TEST(ArithWideSim, PointerStepsOfElementSizes) {
             }
             if (c.result == POINTED_AT) {
                 bool in_rom = c.bytes == 3 || c.place == ROM_OBJECT;
-                uint32_t expected = in_rom ? program.machine.program.at(value) : sim_read_data(program.machine, value);
+                uint32_t expected = in_rom ? harness_read_rom(program, base, 1, value)
+                                           : harness_read(program, base, 1, value);
                 EXPECT_EQ(r.value, expected) << where;
             }
         }
@@ -366,18 +352,17 @@ TEST(ArithWideSim, PointerStepsOfElementSizes) {
 TEST(ArithWideSim, FarPointerArithmeticIntoTheTablePointer) {
     harness_program program = harness_build(pointer_source);
     ASSERT_TRUE(program.ok) << program.error;
-    const uint32_t rchars = harness_address(program, "rchars");
     for (uint32_t i = 0; i < 4; i++) {
-        harness_write(program, "fp", rchars, 3);
+        harness_write(program, "fp", arg_address("rchars", 0, 3));
         harness_write(program, "n", i, 3);
-        uint32_t at = program.machine.program.at(rchars + i);
+        uint32_t at = harness_read_rom(program, "rchars", 1, i);
         EXPECT_EQ(harness_call(program, "far_add", {}, 1).value, at) << i;
         EXPECT_EQ(harness_call(program, "far_radd", {}, 1).value, at) << i;
-        harness_write(program, "fp", rchars + 3, 3);
+        harness_write(program, "fp", arg_address("rchars", 3, 3));
         harness_write(program, "an", 3 - i, 3);
         EXPECT_EQ(harness_call(program, "far_sub", {}, 1).value, at) << i;
         if (i < 2) continue;
-        harness_write(program, "fp", rchars + i - 2, 3);
+        harness_write(program, "fp", arg_address("rchars", i - 2, 3));
         EXPECT_EQ(harness_call(program, "far_add_k", {}, 1).value, at) << i;
     }
 }

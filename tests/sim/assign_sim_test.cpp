@@ -163,10 +163,10 @@ void all16(void) { *p16 = 0xFFFF; }
 TEST_F(AssignSim, StoresThroughPointers) {
     harness_program program;
     ASSERT_NO_FATAL_FAILURE(build(program, kPointers));
-    harness_write(program, "p8", harness_address(program, "t8"), 2);
-    harness_write(program, "p16", harness_address(program, "t16"), 2);
-    harness_write(program, "p24", harness_address(program, "t24"), 2);
-    harness_write(program, "p32", harness_address(program, "t32"), 2);
+    harness_write(program, "p8", arg_address("t8"));
+    harness_write(program, "p16", arg_address("t16"));
+    harness_write(program, "p24", arg_address("t24"));
+    harness_write(program, "p32", arg_address("t32"));
     for (uint32_t v : edges(1)) {
         call(program, "via8", {arg8(v)}, 0);
         EXPECT_EQ(v, harness_read(program, "t8", 1)) << v;
@@ -203,14 +203,14 @@ void through_pointer(void) { *fp = fa; }
 TEST_F(AssignSim, AggregateStores) {
     harness_program program;
     ASSERT_NO_FATAL_FAILURE(build(program, kAggregates));
-    harness_write(program, "fp", harness_address(program, "fb"), 2);
+    harness_write(program, "fp", arg_address("fb"));
     auto put5 = [&](const char *name, uint64_t v) {
         harness_write(program, name, static_cast<uint32_t>(v), 4);
-        sim_write_data(program.machine, harness_address(program, name) + 4, static_cast<uint8_t>(v >> 32));
+        harness_write(program, name, static_cast<uint8_t>(v >> 32), 1, 4);
     };
     auto get5 = [&](const char *name) {
         return harness_read(program, name, 4) |
-               uint64_t(sim_read_data(program.machine, harness_address(program, name) + 4)) << 32;
+               uint64_t(harness_read(program, name, 1, 4)) << 32;
     };
     const uint64_t v = 0x8877665544ull, w = 0x0102FF0080ull;
     put5("na", v);

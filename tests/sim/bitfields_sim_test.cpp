@@ -149,26 +149,21 @@ std::string replace_all(std::string s, const std::string &from, const std::strin
 // The structure's bytes in the simulator, wherever it lives.
 struct object_access {
     harness_program &program;
-    uint32_t address;
+    const char *name;
     bool rom;
     bytes read() const {
+        uint32_t value = rom ? harness_read_rom(program, name, BYTES) : harness_read(program, name, BYTES);
         bytes b;
-        for (int i = 0; i < BYTES; i++)
-            b[i] = rom ? sim_read_program(program.machine, address + i) : sim_read_data(program.machine, address + i);
+        for (int i = 0; i < BYTES; i++) b[i] = static_cast<uint8_t>(value >> (8 * i));
         return b;
     }
-    // Data written to the default build's machine reaches the other
-    // builds' by itself; program memory is written into each, at the
-    // object's address there.
-    void write(const bytes &b, const char *name) const {
-        for (int i = 0; i < BYTES; i++) {
-            if (!rom) {
-                sim_write_data(program.machine, address + i, b[i]);
-                continue;
-            }
-            program.machine.program.at(address + i) = b[i];
-            for (harness_program &v : program.variants) v.machine.program.at(harness_address(v, name) + i) = b[i];
-        }
+    void write(const bytes &b) const {
+        uint32_t value = 0;
+        for (int i = 0; i < BYTES; i++) value |= static_cast<uint32_t>(b[i]) << (8 * i);
+        if (rom)
+            harness_write_rom(program, name, value, BYTES);
+        else
+            harness_write(program, name, value, BYTES);
     }
 };
 
@@ -184,10 +179,10 @@ TEST(BitfieldsSim, EveryOperationOnEveryFieldInEveryPlace) {
                     source += function_text(function_name(op, pl, f), pl, replace_all(op.statement, "L", member(pl, f)));
     harness_program program = harness_build(source);
     ASSERT_TRUE(program.ok) << program.error;
-    harness_write(program, "p", harness_address(program, "gp"), 2);
+    harness_write(program, "p", arg_address("gp"));
 
     for (const place &pl : places) {
-        object_access object{program, harness_address(program, pl.global), pl.rom};
+        object_access object{program, pl.global, pl.rom};
         for (const field &f : fields)
             for (const operation &op : operations()) {
                 if (!done_at(pl, op.tag, f)) continue;
@@ -195,7 +190,7 @@ TEST(BitfieldsSim, EveryOperationOnEveryFieldInEveryPlace) {
                 for (const bytes &pattern : patterns)
                     for (uint8_t v : arguments) {
                         if (v != arguments[0] && std::string(op.statement).find('v') == std::string::npos) break;
-                        object.write(pattern, pl.global);
+                        object.write(pattern);
                         bytes expected = pattern;
                         uint8_t result = op.model(expected, f, v);
                         harness_result r = harness_call(program, name, {arg8(v)}, 1);
@@ -252,16 +247,16 @@ TEST(BitfieldsSim, OneBitCopiesBetweenPlaces) {
                 }
     harness_program program = harness_build(source);
     ASSERT_TRUE(program.ok) << program.error;
-    harness_write(program, "p", harness_address(program, "gp"), 2);
+    harness_write(program, "p", arg_address("gp"));
     for (const job &j : jobs) {
-        object_access dst{program, harness_address(program, j.dst->global), j.dst->rom};
-        object_access src{program, harness_address(program, j.src->global), j.src->rom};
+        object_access dst{program, j.dst->global, j.dst->rom};
+        object_access src{program, j.src->global, j.src->rom};
         bool same = j.dst == j.src;
         for (const bytes &pd : patterns)
             for (const bytes &ps : patterns) {
                 if (same && &ps != &pd) continue;
-                dst.write(pd, j.dst->global);
-                if (!same) src.write(ps, j.src->global);
+                dst.write(pd);
+                if (!same) src.write(ps);
                 bytes ed = pd;
                 uint8_t bit = get(same ? pd : ps, *j.fields.src) & 1;
                 if (j.c->negate) bit ^= 1;

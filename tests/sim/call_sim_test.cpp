@@ -75,10 +75,10 @@ TEST(CallSim, ArgumentsOfEveryWidthAndKind) {
         {0x7F, 0x7FFF, 0x7FFFFF, 0x7FFFFFFF},
         {0x01, 0x1234, 0x56789A, 0xBCDEF012},
     };
-    harness_write(program, "p8", harness_address(program, "gb8"), 2);
-    harness_write(program, "p16", harness_address(program, "gb16"), 2);
-    harness_write(program, "p24", harness_address(program, "gb24"), 2);
-    harness_write(program, "p32", harness_address(program, "gb32"), 2);
+    harness_write(program, "p8", arg_address("gb8"));
+    harness_write(program, "p16", arg_address("gb16"));
+    harness_write(program, "p24", arg_address("gb24"));
+    harness_write(program, "p32", arg_address("gb32"));
     for (const four &v : values) {
         call("mix_params", {arg8(v.a), arg16(v.b), arg24(v.c), arg32(v.d)});
         expect_stored("mix_params", v);
@@ -202,8 +202,8 @@ unsigned char via_nfp(unsigned char a) { return nfp(a); }
 )",
                                             options);
     ASSERT_TRUE(program.ok) << program.error;
-    harness_write(program, "fp", harness_address(program, "c8"), 3);
-    harness_write(program, "nfp", harness_address(program, "c8"), 3);
+    harness_write(program, "fp", arg_address("c8", 0, 3));
+    harness_write(program, "nfp", arg_address("c8", 0, 3));
     for (const char *f : {"via_fp", "via_nfp"})
         for (uint32_t a : {0x00u, 0x7Fu, 0xFEu}) {
             sim_write_data(program.machine, sim_sfr_addresses().at("PCLATU"), 0x1F);
@@ -250,12 +250,11 @@ TEST(CallSim, AggregateResultsAndArguments) {
     ASSERT_TRUE(program.ok) << program.error;
     auto write5 = [&](const char *name, uint64_t v) {
         harness_write(program, name, static_cast<uint32_t>(v), 4);
-        uint32_t at = harness_address(program, name) + 4;
-        sim_write_data(program.machine, at, static_cast<uint8_t>(v >> 32));
+        harness_write(program, name, static_cast<uint8_t>(v >> 32), 1, 4);
     };
     auto read5 = [&](const char *name) {
         return harness_read(program, name, 4) |
-               static_cast<uint64_t>(sim_read_data(program.machine, harness_address(program, name) + 4)) << 32;
+               static_cast<uint64_t>(harness_read(program, name, 1, 4)) << 32;
     };
     auto call = [&](const char *name, const std::vector<harness_arg> &args, int bytes = 0) {
         harness_result r = harness_call(program, name, args, bytes);
@@ -297,11 +296,10 @@ TEST(CallSim, AggregateResultsAndArguments) {
     EXPECT_EQ(read5("gt"), q);
     EXPECT_EQ(harness_read(program, "gm8", 1), 0x55u);
 
-    uint32_t g70 = harness_address(program, "g70"), h70 = harness_address(program, "h70");
-    for (uint32_t i = 0; i < 70; i++) sim_write_data(program.machine, g70 + i, static_cast<uint8_t>(i * 7 + 1));
+    for (uint32_t i = 0; i < 70; i++) harness_write(program, "g70", static_cast<uint8_t>(i * 7 + 1), 1, i);
     call("pass70", {});
     for (uint32_t i = 0; i < 70; i++)
-        EXPECT_EQ(sim_read_data(program.machine, h70 + i), static_cast<uint8_t>(i * 7 + 1)) << "byte " << i;
+        EXPECT_EQ(harness_read(program, "h70", 1, i), static_cast<uint8_t>(i * 7 + 1)) << "byte " << i;
     EXPECT_EQ(harness_read(program, "gm8", 1), 0xFFu);
 }
 

@@ -229,7 +229,6 @@ TEST(Conditional16Sim, ComparisonsOfProgramMemoryValues) {
     for (uint32_t v : values) s += (v == values[0] ? "" : ", ") + std::to_string(v) + "u";
     s += "};\n";
     std::vector<function_case> functions;
-    uint32_t ru = 0;
     for (bool is_signed : {false, true}) {
         std::string type = is_signed ? "int" : "unsigned int";
         for (const comparison &c : comparisons) {
@@ -240,10 +239,10 @@ TEST(Conditional16Sim, ComparisonsOfProgramMemoryValues) {
             for (const char *side : {"_rl", "_rr"}) {
                 bool left = side[2] == 'l';
                 functions.push_back({base + side,
-                                     [&ru, &values](uint32_t a, uint32_t b) {
+                                     [&values](uint32_t a, uint32_t b) {
                                          uint32_t i = 0;
                                          while (values[i] != a) i++;
-                                         return std::vector<harness_arg>{arg16(ru + 2 * i), arg16(b)};
+                                         return std::vector<harness_arg>{arg_address("ru", 2 * i), arg16(b)};
                                      },
                                      [&c, is_signed, left](uint32_t a, uint32_t b) {
                                          int32_t x = value_of(a, is_signed), y = value_of(b, is_signed);
@@ -254,7 +253,6 @@ TEST(Conditional16Sim, ComparisonsOfProgramMemoryValues) {
     }
     harness_program program = harness_build(s);
     ASSERT_TRUE(program.ok) << program.error;
-    ru = harness_address(program, "ru");
     run_functions(program, functions, values);
 }
 
@@ -297,11 +295,10 @@ TEST(Conditional16Sim, TestsForNonZero) {
     values.push_back(0x0180);
     values.push_back(0x1200);
     run_functions(program, functions, values);
-    uint32_t rv = harness_address(program, "rv");
     const uint32_t rom_values[] = {0x0000, 0x0080, 0x8000, 0x0180};
     for (uint32_t i = 0; i < 4; i++) {
-        harness_result lo = harness_call(program, "t_rom_lo", {arg16(rv + 2 * i)}, 1);
-        harness_result hi = harness_call(program, "t_rom_hi", {arg16(rv + 2 * i)}, 1);
+        harness_result lo = harness_call(program, "t_rom_lo", {arg_address("rv", 2 * i)}, 1);
+        harness_result hi = harness_call(program, "t_rom_hi", {arg_address("rv", 2 * i)}, 1);
         ASSERT_TRUE(lo.ok && hi.ok) << lo.message << hi.message;
         EXPECT_EQ(lo.value, (rom_values[i] & 0x0080) ? 1u : 0u) << i;
         EXPECT_EQ(hi.value, (rom_values[i] & 0x8000) ? 1u : 0u) << i;

@@ -223,11 +223,10 @@ void constant_table(const width &w, bool is_signed) {
     s += "};\n";
     harness_program program = harness_build(s);
     ASSERT_TRUE(program.ok) << program.error;
-    uint32_t table = harness_address(program, "table");
     for (const case_ &c : cases) {
         uint32_t i = 0;
         for (uint32_t a : values) {
-            harness_result r = harness_call(program, c.name, {arg(w, a), arg16(table + w.bytes * i++)}, 1);
+            harness_result r = harness_call(program, c.name, {arg(w, a), arg_address("table", w.bytes * i++)}, 1);
             ASSERT_TRUE(r.ok) << c.name << ": " << r.message;
             int64_t x = w.value(a, c.is_signed), k = w.value(c.k, c.is_signed);
             bool want = c.const_left ? c.c->holds(k, x) : c.c->holds(x, k);
@@ -280,11 +279,10 @@ void program_memory_table(const width &w) {
     }
     harness_program program = harness_build(s);
     ASSERT_TRUE(program.ok) << program.error;
-    uint32_t table = harness_address(program, "table");
     for (const case_ &c : cases)
         for (size_t i = 0; i < pairs.size(); i++) {
             auto [a, b] = pairs[i];
-            harness_result r = harness_call(program, c.name, {arg16(table + w.bytes * i), arg(w, b)}, 1);
+            harness_result r = harness_call(program, c.name, {arg_address("table", w.bytes * i), arg(w, b)}, 1);
             ASSERT_TRUE(r.ok) << c.name << ": " << r.message;
             bool want = c.expected(w.value(a, c.is_signed), w.value(b, c.is_signed));
             EXPECT_EQ(r.value, want ? 1u : 0u) << c.name << std::hex << "(0x" << a << ", 0x" << b << ")";

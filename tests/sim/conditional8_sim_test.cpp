@@ -150,7 +150,6 @@ TEST(Conditional8Sim, ComparisonsOfProgramMemoryBytes) {
         "unsigned char slt_rom(rom signed char *q, signed char b) { return *q < b; }\n"
         "unsigned char sgt_rom(rom signed char *q, signed char b) { return b > *q; }\n");
     ASSERT_TRUE(program.ok) << program.error;
-    uint32_t ru = harness_address(program, "ru");
     for (uint32_t i = 0; i < 5; i++)
         for (uint32_t b : edges) {
             uint32_t a = edges[i];
@@ -162,7 +161,7 @@ TEST(Conditional8Sim, ComparisonsOfProgramMemoryBytes) {
                          {"slt_rom", as_signed(a) < as_signed(b)},
                          {"sgt_rom", as_signed(b) > as_signed(a)}};
             for (const auto &c : cases) {
-                harness_result r = harness_call(program, c.name, {arg16(ru + i), arg8(b)}, 1);
+                harness_result r = harness_call(program, c.name, {arg_address("ru", i), arg8(b)}, 1);
                 ASSERT_TRUE(r.ok) << c.name << ": " << r.message;
                 EXPECT_EQ(r.value, c.expected ? 1u : 0u) << c.name << "(" << a << ", " << b << ")";
             }

@@ -157,9 +157,8 @@ long r_element(void) { return a3[2]; }
 TEST(CoreSim, AggregateAndFloatResults) {
     harness_program program = harness_build(returns_source);
     ASSERT_TRUE(program.ok) << program.error;
-    uint32_t gs6 = harness_address(program, "gs6");
     const uint8_t bytes[6] = {0x01, 0x80, 0xFF, 0x00, 0x7F, 0x55};
-    for (int i = 0; i < 6; i++) sim_write_data(program.machine, gs6 + i, bytes[i]);
+    for (int i = 0; i < 6; i++) harness_write(program, "gs6", bytes[i], 1, i);
     struct aggregate_case {
         const char *function;
         std::vector<harness_arg> args;
@@ -175,8 +174,7 @@ TEST(CoreSim, AggregateAndFloatResults) {
                            {"r_neg", {}, 4, 0xC0000000},
                        });
     harness_write(program, "a3", 0x0BADBEEF, 4);
-    uint32_t a3 = harness_address(program, "a3");
-    sim_write_data_n(program.machine, a3 + 8, 0xCAFEF00D, 4);
+    harness_write(program, "a3", 0xCAFEF00D, 4, 8);
     run_table(program, {{"r_element", {}, 4, 0xCAFEF00D}});
 }
 

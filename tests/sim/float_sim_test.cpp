@@ -2,7 +2,7 @@
 // compiler and run on the simulator with the routines trapped
 // (mlib_runtime.h): conversions from and to every integer width and
 // signedness, + - * /, the comparisons and the zero test, the compound
-// forms and ++ and --, on parameters, globals and a pointer.
+// forms and ++ and --, on parameters, globals, a pointer and program memory.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -132,6 +132,75 @@ TEST(FloatSim, ArithmeticComparisonsAndUpdates) {
               bits(a + 1.0f))
         << what;
   }
+}
+
+// x++ and x-- whose value is used, for every place x may lie, with the old
+// value taken by a store (also through a pointer), a return, an argument, a
+// local and an operand of another float operation: the value read
+// is x's old value bit for bit, and x is left holding old + 1 or old - 1.
+TEST(FloatSim, PostStepsGiveTheOldValue) {
+  const char *const steps = R"(
+float gx, gy, sx;
+#pragma udata access fast
+near float ax, ay;
+#pragma udata
+rom float rx = 0;
+float id(float v) { return v; }
+float ainc(void) { gy = ax++; return gy; }
+float adec(void) { return id(ax--); }
+float ginc(void) { return gx++; }
+float gdec(void) { ay = gx--; return ay; }
+float sinc(float v) { gy = v++; sx = v; return gy; }
+float sdec(float v) { float w = v--; sx = v; return w; }
+float pinc(float *p) { return (*p)++; }
+float pdec(float *p) { return id((*p)--); }
+float rinc(void) { return rx++; }
+float rdec(void) { ay = rx--; return ay; }
+float *gq;
+float pstore(float *p) { gq = &gy; *gq = (*p)++; return gy; }
+float aop(void) { return ax++ * 2.0f; }
+float sop(float v) { float w = v-- * 2.0f; sx = v; return w; }
+)";
+  harness_program prog = mlib_build(steps);
+  ASSERT_TRUE(prog.ok) << prog.error;
+  enum { DATA, ROM, FRAME, POINTER };
+  struct {
+    const char *fn;
+    int kind;
+    const char *x; // the variable, or where a frame x's new value goes
+    bool dec;
+    float times = 1.0f; // the function's result is the old value times this
+  } cases[] = {
+      {"ainc", DATA, "ax", false},    {"adec", DATA, "ax", true},
+      {"ginc", DATA, "gx", false},    {"gdec", DATA, "gx", true},
+      {"sinc", FRAME, "sx", false},   {"sdec", FRAME, "sx", true},
+      {"pinc", POINTER, "gx", false}, {"pdec", POINTER, "gx", true},
+      {"rinc", ROM, "rx", false},     {"rdec", ROM, "rx", true},
+      {"pstore", POINTER, "gx", false}, {"aop", DATA, "ax", false, 2.0f},
+      {"sop", FRAME, "sx", true, 2.0f},
+  };
+  const float olds[] = {0.0f,   -0.0f, -1.0f,        1.5f,
+                        0.5f,   1e7f,  16777216.0f, -16777216.0f};
+  for (const auto &c : cases)
+    for (float old : olds) {
+      std::string what = std::string(c.fn) + " " + std::to_string(old);
+      float updated = c.dec ? old - 1.0f : old + 1.0f;
+      std::vector<harness_arg> args;
+      if (c.kind == ROM)
+        harness_write_rom(prog, c.x, bits(old), 4);
+      else if (c.kind == FRAME)
+        args.push_back(arg32(bits(old)));
+      else
+        harness_write(prog, c.x, bits(old), 4);
+      if (c.kind == POINTER)
+        args.push_back(arg16(harness_address(prog, c.x)));
+      harness_result r = harness_call(prog, c.fn, args, 4);
+      ASSERT_TRUE(r.ok) << what << ": " << r.message;
+      EXPECT_EQ(r.value, bits(old * c.times)) << what;
+      uint32_t now = c.kind == ROM ? harness_read_rom(prog, c.x, 4)
+                                   : harness_read(prog, c.x, 4);
+      EXPECT_EQ(now, bits(updated)) << what;
+    }
 }
 
 TEST(FloatSim, ConversionsFromAndToEveryIntegerWidth) {

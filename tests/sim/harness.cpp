@@ -67,6 +67,7 @@ struct temp_dir {
 
 
 harness_program s_build(const std::string &source, const harness_options &options);
+std::vector<harness_arg> resolved(const harness_program &build, const std::vector<harness_arg> &args);
 harness_result s_call(harness_program &program, const std::string &function, const std::vector<harness_arg> &args,
                       int result_bytes, uint64_t budget);
 
@@ -86,7 +87,7 @@ bool harness_each_optimization() {
 
 harness_program harness_build(const std::string &source, const harness_options &options) {
     harness_program program = s_build(source, options);
-    if (!program.ok || !harness_each_optimization()) return program;
+    if (!program.ok || !(options.each_optimization || harness_each_optimization())) return program;
     for (const std::string &setting : harness_optimization_settings()) {
         harness_options other = options;
         // A setting of several options, in their order, before the others.
@@ -117,37 +118,149 @@ uint32_t harness_address(const harness_program &program, const std::string &name
     return it->second;
 }
 
-uint32_t harness_read(const harness_program &program, const std::string &name, int bytes) {
-    uint32_t value = sim_read_data_n(program.machine, harness_address(program, name), bytes);
-    for (const harness_program &v : program.variants) {
-        uint32_t other = sim_read_data_n(v.machine, harness_address(v, name), bytes);
-        EXPECT_EQ(other, value) << name << " at " << v.setting << " differs from the default optimization";
-    }
+namespace {
+
+// The value an argument or a stored value has in this build.
+uint32_t value_in(const harness_program &build, const harness_arg &a) {
+    return a.symbol.empty() ? a.value : a.value + harness_address(build, a.symbol);
+}
+
+uint32_t rom_bytes(const harness_program &build, uint32_t at, int bytes) {
+    uint32_t value = 0;
+    for (int i = 0; i < bytes; i++) value |= static_cast<uint32_t>(sim_read_program(build.machine, at + i)) << (8 * i);
     return value;
 }
 
-void harness_write(harness_program &program, const std::string &name, uint32_t value, int bytes) {
-    sim_write_data_n(program.machine, harness_address(program, name), value, bytes);
-    for (harness_program &v : program.variants) sim_write_data_n(v.machine, harness_address(v, name), value, bytes);
+void put_rom_bytes(harness_program &build, uint32_t at, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; i++) sim_write_program(build.machine, at + i, static_cast<uint8_t>(value >> (8 * i)));
 }
 
-harness_result harness_call(harness_program &program, const std::string &function,
-                            const std::vector<harness_arg> &args, int result_bytes, uint64_t budget) {
+// A pointer's value as an offset from the symbol's address in its build.
+uint32_t offset_from(const harness_program &build, uint32_t value, const std::string &symbol, int bytes) {
+    return harness_truncate(int64_t(value) - harness_address(build, symbol), bytes);
+}
+
+// Reads in the default build and in every other one, where a different
+// value fails the test; what names the read in the failure.
+template <typename Read>
+uint32_t read_in_each(const harness_program &program, const std::string &what, Read read) {
+    uint32_t value = read(program);
+    for (const harness_program &v : program.variants)
+        EXPECT_EQ(read(v), value) << what << " at " << v.setting << " differs from the default optimization";
+    return value;
+}
+
+template <typename Put>
+void put_in_each(harness_program &program, Put put) {
+    put(program);
+    for (harness_program &v : program.variants) put(v);
+}
+
+}  // namespace
+
+uint32_t harness_read(const harness_program &program, const std::string &name, int bytes, uint32_t offset) {
+    return read_in_each(program, name, [&](const harness_program &build) {
+        return sim_read_data_n(build.machine, harness_address(build, name) + offset, bytes);
+    });
+}
+
+namespace {
+
+void write_data(harness_program &program, const std::string &name, const harness_arg &value, uint32_t offset) {
+    put_in_each(program, [&](harness_program &build) {
+        sim_write_data_n(build.machine, harness_address(build, name) + offset, value_in(build, value), value.bytes);
+    });
+    // Each build has its bytes already: the next call must not copy the
+    // default build's over them (an address differs from build to build).
+    if (program.seen.empty()) return;
+    uint32_t at = harness_address(program, name) + offset;
+    for (int i = 0; i < value.bytes && at + i < sim_data_size; i++) program.seen[at + i] = program.machine.data[at + i];
+}
+
+}  // namespace
+
+void harness_write(harness_program &program, const std::string &name, uint32_t value, int bytes, uint32_t offset) {
+    write_data(program, name, harness_arg{value, bytes}, offset);
+}
+
+void harness_write(harness_program &program, const std::string &name, const harness_arg &value) {
+    write_data(program, name, value, 0);
+}
+
+uint32_t harness_read_address(const harness_program &program, const std::string &name, const std::string &symbol,
+                              int bytes) {
+    return read_in_each(program, name + " less the address of " + symbol, [&](const harness_program &build) {
+        return offset_from(build, sim_read_data_n(build.machine, harness_address(build, name), bytes), symbol, bytes);
+    });
+}
+
+uint32_t harness_read_rom(const harness_program &program, const std::string &name, int bytes, uint32_t offset) {
+    return read_in_each(program, name + " in program memory", [&](const harness_program &build) {
+        return rom_bytes(build, harness_address(build, name) + offset, bytes);
+    });
+}
+
+uint32_t harness_read_rom_address(const harness_program &program, const std::string &name, const std::string &symbol,
+                                  int bytes) {
+    return read_in_each(program, name + " in program memory less the address of " + symbol,
+                        [&](const harness_program &build) {
+                            return offset_from(build, rom_bytes(build, harness_address(build, name), bytes), symbol,
+                                               bytes);
+                        });
+}
+
+void harness_write_rom(harness_program &program, const std::string &name, uint32_t value, int bytes, uint32_t offset) {
+    put_in_each(program, [&](harness_program &build) {
+        put_rom_bytes(build, harness_address(build, name) + offset, value, bytes);
+    });
+}
+
+void harness_write_rom(harness_program &program, const std::string &name, const harness_arg &value) {
+    put_in_each(program, [&](harness_program &build) {
+        put_rom_bytes(build, harness_address(build, name), value_in(build, value), value.bytes);
+    });
+}
+
+namespace {
+
+// Calls in every build; with a symbol, a result is taken as an offset from
+// its address in the build that gave it.
+harness_result call_in_each(harness_program &program, const std::string &function,
+                            const std::vector<harness_arg> &args, int result_bytes, uint64_t budget,
+                            const std::string &symbol) {
+    auto call = [&](harness_program &build) {
+        harness_result r = s_call(build, function, resolved(build, args), result_bytes, budget);
+        if (r.ok && !symbol.empty()) r.value = offset_from(build, r.value, symbol, result_bytes);
+        return r;
+    };
     if (!program.variants.empty()) {
         for (uint32_t a = 0; a < sim_data_size; a++)
             if (program.machine.data[a] != program.seen[a])
                 for (harness_program &v : program.variants) v.machine.data[a] = program.machine.data[a];
     }
-    harness_result result = s_call(program, function, args, result_bytes, budget);
+    harness_result result = call(program);
     if (!program.variants.empty()) program.seen.assign(program.machine.data, program.machine.data + sim_data_size);
     for (harness_program &v : program.variants) {
-        harness_result other = s_call(v, function, args, result_bytes, budget);
+        harness_result other = call(v);
         EXPECT_TRUE(other.ok == result.ok && other.value == result.value && other.bytes == result.bytes)
             << function << " at " << v.setting << " gives " << (other.ok ? "" : "a failure: ") << other.message
             << " 0x" << std::hex << other.value << " where the default optimization gives "
             << (result.ok ? "" : "a failure: ") << result.message << " 0x" << result.value;
     }
     return result;
+}
+
+}  // namespace
+
+harness_result harness_call(harness_program &program, const std::string &function,
+                            const std::vector<harness_arg> &args, int result_bytes, uint64_t budget) {
+    return call_in_each(program, function, args, result_bytes, budget, "");
+}
+
+harness_result harness_call_address(harness_program &program, const std::string &function,
+                                    const std::vector<harness_arg> &args, int result_bytes, const std::string &symbol,
+                                    uint64_t budget) {
+    return call_in_each(program, function, args, result_bytes, budget, symbol);
 }
 
 namespace {
@@ -192,6 +305,15 @@ harness_program s_build(const std::string &source, const harness_options &option
     }
     program.ok = true;
     return program;
+}
+
+// The arguments as this build passes them: an address argument's symbol
+// looked up in its own image.
+std::vector<harness_arg> resolved(const harness_program &build, const std::vector<harness_arg> &args) {
+    std::vector<harness_arg> out = args;
+    if (!build.ok) return out;
+    for (harness_arg &a : out) a = {value_in(build, a), a.bytes};
+    return out;
 }
 
 harness_result s_call(harness_program &program, const std::string &function, const std::vector<harness_arg> &args,

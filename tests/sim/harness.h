@@ -25,6 +25,9 @@ constexpr uint32_t harness_retval_address = 0xE00;
 struct harness_options {
     std::vector<std::string> compiler_options;       // before the source name
     std::map<std::string, uint32_t> extra_symbols;   // external symbols the program names
+    // Compile at every optimization setting whatever the environment says
+    // (a few representative tables that always check the optimizer).
+    bool each_optimization = false;
 };
 
 // One compiled, linked and loaded program. Data memory lives on from call
@@ -53,21 +56,31 @@ struct harness_program {
 // whose result, or a global whose value, differs from the default
 // setting's fails the test, naming the setting. Data bytes a test writes
 // into the default build's machine directly are copied to the others
-// before the next call.
+// before the next call. harness_options::each_optimization does the same
+// for one program.
 bool harness_each_optimization();
 // Those other settings, in the order of harness_program::variants; a
 // setting of several options separates them by blanks.
 const std::vector<std::string> &harness_optimization_settings();
 
 // One argument: its value, low bytes first, and its width in bytes (1 to 4).
+// With a symbol the value is an offset from that symbol's address, which
+// each build resolves in its own image: code, and so program-memory data
+// placed after it, lies elsewhere at each optimization setting.
 struct harness_arg {
     uint32_t value;
     int bytes;
+    std::string symbol = {};
 };
 inline harness_arg arg8(uint32_t v) { return {v, 1}; }
 inline harness_arg arg16(uint32_t v) { return {v, 2}; }
 inline harness_arg arg24(uint32_t v) { return {v, 3}; }
 inline harness_arg arg32(uint32_t v) { return {v, 4}; }
+// A pointer argument: the address of the symbol plus offset (a near or rom
+// pointer in 2 bytes, a far rom pointer in 3).
+inline harness_arg arg_address(const std::string &symbol, uint32_t offset = 0, int bytes = 2) {
+    return {offset, bytes, symbol};
+}
 
 struct harness_result {
     bool ok;
@@ -91,11 +104,36 @@ harness_program harness_build(const std::string &source, const harness_options &
 harness_result harness_call(harness_program &program, const std::string &function,
                             const std::vector<harness_arg> &args, int result_bytes, uint64_t budget = 100000);
 
-// A global by name, bytes low first; a name the program does not define is
-// a test failure (and reads 0).
-uint32_t harness_read(const harness_program &program, const std::string &name, int bytes);
-void harness_write(harness_program &program, const std::string &name, uint32_t value, int bytes);
-// The address of a symbol; fails the test when it is not there.
+// A call whose result is a pointer: its value is the offset from the
+// symbol's address, each build's result against its own address.
+harness_result harness_call_address(harness_program &program, const std::string &function,
+                                    const std::vector<harness_arg> &args, int result_bytes, const std::string &symbol,
+                                    uint64_t budget = 100000);
+
+// A global by name, bytes low first, from the offset into it on; a name the
+// program does not define is a test failure (and reads 0). Every build is
+// read, and one that differs from the default build fails the test.
+uint32_t harness_read(const harness_program &program, const std::string &name, int bytes, uint32_t offset = 0);
+void harness_write(harness_program &program, const std::string &name, uint32_t value, int bytes, uint32_t offset = 0);
+// Stores a value of value.bytes; an address (arg_address) is each build's
+// own, so that a pointer the program follows points at the same object in
+// every build.
+void harness_write(harness_program &program, const std::string &name, const harness_arg &value);
+// A pointer global read back as an offset from the symbol's address, each
+// build against its own; a build whose offset differs fails the test.
+uint32_t harness_read_address(const harness_program &program, const std::string &name, const std::string &symbol,
+                              int bytes);
+// The same for an object in program memory: bytes low first from the
+// symbol's address plus offset, in every build.
+uint32_t harness_read_rom(const harness_program &program, const std::string &name, int bytes, uint32_t offset = 0);
+uint32_t harness_read_rom_address(const harness_program &program, const std::string &name, const std::string &symbol,
+                                  int bytes);
+void harness_write_rom(harness_program &program, const std::string &name, uint32_t value, int bytes,
+                       uint32_t offset = 0);
+void harness_write_rom(harness_program &program, const std::string &name, const harness_arg &value);
+// The address of a symbol in this one build; fails the test when it is
+// not there. An address handed to the program goes through arg_address or
+// harness_write_address instead, so that each build gets its own.
 uint32_t harness_address(const harness_program &program, const std::string &name);
 
 // The unsigned C integer type of a width in bytes (1 to 4) in this dialect.

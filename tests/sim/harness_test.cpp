@@ -71,17 +71,17 @@ void skew(void)
     EXPECT_NE(r.message.find("returned with FSR1 0xd01"), std::string::npos) << r.message;
 }
 
+harness_options every_setting() {
+    harness_options every;
+    every.each_optimization = true;
+    return every;
+}
+
 TEST(Harness, TheSwitchCompilesAtEachOptimizationSettingAndComparesTheRuns) {
-    const char *before = getenv("KZ_SIM_EACH_OPTIMIZATION");
-    std::string saved = before ? before : "";
-    setenv("KZ_SIM_EACH_OPTIMIZATION", "1", 1);
     harness_program program =
         harness_build("unsigned char g;\nunsigned char lower(unsigned char a, unsigned char b) { if (a < b) return a; "
-                      "return b; }\n");
-    if (before)
-        setenv("KZ_SIM_EACH_OPTIMIZATION", saved.c_str(), 1);
-    else
-        unsetenv("KZ_SIM_EACH_OPTIMIZATION");
+                      "return b; }\n",
+                      every_setting());
     ASSERT_TRUE(program.ok) << program.error;
     ASSERT_EQ(program.variants.size(), harness_optimization_settings().size());
     EXPECT_EQ(program.variants[0].setting, "-O-");
@@ -94,6 +94,54 @@ TEST(Harness, TheSwitchCompilesAtEachOptimizationSettingAndComparesTheRuns) {
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.value, 3u);
     EXPECT_EQ(harness_read(program, "g", 1), 0x33u);
+}
+
+// Code has another size at each setting, and a program-memory section the
+// linker places after the code moves with it: a pointer handed to the
+// program, a pointer read back and a program-memory write each go to the
+// build's own object.
+TEST(Harness, AddressesAndProgramMemoryAreEachBuildsOwn) {
+    harness_program program = harness_build(R"(
+unsigned char g, h;
+void busy(unsigned char a) { g = 0; h = 0; if (a > 5) { g = 1; if (a > 100) h = 1; } else { g = a; } }
+rom unsigned char *rp;
+rom unsigned char * rom rrp = 0;
+unsigned char at(rom unsigned char *q) { return *q; }
+unsigned char next(void) { return *rp++; }
+unsigned char rnext(void) { return *rrp++; }
+#pragma romdata later
+rom unsigned char table[4] = {0x11, 0x22, 0x33, 0x44};
+#pragma romdata
+rom unsigned char *element(unsigned char i) { return &table[i]; }
+)",
+                                            every_setting());
+    ASSERT_TRUE(program.ok) << program.error;
+    uint32_t table = harness_address(program, "table");
+    bool moved = false;
+    for (const harness_program &v : program.variants) moved |= harness_address(v, "table") != table;
+    ASSERT_TRUE(moved) << "the table lies at one address in every build: nothing here tells builds apart";
+
+    harness_write_rom(program, "table", 0xA5, 1, 2);
+    EXPECT_EQ(harness_read_rom(program, "table", 4), 0x44A52211u);
+    harness_result r = harness_call(program, "at", {arg_address("table", 2)}, 1);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.value, 0xA5u);
+
+    harness_write(program, "rp", arg_address("table", 1));
+    r = harness_call(program, "next", {}, 1);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.value, 0x22u);
+    EXPECT_EQ(harness_read_address(program, "rp", "table", 2), 2u);
+
+    harness_write_rom(program, "rrp", arg_address("table", 3));
+    r = harness_call(program, "rnext", {}, 1);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.value, 0x44u);
+    EXPECT_EQ(harness_read_rom_address(program, "rrp", "table", 2), 4u);
+
+    r = harness_call_address(program, "element", {arg8(3)}, 2, "table");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.value, 3u);
 }
 
 }  // namespace

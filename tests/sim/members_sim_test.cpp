@@ -85,7 +85,7 @@ TEST(MembersSim, MembersOfEveryWidthBehindPointersAndAtKnownLocations) {
     }
     harness_program program = harness_build(s);
     ASSERT_TRUE(program.ok) << program.error;
-    uint32_t fb = BIG_AT, rb = harness_address(program, "rb");
+    uint32_t fb = BIG_AT;
     for (uint32_t i = 0; i < BIG_SIZE; i++) sim_write_data(program.machine, fb + i, pattern_byte(i));
     for (const member &m : big_members) {
         std::string n = m.name;
@@ -95,18 +95,20 @@ TEST(MembersSim, MembersOfEveryWidthBehindPointersAndAtKnownLocations) {
             std::vector<harness_arg> args;
             int result_bytes;
             uint32_t expected;
+            const char *relative;  // a pointer into the program-memory structure: an offset from it
         } calls[] = {
-            {"ram_" + n, {arg16(fb)}, m.bytes, want},
-            {"rom_" + n, {arg16(rb)}, m.bytes, want},
-            {"far_" + n, {arg24(rb)}, m.bytes, want},
-            {"romglob_" + n, {}, m.bytes, want},
-            {"aram_" + n, {arg16(fb)}, 2, fb + m.offset},
-            {"arom_" + n, {arg16(rb)}, 2, rb + m.offset},
-            {"afar_" + n, {arg24(rb)}, 3, rb + m.offset},
-            {"again_" + n, {arg16(fb)}, m.bytes, want},
+            {"ram_" + n, {arg16(fb)}, m.bytes, want, nullptr},
+            {"rom_" + n, {arg_address("rb")}, m.bytes, want, nullptr},
+            {"far_" + n, {arg_address("rb", 0, 3)}, m.bytes, want, nullptr},
+            {"romglob_" + n, {}, m.bytes, want, nullptr},
+            {"aram_" + n, {arg16(fb)}, 2, fb + m.offset, nullptr},
+            {"arom_" + n, {arg_address("rb")}, 2, m.offset, "rb"},
+            {"afar_" + n, {arg_address("rb", 0, 3)}, 3, m.offset, "rb"},
+            {"again_" + n, {arg16(fb)}, m.bytes, want, nullptr},
         };
         for (const call &c : calls) {
-            harness_result r = harness_call(program, c.function, c.args, c.result_bytes);
+            harness_result r = c.relative ? harness_call_address(program, c.function, c.args, c.result_bytes, c.relative)
+                                          : harness_call(program, c.function, c.args, c.result_bytes);
             ASSERT_TRUE(r.ok) << c.function << ": " << r.message;
             EXPECT_EQ(r.value, c.expected) << c.function;
         }
@@ -159,9 +161,8 @@ TEST(MembersSim, MembersAtKnownLocationsWrittenAndRead) {
             EXPECT_EQ(harness_call(program, k + "_c", {}, 3).value, v & 0xFFFFFF) << k << " " << v;
             EXPECT_EQ(harness_call(program, k + "_z", {}, 2).value, v & 0xFFFF) << k << " " << v;
             std::string s = k == "near" ? "ns" : "fs";
-            uint32_t base = harness_address(program, s);
-            EXPECT_EQ(sim_read_data(program.machine, base), v & 0xFF) << k << " a " << v;
-            EXPECT_EQ(sim_read_data(program.machine, base + 84), v & 0xFF) << k << " y " << v;
+            EXPECT_EQ(harness_read(program, s, 1), v & 0xFF) << k << " a " << v;
+            EXPECT_EQ(harness_read(program, s, 1, 84), v & 0xFF) << k << " y " << v;
             EXPECT_EQ(harness_read(program, s, 3) >> 8, v & 0xFFFF) << k << " b " << v;
         }
         harness_result r = harness_call(program, "frame", {arg32(v)}, 3);
@@ -196,29 +197,27 @@ unsigned char inner_byte_rom(rom struct outer *q) { return q->in.x[2]; }
 TEST(MembersSim, AggregateMembersCopyTheirOwnSize) {
     harness_program program = harness_build(kAggregateMembers);
     ASSERT_TRUE(program.ok) << program.error;
-    uint32_t fo = harness_address(program, "fo"), dst = harness_address(program, "dst");
-    uint32_t ro = harness_address(program, "ro"), guard = harness_address(program, "guard");
-    for (uint32_t i = 0; i < 10; i++) sim_write_data(program.machine, fo + i, static_cast<uint8_t>(0x40 + i));
+    for (uint32_t i = 0; i < 10; i++) harness_write(program, "fo", 0x40 + i, 1, i);
     struct copy {
         const char *function;
         std::vector<harness_arg> args;
         uint8_t first;  // the value of x[0]; x[i] follows it by i
     } copies[] = {{"from_far", {}, 0x41},
-                  {"from_pointer", {arg16(fo)}, 0x41},
+                  {"from_pointer", {arg_address("fo")}, 0x41},
                   {"from_rom", {}, 2},
-                  {"from_rom_pointer", {arg16(ro)}, 2}};
+                  {"from_rom_pointer", {arg_address("ro")}, 2}};
     for (const copy &c : copies) {
-        for (uint32_t i = 0; i < 5; i++) sim_write_data(program.machine, dst + i, 0);
-        sim_write_data(program.machine, guard, 0xEE);
+        for (uint32_t i = 0; i < 5; i++) harness_write(program, "dst", 0, 1, i);
+        harness_write(program, "guard", 0xEE, 1);
         harness_result r = harness_call(program, c.function, c.args, 0);
         ASSERT_TRUE(r.ok) << c.function << ": " << r.message;
         for (uint32_t i = 0; i < 5; i++)
-            EXPECT_EQ(sim_read_data(program.machine, dst + i), c.first + i) << c.function << " byte " << i;
-        EXPECT_EQ(sim_read_data(program.machine, guard), 0xEE) << c.function;
+            EXPECT_EQ(harness_read(program, "dst", 1, i), c.first + i) << c.function << " byte " << i;
+        EXPECT_EQ(harness_read(program, "guard", 1), 0xEEu) << c.function;
     }
     EXPECT_EQ(harness_call(program, "inner_byte", {}, 1).value, 0x44u);
-    EXPECT_EQ(harness_call(program, "inner_byte_ptr", {arg16(fo)}, 1).value, 0x45u);
-    EXPECT_EQ(harness_call(program, "inner_byte_rom", {arg16(ro)}, 1).value, 4u);
+    EXPECT_EQ(harness_call(program, "inner_byte_ptr", {arg_address("fo")}, 1).value, 0x45u);
+    EXPECT_EQ(harness_call(program, "inner_byte_rom", {arg_address("ro")}, 1).value, 4u);
 }
 
 }  // namespace

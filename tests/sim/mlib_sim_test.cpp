@@ -111,8 +111,7 @@ TEST(MlibSim, DivisionRemainderAndProductAtEveryWidth) {
             EXPECT_EQ(r.value, want) << "ca_" << what << r.message;
             EXPECT_EQ(harness_read(prog, "ga_" + x, n), want) << "ca_" << what;
             harness_write(prog, "gb_" + x, ua, n);
-            uint32_t q = harness_address(prog, "gb_" + x);
-            r = harness_call(prog, "cp_" + f, {arg16(q), B}, n);
+            r = harness_call(prog, "cp_" + f, {arg_address("gb_" + x), B}, n);
             EXPECT_EQ(r.value, want) << "cp_" << what << r.message;
             EXPECT_EQ(harness_read(prog, "gb_" + x, n), want) << "cp_" << what;
             harness_write(prog, "gb_" + x, ub, n);
@@ -167,7 +166,7 @@ void pdiv(struct bits *q, signed char b) { q->s /= b; }
       harness_write(prog, "gb", byte, 1);
       ASSERT_TRUE(
           harness_call(prog, "pdiv",
-                       {arg16(harness_address(prog, "gb")), arg8(b & 0xFF)}, 0)
+                       {arg_address("gb"), arg8(b & 0xFF)}, 0)
               .ok);
       EXPECT_EQ(harness_read(prog, "gb", 1), with_s(byte, field / b))
           << "q->s /= " << what;
@@ -187,3 +186,54 @@ void pdiv(struct bits *q, signed char b) { q->s /= b; }
 }
 
 } // namespace
+
+// The address of a frame slot as an operand of a runtime routine: divided
+// by 1 it is the slot's address, divided by 256 its high byte, both as the
+// function computes the address without the routine. With the stack
+// confined to one bank the high byte is FSR2H itself; with -ls it carries,
+// which the deep calls check by placing the callee's frame so that its low
+// byte does wrap.
+TEST(MlibSim, SlotAddressAsAnOperand) {
+  std::string source = R"(
+unsigned int quot(unsigned int d) { char v[6]; v[0] = 0; return (unsigned int)&v[3] / d; }
+unsigned int addr(unsigned int d) { char v[6]; v[0] = 0; return (unsigned int)&v[3]; }
+unsigned int quot0(unsigned int d) { return (unsigned int)&d / d; }
+unsigned int addr0(unsigned int d) { return (unsigned int)&d; }
+)";
+  // Two frames of 80 bytes and one of 60 to 91 below: one of these depths
+  // puts quot's slot past a 256-byte page.
+  for (const char *leaf : {"quot", "addr"}) {
+    std::string l = leaf;
+    source += "unsigned int " + l + "2(unsigned int d) { char b[80]; b[0] = 0; return " + l + "(d); }\n";
+    source += "unsigned int " + l + "1(unsigned int d) { char b[80]; b[0] = 0; return " + l + "2(d); }\n";
+    for (int n = 60; n < 92; n++)
+      source += "unsigned int " + l + "_" + std::to_string(n) + "(unsigned int d) { char b[" + std::to_string(n) +
+                "]; b[0] = 0; return " + l + "1(d); }\n";
+  }
+  for (bool large : {false, true}) {
+    harness_options options;
+    options.extra_symbols = mlib_symbols();
+    if (large)
+      options.compiler_options = {"-ls"};
+    harness_program prog = harness_build(source, options);
+    ASSERT_TRUE(prog.ok) << prog.error;
+    mlib_install(prog);
+    std::vector<std::pair<std::string, std::string>> pairs = {
+        {"quot", "addr"}, {"quot0", "addr0"}};
+    if (large)
+      for (int n = 60; n < 92; n++)
+        pairs.push_back({"quot_" + std::to_string(n), "addr_" + std::to_string(n)});
+    bool crossed = false;
+    for (const auto &[q, a] : pairs) {
+      std::string what = q + (large ? " -ls" : "");
+      harness_result at = harness_call(prog, a, {arg16(1)}, 2);
+      ASSERT_TRUE(at.ok) << what << ": " << at.message;
+      if (at.value >> 8 != harness_stack_base >> 8)
+        crossed = true;
+      EXPECT_EQ(harness_call(prog, q, {arg16(1)}, 2).value, at.value) << what;
+      EXPECT_EQ(harness_call(prog, q, {arg16(256)}, 2).value, at.value >> 8)
+          << what;
+    }
+    EXPECT_EQ(crossed, large) << "a deep frame crosses a page";
+  }
+}

@@ -32,21 +32,10 @@ unsigned char dw(unsigned char n) { unsigned char s; s = 0; do { s = s + 2; n--;
 unsigned char fl(unsigned char n) { unsigned char s, i; s = 0; for (i = 0; i < n; i++) s = s + i; return s; }
 )";
 
-// Builds the source with the switch on, whatever the environment says.
-harness_program build_at_every_setting() {
-    const char *before = getenv("KZ_SIM_EACH_OPTIMIZATION");
-    std::string saved = before ? before : "";
-    setenv("KZ_SIM_EACH_OPTIMIZATION", "1", 1);
-    harness_program program = harness_build(source);
-    if (before)
-        setenv("KZ_SIM_EACH_OPTIMIZATION", saved.c_str(), 1);
-    else
-        unsetenv("KZ_SIM_EACH_OPTIMIZATION");
-    return program;
-}
-
 TEST(OptimizerSim, BranchesLoopsAndConditionsGiveTheirValuesAtEverySetting) {
-    harness_program p = build_at_every_setting();
+    harness_options every;
+    every.each_optimization = true;
+    harness_program p = harness_build(source, every);
     ASSERT_TRUE(p.ok) << p.error;
     ASSERT_EQ(p.variants.size(), harness_optimization_settings().size());
     const uint8_t values[] = {0, 1, 3, 4, 10, 11, 0x7F, 0x80, 0xFF};

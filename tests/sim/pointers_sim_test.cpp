@@ -42,22 +42,23 @@ TEST(PointersSim, ReadsOfEveryWidthThroughEachPointerKind) {
     ASSERT_TRUE(program.ok) << program.error;
     for (int bytes = 1; bytes <= 4; bytes++) {
         std::string n = std::to_string(bytes * 8);
-        uint32_t g = harness_address(program, "g" + n), rom = harness_address(program, "r" + n);
         for (size_t i = 0; i < std::size(edge_values); i++) {
             uint32_t v = truncated(edge_values[i], bytes);
-            uint32_t at = rom + static_cast<uint32_t>(i * bytes);
+            uint32_t at = static_cast<uint32_t>(i * bytes);
             harness_write(program, "g" + n, v, bytes);
             struct call {
                 std::string function;
                 harness_arg arg;
                 int result_bytes;
-            } calls[] = {{"ram" + n, arg16(g), bytes}, {"rom" + n, arg16(at), bytes}, {"far" + n, arg24(at), bytes}};
+            } calls[] = {{"ram" + n, arg_address("g" + n), bytes},
+                         {"rom" + n, arg_address("r" + n, at), bytes},
+                         {"far" + n, arg_address("r" + n, at, 3), bytes}};
             for (const call &c : calls) {
                 harness_result r = harness_call(program, c.function, {c.arg}, c.result_bytes);
                 ASSERT_TRUE(r.ok) << c.function << ": " << r.message;
                 EXPECT_EQ(r.value, v) << c.function << "(" << v << ")";
             }
-            for (const call &c : {call{"copy" + n, arg16(g), 0}, call{"romcopy" + n, arg24(at), 0}}) {
+            for (const call &c : {call{"copy" + n, arg_address("g" + n), 0}, call{"romcopy" + n, arg_address("r" + n, at, 3), 0}}) {
                 harness_write(program, "o" + n, ~v, bytes);
                 harness_result r = harness_call(program, c.function, {c.arg}, 0);
                 ASSERT_TRUE(r.ok) << c.function << ": " << r.message;
@@ -88,23 +89,22 @@ unsigned char far_twice(far rom unsigned char *far rom *q) { return **q; }
 TEST(PointersSim, PointersToPointersDereferencedTwice) {
     harness_program program = harness_build(kTwice);
     ASSERT_TRUE(program.ok) << program.error;
-    harness_write(program, "pp16", harness_address(program, "p16"), 2);
-    harness_write(program, "pp32", harness_address(program, "p32"), 2);
-    harness_write(program, "p16", harness_address(program, "target16"), 2);
-    harness_write(program, "p32", harness_address(program, "target32"), 2);
+    harness_write(program, "pp16", arg_address("p16"));
+    harness_write(program, "pp32", arg_address("p32"));
+    harness_write(program, "p16", arg_address("target16"));
+    harness_write(program, "p32", arg_address("target32"));
     for (uint32_t v : edge_values) {
         harness_write(program, "target16", v, 2);
         harness_write(program, "target32", v, 4);
         EXPECT_EQ(harness_call(program, "twice16", {}, 2).value, v & 0xFFFF) << v;
         EXPECT_EQ(harness_call(program, "twice32", {}, 4).value, v) << v;
     }
-    uint32_t near_table = harness_address(program, "near_table"), far_table = harness_address(program, "far_table");
     const uint32_t bytes[] = {0x11, 0x22, 0x33, 0x44};
     for (uint32_t i = 0; i < 4; i++) {
-        harness_result r = harness_call(program, "near_twice", {arg16(near_table + 2 * i)}, 1);
+        harness_result r = harness_call(program, "near_twice", {arg_address("near_table", 2 * i)}, 1);
         ASSERT_TRUE(r.ok) << r.message;
         EXPECT_EQ(r.value, bytes[i]) << "near " << i;
-        r = harness_call(program, "far_twice", {arg24(far_table + 3 * i)}, 1);
+        r = harness_call(program, "far_twice", {arg_address("far_table", 3 * i, 3)}, 1);
         ASSERT_TRUE(r.ok) << r.message;
         EXPECT_EQ(r.value, bytes[i]) << "far " << i;
     }
@@ -147,18 +147,18 @@ TEST(PointersSim, AddressesTakenAsValues) {
     harness_program program = harness_build(kAddresses);
     ASSERT_TRUE(program.ok) << program.error;
     struct taken {
-        const char *function, *pointer;
-        uint32_t expected;
+        const char *function, *pointer, *target;
+        uint32_t offset;
         int bytes;
-    } rows[] = {{"take_far", "fp", harness_address(program, "fi"), 2},
-                {"take_near", "fp", harness_address(program, "ni"), 2},
-                {"take_element", "fp", harness_address(program, "arr") + 8, 2},
-                {"take_rom", "rp", harness_address(program, "ri"), 2},
-                {"take_rom", "frp", harness_address(program, "ri"), 3}};
+    } rows[] = {{"take_far", "fp", "fi", 0, 2},
+                {"take_near", "fp", "ni", 0, 2},
+                {"take_element", "fp", "arr", 8, 2},
+                {"take_rom", "rp", "ri", 0, 2},
+                {"take_rom", "frp", "ri", 0, 3}};
     for (const taken &t : rows) {
         harness_result r = harness_call(program, t.function, {}, 0);
         ASSERT_TRUE(r.ok) << t.function << ": " << r.message;
-        EXPECT_EQ(harness_read(program, t.pointer, t.bytes), t.expected) << t.function;
+        EXPECT_EQ(harness_read_address(program, t.pointer, t.target, t.bytes), t.offset) << t.function;
     }
     EXPECT_EQ(harness_call(program, "through_far_rom", {}, 2).value, 0x1234u);
     for (uint32_t v : {0u, 1u, 0x80u, 0xFFFFu, 0x1234u}) {
@@ -192,22 +192,17 @@ TEST(PointersSim, ArraysIndexedByConstantsAndVariables) {
     ASSERT_TRUE(program.ok) << program.error;
     for (int bytes = 1; bytes <= 4; bytes++) {
         std::string n = std::to_string(bytes * 8);
-        uint32_t a = harness_address(program, "a" + n);
         for (int i : {0, 1, 7}) {
             std::string k = std::to_string(i);
             uint32_t v = truncated(0x89ABCDEFu + i, bytes);
             harness_result r = harness_call(program, "w" + n + "_" + k, {{v, bytes}}, 0);
             ASSERT_TRUE(r.ok) << r.message;
-            uint32_t got = 0;
-            for (int b = 0; b < bytes; b++)
-                got |= uint32_t(sim_read_data(program.machine, a + i * bytes + b)) << (8 * b);
-            EXPECT_EQ(got, v) << "w" << n << "_" << k;
+            EXPECT_EQ(harness_read(program, "a" + n, bytes, i * bytes), v) << "w" << n << "_" << k;
             EXPECT_EQ(harness_call(program, "a" + n + "_" + k, {}, bytes).value, v) << n << " " << k;
             EXPECT_EQ(harness_call(program, "r" + n + "_" + k, {}, bytes).value, uint32_t(i + 1)) << n << " " << k;
         }
     }
-    uint32_t a8 = harness_address(program, "a8");
-    for (uint32_t i = 0; i < 8; i++) sim_write_data(program.machine, a8 + i, static_cast<uint8_t>(0xF0 - 3 * i));
+    for (uint32_t i = 0; i < 8; i++) harness_write(program, "a8", 0xF0 - 3 * i, 1, i);
     for (uint32_t i = 0; i < 8; i++) {
         EXPECT_EQ(harness_call(program, "bytes_at", {arg8(i)}, 1).value, 0xF0 - 3 * i) << i;
         EXPECT_EQ(harness_call(program, "rom_bytes_at", {arg8(i)}, 1).value, i + 1) << i;

@@ -123,14 +123,13 @@ void run_cases(const width &w, const std::string &source, const std::vector<call
     src += "};\n";
     harness_program program = harness_build(src);
     ASSERT_TRUE(program.ok) << program.error;
-    uint32_t table = harness_address(program, "table");
     for (const call_case &c : cases) {
         std::vector<uint32_t> counts = c.variable ? c.counts : std::vector<uint32_t>{0};
         for (size_t i = 0; i < values.size(); i++)
             for (uint32_t n : counts) {
                 std::vector<harness_arg> args;
                 if (c.rom)
-                    args.push_back(arg16(table + i * bytes));
+                    args.push_back(arg_address("table", static_cast<uint32_t>(i * bytes)));
                 else
                     args.push_back({values[i], bytes});
                 if (c.variable) args.push_back(arg8(n));

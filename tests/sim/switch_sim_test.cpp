@@ -148,7 +148,7 @@ TEST(SwitchSim, EveryWidthCaseListAndPlaceOfTheControlValue) {
     ASSERT_TRUE(program.ok) << program.error;
     for (int bytes = 1; bytes <= 4; bytes++) {
         std::vector<uint32_t> values = control_values(bytes);
-        uint32_t rom = harness_address(program, "r" + std::to_string(bytes * 8));
+        std::string rom = "r" + std::to_string(bytes * 8);
         for (const case_list &l : case_lists(bytes))
             for (place where : places) {
                 if (where == IN_W && bytes != 1) continue;
@@ -156,8 +156,8 @@ TEST(SwitchSim, EveryWidthCaseListAndPlaceOfTheControlValue) {
                 for (size_t i = 0; i < values.size(); i++) {
                     uint32_t v = values[i];
                     harness_arg arg{v, bytes};
-                    if (where == THROUGH_ROM_POINTER) arg = arg16(rom + static_cast<uint32_t>(i * bytes));
-                    if (where == THROUGH_FAR_ROM) arg = arg24(rom + static_cast<uint32_t>(i * bytes));
+                    if (where == THROUGH_ROM_POINTER) arg = arg_address(rom, static_cast<uint32_t>(i * bytes));
+                    if (where == THROUGH_FAR_ROM) arg = arg_address(rom, static_cast<uint32_t>(i * bytes), 3);
                     harness_write(program, "ft", 0, 1);
                     harness_result r = harness_call(program, f, {arg}, 1);
                     ASSERT_TRUE(r.ok) << f << ": " << r.message;

@@ -11,6 +11,7 @@
 #include "codegen/olayer.h"
 #include "codegen/stkanalysis.h"
 #include "common/assert.h"
+#include "compiler/options.h"
 #include "frontend/const.h"
 #include "translate/pcodell.h"
 
@@ -38,8 +39,10 @@ ocode_t *push_constant_byte(ocode_t *list, const attrib_record *k, int i, const 
                                          p->file));
 }
 
-// FSR2 plus k: the address of frame slot [k].
-ocode_t *push_slot_address(ocode_t *list, int32_t k, const pcodell_t *p) {
+// FSR2 plus k: the address of frame slot [k]. With one_bank_high the high
+// byte is FSR2H copied unchanged when the stack lies in one bank and k is
+// below 256: the sum then cannot carry out of the low byte.
+ocode_t *push_slot_address(ocode_t *list, int32_t k, bool one_bank_high, const pcodell_t *p) {
     if (k == 0) {
         list = pushed(list, copy_to_stack(FSR2Lsym, 0, p));
         return pushed(list, copy_to_stack(FSR2Lsym, 1, p));
@@ -47,6 +50,7 @@ ocode_t *push_slot_address(ocode_t *list, int32_t k, const pcodell_t *p) {
     list = objAppend(list, inst(ikz_opWF(MOVF, FSR2Lsym, 0, 0, 0), p));
     list = objAppend(list, inst(ikz_ADDLW(k & 0xFF), p));
     list = pushed(list, inst(ikz_MOVWF(POSTINC1sym, 0, 0), p));
+    if (one_bank_high && !stack_multi_bank_flag && (k & 0xFF00) == 0) return pushed(list, copy_to_stack(FSR2Lsym, 1, p));
     list = objAppend(list, inst(ikz_MOVLW((k >> 8) & 0xFF), p));
     list = objAppend(list, inst(ikz_opWF(ADDWFC, FSR2Lsym, 1, 0, 0), p));
     return pushed(list, inst(ikz_MOVWF(POSTINC1sym, 0, 0), p));
@@ -96,7 +100,8 @@ ocode_t *push_value(ocode_t *list, const attrib_record *v, int how, int n, bool 
         list = pushed(list, inst(ikz_MOVWF(POSTINC1sym, 0, 0), p));
         list = pushed(list, inst(ikz_CLRF(POSTINC1sym, 0, 0), p));
         break;
-    case ARG_SLOT_ADDRESS: list = push_slot_address(list, v->offset, p); break;
+    case ARG_SLOT_ADDRESS: list = push_slot_address(list, v->offset, false, p); break;
+    case ARG_SLOT_ADDRESS_SHORT: list = push_slot_address(list, v->offset, true, p); break;
     default: KZ_ASSERT(0 && "an argument kind");
     }
     return list;

@@ -30,6 +30,7 @@ enum {
     ARG_ZEXT_STACK,    // a zero-extended frame byte: MOVSF [k],POSTINC1; CLRF POSTINC1
     ARG_W_ZE,          // W with a zero high byte: MOVWF POSTINC1; CLRF POSTINC1
     ARG_SLOT_ADDRESS,  // the 16-bit address of a frame slot
+    ARG_SLOT_ADDRESS_SHORT,  // the same, FSR2H copied as the high byte when the stack lies in one bank
 };
 
 // How the callee is reached.

@@ -30,6 +30,16 @@ static ocode_t *reduce_statement(pcodell_t *tree) {
     return s_attrib_stack[0].ilist;
 }
 
+// The code of the entry's statement; the tree and its matcher records are
+// freed at once, as nothing reads a statement once its code is made, so a
+// module's trees and records are never all held at the same time.
+static ocode_t *reduce_entry(stmt_entry *entry) {
+    ocode_t *code = reduce_statement(entry->tree);
+    pcodellFreeTree(entry->tree);
+    entry->tree = nullptr;
+    return code;
+}
+
 static void append_to_section(section_record *section, ocode_t *code) {
     if (code) section->ocode = section->ocode ? objAppend(section->ocode, code) : code;
 }
@@ -47,14 +57,14 @@ static stmt_entry *generate_function(stmt_entry *entry, section_record *section,
     if (function->interrupt) tmp_enter_int();
     else if (pragma_area) tmp_enter_pragmatmp();
 
-    append_to_section(section, reduce_statement(begin));
     long begin_line = begin->line;
     const char *begin_file = begin->file;
+    append_to_section(section, reduce_entry(entry));
 
     ocode_t *body = nullptr;
     stmt_entry *end = entry->next;
     for (; end && end->tree->opcode != I_EFUNCT; end = end->next) {
-        ocode_t *code = reduce_statement(end->tree);
+        ocode_t *code = reduce_entry(end);
         if (code) body = body ? objAppend(body, code) : code;
     }
     KZ_ASSERT(end != nullptr);
@@ -62,7 +72,7 @@ static stmt_entry *generate_function(stmt_entry *entry, section_record *section,
     append_to_section(section, okzProcessFunction(body, tail->data.funct.frame_size, tail->data.funct.param_size,
                                                   tail->data.funct.sym, begin_line, begin_file, tail->line,
                                                   tail->file));
-    append_to_section(section, reduce_statement(tail));
+    append_to_section(section, reduce_entry(end));
 
     if (function->interrupt) tmp_exit_int(function->interrupt->tmp_section);
     else if (pragma_area) tmp_exit_pragmatmp(tmpdata_name);
@@ -91,7 +101,7 @@ void generate_code(stmt_entry *list) {
         } else if (tree->opcode == I_BFUNCT) {
             entry = generate_function(entry, section, tmpdata_name);
         } else {
-            KZ_ASSERT(reduce_statement(tree) == nullptr);
+            KZ_ASSERT(reduce_entry(entry) == nullptr);
         }
     }
     tmp_exit_main();

@@ -123,6 +123,12 @@ void mlib_call(pcodell_t *p, sym_record *routine) {
 
 namespace {
 
+ocode_t *call_and_pop(ocode_t *list, const attrib_record *lv, int where,
+                      int n, sym_record *routine, const pcodell_t *p) {
+  list = call_routine(list, routine, p);
+  return pop_result(list, where, lv->sym, lv->offset, n, p);
+}
+
 // The lvalue, whose code list is given, pushed as the left operand of the
 // routine and the result popped back into it; the result record becomes the
 // lvalue.
@@ -131,8 +137,7 @@ void update_in_place(ocode_t *list, const pcodell_t *p, int where, int n,
   attrib_record *lv = leaf_rec(0);
   bool through_pointer = where == LOC_FSR0 || where == LOC_TBLPTR;
   list = push_value(list, lv, push_kind(where), n, false, p);
-  list = call_routine(list, routine, p);
-  list = pop_result(list, where, lv->sym, lv->offset, n, p);
+  list = call_and_pop(list, lv, where, n, routine, p);
   attrib_record *d = result_rec();
   sym_record *sym = lv->sym;
   int32_t off = lv->offset;
@@ -233,10 +238,59 @@ void mlib_float_nonzero(pcodell_t *p) {
   result_rec()->ilist = add(list, ikz_XORLW(1), p);
 }
 
-void mlib_float_step(pcodell_t *p, int where, sym_record *routine) {
+void mlib_float_step(pcodell_t *p, int where, sym_record *routine,
+                     int value) {
   constexpr uint32_t one = 0x3F800000; // 1.0f
-  update_in_place(push_float_literal(leaf_rec(0)->ilist, one, p), p, where, 4,
-                  routine);
+  const attrib_record *x = leaf_rec(0);
+  if (value == FSTEP_IN_PLACE) {
+    update_in_place(push_float_literal(x->ilist, one, p), p, where, 4,
+                    routine);
+    return;
+  }
+  KZ_ASSERT(value == FSTEP_OLD_VALUE);
+  // The old value goes into R, the place the parent named in the result
+  // record, which keeps naming it. A banked x is copied with MOVFF before
+  // anything is pushed; every other kind reads each byte into W once and
+  // stores it both on the stack and into R, whose bank is selected first.
+  attrib_record *d = result_rec();
+  ocode_t *list = x->ilist;
+  if (where == LOC_BANKED) {
+    list = objAppend(list, movff(x->sym, x->offset, d->sym, d->offset, p));
+    for (int i = 1; i < 4; i++)
+      list = objAppend(list, movff(x->sym, x->offset + i, d->sym,
+                                   d->offset + i, p));
+    list = push_float_literal(list, one, p);
+    list = push_value(list, x, ARG_BANKED, 4, false, p);
+  } else {
+    list = objAppend(list, okzBanksel(d->sym, d->offset, p->line, p->file));
+    list = push_float_literal(list, one, p);
+    for (int i = 0; i < 4; i++) {
+      bool last = i == 3;
+      switch (where) {
+      case LOC_ACCESS:
+        list = add(list, ikz_opWF(MOVF, x->sym, x->offset + i, 0, 0), p);
+        break;
+      case LOC_STACK:
+        list = add(list, ikz_opWF_idx(MOVF, (x->offset + i) & 0xFF, 0), p);
+        break;
+      case LOC_FSR0:
+        list = add(list,
+                   ikz_opWF(MOVF, last ? INDF0sym : POSTINC0sym, 0, 0, 0), p);
+        break;
+      case LOC_TBLPTR:
+        list = add(list, last ? ikz_TBLRD() : ikz_TBLRDPOSTINC(), p);
+        list = add(list, ikz_opWF(MOVF, TABLATsym, 0, 0, 0), p);
+        break;
+      default:
+        KZ_ASSERT(0 && "a float lvalue place");
+      }
+      ocode_t *push = objInst(ikz_MOVWF(POSTINC1sym, 0, 0), p->line, p->file);
+      insert_in_stk_analysis_lst(push, +1, STK_ADJUST, nullptr);
+      list = objAppend(list, push);
+      list = add(list, ikz_MOVWF(d->sym, d->offset + i, 0), p);
+    }
+  }
+  d->ilist = call_and_pop(list, x, where, 4, routine, p);
 }
 
 } // namespace kz

@@ -44,8 +44,15 @@ void mlib_convert(pcodell_t *p, sym_record *routine);
 // bnzero: I_TSTF(marg32): the float compared with 0.0 through __eqFP, the
 // answer inverted so that Z is clear when the float is not zero.
 void mlib_float_nonzero(pcodell_t *p);
-// ++x or --x on a float (and x++ or x-- whose value is unused): 1.0 pushed
-// as the right operand, then the compound form at `where`.
-void mlib_float_step(pcodell_t *p, int where, sym_record *routine);
+// What a float step gives back.
+enum {
+  FSTEP_IN_PLACE, // ++x, --x, or x++ and x-- unused: the variable itself
+  FSTEP_OLD_VALUE // x++ or x-- used: the old value, in the RAM destination
+                  // the parent wrote into the result record
+};
+// ++x, --x, x++ or x-- on a float: 1.0 pushed as the right operand, then
+// the compound form at `where`; with FSTEP_OLD_VALUE x's old value is
+// copied into the destination on the way (its four bytes in one bank).
+void mlib_float_step(pcodell_t *p, int where, sym_record *routine, int value);
 
 } // namespace kz

@@ -359,6 +359,10 @@ std::vector<int64_t> reference_costs(const pcodell_t *p) {
 // ---------------------------------------------------------------------------
 // Trees built from a pattern, with every datum a condition may read.
 
+// A switch node holds its case list where other statements hold their own
+// data, so only a switch gets one.
+bool is_switch(const pcodell_t *n) { return n->opcode >= I_SWITCH8 && n->opcode <= I_SWITCH32; }
+
 struct built_tree {
     pcodell_t *root = nullptr;
     std::map<std::string, pcodell_t *> nodes;  // by path, "p" the root
@@ -366,6 +370,7 @@ struct built_tree {
         for (auto &[path, n] : nodes) {
             free(n->data.expr.var.sym->data.var.type);
             free(n->data.expr.var.sym);
+            if (!is_switch(n)) continue;
             for (case_entry *c = n->data.sw.context->cases, *next; c; c = next) {
                 next = c->next;
                 free(c);
@@ -376,15 +381,15 @@ struct built_tree {
     }
 };
 
-// Each node gets its own symbol with a type and its own empty case list, so
-// that any rule may read them.
+// Each node gets its own symbol with a type, and each switch its own empty
+// case list, so that any rule may read them.
 pcodell_t *build_node(const pattern &pat, const std::string &path, built_tree &t) {
     pcodell_t *n = pcodell_create(pat.code, nullptr, nullptr, 1, "t.c");
     t.nodes[path.empty() ? "p" : path] = n;
     sym_record *s = zalloc_record<sym_record>();
     s->data.var.type = zalloc_record<type_record>();
     n->data.expr.var.sym = s;
-    n->data.sw.context = zalloc_record<switch_context>();
+    if (is_switch(n)) n->data.sw.context = zalloc_record<switch_context>();
     n->state = fresh_state();
     if (!pat.is_operator) {
         n->state->cost[nt_number(pat.name)] = 0;
@@ -450,6 +455,10 @@ void set_variable(built_tree &t, const variable &v, int64_t value) {
     else if (v.what == "symoffset") n->data.expr.var.sym->data.var.offset = value;
     else if (v.what == "volatile") n->data.expr.var.sym->data.var.type->is_volatile = value ? 1 : 0;
     else {
+        if (!is_switch(n)) {
+            ADD_FAILURE() << "a case count on a node that is no switch: " << v.path;
+            return;
+        }
         switch_context *s = n->data.sw.context;
         while (s->cases) {
             case_entry *c = s->cases;

@@ -328,8 +328,8 @@ TEST(GrammarLabelDeathTest, LabelStops) {
 
 TEST(GrammarLabelDeathTest, NotBuiltActionNamesItsRule) {
     pcodell_t *p = tree(I_MOV8);
-    EXPECT_DEATH(_action_2_tbl[4371](p),
-                 "rule 4371 \\(rv32ram16: I_PSTDECFROM\\(rv32tblptr\\)\\) has no code generator yet\n"
+    EXPECT_DEATH(_action_2_tbl[1194](p),
+                 "rule 1194 \\(v8ram8: I_C16TO8\\(I_DIV16S\\(v16ram8,I_CNST16\\)\\)\\) has no code generator yet\n"
                  "Internal compiler error");
     pcodellFreeTree(p);
 }

@@ -5,6 +5,7 @@
 // to what the rule leaves on the stack.
 #include "action_fixture.h"
 #include "codegen/stkanalysis.h"
+#include "compiler/options.h"
 #include "translate/pcodell.h"
 
 namespace codegen_test {
@@ -39,6 +40,40 @@ protected:
     return r;
   }
 };
+
+// The pushes of 1.0, the right operand of a float step.
+const lines one_pushed = {"movlw 0",   "movwf POSTINC1, 0", "movlw 0",
+                          "movwf POSTINC1, 0", "movlw 128", "movwf POSTINC1, 0",
+                          "movlw 63",  "movwf POSTINC1, 0"};
+
+lines joined(std::initializer_list<lines> parts) {
+  lines all;
+  for (const lines &part : parts)
+    all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// Each byte of a float read into W by `reads[i]`, pushed and stored into
+// the destination byte sym + base + i.
+lines copied_while_pushed(const std::vector<lines> &reads,
+                          const std::string &sym, int base,
+                          const std::string &access) {
+  lines all;
+  for (int i = 0; i < 4; i++) {
+    all.insert(all.end(), reads[i].begin(), reads[i].end());
+    all.push_back("movwf POSTINC1, 0");
+    int off = base + i;
+    all.push_back("movwf " + sym + (off ? " + " + std::to_string(off) : "") +
+                  ", " + access);
+  }
+  return all;
+}
+
+// The records of a float step: eight pushes, the call, the four pops.
+std::vector<std::string> step_records(const char *routine) {
+  return {"1", "1", "1", "1", "1", "1", "1", "1", std::string("call ") + routine,
+          "-1", "-1", "-1", "-1"};
+}
 
 TEST_F(Mlib, Sequences) {
   struct row {
@@ -199,11 +234,134 @@ TEST_F(Mlib, Sequences) {
         "movf POSTDEC1, 1, 0", "movff POSTDEC1 / h + 3",
         "movff POSTDEC1 / h + 2", "movff POSTDEC1 / h + 1", "movff INDF1 / h"},
        {"1", "1", "1", "1", "call __mulFP", "-1", "-1", "-1", "-1"}},
+      {"y = x++, x in access RAM, y banked",
+       4357,
+       place(h, 4),
+       {at(0, g, 0)},
+       joined({{"OC_LABEL: K1", "movlb high( h + 4 )"},
+               one_pushed,
+               copied_while_pushed({{"movf g, 0, 0"},
+                                    {"movf g + 1, 0, 0"},
+                                    {"movf g + 2, 0, 0"},
+                                    {"movf g + 3, 0, 0"}},
+                                   "h", 4, "1"),
+               {"call __addFP, 0 / __addFP", "movf POSTDEC1, 1, 0",
+                "movff POSTDEC1 / g + 3", "movff POSTDEC1 / g + 2",
+                "movff POSTDEC1 / g + 1", "movff INDF1 / g"}}),
+       step_records("__addFP")},
+      {"y = x--, x banked, y in access RAM",
+       4368,
+       place(g, 4),
+       {at(0, h, 2)},
+       joined({{"OC_LABEL: K1", "movff h + 2 / g + 4", "movff h + 3 / g + 5",
+                "movff h + 4 / g + 6", "movff h + 5 / g + 7"},
+               one_pushed,
+               {"movff h + 2 / POSTINC1", "movff h + 3 / POSTINC1",
+                "movff h + 4 / POSTINC1", "movff h + 5 / POSTINC1",
+                "call __subFP, 0 / __subFP", "movf POSTDEC1, 1, 0",
+                "movff POSTDEC1 / h + 5", "movff POSTDEC1 / h + 4",
+                "movff POSTDEC1 / h + 3", "movff INDF1 / h + 2"}}),
+       step_records("__subFP")},
+      {"y = x++, x in the frame",
+       4359,
+       place(h, 0),
+       {at(0, nullptr, 2)},
+       joined({{"OC_LABEL: K1", "movlb high( h )"},
+               one_pushed,
+               copied_while_pushed({{"movf 2, 0, 0"},
+                                    {"movf 3, 0, 0"},
+                                    {"movf 4, 0, 0"},
+                                    {"movf 5, 0, 0"}},
+                                   "h", 0, "1"),
+               {"call __addFP, 0 / __addFP", "movf POSTDEC1, 1, 0",
+                "movf POSTDEC1, 0, 0", "movwf 5, 0", "movf POSTDEC1, 0, 0",
+                "movwf 4, 0", "movf POSTDEC1, 0, 0", "movwf 3, 0",
+                "movf INDF1, 0, 0", "movwf 2, 0"}}),
+       step_records("__addFP")},
+      {"y = (*p)--, through FSR0",
+       4370,
+       place(h, 4),
+       {at(0, nullptr, 0)},
+       joined({{"OC_LABEL: K1", "movlb high( h + 4 )"},
+               one_pushed,
+               copied_while_pushed({{"movf POSTINC0, 0, 0"},
+                                    {"movf POSTINC0, 0, 0"},
+                                    {"movf POSTINC0, 0, 0"},
+                                    {"movf INDF0, 0, 0"}},
+                                   "h", 4, "1"),
+               {"call __subFP, 0 / __subFP", "movf POSTDEC1, 1, 0",
+                "movff POSTDEC1 / POSTDEC0", "movff POSTDEC1 / POSTDEC0",
+                "movff POSTDEC1 / POSTDEC0", "movff INDF1 / INDF0"}}),
+       step_records("__subFP")},
+      {"y = x++, x in program memory, y in access RAM",
+       4361,
+       place(g, 0),
+       {at(0, nullptr, 0)},
+       joined({{"OC_LABEL: K1", "movlb high( g )"},
+               one_pushed,
+               copied_while_pushed({{"tblrdpostinc", "movf TABLAT, 0, 0"},
+                                    {"tblrdpostinc", "movf TABLAT, 0, 0"},
+                                    {"tblrdpostinc", "movf TABLAT, 0, 0"},
+                                    {"tblrd", "movf TABLAT, 0, 0"}},
+                                   "g", 0, "0"),
+               {"call __addFP, 0 / __addFP", "movf POSTDEC1, 1, 0",
+                "movff POSTDEC1 / TABLAT", "tblwtpostdec",
+                "movff POSTDEC1 / TABLAT", "tblwtpostdec",
+                "movff POSTDEC1 / TABLAT", "tblwtpostdec",
+                "movff INDF1 / TABLAT", "tblwt"}}),
+       step_records("__addFP")},
   };
   for (const row &r : rows) {
     auto [code, records] = emitted(r.rule, r.result, r.leaves);
     EXPECT_EQ(code, r.code) << r.what;
     EXPECT_EQ(records, r.records) << r.what;
+  }
+}
+
+// The address of a frame slot as a runtime operand: FSR2H is copied as the
+// high byte when the stack lies in one bank and the offset is below 256;
+// otherwise the carry of the low byte is added in.
+TEST_F(Mlib, SlotAddressOperand) {
+  struct {
+    int32_t k;
+    int multi_bank;
+    lines code;
+  } rows[] = {
+      {0, 1, {"OC_LABEL: K1", "movff FSR2L / POSTINC1",
+              "movff FSR2L + 1 / POSTINC1"}},
+      {5, 0, {"OC_LABEL: K1", "movf FSR2L, 0, 0", "addlw 5", "movwf POSTINC1, 0",
+              "movff FSR2L + 1 / POSTINC1"}},
+      {5, 1, {"OC_LABEL: K1", "movf FSR2L, 0, 0", "addlw 5", "movwf POSTINC1, 0",
+              "movlw 0", "addwfc FSR2L + 1, 0, 0", "movwf POSTINC1, 0"}},
+      {0x104, 0, {"OC_LABEL: K1", "movf FSR2L, 0, 0", "addlw 4",
+                  "movwf POSTINC1, 0", "movlw 1", "addwfc FSR2L + 1, 0, 0",
+                  "movwf POSTINC1, 0"}},
+  };
+  for (const auto &r : rows) {
+    stack_multi_bank_flag = r.multi_bank;
+    auto [code, records] = emitted(4171, {}, {at(0, nullptr, r.k)});
+    stack_multi_bank_flag = 0;
+    EXPECT_EQ(code, r.code) << r.k << " " << r.multi_bank;
+    EXPECT_EQ(records, std::vector<std::string>({"1", "1"})) << r.k;
+  }
+}
+
+// A float x++ or x-- used as a value leaves the result record naming the
+// destination the parent gave it (the old value is there), not x.
+TEST_F(Mlib, FloatStepValueStaysInTheDestination) {
+  struct {
+    int rule;
+    std::vector<leaf_reduction> leaves;
+  } rows[] = {{4357, {at(0, g, 0)}},       {4358, {at(0, h, 0)}},
+              {4359, {at(0, nullptr, 2)}}, {4360, {at(0, nullptr, 0)}},
+              {4361, {at(0, nullptr, 0)}}, {4367, {at(0, g, 0)}},
+              {4368, {at(0, h, 0)}},       {4369, {at(0, nullptr, 2)}},
+              {4370, {at(0, nullptr, 0)}}, {4371, {at(0, nullptr, 0)}}};
+  for (auto &r : rows) {
+    attrib_record out = run(r.rule, node(I_NOP), place(h, 4), r.leaves);
+    EXPECT_EQ(out.sym, h) << r.rule;
+    EXPECT_EQ(out.offset, 4) << r.rule;
+    objFree(out.ilist);
   }
 }
 

@@ -333,6 +333,57 @@ TEST_F(Code, BlocksTakeTheirAddressesFromTheLineNumbers) {
     EXPECT_EQ(sym_at(c.get(), eb2).n_value, 0x104u);
 }
 
+// A function whose body is one MOVLW at each of the given lines.
+ocode_t *function_of(sym_record *f, long begin, const std::vector<long> &lines, long end) {
+    code c;
+    c.line = begin;
+    c.begin(f);
+    for (long line : lines) {
+        c.line = line;
+        c.inst(ikz_MOVLW(1));
+    }
+    c.line = end;
+    c.end(f);
+    return c.head;
+}
+
+TEST_F(Emitter, BlocksFindTheirAddressesWhenLinesRunOutOfOrder) {
+    // A loop's code comes back to earlier lines: entries for lines 11, 14,
+    // 12, 13, 11 and 18 at addresses 0 to 10. A block begins at the first
+    // entry (in code order) at or after its line and ends at the highest
+    // address at or before its last line; a block that would end before it
+    // begins gets 0 for both, and one with no entry at or after its line
+    // keeps the begin it had.
+    sym_record *h = function("h");
+    sym_begin_function(h, 10, SRC);
+    sym_begin_block(10, SRC);
+    sym_begin_block(12, SRC);
+    sym_end_block(13, SRC);
+    sym_begin_block(15, SRC);
+    sym_end_block(16, SRC);
+    sym_begin_block(19, SRC);
+    sym_end_block(19, SRC);
+    sym_end_block(20, SRC);
+    sym_end_function(h, 20, SRC);
+    place_code(function_of(h, 10, {11, 14, 12, 13, 11, 18}, 20));
+    coff_ptr coff = write_and_read();
+    ASSERT_NE(coff, nullptr);
+    const struct {
+        uint32_t begin, end;
+    } blocks[] = {{0, 10}, {2, 8}, {0, 0}, {0, 10}};  // outer, 12-13, 15-16, 19
+    std::vector<int32_t> bbs, ebs;
+    for (int32_t i = find_symbol(coff.get(), ".bb"); i >= 0; i = find_symbol(coff.get(), ".bb", i + 1)) bbs.push_back(i);
+    for (int32_t i = find_symbol(coff.get(), ".eb"); i >= 0; i = find_symbol(coff.get(), ".eb", i + 1)) ebs.push_back(i);
+    ASSERT_EQ(bbs.size(), 4u);
+    ASSERT_EQ(ebs.size(), 4u);
+    // The .eb entries come innermost first: 12-13, 15-16, 19, then the outer block.
+    const int eb_of[] = {3, 0, 1, 2};
+    for (int b = 0; b < 4; b++) {
+        EXPECT_EQ(sym_at(coff.get(), bbs[b]).n_value, blocks[b].begin) << "block " << b;
+        EXPECT_EQ(sym_at(coff.get(), ebs[eb_of[b]]).n_value, blocks[b].end) << "block " << b;
+    }
+}
+
 TEST_F(Code, StackUsageRecordsBecomeRelocationsAtTheirInstruction) {
     // Only with -sa; a second record on one node is not written.
     stk_analysis_flag = 1;
@@ -554,6 +605,27 @@ TEST_F(Emitter, TooManyRelocationsDropThemWithAnError) {
     coff_ptr c(coff_read(path().c_str()));
     ASSERT_NE(c, nullptr) << "the file is still written";
     EXPECT_EQ(section_named(c.get(), ".idata_prog.o")->header.s_nreloc, 0);
+}
+
+TEST_F(Emitter, TooManyLineNumbersDropThemWithAnError) {
+    // 65536 instructions with a line each in one code section; the other
+    // section keeps its own.
+    sym_record *f = function("f"), *g = function("g");
+    define(f, 1, 3);
+    sym_record *other = sym_enter_section(CODE_SCN, "other", 0, 0, 0, 0, 0);
+    define(g, 4, 5);
+    place_code(function_of(f, 1, std::vector<long>(65536, 2), 3));
+    place_code(function_of(g, 4, {4}, 5), other->data.section);
+    std::string out = write(path());
+    EXPECT_EQ(message_numbers(out), std::vector<int>{1070}) << out;
+    EXPECT_NE(out.find("too many line numbers in section '.code_prog.o'"), std::string::npos) << out;
+    coff_ptr coff(coff_read(path().c_str()));
+    ASSERT_NE(coff, nullptr) << "the file is still written";
+    EXPECT_EQ(section_named(coff.get(), ".code_prog.o")->header.s_nlnno, 0);
+    const coff_section *kept = section_named(coff.get(), "other");
+    ASSERT_NE(kept, nullptr);
+    ASSERT_EQ(kept->header.s_nlnno, 1);
+    EXPECT_EQ(kept->linenos[0].l_lnno, 4);
 }
 
 }  // namespace
