@@ -132,8 +132,8 @@ void harness_write_rom(harness_program &program, const std::string &name, uint32
                        uint32_t offset = 0);
 void harness_write_rom(harness_program &program, const std::string &name, const harness_arg &value);
 // The address of a symbol in this one build; fails the test when it is
-// not there. An address handed to the program goes through arg_address or
-// harness_write_address instead, so that each build gets its own.
+// not there. An address handed to the program is an arg_address instead
+// (as an argument or a stored value), so that each build gets its own.
 uint32_t harness_address(const harness_program &program, const std::string &name);
 
 // The unsigned C integer type of a width in bytes (1 to 4) in this dialect.

@@ -71,38 +71,13 @@ void skew(void)
     EXPECT_NE(r.message.find("returned with FSR1 0xd01"), std::string::npos) << r.message;
 }
 
-harness_options every_setting() {
-    harness_options every;
-    every.each_optimization = true;
-    return every;
-}
-
-TEST(Harness, TheSwitchCompilesAtEachOptimizationSettingAndComparesTheRuns) {
-    harness_program program =
-        harness_build("unsigned char g;\nunsigned char lower(unsigned char a, unsigned char b) { if (a < b) return a; "
-                      "return b; }\n",
-                      every_setting());
-    ASSERT_TRUE(program.ok) << program.error;
-    ASSERT_EQ(program.variants.size(), harness_optimization_settings().size());
-    EXPECT_EQ(program.variants[0].setting, "-O-");
-    harness_write(program, "g", 0x5A, 1);
-    for (const harness_program &v : program.variants) EXPECT_EQ(sim_read_data(v.machine, harness_address(v, "g")), 0x5A);
-    // A byte written into the default build directly reaches the others
-    // before the next call.
-    sim_write_data(program.machine, harness_address(program, "g"), 0x33);
-    harness_result r = harness_call(program, "lower", {arg8(7), arg8(3)}, 1);
-    ASSERT_TRUE(r.ok) << r.message;
-    EXPECT_EQ(r.value, 3u);
-    EXPECT_EQ(harness_read(program, "g", 1), 0x33u);
-}
-
-// Code has another size at each setting, and a program-memory section the
-// linker places after the code moves with it: a pointer handed to the
-// program, a pointer read back and a program-memory write each go to the
-// build's own object.
-TEST(Harness, AddressesAndProgramMemoryAreEachBuildsOwn) {
-    harness_program program = harness_build(R"(
+// One program compiled at every setting, whatever the environment says,
+// for both tests of the switch (each build is one more compiler run). Code
+// has another size at each setting, and the program-memory section the
+// linker places after the code moves with it.
+const char *const every_setting_source = R"(
 unsigned char g, h;
+unsigned char lower(unsigned char a, unsigned char b) { if (a < b) return a; return b; }
 void busy(unsigned char a) { g = 0; h = 0; if (a > 5) { g = 1; if (a > 100) h = 1; } else { g = a; } }
 rom unsigned char *rp;
 rom unsigned char * rom rrp = 0;
@@ -113,33 +88,67 @@ unsigned char rnext(void) { return *rrp++; }
 rom unsigned char table[4] = {0x11, 0x22, 0x33, 0x44};
 #pragma romdata
 rom unsigned char *element(unsigned char i) { return &table[i]; }
-)",
-                                            every_setting());
-    ASSERT_TRUE(program.ok) << program.error;
-    uint32_t table = harness_address(program, "table");
+)";
+
+struct HarnessEverySetting : testing::Test {
+    static harness_program *program;
+    static void SetUpTestSuite() {
+        harness_options every;
+        every.each_optimization = true;
+        program = new harness_program(harness_build(every_setting_source, every));
+    }
+    static void TearDownTestSuite() {
+        delete program;
+        program = nullptr;
+    }
+};
+harness_program *HarnessEverySetting::program = nullptr;
+
+TEST_F(HarnessEverySetting, TheSwitchCompilesAtEachOptimizationSettingAndComparesTheRuns) {
+    harness_program &p = *program;
+    ASSERT_TRUE(p.ok) << p.error;
+    ASSERT_EQ(p.variants.size(), harness_optimization_settings().size());
+    EXPECT_EQ(p.variants[0].setting, "-O-");
+    harness_write(p, "g", 0x5A, 1);
+    for (const harness_program &v : p.variants) EXPECT_EQ(sim_read_data(v.machine, harness_address(v, "g")), 0x5A);
+    // A byte written into the default build directly reaches the others
+    // before the next call.
+    sim_write_data(p.machine, harness_address(p, "g"), 0x33);
+    harness_result r = harness_call(p, "lower", {arg8(7), arg8(3)}, 1);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.value, 3u);
+    EXPECT_EQ(harness_read(p, "g", 1), 0x33u);
+}
+
+// A pointer handed to the program, a pointer read back or returned and a
+// program-memory write each go to the build's own object.
+TEST_F(HarnessEverySetting, AddressesAndProgramMemoryAreEachBuildsOwn) {
+    harness_program &p = *program;
+    ASSERT_TRUE(p.ok) << p.error;
+    uint32_t table = harness_address(p, "table");
     bool moved = false;
-    for (const harness_program &v : program.variants) moved |= harness_address(v, "table") != table;
+    for (const harness_program &v : p.variants) moved |= harness_address(v, "table") != table;
     ASSERT_TRUE(moved) << "the table lies at one address in every build: nothing here tells builds apart";
 
-    harness_write_rom(program, "table", 0xA5, 1, 2);
-    EXPECT_EQ(harness_read_rom(program, "table", 4), 0x44A52211u);
-    harness_result r = harness_call(program, "at", {arg_address("table", 2)}, 1);
+    harness_write_rom(p, "table", 0xA5, 1, 2);
+    EXPECT_EQ(harness_read_rom(p, "table", 4), 0x44A52211u);
+    harness_result r = harness_call(p, "at", {arg_address("table", 2)}, 1);
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.value, 0xA5u);
 
-    harness_write(program, "rp", arg_address("table", 1));
-    r = harness_call(program, "next", {}, 1);
+    harness_write(p, "rp", arg_address("table", 1));
+    r = harness_call(p, "next", {}, 1);
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.value, 0x22u);
-    EXPECT_EQ(harness_read_address(program, "rp", "table", 2), 2u);
+    EXPECT_EQ(harness_read_address(p, "rp", "table", 2), 2u);
 
-    harness_write_rom(program, "rrp", arg_address("table", 3));
-    r = harness_call(program, "rnext", {}, 1);
+    harness_write_rom(p, "rrp", arg_address("table", 3));
+    r = harness_call(p, "rnext", {}, 1);
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.value, 0x44u);
-    EXPECT_EQ(harness_read_rom_address(program, "rrp", "table", 2), 4u);
+    EXPECT_EQ(harness_read_rom_address(p, "rrp", "table", 2), 4u);
 
-    r = harness_call_address(program, "element", {arg8(3)}, 2, "table");
+    r = harness_call_address(p, "element", {arg8(3)}, 2, "table");
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.value, 3u);
 }

@@ -80,6 +80,13 @@ ocode_t *call_routine(ocode_t *list, sym_record *routine, const pcodell_t *p) {
   return objAppend(list, c);
 }
 
+// W pushed: MOVWF POSTINC1, recorded +1.
+ocode_t *push_w(ocode_t *list, const pcodell_t *p) {
+  ocode_t *push = objInst(ikz_MOVWF(POSTINC1sym, 0, 0), p->line, p->file);
+  insert_in_stk_analysis_lst(push, +1, STK_ADJUST, nullptr);
+  return objAppend(list, push);
+}
+
 // The ARG_* push form of an lvalue place.
 int push_kind(int where) {
   switch (where) {
@@ -153,9 +160,7 @@ void update_in_place(ocode_t *list, const pcodell_t *p, int where, int n,
 ocode_t *push_float_literal(ocode_t *list, uint32_t bits, const pcodell_t *p) {
   for (int i = 0; i < 4; i++) {
     list = add(list, ikz_MOVLW((bits >> (8 * i)) & 0xFF), p);
-    ocode_t *f = objInst(ikz_MOVWF(POSTINC1sym, 0, 0), p->line, p->file);
-    insert_in_stk_analysis_lst(f, +1, STK_ADJUST, nullptr);
-    list = objAppend(list, f);
+    list = push_w(list, p);
   }
   return list;
 }
@@ -199,9 +204,7 @@ void mlib_bitfield_compound(pcodell_t *p, int where, int is_signed,
         list, objBTFBCLiteral(WREGsym, 0, 0, width - 1, 2, p->line, p->file));
     list = add(list, ikz_IORLW(~m & 0xFF), p);
   }
-  ocode_t *push = objInst(ikz_MOVWF(POSTINC1sym, 0, 0), p->line, p->file);
-  insert_in_stk_analysis_lst(push, +1, STK_ADJUST, nullptr);
-  list = objAppend(list, push);
+  list = push_w(list, p);
   list = call_routine(list, routine, p);
   list = objAppend(list, call_pop_argframe(1, p->line, p->file));
   for (int i = 0; i < pos; i++)
@@ -255,10 +258,8 @@ void mlib_float_step(pcodell_t *p, int where, sym_record *routine,
   attrib_record *d = result_rec();
   ocode_t *list = x->ilist;
   if (where == LOC_BANKED) {
-    list = objAppend(list, movff(x->sym, x->offset, d->sym, d->offset, p));
-    for (int i = 1; i < 4; i++)
-      list = objAppend(list, movff(x->sym, x->offset + i, d->sym,
-                                   d->offset + i, p));
+    list = objAppend(list, okzMovFFX(4, x->sym, x->offset, d->sym, d->offset,
+                                     p->line, p->file));
     list = push_float_literal(list, one, p);
     list = push_value(list, x, ARG_BANKED, 4, false, p);
   } else {
@@ -284,9 +285,7 @@ void mlib_float_step(pcodell_t *p, int where, sym_record *routine,
       default:
         KZ_ASSERT(0 && "a float lvalue place");
       }
-      ocode_t *push = objInst(ikz_MOVWF(POSTINC1sym, 0, 0), p->line, p->file);
-      insert_in_stk_analysis_lst(push, +1, STK_ADJUST, nullptr);
-      list = objAppend(list, push);
+      list = push_w(list, p);
       list = add(list, ikz_MOVWF(d->sym, d->offset + i, 0), p);
     }
   }

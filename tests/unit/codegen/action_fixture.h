@@ -135,4 +135,42 @@ protected:
     sym_record *marker[3] = {};
 };
 
+// Tables of one rule's actions run on given leaf records, for rules whose
+// leaves need no in-order action: the listing the actions give, with the
+// leaves' own code shown as <0>, <1>. Base is the fixture of the rules.
+template <class Base>
+class Sequences : public Base {
+protected:
+    // The listing of the rule's pre- and post-order actions on node p;
+    // result is what the consumer wrote into the result record before the
+    // reduction, leaves the leaves' records, left to right.
+    static lines sequence_listing(int rule, pcodell_t *p, const attrib_record &result,
+                                  const std::vector<attrib_record> &leaves) {
+        s_attrib_stack[0] = result;
+        for (size_t i = 0; i < leaves.size(); i++) {
+            s_attrib_stack[1 + i] = leaves[i];
+            s_attrib_stack[1 + i].ilist = objInst(ikz_MOVLW(0xA0 + static_cast<int>(i)), 1, "t.c");
+        }
+        s_attrib_stack_tos = &s_attrib_stack[1];
+        if (_action_0_tbl[rule]) _action_0_tbl[rule](p);
+        _action_2_tbl[rule](p);
+        s_attrib_stack_tos = &s_attrib_stack[0];
+        lines text = with_label_names(listing(s_attrib_stack[0].ilist));
+        for (std::string &line : text)
+            for (int i = 0; i < 2; i++)
+                if (line == "movlw " + std::to_string(0xA0 + i)) line = "<" + std::to_string(i) + ">";
+        objFree(s_attrib_stack[0].ilist);
+        return text;
+    }
+    // A record in a place: sym null for the frame slot at the offset.
+    static attrib_record at(sym_record *sym, int32_t offset) {
+        attrib_record r{};
+        r.sym = sym;
+        r.offset = offset;
+        return r;
+    }
+    static attrib_record slot(int32_t k) { return at(nullptr, k); }
+    static attrib_record none() { return attrib_record{}; }
+};
+
 }  // namespace codegen_test

@@ -8,6 +8,7 @@
 #include "codegen/genkz-8.h"
 #include "codegen/grammar/actions.h"
 #include "codegen/grammar/reduce.h"
+#include "action_fixture.h"
 #include "emit_fixture.h"
 #include "rule_operands_fixture.h"
 #include "grammar_test_util.h"
@@ -282,36 +283,13 @@ struct sequence_case {
     lines expected;
 };
 
-class Arith16Sequences : public Arith16 {
+class Arith16Sequences : public Sequences<Arith16> {
 protected:
     lines listing_of(const sequence_case &row) {
         rule_shape s = shape_of(data_rules()[row.rule]);
         int values[2] = {1, 1};
-        pcodell_t *p = tree(s, row.cop, values);
-        s_attrib_stack[0] = row.result;
-        for (size_t i = 0; i < row.leaves.size(); i++) {
-            s_attrib_stack[1 + i] = row.leaves[i];
-            s_attrib_stack[1 + i].ilist = inst(ikz_MOVLW(0xA0 + static_cast<int>(i)));
-        }
-        s_attrib_stack_tos = &s_attrib_stack[1];
-        if (_action_0_tbl[row.rule]) _action_0_tbl[row.rule](p);
-        _action_2_tbl[row.rule](p);
-        s_attrib_stack_tos = &s_attrib_stack[0];
-        lines text = listing(s_attrib_stack[0].ilist);
-        for (std::string &line : text)
-            for (int i = 0; i < 2; i++)
-                if (line == "movlw " + std::to_string(0xA0 + i)) line = "<" + std::to_string(i) + ">";
-        objFree(s_attrib_stack[0].ilist);
-        return text;
+        return sequence_listing(row.rule, tree(s, row.cop, values), row.result, row.leaves);
     }
-    static attrib_record at(sym_record *sym, int32_t offset) {
-        attrib_record r{};
-        r.sym = sym;
-        r.offset = offset;
-        return r;
-    }
-    static attrib_record slot(int32_t k) { return at(nullptr, k); }
-    static attrib_record none() { return attrib_record{}; }
     static attrib_record constant(int32_t value) {
         attrib_record r{};
         r.gcnst.value = value;

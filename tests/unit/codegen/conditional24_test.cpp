@@ -4,7 +4,7 @@
 // records of the forms that pop a pushed operand.
 #include <functional>
 
-#include "action_fixture.h"
+#include "compare_fixture.h"
 #include "frontend/const.h"
 #include "sim_code.h"
 #include "translate/pcodell.h"
@@ -12,20 +12,8 @@
 namespace codegen_test {
 namespace {
 
-class Conditional24 : public Actions {
+class Conditional24 : public Compares {
 protected:
-    // The operands of the tables: K1 and K2 at their own places. A value in
-    // W (wregZE, or the byte under I_C8TO24S) has only its code.
-    enum kind { RAM8, RAM16, STK, SFR, FSR0, TBLPTR, MARG, W, NONE };
-    leaf_reduction operand(kind k, int i) {
-        switch (k) {
-        case RAM8: return at(i, g, 1);
-        case RAM16: return at(i, h, 2);
-        case STK: return at(i, nullptr, i == 0 ? 3 : 5);
-        case SFR: return at(i, PRODLsym, 0);
-        default: return at(i, nullptr, 0);
-        }
-    }
     static pcodell_t *cnst(int opcode, uint32_t value) {
         pcodell_t *c = pcodell_create(opcode, nullptr, nullptr, 7, "u.c");
         c->data.expr.cnst.type = opcode == I_CNST24 ? CONST_SHORT_LONG : CONST_LONG;
@@ -39,39 +27,10 @@ protected:
         };
     }
 
-    struct row {
-        int rule;
-        kind left, right;  // NONE: a constant node (with `constant`) or a constant
-                           // leaf (`constant_leaf`)
-        lines expected;
-        leaf_reduction constant_leaf = nullptr;
-        uint32_t constant = 0;
-        std::vector<int> stack = {};  // the stack-usage deltas recorded
-    };
-
     // Rules of n-byte operands.
     void check(int n, const std::vector<row> &rows) {
-        int opcode = n == 3 ? I_LT24S : I_LT32S, cnst_op = n == 3 ? I_CNST24 : I_CNST32;
-        for (const row &r : rows) {
-            StkAdjListStartPtr = StkAdjListPtr = nullptr;
-            std::vector<leaf_reduction> leaves;
-            pcodell_t *left = nullptr, *right = nullptr;
-            if (r.left != NONE)
-                leaves.push_back(operand(r.left, 0));
-            else if (r.constant_leaf)
-                leaves.push_back(r.constant_leaf);
-            else
-                left = cnst(cnst_op, r.constant);
-            if (r.right != NONE)
-                leaves.push_back(operand(r.right, static_cast<int>(leaves.size())));
-            else if (r.constant_leaf)
-                leaves.push_back(r.constant_leaf);
-            else if (r.left != NONE)
-                right = cnst(cnst_op, r.constant);
-            pcodell_t *p = node(opcode, left, right);
-            EXPECT_EQ(listing_of(r.rule, p, attrib_record{}, leaves), r.expected) << "rule " << r.rule;
-            EXPECT_EQ(stack_deltas(), r.stack) << "rule " << r.rule;
-        }
+        int cnst_op = n == 3 ? I_CNST24 : I_CNST32;
+        check_rows(n == 3 ? I_LT24S : I_LT32S, [cnst_op](uint32_t value) { return cnst(cnst_op, value); }, rows);
     }
 };
 

@@ -1,51 +1,17 @@
 // The 8-bit compares, equality tests and tests for non-zero: the sequence
 // each rule's actions build from its operands' records, with the leaves'
 // code (K1, K2) where each rule places it.
-#include "action_fixture.h"
+#include "compare_fixture.h"
 #include "frontend/const.h"
 #include "translate/pcodell.h"
 
 namespace codegen_test {
 namespace {
 
-class Conditional8 : public Actions {
+class Conditional8 : public Compares {
 protected:
-    // The operands of the tables: K1 and K2 at their own places.
-    enum kind { RAM8, RAM16, STK, SFR, FSR0, TBLPTR, MARG, W, NONE };
-    leaf_reduction operand(kind k, int i) {
-        switch (k) {
-        case RAM8: return at(i, g, 1);
-        case RAM16: return at(i, h, 2);
-        case STK: return at(i, nullptr, i == 0 ? 3 : 5);
-        case SFR: return at(i, PRODLsym, 0);
-        default: return at(i, nullptr, 0);
-        }
-    }
-
-    struct row {
-        int rule;
-        kind left, right;  // NONE: a constant node (with `constant`) or a gcnst leaf (`gcnst`)
-        lines expected;
-        leaf_reduction gcnst = nullptr;
-        int constant = 0;
-        std::vector<int> stack = {};  // the stack-usage deltas recorded
-    };
-
     void check(const std::vector<row> &rows) {
-        for (const row &r : rows) {
-            StkAdjListStartPtr = StkAdjListPtr = nullptr;
-            std::vector<leaf_reduction> leaves;
-            pcodell_t *left = nullptr, *right = nullptr;
-            if (r.left != NONE) leaves.push_back(operand(r.left, 0));
-            else if (r.gcnst) leaves.push_back(r.gcnst);
-            else left = cnst8(r.constant);
-            if (r.right != NONE) leaves.push_back(operand(r.right, static_cast<int>(leaves.size())));
-            else if (r.gcnst) leaves.push_back(r.gcnst);
-            else if (r.left != NONE) right = cnst8(r.constant);
-            pcodell_t *p = node(I_LT8S, left, right);
-            EXPECT_EQ(listing_of(r.rule, p, attrib_record{}, leaves), r.expected) << "rule " << r.rule;
-            EXPECT_EQ(stack_deltas(), r.stack) << "rule " << r.rule;
-        }
+        check_rows(I_LT8S, [](uint32_t value) { return cnst8(static_cast<int>(value)); }, rows);
     }
 };
 

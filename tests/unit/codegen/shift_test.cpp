@@ -8,6 +8,7 @@
 #include "codegen/genkz-8.h"
 #include "codegen/grammar/actions.h"
 #include "codegen/grammar/reduce.h"
+#include "action_fixture.h"
 #include "emit_fixture.h"
 #include "grammar_test_util.h"
 #include "translate/pcodell.h"
@@ -404,37 +405,15 @@ struct sequence_case {
     lines expected;
 };
 
-class ShiftSequences : public Shift {
+class ShiftSequences : public Sequences<Shift> {
 protected:
     lines listing_of(const sequence_case &row) {
         shape s = shape_of(data_rules()[row.rule]);
         pcodell_t *kids[2] = {grammar_test::cnst(I_CNST8, 1), grammar_test::cnst(I_CNST8, row.count)};
         pcodell_t *op = pcodell_create(s.op.code, kids[0], s.op.kids.size() > 1 ? kids[1] : nullptr, 1, "t.c");
         pcodell_t *p = s.truncated ? pcodell_create(s.root.code, op, nullptr, 1, "t.c") : op;
-        s_attrib_stack[0] = row.result;
-        for (size_t i = 0; i < row.leaves.size(); i++) {
-            s_attrib_stack[1 + i] = row.leaves[i];
-            s_attrib_stack[1 + i].ilist = inst(ikz_MOVLW(0xA0 + static_cast<int>(i)));
-        }
-        s_attrib_stack_tos = &s_attrib_stack[1];
-        if (_action_0_tbl[row.rule]) _action_0_tbl[row.rule](p);
-        _action_2_tbl[row.rule](p);
-        s_attrib_stack_tos = &s_attrib_stack[0];
-        lines text = with_label_names(listing(s_attrib_stack[0].ilist));
-        for (std::string &line : text)
-            for (int i = 0; i < 2; i++)
-                if (line == "movlw " + std::to_string(0xA0 + i)) line = "<" + std::to_string(i) + ">";
-        objFree(s_attrib_stack[0].ilist);
-        return text;
+        return sequence_listing(row.rule, p, row.result, row.leaves);
     }
-    static attrib_record at(sym_record *sym, int32_t offset) {
-        attrib_record r{};
-        r.sym = sym;
-        r.offset = offset;
-        return r;
-    }
-    static attrib_record slot(int32_t k) { return at(nullptr, k); }
-    static attrib_record none() { return attrib_record{}; }
     static attrib_record constant(int32_t value) {
         attrib_record r{};
         r.icnst = value;
