@@ -101,7 +101,7 @@ struct ocode_t {
     bitset *kill;
     bitset *reach_in;
     dfa_ref *uses;
-    uint8_t dce_flags;  // bit 0 essential, bit 1 processed
+    uint8_t dce_flags;  // bit 0 essential
     int32_t pa_key;
     ocode_t *prev;
     ocode_t *next;

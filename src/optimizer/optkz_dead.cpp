@@ -121,7 +121,6 @@ int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, b
     while (!work.empty()) {
         ocode_t *node = work.back();
         work.pop_back();
-        node->dce_flags |= DCE_PROCESSED;
         for (dfa_ref *u = node->uses; u; u = u->next)
             for (def_link *l = u->chain; l; l = l->next) {
                 ocode_t *d = l->ref->oc;

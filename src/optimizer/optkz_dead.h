@@ -15,7 +15,7 @@ struct dfa_ref;
 struct type_record;
 struct sym_record;
 
-enum : uint8_t { DCE_ESSENTIAL = 1, DCE_PROCESSED = 2 };
+enum : uint8_t { DCE_ESSENTIAL = 1 };
 
 // 1 when it removed a node. The maps, chains and reaching sets must be
 // those of the given blocks.

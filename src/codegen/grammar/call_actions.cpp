@@ -17,14 +17,12 @@
 
 namespace kz {
 
-namespace {
-
-// One pushed byte: the fragment that pushes it, recorded as +1 on its last
-// instruction, appended to list.
 ocode_t *pushed(ocode_t *list, ocode_t *fragment) {
     insert_in_stk_analysis_lst(fragment, +1, STK_ADJUST, nullptr);
     return objAppend(list, fragment);
 }
+
+namespace {
 
 ocode_t *inst(inst_t *ins, const pcodell_t *p) { return objInst(ins, p->line, p->file); }
 

@@ -56,6 +56,9 @@ void args_end(pcodell_t *p);
 void args_statement(pcodell_t *p);
 // args: I_ARGn(args,X): X's n bytes pushed after the earlier arguments.
 void push_argument(pcodell_t *p, int how, int n);
+// One pushed byte: the fragment that pushes it, recorded as +1 on its last
+// instruction, appended to list.
+ocode_t *pushed(ocode_t *list, ocode_t *fragment);
 // The n bytes of value v pushed the way `how` says (an ARG_* kind), low
 // byte first, each recorded +1, appended to list. A value behind FSR0 or
 // TBLPTR is read upward; past_end leaves the pointer past its last byte,

@@ -82,9 +82,7 @@ ocode_t *call_routine(ocode_t *list, sym_record *routine, const pcodell_t *p) {
 
 // W pushed: MOVWF POSTINC1, recorded +1.
 ocode_t *push_w(ocode_t *list, const pcodell_t *p) {
-  ocode_t *push = objInst(ikz_MOVWF(POSTINC1sym, 0, 0), p->line, p->file);
-  insert_in_stk_analysis_lst(push, +1, STK_ADJUST, nullptr);
-  return objAppend(list, push);
+  return pushed(list, objInst(ikz_MOVWF(POSTINC1sym, 0, 0), p->line, p->file));
 }
 
 // The ARG_* push form of an lvalue place.
