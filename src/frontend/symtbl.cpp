@@ -61,6 +61,28 @@ int s_fake_tag_count = 0;
 std::string s_last_path;
 bool s_have_last_path = false;
 
+// The last file name given to s_full_path_of and its full path. Records
+// come in long runs from one file, and the working directory does not
+// change during a compilation, so the path is worked out once per run.
+std::string s_cached_name;
+std::string s_cached_path;
+bool s_have_cached_path = false;
+
+const std::string &s_full_path_of(const char *name) {
+    if (!s_have_cached_path || s_cached_name != name) {
+        s_cached_name = name;
+        s_cached_path = full_path(s_cached_name);
+        s_have_cached_path = true;
+    }
+    return s_cached_path;
+}
+
+void s_forget_cached_path() {
+    s_cached_name.clear();
+    s_cached_path.clear();
+    s_have_cached_path = false;
+}
+
 // Symbol scopes hold one sym_record pointer per record.
 unsigned s_sym_hash(const void *key, int) {
     return hash_string_pjw((*static_cast<sym_record *const *>(key))->name) & 0xFFFFu;
@@ -156,20 +178,19 @@ void s_append_master(sym_record *rec) {
     KZ_ASSERT(master_symbol_list != nullptr);
     const char *name = rec->kind == SOURCE_FILE ? rec->name : rec->file;
     if (name && *name) {
-        std::string path = full_path(name);
-        if (!s_have_last_path) {
+        const std::string &path = s_full_path_of(name);
+        bool changed = s_have_last_path && path != s_last_path;
+        if (!s_have_last_path || changed) {
             s_have_last_path = true;
             s_last_path = path;
-        } else if (path != s_last_path) {
-            s_last_path = path;
-            // A .file record is itself the mark of its file.
-            if (rec->kind != SOURCE_FILE) {
-                sym_record *mark = s_new_record(SOURCE_FILE, path.c_str(), rec->line, rec->file);
-                mark->data.file_changed = 1;
-                s_append_master(mark);
-            }
         }
-        s_remove_dependent_file(path);
+        s_remove_dependent_file(s_last_path);
+        // A .file record is itself the mark of its file.
+        if (changed && rec->kind != SOURCE_FILE) {
+            sym_record *mark = s_new_record(SOURCE_FILE, s_last_path.c_str(), rec->line, rec->file);
+            mark->data.file_changed = 1;
+            s_append_master(mark);
+        }
     }
     s_list_append_record(rec);
 }
@@ -244,6 +265,7 @@ void s_require_module() { KZ_ASSERT(s_module_open); }
 void sym_begin_module() {
     KZ_ASSERT(!s_module_open);
     s_module_open = true;
+    s_forget_cached_path();
     master_symbol_list = list_create(sizeof(sym_record *));
     section_set = list_create(sizeof(section_record));
     KZ_ASSERT(master_symbol_list != nullptr && section_set != nullptr);
@@ -566,6 +588,7 @@ void sym_reset_for_tests() {
     s_fake_tag_count = 0;
     s_last_path.clear();
     s_have_last_path = false;
+    s_forget_cached_path();
 }
 
 }  // namespace kz
