@@ -20,6 +20,9 @@ list_header *section_set = nullptr;
 namespace {
 
 constexpr int SCOPE_BUCKETS = 128;
+// The file's symbol scope holds every file-level name of the module:
+// thousands in a large one, and each use of one is looked up there.
+constexpr int FILE_SYMBOL_BUCKETS = 4096;
 // A scope inside another (a function's, a block's) holds a few names.
 constexpr int NESTED_SCOPE_BUCKETS = 8;
 
@@ -83,9 +86,14 @@ void s_forget_cached_path() {
     s_have_cached_path = false;
 }
 
-// Symbol scopes hold one sym_record pointer per record.
+// Symbol scopes hold one sym_record pointer per record. Their hash mixes
+// every character of the name (FNV-1a), so that the large file scope spreads
+// names that differ only far from their end.
 unsigned s_sym_hash(const void *key, int) {
-    return hash_string_pjw((*static_cast<sym_record *const *>(key))->name) & 0xFFFFu;
+    unsigned h = 2166136261u;
+    for (const char *p = (*static_cast<sym_record *const *>(key))->name; *p; p++)
+        h = (h ^ static_cast<unsigned char>(*p)) * 16777619u;
+    return h;
 }
 int s_sym_compare(const void *key, const void *record, int) {
     return strcmp((*static_cast<sym_record *const *>(key))->name, (*static_cast<sym_record *const *>(record))->name);
@@ -102,10 +110,11 @@ int s_label_compare(const void *key, const void *record, int) {
     return strcmp(static_cast<const sym_record *>(key)->name, static_cast<const sym_record *>(record)->name);
 }
 
-void s_open_scope(scope **chain, int record_size, hash_hash_fn hash, hash_compare_fn compare) {
+void s_open_scope(scope **chain, int record_size, hash_hash_fn hash, hash_compare_fn compare,
+                  int outermost_buckets = SCOPE_BUCKETS) {
     scope *s = static_cast<scope *>(calloc(1, sizeof(scope)));
     KZ_ASSERT(s != nullptr);
-    s->table = hash_create(record_size, 0, *chain ? NESTED_SCOPE_BUCKETS : SCOPE_BUCKETS);
+    s->table = hash_create(record_size, 0, *chain ? NESTED_SCOPE_BUCKETS : outermost_buckets);
     KZ_ASSERT(s->table != nullptr);
     hash_set_hash(s->table, hash);
     hash_set_compare(s->table, compare);
@@ -124,7 +133,7 @@ void s_close_scope(scope **chain, bool free_table = false) {
 }
 
 void s_open_sym_scope() {
-    s_open_scope(&s_sym_namespace, sizeof(sym_record *), s_sym_hash, s_sym_compare);
+    s_open_scope(&s_sym_namespace, sizeof(sym_record *), s_sym_hash, s_sym_compare, FILE_SYMBOL_BUCKETS);
     s_nesting_level++;
 }
 void s_close_sym_scope() {
