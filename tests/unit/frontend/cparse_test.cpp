@@ -50,6 +50,13 @@ TEST(Parse, ExpressionShapes) {
         {"a < b == c >= d;", "EQ(LT(IDENT,IDENT),GTE(IDENT,IDENT))"},
         {"a & b ^ c | d && e || f;", "LOR(LAND(BOR(BXOR(BAND(IDENT,IDENT),IDENT),IDENT),IDENT),IDENT)"},
         {"a ? b : c ? d : e;", "COND(IDENT,CONDSEP(IDENT,COND(IDENT,CONDSEP(IDENT,IDENT))))"},
+        // The tighter operator on the right, and several of one level.
+        {"a || b && c | d ^ e & f;", "LOR(IDENT,LAND(IDENT,BOR(IDENT,BXOR(IDENT,BAND(IDENT,IDENT)))))"},
+        {"a == b < c << d + e * f;", "EQ(IDENT,LT(IDENT,SHL(IDENT,ADD(IDENT,MUL(IDENT,IDENT)))))"},
+        {"a != b > c <= d;", "NE(IDENT,LTE(GT(IDENT,IDENT),IDENT))"},
+        {"a * b / c % d - e + f;", "ADD(SUB(MOD(DIV(MUL(IDENT,IDENT),IDENT),IDENT),IDENT),IDENT)"},
+        {"-a * (char)b + !c;", "ADD(MUL(MINUS(IDENT),CAST(IDENT)),LNOT(IDENT))"},
+        {"a || b ? c && d : e | f;", "COND(LOR(IDENT,IDENT),CONDSEP(LAND(IDENT,IDENT),BOR(IDENT,IDENT)))"},
         {"a, b;", "COMMA(IDENT,IDENT)"},
         {"a *= b; ", "MULA(IDENT,IDENT)"},
         {"a |= b;", "ORA(IDENT,IDENT)"},
