@@ -1,6 +1,7 @@
 // Intermediate trees: nodes, statement lists, predicates and the dump.
 #include "translate/pcodell.h"
 #include "common/alloc.h"
+#include "common/pool.h"
 
 #include <bit>
 #include <cstdio>
@@ -55,6 +56,13 @@ const char *label_name(const sym_record *label) { return label && label->name ? 
 
 int s_dump_depth = 0;
 
+// A module's statement entries live until code generation, tens of
+// thousands of them, so they come from a pool without a heap header each.
+// The nodes stay heap blocks: code generation frees each tree once it is
+// done with it, and the heap gives that memory to the code generator's own
+// records, which a pool's free list would keep from them.
+record_pool s_entries = make_record_pool(sizeof(stmt_entry));
+
 }  // namespace
 
 pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, long line, const char *file) {
@@ -91,7 +99,7 @@ void pcodellFreeTree(pcodell_t *tree) {
 }
 
 stmt_entry *stmtCreate(pcodell_t *tree) {
-    stmt_entry *s = static_cast<stmt_entry *>(zalloc(sizeof(stmt_entry)));
+    stmt_entry *s = pool_record<stmt_entry>(s_entries);
     s->tree = tree;
     s->last = s;
     return s;
@@ -123,7 +131,7 @@ void stmtFreeList(stmt_entry *list) {
     while (list) {
         stmt_entry *next = list->next;
         pcodellFreeTree(list->tree);
-        free(list);
+        pool_release(s_entries, list);
         list = next;
     }
 }
