@@ -545,7 +545,7 @@ pcodell_t *ll_constant(int code, uint32_t value, long line, const char *file) {
 namespace {
 pcodell_t *s_typed_constant(int code, uint32_t word, long line, const char *file) {
     pcodell_t *r = ll_constant(code, word, line, file);
-    r->type = ll_get_constant_type(code);
+    r->type = ll_shared_constant_type(code);
     return r;
 }
 }  // namespace
@@ -573,19 +573,40 @@ pcodell_t *ll_new_float_const(uint32_t float_bits, long line, const char *file) 
 
 const_record ll_get_constant_value(const pcodell_t *constant) { return constant->data.expr.cnst; }
 
-type_record *ll_get_constant_type(int code) {
+namespace {
+
+void s_fill_constant_type(type_record *t, int code) {
     KZ_ASSERT(code >= CONST_SCHAR && code <= CONST_FLOAT);
-    type_record *t = type_create();
     t->kind = BASIC_TYPE;
     if (code == CONST_FLOAT) {
         t->data.basic.base = BT_FLOAT;
-        return t;
+        return;
     }
     t->data.basic.base = code <= CONST_UCHAR ? BT_CHAR : BT_INT;
     t->is_signed = code % 2 == 0;
     t->is_short = code >= CONST_INT && code <= CONST_USHORT_LONG;
     t->is_long = code >= CONST_SHORT_LONG;
+}
+
+}  // namespace
+
+type_record *ll_get_constant_type(int code) {
+    type_record *t = type_create();
+    s_fill_constant_type(t, code);
     return t;
+}
+
+type_record *ll_shared_constant_type(int code) {
+    // A node's type record is never changed once the node has it and is
+    // never freed with the node, so every constant of a code shares one.
+    static type_record records[CONST_FLOAT + 1];
+    static bool filled = false;
+    if (!filled) {
+        for (int c = CONST_SCHAR; c <= CONST_FLOAT; c++) s_fill_constant_type(&records[c], c);
+        filled = true;
+    }
+    KZ_ASSERT(code >= CONST_SCHAR && code <= CONST_FLOAT);
+    return &records[code];
 }
 
 // ==== Statements and structure

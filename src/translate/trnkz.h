@@ -33,6 +33,9 @@ pcodell_t *ll_new_signed_const(int32_t value, long line, const char *file);
 pcodell_t *ll_new_float_const(uint32_t float_bits, long line, const char *file);
 const_record ll_get_constant_value(const pcodell_t *constant);
 type_record *ll_get_constant_type(int code);
+// The same type as one record shared by the constant nodes: never to be
+// changed or freed.
+type_record *ll_shared_constant_type(int code);
 
 // Statements and structure.
 pcodell_t *ll_nop_statement(long line, const char *file);

@@ -92,6 +92,9 @@ pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long l
     if (sym && sym->is_enum_const) {
         pcodell_t *r = trnConstant(sym->enum_value.type, sym->enum_value.value.value.int32, line, file);
         if (const type_record *st = sym->data.var.type) {
+            // The constant's type becomes the enumerator's own, so it
+            // cannot stay the record every constant shares.
+            r->type = type_copy(r->type);
             r->type->data.basic.base = st->data.basic.base;
             r->type->is_signed = st->is_signed;
             r->type->is_short = st->is_short;
@@ -130,7 +133,7 @@ pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long l
 
 pcodell_t *trnConstant(int code, uint32_t value, long line, const char *file) {
     pcodell_t *r = ll_constant(code, value, line, file);
-    r->type = ll_get_constant_type(code);
+    r->type = ll_shared_constant_type(code);
     return r;
 }
 
