@@ -34,6 +34,12 @@ bool s_names_enum(const type_record *t) {
            t->data.sue.tag->sue->type == ENUM_TAG;
 }
 
+bool s_has_array(const type_record *t) {
+    for (; t; t = t->next)
+        if (trn_is_array(t)) return true;
+    return false;
+}
+
 // Arrays of data-memory objects are addressed with 16-bit pointers.
 void s_far_data_arrays(type_record *t) {
     for (type_record *r = t; r; r = r->next) {
@@ -107,7 +113,12 @@ pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long l
     }
     if (sym) {
         sym->ref_count++;
-        type_record *t = type_copy(sym->data.var.type);
+        // A local's or a parameter's type record is complete at its
+        // declaration and never changed after it, so the nodes share it;
+        // any other symbol's may still be completed by a later declaration,
+        // and an array's is placed below, so those nodes take a copy.
+        type_record *t = sym->data.var.type;
+        if (sym->data.var.sclass != AUTO || s_has_array(t)) t = type_copy(t);
         if (s_names_enum(t)) t = s_enum_storage(t);
         s_far_data_arrays(t);
         pcodell_t *address = ll_ident(sym, line, file);
