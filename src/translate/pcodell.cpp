@@ -81,8 +81,8 @@ pcodell_t *pcodell_copy(const pcodell_t *tree) {
     *p = *tree;
     p->left = pcodell_copy(tree->left);
     p->right = pcodell_copy(tree->right);
-    // A matcher state belongs to one node only.
-    p->state = nullptr;
+    // A matcher state belongs to one node only (an unconverted type is kept).
+    if (!p->rvalue) p->state = nullptr;
     // The pragma copy is owned by its node, so a copied node cannot share it.
     KZ_ASSERT(tree->opcode != I_PRAGMA || tree->data.pragma == nullptr);
     return p;
@@ -92,10 +92,28 @@ void pcodellFreeTree(pcodell_t *tree) {
     if (!tree) return;
     pcodellFreeTree(tree->left);
     pcodellFreeTree(tree->right);
-    if (tree->state) free(tree->state);
+    if (!tree->rvalue && tree->state) free(tree->state);
     if (tree->opcode == I_PRAGMA) free(tree->data.pragma);
     memset(tree, 0, sizeof *tree);
     free(tree);
+}
+
+namespace {
+
+void s_end_translation(pcodell_t *tree) {
+    for (; tree; tree = tree->right) {
+        if (tree->rvalue) {
+            tree->rvalue = 0;
+            tree->unconverted_type = nullptr;
+        }
+        s_end_translation(tree->left);
+    }
+}
+
+}  // namespace
+
+void pcodell_end_translation(stmt_entry *list) {
+    for (stmt_entry *s = list; s; s = s->next) s_end_translation(s->tree);
 }
 
 stmt_entry *stmtCreate(pcodell_t *tree) {

@@ -44,8 +44,14 @@ struct pcodell_t {
     pcodell_t *left;
     pcodell_t *right;
     type_record *type;  // C type of the value; shared, never freed with the node
-    type_record *unconverted_type;  // the type before the lvalue conversion
-    match_state *state;             // the matcher's record; null until labelled
+    // The translator's record of an lvalue conversion and the matcher's
+    // state are never needed at the same time, so they share a place: the
+    // unconverted type counts while rvalue is 1, and the translation clears
+    // both (pcodell_end_translation) before code generation labels a node.
+    union {
+        type_record *unconverted_type;  // the type before the lvalue conversion
+        match_state *state;             // the matcher's record; null until labelled
+    };
     int32_t line;
     int32_t opcode;  // a pcodell_opcode
     int32_t rvalue;  // 1 once the node was converted from an lvalue to a value
@@ -106,7 +112,7 @@ struct pcodell_t {
     } data;
 };
 
-static_assert(sizeof(pcodell_t) == 80, "an intermediate-tree node stays small");
+static_assert(sizeof(pcodell_t) == 72, "an intermediate-tree node stays small");
 
 #define LEFT_CHILD(p) ((p)->left)
 #define RIGHT_CHILD(p) ((p)->right)
@@ -129,6 +135,9 @@ struct stmt_entry {
 pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, long line, const char *file);
 pcodell_t *pcodell_copy(const pcodell_t *tree);
 void pcodellFreeTree(pcodell_t *tree);
+// Drops the translator's lvalue-conversion records of every tree of the
+// list, so that code generation finds no matcher state yet.
+void pcodell_end_translation(stmt_entry *list);
 
 // Statement lists.
 stmt_entry *stmtCreate(pcodell_t *tree);
