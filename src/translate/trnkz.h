@@ -27,6 +27,7 @@ struct switch_context;
 int ll_sizeof_type(const type_record *type);
 int ll_get_frame_pointer_size();
 int ll_can_cast(const type_record *from, const type_record *to, int report);
+// The result shares the record to (never to be changed or freed after).
 pcodell_t *ll_cast(pcodell_t *tree, const type_record *to, long line, const char *file);
 pcodell_t *ll_new_unsigned_const(uint32_t value, long line, const char *file);
 pcodell_t *ll_new_signed_const(int32_t value, long line, const char *file);
