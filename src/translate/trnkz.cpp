@@ -126,16 +126,11 @@ bool s_zero_divisor(const pcodell_t *b, int size) {
     return (s_word(b) & s_mask(s_size_of(b))) == 0 || (s_word(b) & s_mask(size)) == 0;
 }
 
-// The type record a conversion's result takes: the target's own, shared,
-// since a node's type is never changed once the node has it; a caller that
-// wants to change the result's type gives it a record of its own.
-type_record *s_target_type(const type_record *to) { return const_cast<type_record *>(to); }
-
 // Converts a constant node in place to another type code and type.
 pcodell_t *s_convert_constant(pcodell_t *p, int code, int size, const type_record *to) {
     do_convert_constant_type(&p->data.expr.cnst, code);
     p->opcode = code == CONST_FLOAT ? I_CNSTF : I_CNST8 + s_width(size);
-    p->type = s_target_type(to);
+    p->type = ll_shared_type(to);
     return p;
 }
 
@@ -148,13 +143,13 @@ int s_integer_code(int size, bool is_signed) {
 }
 
 pcodell_t *s_retype(pcodell_t *p, const type_record *to) {
-    p->type = s_target_type(to);
+    p->type = ll_shared_type(to);
     return p;
 }
 
 pcodell_t *s_conversion(int opcode, pcodell_t *p, const type_record *to, long line, const char *file) {
     pcodell_t *r = pcodell_create(opcode, p, nullptr, line, file);
-    r->type = s_target_type(to);
+    r->type = ll_shared_type(to);
     return r;
 }
 

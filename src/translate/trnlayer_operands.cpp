@@ -302,14 +302,14 @@ pcodell_t *trnITTYPEExpression(pcodell_t *tree, long line, const char *file) {
 }
 
 pcodell_t *trnRight(pcodell_t *left, pcodell_t *right, long line, const char *file) {
-    type_record *t = type_copy(right->type);
+    type_record *t = ll_shared_type(right->type);
     pcodell_t *r = ll_right(left, right, line, file);
     r->type = t;
     return r;
 }
 
 pcodell_t *trnLeft(pcodell_t *left, pcodell_t *right, long line, const char *file) {
-    type_record *t = type_copy(left->type);
+    type_record *t = ll_shared_type(left->type);
     pcodell_t *r = ll_left(left, right, line, file);
     r->type = t;
     return r;
