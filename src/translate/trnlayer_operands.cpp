@@ -3,6 +3,7 @@
 // arithmetic conversions, casts, sizeof, __builtin_ittype, the comma
 // operator, address-of, indirection, subscripts, member access and calls.
 #include <cstring>
+#include <unordered_map>
 
 #include "common/assert.h"
 #include "common/cerror.h"
@@ -32,6 +33,16 @@ type_record *s_enum_storage(const type_record *t) {
 bool s_names_enum(const type_record *t) {
     return t && t->kind == SUE_TYPE && t->data.sue.tag && t->data.sue.tag->sue &&
            t->data.sue.tag->sue->type == ENUM_TAG;
+}
+
+// The address type of a symbol's own type record: one pointer record for
+// every use, as each use would make the same (its only reference is to the
+// record, so an entry is right for whatever record has that address).
+type_record *s_address_type(type_record *t) {
+    static std::unordered_map<const type_record *, type_record *> addresses;
+    type_record *&address = addresses[t];
+    if (!address) address = type_reference(t);
+    return address;
 }
 
 bool s_has_array(const type_record *t) {
@@ -118,13 +129,14 @@ pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long l
         // any other symbol's may still be completed by a later declaration,
         // and an array's is placed below, so those nodes take a copy.
         type_record *t = sym->data.var.type;
-        if (sym->data.var.sclass != AUTO || s_has_array(t)) t = type_copy(t);
+        bool shared = sym->data.var.sclass == AUTO && !s_has_array(t);
+        if (!shared) t = type_copy(t);
         if (s_names_enum(t)) t = s_enum_storage(t);
         s_far_data_arrays(t);
         pcodell_t *address = ll_ident(sym, line, file);
         // Node types are not changed once a node has them, so the address
         // and the object share the record.
-        address->type = type_reference(t);
+        address->type = shared && t == sym->data.var.type ? s_address_type(t) : type_reference(t);
         pcodell_t *r = ll_indir(address, ll_sizeof_type(t), t->location, t->range);
         r->type = t;
         return r;
@@ -153,13 +165,13 @@ pcodell_t *trnConstant(int code, uint32_t value, long line, const char *file) {
 pcodell_t *sConvertFunctionToRvalue(pcodell_t *tree) {
     type_record *function = tree->type;
     pcodell_t *r = ll_reference(tree, function->location, function->range);
-    r->type = trn_pointer_to(type_copy(function), function->location, function->range);
+    r->type = trn_pointer_to(function, function->location, function->range);
     return r;
 }
 
 pcodell_t *sConvertArrayToRvalue(pcodell_t *tree) {
     type_record *array = tree->type;
-    type_record *element = type_copy(array->next);
+    type_record *element = array->next;
     pcodell_t *r = ll_reference(tree, array->location, array->range);
     r->type = trn_pointer_to(element, element->location, element->range);
     return r;
@@ -370,9 +382,10 @@ pcodell_t *trnIndir(pcodell_t *tree, long line, const char *file) {
         post_error(1201);
         return tree;
     }
-    type_record *copy = type_copy(target);
-    pcodell_t *r = ll_indir(tree, ll_sizeof_type(copy), copy->location, copy->range);
-    r->type = copy;
+    // The target is part of the pointer node's type, which never changes.
+    type_record *shared = ll_shared_type(target);
+    pcodell_t *r = ll_indir(tree, ll_sizeof_type(shared), shared->location, shared->range);
+    r->type = shared;
     return r;
 }
 
