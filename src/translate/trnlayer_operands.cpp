@@ -45,9 +45,12 @@ type_record *s_address_type(type_record *t) {
     return address;
 }
 
-bool s_has_array(const type_record *t) {
+// Only an array's or an unprototyped function's record is ever completed
+// by a later declaration of the symbol (or placed, for an array, when it is
+// used).
+bool s_may_change(const type_record *t) {
     for (; t; t = t->next)
-        if (trn_is_array(t)) return true;
+        if (trn_is_array(t) || (trn_is_function(t) && !t->is_prototyped)) return true;
     return false;
 }
 
@@ -124,12 +127,13 @@ pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long l
     }
     if (sym) {
         sym->ref_count++;
-        // A local's or a parameter's type record is complete at its
-        // declaration and never changed after it, so the nodes share it;
-        // any other symbol's may still be completed by a later declaration,
-        // and an array's is placed below, so those nodes take a copy.
+        // A symbol's type record without an array or an unprototyped
+        // function in it is complete at its declaration and never changed
+        // after it, so the nodes share it; the others may still be completed
+        // by a later declaration, and an array's is placed below, so those
+        // nodes take a copy.
         type_record *t = sym->data.var.type;
-        bool shared = sym->data.var.sclass == AUTO && !s_has_array(t);
+        bool shared = !s_may_change(t);
         if (!shared) t = type_copy(t);
         if (s_names_enum(t)) t = s_enum_storage(t);
         s_far_data_arrays(t);
@@ -265,7 +269,7 @@ type_record *sGetPtrdiff_t(int size) {
 }
 
 pcodell_t *trnCast(pcodell_t *tree, const type_record *type, long line, const char *file) {
-    type_record *to = s_names_enum(type) ? s_enum_storage(type) : type_copy(type);
+    type_record *to = s_names_enum(type) ? s_enum_storage(type) : ll_shared_type(type);
     if (trn_is_void(to)) {
         tree->type = to;
         return tree;
