@@ -113,7 +113,6 @@ void suppress_message(int number) {
 }
 
 void vpost_error(int number, va_list args) {
-    std::string path = full_path(yyfilename);
     if (s_is_message_suppressed(number)) return;
 
     char text[129];
@@ -129,6 +128,9 @@ void vpost_error(int number, va_list args) {
         s_message_count++;
 
     if (static_cast<unsigned>(error_level) >= static_cast<unsigned>(cls)) {
+        // Only a printed message needs the path (a getcwd): most warnings
+        // and messages are counted without being printed.
+        std::string path = full_path(yyfilename);
         const char *word = s_severity_words[cls];
         s_print_error(stdout, "%s:%ld:%s [%ld] ", path.c_str(), yylineno, word, static_cast<long>(number));
         s_print_error(s_ferrptr, "%s[%d] %s %d : ", word, number, path.c_str(), static_cast<int>(yylineno));

@@ -35,7 +35,8 @@ builtinEnumLabelInfo **s_find(long line, const char *file) {
 }  // namespace
 
 const builtin_info *getBuiltinInfo(const char *name) {
-    if (!name) return nullptr;
+    // Every built-in name starts with "__"; the scanner asks about each word.
+    if (!name || name[0] != '_') return nullptr;
     for (const builtin_info *row = builtinInfo; row->name; row++)
         if (strcmp(row->name, name) == 0) return row;
     return nullptr;

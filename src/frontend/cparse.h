@@ -65,7 +65,9 @@ pcodehl *comma_expression(pcodehl *left, pcodehl *right);
 pcodehl *constant_expression(pcodehl *expr);
 
 pcodehl *enumerated_label_statement(char *text, hl_word type, hl_word value, pcodehl *statement, long line);
-pcodehl *pragma_statement(const parser_value &record);
+// The H_PRAGMA node holding a copy of a PRAGMA token's record; the record
+// the token pointed to is freed.
+pcodehl *pragma_statement(const parser_value &token);
 pcodehl *label_statement(char *name, pcodehl *statement, long line);
 pcodehl *case_label_statement(pcodehl *expr, pcodehl *statement, long line);
 pcodehl *default_label_statement(pcodehl *statement, long line);

@@ -149,6 +149,9 @@ pcodehl *function_definition_action(typehl *specifiers, parser_value &declarator
 %token PRAGMA 1000
 %token BUILTIN_ENUM_LABEL 2001 "__builtin_enum_label" BUILTIN_ITTYPE 2002 "__builtin_ittype"
 
+/* A PRAGMA token that a syntax error discards still owns its record. */
+%destructor { free($$.w[0].ptr); } PRAGMA
+
 %start translation_unit
 
 %%

@@ -12,6 +12,7 @@
 #include "frontend/cparse.h"
 #include "frontend/cparse_tokens.h"
 #include "frontend/interhl.h"
+#include "frontend/pragma.h"
 #include "frontend/symtbl.h"
 
 namespace kz {
@@ -268,12 +269,12 @@ pcodehl *enumerated_label_statement(char *text, hl_word type, hl_word value, pco
     return node;
 }
 
-pcodehl *pragma_statement(const parser_value &record) {
-    long line = static_cast<long>(record.w[1].num);
-    const char *file = record.w[2].str;
-    pcodehl *node = new_pcodehl(H_PRAGMA, nullptr, nullptr, line, file ? file : "");
-    static_assert(HL_VALUE_WORDS * sizeof(hl_word) == sizeof record);
-    memcpy(node->data, &record, sizeof record);
+pcodehl *pragma_statement(const parser_value &token) {
+    pragma_record *record = static_cast<pragma_record *>(token.w[0].ptr);
+    pcodehl *node = new_pcodehl(H_PRAGMA, nullptr, nullptr, record->line, record->file ? record->file : "");
+    static_assert(sizeof *record <= HL_VALUE_WORDS * sizeof(hl_word));
+    memcpy(node->data, record, sizeof *record);
+    free(record);
     return node;
 }
 

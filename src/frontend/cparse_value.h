@@ -22,12 +22,16 @@ union value_word {
     void *ptr;
 };
 
-// The value of a token or grammar symbol: as many words as the payload of a
-// pragma node, so that a whole pragma record travels as the value of one
-// token.
+// The number of words of a parser value: a declarator needs three (its
+// name, its derivations and a bit-field width), no symbol more.
+constexpr int PARSER_VALUE_WORDS = 3;
+
+// The value of a token or grammar symbol. It is copied on every shift and
+// reduction, so it is kept small: a PRAGMA token carries only a pointer to
+// its record (see pragma_statement).
 struct parser_value {
-    value_word w[HL_VALUE_WORDS];
+    value_word w[PARSER_VALUE_WORDS];
 };
-static_assert(sizeof(parser_value) == HL_VALUE_WORDS * sizeof(hl_word));
+static_assert(sizeof(parser_value) == PARSER_VALUE_WORDS * sizeof(hl_word));
 
 }  // namespace kz

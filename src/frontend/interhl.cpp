@@ -33,6 +33,9 @@ int s_typedef_compare(const void *key, const void *record, int) {
 }
 
 typedef_entry *s_find(typedef_scope *scope, const char *name) {
+    // Every identifier is looked up in every open scope, and most scopes
+    // (a block's, often the file's) declare no typedef name.
+    if (scope->table->count == 0) return nullptr;
     typedef_entry key{};
     key.name = const_cast<char *>(name);
     return static_cast<typedef_entry *>(hash_find(scope->table, &key));

@@ -50,7 +50,7 @@ const char *hl_file_name(const char *file) {
     if (!file) file = "";
     // Nodes come in runs from one file: the last name is tried first.
     static const char *last = nullptr;
-    if (last && strcmp(last, file) == 0) return last;
+    if (last && (file == last || strcmp(last, file) == 0)) return last;
     static std::unordered_set<std::string> names;
     last = names.insert(file).first->c_str();
     return last;

@@ -8,7 +8,8 @@ namespace kz {
 
 // One word of a parser value or of a node's payload: an integer or a pointer.
 typedef intptr_t hl_word;
-// A parser value holds this many words, enough for a whole pragma record.
+// The payload of an H_PRAGMA node holds this many words, enough for a whole
+// pragma record.
 constexpr int HL_VALUE_WORDS = 35;
 // A node's payload holds this many words; an H_PRAGMA node is allocated
 // with room for HL_VALUE_WORDS, its pragma record.

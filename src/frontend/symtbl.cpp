@@ -20,6 +20,9 @@ list_header *section_set = nullptr;
 namespace {
 
 constexpr int SCOPE_BUCKETS = 128;
+// The file's symbol scope holds every file-level name of the module:
+// thousands in a large one, and each use of one is looked up there.
+constexpr int FILE_SYMBOL_BUCKETS = 4096;
 // A scope inside another (a function's, a block's) holds a few names.
 constexpr int NESTED_SCOPE_BUCKETS = 8;
 
@@ -61,9 +64,36 @@ int s_fake_tag_count = 0;
 std::string s_last_path;
 bool s_have_last_path = false;
 
-// Symbol scopes hold one sym_record pointer per record.
+// The last file name given to s_full_path_of and its full path. Records
+// come in long runs from one file, and the working directory does not
+// change during a compilation, so the path is worked out once per run.
+std::string s_cached_name;
+std::string s_cached_path;
+bool s_have_cached_path = false;
+
+const std::string &s_full_path_of(const char *name) {
+    if (!s_have_cached_path || s_cached_name != name) {
+        s_cached_name = name;
+        s_cached_path = full_path(s_cached_name);
+        s_have_cached_path = true;
+    }
+    return s_cached_path;
+}
+
+void s_forget_cached_path() {
+    s_cached_name.clear();
+    s_cached_path.clear();
+    s_have_cached_path = false;
+}
+
+// Symbol scopes hold one sym_record pointer per record. Their hash mixes
+// every character of the name (FNV-1a), so that the large file scope spreads
+// names that differ only far from their end.
 unsigned s_sym_hash(const void *key, int) {
-    return hash_string_pjw((*static_cast<sym_record *const *>(key))->name) & 0xFFFFu;
+    unsigned h = 2166136261u;
+    for (const char *p = (*static_cast<sym_record *const *>(key))->name; *p; p++)
+        h = (h ^ static_cast<unsigned char>(*p)) * 16777619u;
+    return h;
 }
 int s_sym_compare(const void *key, const void *record, int) {
     return strcmp((*static_cast<sym_record *const *>(key))->name, (*static_cast<sym_record *const *>(record))->name);
@@ -80,10 +110,11 @@ int s_label_compare(const void *key, const void *record, int) {
     return strcmp(static_cast<const sym_record *>(key)->name, static_cast<const sym_record *>(record)->name);
 }
 
-void s_open_scope(scope **chain, int record_size, hash_hash_fn hash, hash_compare_fn compare) {
+void s_open_scope(scope **chain, int record_size, hash_hash_fn hash, hash_compare_fn compare,
+                  int outermost_buckets = SCOPE_BUCKETS) {
     scope *s = static_cast<scope *>(calloc(1, sizeof(scope)));
     KZ_ASSERT(s != nullptr);
-    s->table = hash_create(record_size, 0, *chain ? NESTED_SCOPE_BUCKETS : SCOPE_BUCKETS);
+    s->table = hash_create(record_size, 0, *chain ? NESTED_SCOPE_BUCKETS : outermost_buckets);
     KZ_ASSERT(s->table != nullptr);
     hash_set_hash(s->table, hash);
     hash_set_compare(s->table, compare);
@@ -102,7 +133,7 @@ void s_close_scope(scope **chain, bool free_table = false) {
 }
 
 void s_open_sym_scope() {
-    s_open_scope(&s_sym_namespace, sizeof(sym_record *), s_sym_hash, s_sym_compare);
+    s_open_scope(&s_sym_namespace, sizeof(sym_record *), s_sym_hash, s_sym_compare, FILE_SYMBOL_BUCKETS);
     s_nesting_level++;
 }
 void s_close_sym_scope() {
@@ -156,20 +187,19 @@ void s_append_master(sym_record *rec) {
     KZ_ASSERT(master_symbol_list != nullptr);
     const char *name = rec->kind == SOURCE_FILE ? rec->name : rec->file;
     if (name && *name) {
-        std::string path = full_path(name);
-        if (!s_have_last_path) {
+        const std::string &path = s_full_path_of(name);
+        bool changed = s_have_last_path && path != s_last_path;
+        if (!s_have_last_path || changed) {
             s_have_last_path = true;
             s_last_path = path;
-        } else if (path != s_last_path) {
-            s_last_path = path;
-            // A .file record is itself the mark of its file.
-            if (rec->kind != SOURCE_FILE) {
-                sym_record *mark = s_new_record(SOURCE_FILE, path.c_str(), rec->line, rec->file);
-                mark->data.file_changed = 1;
-                s_append_master(mark);
-            }
         }
-        s_remove_dependent_file(path);
+        s_remove_dependent_file(s_last_path);
+        // A .file record is itself the mark of its file.
+        if (changed && rec->kind != SOURCE_FILE) {
+            sym_record *mark = s_new_record(SOURCE_FILE, s_last_path.c_str(), rec->line, rec->file);
+            mark->data.file_changed = 1;
+            s_append_master(mark);
+        }
     }
     s_list_append_record(rec);
 }
@@ -244,6 +274,7 @@ void s_require_module() { KZ_ASSERT(s_module_open); }
 void sym_begin_module() {
     KZ_ASSERT(!s_module_open);
     s_module_open = true;
+    s_forget_cached_path();
     master_symbol_list = list_create(sizeof(sym_record *));
     section_set = list_create(sizeof(section_record));
     KZ_ASSERT(master_symbol_list != nullptr && section_set != nullptr);
@@ -566,6 +597,7 @@ void sym_reset_for_tests() {
     s_fake_tag_count = 0;
     s_last_path.clear();
     s_have_last_path = false;
+    s_forget_cached_path();
 }
 
 }  // namespace kz

@@ -371,6 +371,8 @@ TEST(Parse, SyntaxErrorsEndTheParse) {
         {"struct s : t { int x; };", 1},
         {"typedef int t; struct s : t { int x; };", 1},
         {"int x = 1\n\n;;", 3},
+        // The pragma's record is dropped with the token.
+        {"int a\n#pragma udata\nint b;", 3},
     };
     for (const auto &c : cases) {
         auto r = parse_text(c.text);

@@ -86,6 +86,35 @@ TEST(Pragma, SectionPragmas) {
     EXPECT_NE(r.output.find("declaring section 'overlay'"), std::string::npos) << r.output;
 }
 
+TEST(Pragma, WhiteSpaceAroundADirective) {
+    // Blank runs before a directive, inside it and before its line end; a
+    // directive is one only at the start of a line.
+    const struct {
+        const char *text;
+        long pragma_line;  // 0: no pragma
+        long decl_line;
+    } cases[] = {
+        {" \t\n\n#pragma udata   \t\nint x;", 3, 4},
+        {"  \f\v \n#pragma \t udata s\t \n\n int x;", 2, 4},
+        {"\n \n\t\n#pragma code c\nint x;", 4, 5},
+        {"int x; \n  #pragma udata\n", 0, 1},
+    };
+    for (const auto &c : cases) {
+        auto r = parse_text(c.text);
+        const pragma_record *p = pragma_of(r);
+        if (c.pragma_line) {
+            EXPECT_EQ(r.status, 0) << c.text << "\n" << r.output;
+            ASSERT_NE(p, nullptr) << c.text;
+            EXPECT_EQ(p->line, c.pragma_line) << c.text;
+        } else {
+            EXPECT_EQ(p, nullptr) << c.text;
+        }
+        pcodehl *decl = find_node(r.ast, H_DECL);
+        ASSERT_NE(decl, nullptr) << c.text;
+        EXPECT_EQ(decl->line, c.decl_line) << c.text;
+    }
+}
+
 TEST(Pragma, BadSectionPragmasAreDropped) {
     for (const char *line : {"#pragma code s = ", "#pragma code static", "#pragma udata s t", "#pragma code overlay",
                              "#pragma idata s = x", "#pragma romdata = 5"}) {
