@@ -1,6 +1,6 @@
 // Type records: creation, copy, compatibility and member lookup.
 #include "frontend/type.h"
-#include "common/alloc.h"
+#include "common/pool.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -90,10 +90,14 @@ const sue_info *s_aggregate_of(const type_record *type) {
 
 }  // namespace
 
-type_record *type_create() {
-    type_record *type = zalloc_record<type_record>();
-    return type;
-}
+namespace {
+
+// A module makes type records by the hundred thousand and keeps most of them.
+record_pool s_types = make_record_pool(sizeof(type_record));
+
+}  // namespace
+
+type_record *type_create() { return pool_record<type_record>(s_types); }
 
 type_record *type_copy(const type_record *type) {
     type_record *head = nullptr;
@@ -111,7 +115,7 @@ type_record *type_copy(const type_record *type) {
 void type_free(type_record *type) {
     while (type) {
         type_record *next = type->next;
-        free(type);
+        pool_release(s_types, type);
         type = next;
     }
 }

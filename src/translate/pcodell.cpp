@@ -1,6 +1,7 @@
 // Intermediate trees: nodes, statement lists, predicates and the dump.
 #include "translate/pcodell.h"
 #include "common/alloc.h"
+#include "common/pool.h"
 
 #include <bit>
 #include <cstdio>
@@ -55,6 +56,13 @@ const char *label_name(const sym_record *label) { return label && label->name ? 
 
 int s_dump_depth = 0;
 
+// A module's statement entries live until code generation, tens of
+// thousands of them, so they come from a pool without a heap header each.
+// The nodes stay heap blocks: code generation frees each tree once it is
+// done with it, and the heap gives that memory to the code generator's own
+// records, which a pool's free list would keep from them.
+record_pool s_entries = make_record_pool(sizeof(stmt_entry));
+
 }  // namespace
 
 pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, long line, const char *file) {
@@ -62,7 +70,7 @@ pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, long li
     p->opcode = opcode;
     p->left = left;
     p->right = right;
-    p->line = line;
+    p->line = static_cast<int32_t>(line);
     p->file = file;
     return p;
 }
@@ -73,8 +81,8 @@ pcodell_t *pcodell_copy(const pcodell_t *tree) {
     *p = *tree;
     p->left = pcodell_copy(tree->left);
     p->right = pcodell_copy(tree->right);
-    // A matcher state belongs to one node only.
-    p->state = nullptr;
+    // A matcher state belongs to one node only (an unconverted type is kept).
+    if (!p->rvalue) p->state = nullptr;
     // The pragma copy is owned by its node, so a copied node cannot share it.
     KZ_ASSERT(tree->opcode != I_PRAGMA || tree->data.pragma == nullptr);
     return p;
@@ -84,14 +92,32 @@ void pcodellFreeTree(pcodell_t *tree) {
     if (!tree) return;
     pcodellFreeTree(tree->left);
     pcodellFreeTree(tree->right);
-    if (tree->state) free(tree->state);
+    if (!tree->rvalue && tree->state) free(tree->state);
     if (tree->opcode == I_PRAGMA) free(tree->data.pragma);
     memset(tree, 0, sizeof *tree);
     free(tree);
 }
 
+namespace {
+
+void s_end_translation(pcodell_t *tree) {
+    for (; tree; tree = tree->right) {
+        if (tree->rvalue) {
+            tree->rvalue = 0;
+            tree->unconverted_type = nullptr;
+        }
+        s_end_translation(tree->left);
+    }
+}
+
+}  // namespace
+
+void pcodell_end_translation(stmt_entry *list) {
+    for (stmt_entry *s = list; s; s = s->next) s_end_translation(s->tree);
+}
+
 stmt_entry *stmtCreate(pcodell_t *tree) {
-    stmt_entry *s = static_cast<stmt_entry *>(zalloc(sizeof(stmt_entry)));
+    stmt_entry *s = pool_record<stmt_entry>(s_entries);
     s->tree = tree;
     s->last = s;
     return s;
@@ -123,7 +149,7 @@ void stmtFreeList(stmt_entry *list) {
     while (list) {
         stmt_entry *next = list->next;
         pcodellFreeTree(list->tree);
-        free(list);
+        pool_release(s_entries, list);
         list = next;
     }
 }
@@ -192,7 +218,7 @@ const char *pcodell_get_opcode_name(int opcode) {
 
 void pcodell_dbg_dump_tree(const pcodell_t *tree) {
     if (!tree) return;
-    printf("%4ld: ", tree->line);
+    printf("%4ld: ", static_cast<long>(tree->line));
     printf("%*.*s", 4 * s_dump_depth, 4 * s_dump_depth, " ");
     const char *name = pcodell_get_opcode_name(tree->opcode);
     printf("%s", name ? name : "--ERROR--");

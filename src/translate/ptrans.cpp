@@ -57,6 +57,7 @@ stmt_entry *trnTranslateAST(pcodehl *root) {
     trnFlattenAST(root);
     if (!root) return sPcodeLL;
     zzparse();
+    pcodell_end_translation(sPcodeLL);
     if (debug_code_gen_flag && get_error_count() == 0)
         for (stmt_entry *s = sPcodeLL; s; s = s->next) pcodell_dbg_dump_tree(s->tree);
     return sPcodeLL;

@@ -130,7 +130,7 @@ bool s_zero_divisor(const pcodell_t *b, int size) {
 pcodell_t *s_convert_constant(pcodell_t *p, int code, int size, const type_record *to) {
     do_convert_constant_type(&p->data.expr.cnst, code);
     p->opcode = code == CONST_FLOAT ? I_CNSTF : I_CNST8 + s_width(size);
-    p->type = type_copy(to);
+    p->type = ll_shared_type(to);
     return p;
 }
 
@@ -143,13 +143,13 @@ int s_integer_code(int size, bool is_signed) {
 }
 
 pcodell_t *s_retype(pcodell_t *p, const type_record *to) {
-    p->type = type_copy(to);
+    p->type = ll_shared_type(to);
     return p;
 }
 
 pcodell_t *s_conversion(int opcode, pcodell_t *p, const type_record *to, long line, const char *file) {
     pcodell_t *r = pcodell_create(opcode, p, nullptr, line, file);
-    r->type = type_copy(to);
+    r->type = ll_shared_type(to);
     return r;
 }
 
@@ -358,7 +358,7 @@ pcodell_t *s_function_mark(int opcode, sym_record *function, int param_size, int
     r->data.funct.sym = function;
     r->data.funct.frame_size = frame_size;
     r->data.funct.param_size = param_size;
-    r->data.funct.ret_size = s_return_size(function);
+    r->size = s_return_size(function);
     return r;
 }
 
@@ -545,7 +545,7 @@ pcodell_t *ll_constant(int code, uint32_t value, long line, const char *file) {
 namespace {
 pcodell_t *s_typed_constant(int code, uint32_t word, long line, const char *file) {
     pcodell_t *r = ll_constant(code, word, line, file);
-    r->type = ll_get_constant_type(code);
+    r->type = ll_shared_constant_type(code);
     return r;
 }
 }  // namespace
@@ -573,19 +573,40 @@ pcodell_t *ll_new_float_const(uint32_t float_bits, long line, const char *file) 
 
 const_record ll_get_constant_value(const pcodell_t *constant) { return constant->data.expr.cnst; }
 
-type_record *ll_get_constant_type(int code) {
+namespace {
+
+void s_fill_constant_type(type_record *t, int code) {
     KZ_ASSERT(code >= CONST_SCHAR && code <= CONST_FLOAT);
-    type_record *t = type_create();
     t->kind = BASIC_TYPE;
     if (code == CONST_FLOAT) {
         t->data.basic.base = BT_FLOAT;
-        return t;
+        return;
     }
     t->data.basic.base = code <= CONST_UCHAR ? BT_CHAR : BT_INT;
     t->is_signed = code % 2 == 0;
     t->is_short = code >= CONST_INT && code <= CONST_USHORT_LONG;
     t->is_long = code >= CONST_SHORT_LONG;
+}
+
+}  // namespace
+
+type_record *ll_get_constant_type(int code) {
+    type_record *t = type_create();
+    s_fill_constant_type(t, code);
     return t;
+}
+
+type_record *ll_shared_constant_type(int code) {
+    // A node's type record is never changed once the node has it and is
+    // never freed with the node, so every constant of a code shares one.
+    static type_record records[CONST_FLOAT + 1];
+    static bool filled = false;
+    if (!filled) {
+        for (int c = CONST_SCHAR; c <= CONST_FLOAT; c++) s_fill_constant_type(&records[c], c);
+        filled = true;
+    }
+    KZ_ASSERT(code >= CONST_SCHAR && code <= CONST_FLOAT);
+    return &records[code];
 }
 
 // ==== Statements and structure
@@ -686,7 +707,6 @@ pcodell_t *ll_ident(sym_record *sym, long line, const char *file) {
 pcodell_t *ll_indir(pcodell_t *address, int size, int location, int range) {
     int opcode = I_IND8RAM8 + 5 * s_space(location, range) + s_width_or_x(size);
     pcodell_t *r = pcodell_create(opcode, address, nullptr, address->line, address->file);
-    r->data.expr.size = size;
     r->size = size;
     set_pcodell_lvalue(r);
     return r;
@@ -937,7 +957,6 @@ pcodell_t *ll_greater_than(pcodell_t *a, pcodell_t *b, long line, const char *fi
 
 pcodell_t *ll_assign(pcodell_t *target, pcodell_t *value, int size, long line, const char *file) {
     pcodell_t *r = pcodell_create(I_MOV8 + s_width_or_x(size), target, value, line, file);
-    r->data.expr.size = size;
     r->size = size;
     return r;
 }

@@ -27,12 +27,21 @@ struct switch_context;
 int ll_sizeof_type(const type_record *type);
 int ll_get_frame_pointer_size();
 int ll_can_cast(const type_record *from, const type_record *to, int report);
+// A type record that a new node shares rather than copies: a node's type is
+// never changed once the node has it, nor freed with it, so any node's
+// type, and any record that is kept as it is, can be shared. A caller that
+// changes a node's type gives it a record of its own first.
+inline type_record *ll_shared_type(const type_record *t) { return const_cast<type_record *>(t); }
+// The result shares the record to (never to be changed or freed after).
 pcodell_t *ll_cast(pcodell_t *tree, const type_record *to, long line, const char *file);
 pcodell_t *ll_new_unsigned_const(uint32_t value, long line, const char *file);
 pcodell_t *ll_new_signed_const(int32_t value, long line, const char *file);
 pcodell_t *ll_new_float_const(uint32_t float_bits, long line, const char *file);
 const_record ll_get_constant_value(const pcodell_t *constant);
 type_record *ll_get_constant_type(int code);
+// The same type as one record shared by the constant nodes: never to be
+// changed or freed.
+type_record *ll_shared_constant_type(int code);
 
 // Statements and structure.
 pcodell_t *ll_nop_statement(long line, const char *file);

@@ -3,6 +3,7 @@
 // arithmetic conversions, casts, sizeof, __builtin_ittype, the comma
 // operator, address-of, indirection, subscripts, member access and calls.
 #include <cstring>
+#include <unordered_map>
 
 #include "common/assert.h"
 #include "common/cerror.h"
@@ -32,6 +33,25 @@ type_record *s_enum_storage(const type_record *t) {
 bool s_names_enum(const type_record *t) {
     return t && t->kind == SUE_TYPE && t->data.sue.tag && t->data.sue.tag->sue &&
            t->data.sue.tag->sue->type == ENUM_TAG;
+}
+
+// The address type of a symbol's own type record: one pointer record for
+// every use, as each use would make the same (its only reference is to the
+// record, so an entry is right for whatever record has that address).
+type_record *s_address_type(type_record *t) {
+    static std::unordered_map<const type_record *, type_record *> addresses;
+    type_record *&address = addresses[t];
+    if (!address) address = type_reference(t);
+    return address;
+}
+
+// Only an array's or an unprototyped function's record is ever completed
+// by a later declaration of the symbol (or placed, for an array, when it is
+// used).
+bool s_may_change(const type_record *t) {
+    for (; t; t = t->next)
+        if (trn_is_array(t) || (trn_is_function(t) && !t->is_prototyped)) return true;
+    return false;
 }
 
 // Arrays of data-memory objects are addressed with 16-bit pointers.
@@ -92,6 +112,9 @@ pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long l
     if (sym && sym->is_enum_const) {
         pcodell_t *r = trnConstant(sym->enum_value.type, sym->enum_value.value.value.int32, line, file);
         if (const type_record *st = sym->data.var.type) {
+            // The constant's type becomes the enumerator's own, so it
+            // cannot stay the record every constant shares.
+            r->type = type_copy(r->type);
             r->type->data.basic.base = st->data.basic.base;
             r->type->is_signed = st->is_signed;
             r->type->is_short = st->is_short;
@@ -104,13 +127,20 @@ pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long l
     }
     if (sym) {
         sym->ref_count++;
-        type_record *t = type_copy(sym->data.var.type);
+        // A symbol's type record without an array or an unprototyped
+        // function in it is complete at its declaration and never changed
+        // after it, so the nodes share it; the others may still be completed
+        // by a later declaration, and an array's is placed below, so those
+        // nodes take a copy.
+        type_record *t = sym->data.var.type;
+        bool shared = !s_may_change(t);
+        if (!shared) t = type_copy(t);
         if (s_names_enum(t)) t = s_enum_storage(t);
         s_far_data_arrays(t);
         pcodell_t *address = ll_ident(sym, line, file);
         // Node types are not changed once a node has them, so the address
         // and the object share the record.
-        address->type = type_reference(t);
+        address->type = shared && t == sym->data.var.type ? s_address_type(t) : type_reference(t);
         pcodell_t *r = ll_indir(address, ll_sizeof_type(t), t->location, t->range);
         r->type = t;
         return r;
@@ -130,7 +160,7 @@ pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long l
 
 pcodell_t *trnConstant(int code, uint32_t value, long line, const char *file) {
     pcodell_t *r = ll_constant(code, value, line, file);
-    r->type = ll_get_constant_type(code);
+    r->type = ll_shared_constant_type(code);
     return r;
 }
 
@@ -139,13 +169,13 @@ pcodell_t *trnConstant(int code, uint32_t value, long line, const char *file) {
 pcodell_t *sConvertFunctionToRvalue(pcodell_t *tree) {
     type_record *function = tree->type;
     pcodell_t *r = ll_reference(tree, function->location, function->range);
-    r->type = trn_pointer_to(type_copy(function), function->location, function->range);
+    r->type = trn_pointer_to(function, function->location, function->range);
     return r;
 }
 
 pcodell_t *sConvertArrayToRvalue(pcodell_t *tree) {
     type_record *array = tree->type;
-    type_record *element = type_copy(array->next);
+    type_record *element = array->next;
     pcodell_t *r = ll_reference(tree, array->location, array->range);
     r->type = trn_pointer_to(element, element->location, element->range);
     return r;
@@ -239,7 +269,7 @@ type_record *sGetPtrdiff_t(int size) {
 }
 
 pcodell_t *trnCast(pcodell_t *tree, const type_record *type, long line, const char *file) {
-    type_record *to = s_names_enum(type) ? s_enum_storage(type) : type_copy(type);
+    type_record *to = s_names_enum(type) ? s_enum_storage(type) : ll_shared_type(type);
     if (trn_is_void(to)) {
         tree->type = to;
         return tree;
@@ -288,14 +318,14 @@ pcodell_t *trnITTYPEExpression(pcodell_t *tree, long line, const char *file) {
 }
 
 pcodell_t *trnRight(pcodell_t *left, pcodell_t *right, long line, const char *file) {
-    type_record *t = type_copy(right->type);
+    type_record *t = ll_shared_type(right->type);
     pcodell_t *r = ll_right(left, right, line, file);
     r->type = t;
     return r;
 }
 
 pcodell_t *trnLeft(pcodell_t *left, pcodell_t *right, long line, const char *file) {
-    type_record *t = type_copy(left->type);
+    type_record *t = ll_shared_type(left->type);
     pcodell_t *r = ll_left(left, right, line, file);
     r->type = t;
     return r;
@@ -356,9 +386,10 @@ pcodell_t *trnIndir(pcodell_t *tree, long line, const char *file) {
         post_error(1201);
         return tree;
     }
-    type_record *copy = type_copy(target);
-    pcodell_t *r = ll_indir(tree, ll_sizeof_type(copy), copy->location, copy->range);
-    r->type = copy;
+    // The target is part of the pointer node's type, which never changes.
+    type_record *shared = ll_shared_type(target);
+    pcodell_t *r = ll_indir(tree, ll_sizeof_type(shared), shared->location, shared->range);
+    r->type = shared;
     return r;
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 // The type of a truth value: char while integer promotion is off, int
 // while it is on.
-type_record *s_truth_type() { return type_copy(suppress_integer_promotion_flag ? char_type : int_type); }
+type_record *s_truth_type() { return ll_shared_type(suppress_integer_promotion_flag ? char_type : int_type); }
 
 pcodell_t *s_truth_constant(bool value, long line, const char *file) {
     return trn_convert(trnConstant(CONST_SCHAR, value ? 1 : 0, line, file), s_truth_type());
@@ -208,7 +208,7 @@ pcodell_t *trnConditional(pcodell_t *c, pcodell_t *a, pcodell_t *b, long line, c
     type_record *rt;
     if (kind == ARITHMETIC) {
         trnUsualArithmeticConversions(&a, &b);
-        rt = type_copy(a->type);
+        rt = ll_shared_type(a->type);
     } else if (kind == WHOLE) {
         rt = type_copy(ta);
         rt->is_const = 0;
@@ -316,7 +316,7 @@ pcodell_t *trnAdd(pcodell_t *a, pcodell_t *b, int scale, long line, const char *
     type_record *rt;
     if (trn_is_arithmetic(ta) && trn_is_arithmetic(tb)) {
         trnUsualArithmeticConversions(&a, &b);
-        rt = type_copy(a->type);
+        rt = ll_shared_type(a->type);
     } else if ((trn_is_pointer(ta) && trn_is_integer(tb)) || (trn_is_integer(ta) && trn_is_pointer(tb))) {
         pcodell_t **pointer = trn_is_pointer(ta) ? &a : &b;
         pcodell_t **integer = trn_is_pointer(ta) ? &b : &a;
@@ -326,7 +326,7 @@ pcodell_t *trnAdd(pcodell_t *a, pcodell_t *b, int scale, long line, const char *
             pcodellFreeTree(*integer);
             return *pointer;
         }
-        rt = type_copy(pt);
+        rt = ll_shared_type(pt);
         int pointer_size = ll_sizeof_type(pt);
         if (ll_sizeof_type((*integer)->type) != pointer_size)
             *integer = trn_convert(*integer, sGetPtrdiff_t(pointer_size));
@@ -347,7 +347,7 @@ pcodell_t *trnSub(pcodell_t *a, pcodell_t *b, long line, const char *file) {
     int divisor = 0;  // pointer difference: the target's size
     if (trn_is_arithmetic(ta) && trn_is_arithmetic(tb)) {
         trnUsualArithmeticConversions(&a, &b);
-        rt = type_copy(a->type);
+        rt = ll_shared_type(a->type);
     } else if (trn_is_pointer(ta) && trn_is_integer(tb)) {
         if (s_points_to_incomplete(ta)) {
             post_error(1207, trn_tag_name(ta->next));
@@ -357,7 +357,7 @@ pcodell_t *trnSub(pcodell_t *a, pcodell_t *b, long line, const char *file) {
         b = trnCast(b, sGetPtrdiff_t(ll_sizeof_type(ta)), line, file);
         int target_size = ll_sizeof_type(ta->next);
         if (target_size > 1) b = trnMul(b, s_unsigned_constant(target_size, line, file), line, file);
-        rt = type_copy(ta);
+        rt = ll_shared_type(ta);
     } else if (trn_is_pointer(ta) && trn_is_pointer(tb) && are_types_compatible(ta->next, tb->next, 0) &&
                s_same_place(ta->next, tb->next)) {
         // The distance between two objects of unknown size cannot be counted.
@@ -411,7 +411,7 @@ pcodell_t *s_converted_operator(bool integers_only, int message, ll_binary build
     trnUsualArithmeticConversions(&a, &b);
     if (fold)
         if (pcodell_t *r = fold(a, b)) return r;
-    type_record *rt = type_copy(a->type);
+    type_record *rt = ll_shared_type(a->type);
     return s_typed(build(a, b, line, file), rt);
 }
 
@@ -464,7 +464,7 @@ pcodell_t *trnBitwiseNot(pcodell_t *x, long line, const char *file) {
         return x;
     }
     x = trn_integer_promotion(x);
-    type_record *rt = type_copy(x->type);
+    type_record *rt = ll_shared_type(x->type);
     return s_typed(ll_bitwise_not(x, line, file), rt);
 }
 
@@ -480,7 +480,7 @@ pcodell_t *s_shift(bool left, pcodell_t *a, pcodell_t *b, long line, const char 
         post_error(2060);
         return s_keep(a, b);
     }
-    type_record *rt = type_copy(a->type);
+    type_record *rt = ll_shared_type(a->type);
     pcodell_t *count = trnCast(b, unsigned_char_type, line, file);
     pcodell_t *r = left ? ll_shift_left(a, count, line, file) : ll_shift_right(a, count, line, file);
     return s_typed(r, rt);
@@ -565,7 +565,7 @@ pcodell_t *s_step(step_kind kind, pcodell_t *x, long line, const char *file) {
         int target_size = ll_sizeof_type(t->next);
         if (target_size > 0) step = target_size;
     }
-    type_record *rt = type_copy(t);
+    type_record *rt = ll_shared_type(t);
     pcodell_t *r;
     switch (kind) {
     case PRE_INC:
@@ -621,7 +621,7 @@ pcodell_t *trnAssign(pcodell_t *target, pcodell_t *value, int strict, long line,
         return value;
     }
     if (!trn_is_aggregate(value->type)) value = trn_convert(value, t);
-    type_record *rt = type_copy(t);
+    type_record *rt = ll_shared_type(t);
     return s_typed(ll_assign(target, value, ll_sizeof_type(t), line, file), rt);
 }
 
@@ -669,7 +669,7 @@ pcodell_t *s_pointer_step(const type_record *t, pcodell_t *value, bool through_c
 
 
 pcodell_t *s_compound(ll_binary build, pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    type_record *rt = type_copy(target->type);
+    type_record *rt = ll_shared_type(target->type);
     return s_typed(build(target, value, line, file), rt);
 }
 

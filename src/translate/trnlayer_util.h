@@ -77,6 +77,11 @@ inline type_record *trn_pointer_to(type_record *target, int location, int range)
 // object). The converted value is an object of that type, never a bit-field.
 inline pcodell_t *trn_convert(pcodell_t *tree, const type_record *to) {
     pcodell_t *r = ll_cast(tree, to, tree->line, tree->file);
+    // A target without bit-field data is the result's type as it is.
+    if (!to->is_bitfield && !to->bit_offset && !to->bit_width) {
+        r->type = ll_shared_type(to);
+        return r;
+    }
     r->type = type_copy(to);
     r->type->is_bitfield = 0;
     r->type->bit_offset = 0;

@@ -29,6 +29,12 @@ void fatal(const char *function, const char *format, int value) {
 
 void _label(pcodell_t *p) {
     if (!p) fatal("_label", "Null tree\n", 0);
+    // A node still marked as converted holds the translator's record where
+    // the state goes (trees made without the whole translation, as in tests).
+    if (p->rvalue) {
+        p->rvalue = 0;
+        p->state = nullptr;
+    }
     // A node labelled again starts afresh in the state it has.
     if (p->state) memset(p->state, 0, sizeof *p->state);
     else p->state = zalloc_record<match_state>();

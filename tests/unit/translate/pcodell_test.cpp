@@ -204,6 +204,28 @@ TEST(Trees, CopyIsDeepAndSharesReferencedRecords) {
     pcodellFreeTree(nullptr);
 }
 
+TEST(Trees, ConversionRecordsGiveWayToMatcherStates) {
+    // The unconverted type of a converted node shares its place with the
+    // matcher's state: a copy keeps it, freeing leaves the record alone, and
+    // the end of translation clears it for the matcher.
+    type_record *before = placed(sint(), RAM_LOC, FAR_RANGE);
+    pcodell_t *converted = value(sint());
+    converted->rvalue = 1;
+    converted->unconverted_type = before;
+    pcodell_t *copy = pcodell_copy(converted);
+    EXPECT_EQ(copy->rvalue, 1);
+    EXPECT_EQ(copy->unconverted_type, before);
+    pcodellFreeTree(copy);
+    EXPECT_EQ(ll_sizeof_type(before), 2);
+
+    stmt_entry *list = stmtCreate(ll_right(value(uchar()), converted, 1, "c.c"));
+    pcodell_end_translation(list);
+    EXPECT_EQ(converted->rvalue, 0);
+    EXPECT_EQ(converted->state, nullptr);
+    stmtFreeList(list);
+    EXPECT_EQ(ll_sizeof_type(before), 2);
+}
+
 #ifdef __SANITIZE_ADDRESS__
 // The allocator of the sanitizer build counts the bytes in use exactly; a
 // double free ends the program there.
@@ -577,12 +599,12 @@ TEST(TreeShapes, StatementsAndMarks) {
     EXPECT_EQ(p->data.funct.sym, f);
     EXPECT_EQ(p->data.funct.param_size, 3);
     EXPECT_EQ(p->data.funct.frame_size, 10);
-    EXPECT_EQ(p->data.funct.ret_size, 4);
+    EXPECT_EQ(p->size, 4);
     pcodellFreeTree(p);
     sym_record *g = symbol("g", function_returning(voidt()));
     p = ll_function_end(g, 0, 2, 9, "s.c");
     EXPECT_EQ(p->opcode, I_EFUNCT);
-    EXPECT_EQ(p->data.funct.ret_size, 0);
+    EXPECT_EQ(p->size, 0);
     EXPECT_EQ(p->data.funct.frame_size, 2);
     pcodellFreeTree(p);
 

@@ -226,7 +226,8 @@ TEST_F(Casts, ValuesBecomeConversionNodesOrAreRetyped) {
         type_record *to = c.to();
         pcodell_t *r = ll_cast(v, to, 12, "c.c");
         ASSERT_NE(r->type, nullptr);
-        EXPECT_NE(r->type, to);  // a copy of the target type
+        // The target's record, shared (a float stays the node it was).
+        if (to->kind != BASIC_TYPE || to->data.basic.base != BT_FLOAT || r != v) EXPECT_EQ(r->type, to);
         EXPECT_EQ(r->type->kind, to->kind);
         EXPECT_EQ(ll_sizeof_type(r->type), ll_sizeof_type(to));
         if (c.expected == 0) {
@@ -288,7 +289,7 @@ TEST_F(Casts, ConstantsAreConvertedInPlace) {
         EXPECT_EQ(r->data.expr.cnst.type, c.new_code);
         EXPECT_EQ(word_of(r), c.new_word) << std::hex << word_of(r);
         ASSERT_NE(r->type, nullptr);
-        EXPECT_NE(r->type, to);
+        EXPECT_EQ(r->type, to);  // the target's record, shared
         EXPECT_EQ(r->type->kind, to->kind);
         EXPECT_EQ(r->type->is_signed, to->is_signed);
         pcodellFreeTree(r);

@@ -393,6 +393,15 @@ TEST_F(Semantics, EnumeratorValueUsesAnEarlierEnumerator) {
     ASSERT_TRUE(is_pcodell_constant(c));
     EXPECT_EQ(signed_value(c), 9);
     EXPECT_EQ(type_text(c->type), "char");
+    // Plain constants of a code share one type record; the enumerator's
+    // constant takes the enumerator's type in a record of its own.
+    pcodell_t *k1 = constant(CONST_SCHAR, 1), *k2 = constant(CONST_SCHAR, 2);
+    EXPECT_EQ(k1->type, k2->type);
+    EXPECT_NE(c->type, k1->type);
+    EXPECT_EQ(type_text(k1->type), "char");
+    pcodell_t *u = constant(CONST_ULONG, 1);
+    EXPECT_EQ(type_text(u->type), "ulong");
+    for (pcodell_t *p : {c, k1, k2, u}) pcodellFreeTree(p);
 }
 
 TEST_F(Semantics, EnumeratorsRepeatedOrClashing) {

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "common/pool.h"
+
+using namespace kz;
+
+namespace {
+
+struct record {
+    record *next;
+    int32_t value;
+    char bytes[20];
+};
+
+bool is_zero(const void *p, size_t n) {
+    const unsigned char *b = static_cast<const unsigned char *>(p);
+    for (size_t i = 0; i < n; i++)
+        if (b[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(RecordPool, RecordsAreZeroDistinctAndAlignedAcrossSlabs) {
+    record_pool pool = make_record_pool(sizeof(record));
+    EXPECT_EQ(pool.size % sizeof(void *), 0u);
+    EXPECT_GE(pool.size, sizeof(record));
+    // Enough records for several slabs; each is written whole so that an
+    // overlap shows as a changed neighbour.
+    std::vector<record *> records;
+    for (int i = 0; i < 10000; i++) {
+        record *r = pool_record<record>(pool);
+        ASSERT_TRUE(is_zero(r, sizeof *r)) << i;
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(r) % alignof(record), 0u);
+        memset(r, 0xA5, sizeof *r);
+        r->value = i;
+        records.push_back(r);
+    }
+    std::set<record *> distinct(records.begin(), records.end());
+    EXPECT_EQ(distinct.size(), records.size());
+    for (int i = 0; i < 10000; i++) EXPECT_EQ(records[i]->value, i);
+    for (record *r : records) pool_release(pool, r);
+}
+
+TEST(RecordPool, ReleasedRecordsComeBackZeroFilled) {
+    record_pool pool = make_record_pool(sizeof(record));
+    std::vector<record *> first;
+    for (int i = 0; i < 5; i++) {
+        record *r = pool_record<record>(pool);
+        memset(r, 0xFF, sizeof *r);
+        first.push_back(r);
+    }
+    for (record *r : first) pool_release(pool, r);
+    pool_release(pool, nullptr);  // ignored
+    for (int i = 0; i < 5; i++) {
+        record *r = pool_record<record>(pool);
+        EXPECT_TRUE(is_zero(r, sizeof *r)) << i;
+        pool_release(pool, r);
+    }
+}
