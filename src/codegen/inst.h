@@ -42,8 +42,11 @@ enum : int {
 // Kinds of an operand slot.
 enum { NO_OP = 0, SYMBOL_OP = 1, LITERAL_OP = 2 };
 
+// The kind and the relocation share the first word, so that a record of
+// four operands stays small: a module makes one per instruction word.
 struct operand {
-    int32_t type;  // NO_OP, SYMBOL_OP, LITERAL_OP
+    int32_t type;        // NO_OP, SYMBOL_OP, LITERAL_OP
+    int16_t reloc_type;  // SYMBOL_OP: relocation the object writer emits; -1 none
     union {
         int32_t literal;
         struct {
@@ -51,8 +54,8 @@ struct operand {
             int32_t offset;   // bytes added to the symbol's address
         } symbol;
     } data;
-    int16_t reloc_type;  // SYMBOL_OP: relocation the object writer emits; -1 none
 };
+static_assert(sizeof(operand) <= 24, "an operand stays small");
 
 constexpr int INST_OPERANDS = 4;
 

@@ -65,6 +65,7 @@ struct ocode_t {
     int32_t type;         // OC_
     int32_t number;       // position in its list, set by ocode_enumerate
     int32_t no_optimize;  // the optimizer keeps the node where it is
+    int32_t rule;         // the grammar rule that emitted the node; 0 until stamped
     union {
         struct {
             inst_t *ins;  // owned
@@ -95,17 +96,17 @@ struct ocode_t {
     } data;
     long line;
     const char *file;  // shared
-    int32_t rule;      // the grammar rule that emitted the node; 0 until stamped
     // The optimizer's working data, null or zero on a new node.
-    bitset *gen;
-    bitset *kill;
     bitset *reach_in;
     dfa_ref *uses;
-    uint8_t dce_flags;  // bit 0 essential
     int32_t pa_key;
+    uint8_t dce_flags;  // bit 0 essential
     ocode_t *prev;
     ocode_t *next;
 };
+// A module makes one node per instruction word and keeps them all until the
+// object is written.
+static_assert(sizeof(ocode_t) <= 144, "an output-code node stays small");
 
 typedef ocode_t *ocode_list;
 

@@ -159,7 +159,7 @@ bool s_remove_dead_code(sym_record *function, basic_block *blocks) {
         s_free_block_sets(b);
         for (ocode_t *n = b->bblock; n; n = n->next) {
             free_bitset(n->reach_in);
-            n->reach_in = n->gen = n->kill = nullptr;
+            n->reach_in = nullptr;
             n->uses = nullptr;
         }
     }

@@ -62,7 +62,7 @@ pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, long li
     p->opcode = opcode;
     p->left = left;
     p->right = right;
-    p->line = line;
+    p->line = static_cast<int32_t>(line);
     p->file = file;
     return p;
 }
@@ -192,7 +192,7 @@ const char *pcodell_get_opcode_name(int opcode) {
 
 void pcodell_dbg_dump_tree(const pcodell_t *tree) {
     if (!tree) return;
-    printf("%4ld: ", tree->line);
+    printf("%4ld: ", static_cast<long>(tree->line));
     printf("%*.*s", 4 * s_dump_depth, 4 * s_dump_depth, " ");
     const char *name = pcodell_get_opcode_name(tree->opcode);
     printf("%s", name ? name : "--ERROR--");

@@ -34,25 +34,27 @@ constexpr int PCODELL_LAST_OPCODE = I_SECTION;
 enum { B_ADD = 0, B_AND = 1, B_OR = 2, B_XOR = 3 };
 
 // One intermediate-tree node. Allocated zero-filled by pcodell_create; a
-// field the operator does not use stays zero. The expression members are
-// laid side by side, each read only for the operators that use it; the
-// members of the statement operators (jumps, labels, function bounds,
-// in-line assembly, switches, pragmas) share one place, as each of those
-// operators has exactly one of them.
+// field the operator does not use stays zero. A module keeps every node of
+// its statement list until code generation, so the node is kept small: the
+// operator's own members share one place. Each operator uses at most one
+// of them (listed beside each member), which is why they can overlay; the
+// indirections, assignments and I_INITX keep their byte count in size.
 struct pcodell_t {
-    long line;
     const char *file;  // shared, not owned
     pcodell_t *left;
     pcodell_t *right;
     type_record *type;  // C type of the value; shared, never freed with the node
     type_record *unconverted_type;  // the type before the lvalue conversion
     match_state *state;             // the matcher's record; null until labelled
-    section_record *section;        // I_SECTION
-    int32_t opcode;                 // a pcodell_opcode
+    int32_t line;
+    int32_t opcode;  // a pcodell_opcode
     int32_t rvalue;  // 1 once the node was converted from an lvalue to a value
-    int32_t size;    // bytes of the value: assignments, indirections, calls, arguments
-    struct {
-        struct {
+    // bytes of the value: assignments and indirections (the bytes moved),
+    // I_INITX (the bytes stored), calls, arguments, and the function marks
+    // (the bytes of the returned value)
+    int32_t size;
+    union {
+        union {
             const_record cnst;  // I_CNST8 .. I_CNSTF
             struct {
                 sym_record *sym;  // I_IDROM16 .. I_IDSTK
@@ -60,54 +62,51 @@ struct pcodell_t {
             struct {
                 sym_record *else_label;
                 sym_record *end_label;
-            } cond;
+            } cond;  // I_COND .. I_CONDSEP
             struct {
                 sym_record *label;
-            } logic;
+            } logic;          // I_LOR, I_LAND
             init_item *init;  // I_INITX
             int32_t step;     // increments and decrements
-            int32_t size;     // assignments and indirections: bytes moved
             struct {
                 int32_t offset;      // byte offset of the member in its aggregate
                 int32_t bit_offset;  // bit-field: first bit within that byte
                 int32_t bit_size;    // bit-field: width in bits
                 int32_t is_signed;   // the member's type is a signed basic type
-            } member;
-            int32_t cop;               // B_ADD .. B_XOR
+            } member;                // I_BITFROM16 .. I_MEMBERROM24
+            int32_t cop;               // I_cop8 .. I_ADDFA: B_ADD .. B_XOR
             unsigned char lvalue : 1;  // indirections: the object may be assigned
         } expr;
         struct {
             int32_t arg_size;  // calls: bytes of the arguments
         } call;
-        union {
-            struct {
-                sym_record *label;   // I_JMP, I_IF: target; returns: the return label
-                int32_t size;        // returns: bytes of the returned value
-                int32_t param_size;  // returns: bytes of the parameter frame
-            } jmp;
-            struct {
-                sym_record *sym;  // I_LABEL, I_ENUM_LABEL
-            } label;
-            struct {
-                sym_record *sym;  // I_BFUNCT, I_EFUNCT
-                int32_t frame_size;
-                int32_t param_size;
-                int32_t ret_size;
-            } funct;
-            struct {
-                ::kz::hinst *hinst;  // I_ASM: the in-line assembly items
-            } asm_;
-            struct {
-                switch_context *context;  // I_SWITCH8 .. I_SWITCH32
-            } sw;
-            // I_PRAGMA: the node's own heap copy of the pragma record,
-            // released with the node.
-            pragma_record *pragma;
-        };
+        struct {
+            sym_record *label;   // I_JMP, I_IF: target; returns: the return label
+            int32_t size;        // returns: bytes of the returned value
+            int32_t param_size;  // returns: bytes of the parameter frame
+        } jmp;
+        struct {
+            sym_record *sym;  // I_LABEL, I_ENUM_LABEL
+        } label;
+        struct {
+            sym_record *sym;  // I_BFUNCT, I_EFUNCT
+            int32_t frame_size;
+            int32_t param_size;
+        } funct;
+        struct {
+            ::kz::hinst *hinst;  // I_ASM: the in-line assembly items
+        } asm_;
+        struct {
+            switch_context *context;  // I_SWITCH8 .. I_SWITCH32
+        } sw;
+        // I_PRAGMA: the node's own heap copy of the pragma record,
+        // released with the node.
+        pragma_record *pragma;
+        section_record *section;  // I_SECTION
     } data;
 };
 
-static_assert(sizeof(pcodell_t) <= 192, "an intermediate-tree node stays small");
+static_assert(sizeof(pcodell_t) == 80, "an intermediate-tree node stays small");
 
 #define LEFT_CHILD(p) ((p)->left)
 #define RIGHT_CHILD(p) ((p)->right)

@@ -358,7 +358,7 @@ pcodell_t *s_function_mark(int opcode, sym_record *function, int param_size, int
     r->data.funct.sym = function;
     r->data.funct.frame_size = frame_size;
     r->data.funct.param_size = param_size;
-    r->data.funct.ret_size = s_return_size(function);
+    r->size = s_return_size(function);
     return r;
 }
 
@@ -686,7 +686,6 @@ pcodell_t *ll_ident(sym_record *sym, long line, const char *file) {
 pcodell_t *ll_indir(pcodell_t *address, int size, int location, int range) {
     int opcode = I_IND8RAM8 + 5 * s_space(location, range) + s_width_or_x(size);
     pcodell_t *r = pcodell_create(opcode, address, nullptr, address->line, address->file);
-    r->data.expr.size = size;
     r->size = size;
     set_pcodell_lvalue(r);
     return r;
@@ -937,7 +936,6 @@ pcodell_t *ll_greater_than(pcodell_t *a, pcodell_t *b, long line, const char *fi
 
 pcodell_t *ll_assign(pcodell_t *target, pcodell_t *value, int size, long line, const char *file) {
     pcodell_t *r = pcodell_create(I_MOV8 + s_width_or_x(size), target, value, line, file);
-    r->data.expr.size = size;
     r->size = size;
     return r;
 }

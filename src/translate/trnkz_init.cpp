@@ -243,7 +243,6 @@ init_item *s_initx_item(pcodell_t *lvalue, run bytes, const walk &w) {
     int count = 0;
     for (init_item *i = bytes.first; i; i = i->next) count++;
     node->size = count;
-    node->data.expr.size = count;
     return s_expression_item(node);
 }
 
@@ -607,13 +606,13 @@ pcodell_t *ll_pragma(const pragma_record &record, long line, const char *file) {
         sym_record *mark = sym_enter_section(s.kind, s.name, s.share, s.overlay, s.access, s.has_address,
                                              static_cast<int>(s.address));
         pcodell_t *node = pcodell_create(I_SECTION, nullptr, nullptr, line, file);
-        node->section = mark->data.section;
+        node->data.section = mark->data.section;
         return node;
     }
     case TMPDATA_PRAGMA: {
         sym_record *mark = sym_enter_section(TMPDATA_SCN, record.u.tmpdata.name, 0, 0, 0, 0, 0);
         pcodell_t *node = pcodell_create(I_SECTION, nullptr, nullptr, line, file);
-        node->section = mark->data.section;
+        node->data.section = mark->data.section;
         return node;
     }
     default: {

@@ -267,11 +267,11 @@ void assign_hand_down_slot(pcodell_t *) { leaf_rec(1)->offset = leaf_rec(0)->off
 
 void assign_hand_down_aggregate(pcodell_t *p) {
     s_copy_location(leaf_rec(1), leaf_rec(0));
-    leaf_rec(1)->size = LEFT_CHILD(p)->data.expr.size;
+    leaf_rec(1)->size = LEFT_CHILD(p)->size;
 }
 
 void assign_aggregate_temp(pcodell_t *p, int from_pointer) {
-    int32_t size = from_pointer ? leaf_rec(0)->size : LEFT_CHILD(p)->data.expr.size;
+    int32_t size = from_pointer ? leaf_rec(0)->size : LEFT_CHILD(p)->size;
     sAllocTempStorage(leaf_rec(1), size);
     leaf_rec(1)->size = size;
 }

@@ -91,7 +91,7 @@ void generate_code(stmt_entry *list) {
     for (stmt_entry *entry = list; entry; entry = entry->next) {
         pcodell_t *tree = entry->tree;
         if (tree->opcode == I_SECTION) {
-            section_record *named = tree->section;
+            section_record *named = tree->data.section;
             if (named->kind == CODE_SCN) {
                 section = named;
             } else if (named->kind == TMPDATA_SCN) {

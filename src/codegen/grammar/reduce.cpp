@@ -47,7 +47,7 @@ void sReduce(pcodell_t *node, int goal) {
     while (nts[leaves]) leaves++;
 
     if (debug_code_gen_flag) {
-        printf("%4ld: <%5d>%*s%s\n", node->line, rule, level * 4, "", _string[rule]);
+        printf("%4ld: <%5d>%*s%s\n", static_cast<long>(node->line), rule, level * 4, "", _string[rule]);
     }
 
     s_attrib_stack_tos++;

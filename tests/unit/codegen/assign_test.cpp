@@ -59,7 +59,7 @@ std::function<pcodell_t *()> bare(int op) {
 std::function<pcodell_t *()> aggregate(int ind, int32_t size) {
     return [=] {
         pcodell_t *dest = node(ind, node(I_IDRAM8));
-        dest->data.expr.size = size;
+        dest->size = size;
         return node(I_MOVX, dest, node(I_IDRAM8));
     };
 }

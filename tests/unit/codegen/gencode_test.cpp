@@ -73,7 +73,7 @@ protected:
         // Temporary-data sections are overlaid, as the tmpdata pragma makes them.
         sym_record *s = sym_enter_section(kind, name, 0, kind == TMPDATA_SCN, 0, 0, 0);
         pcodell_t *n = pcodell_create(I_SECTION, nullptr, nullptr, 1, "t.c");
-        n->section = s->data.section;
+        n->data.section = s->data.section;
         add(n);
     }
     static std::vector<int> types(const ocode_t *c) {

@@ -359,8 +359,8 @@ std::vector<int64_t> reference_costs(const pcodell_t *p) {
 // ---------------------------------------------------------------------------
 // Trees built from a pattern, with every datum a condition may read.
 
-// A switch node holds its case list where other statements hold their own
-// data, so only a switch gets one.
+// A node's operator data share one place, so only an identifier gets a
+// symbol and only a switch a case list.
 bool is_switch(const pcodell_t *n) { return n->opcode >= I_SWITCH8 && n->opcode <= I_SWITCH32; }
 
 struct built_tree {
@@ -368,8 +368,10 @@ struct built_tree {
     std::map<std::string, pcodell_t *> nodes;  // by path, "p" the root
     ~built_tree() {
         for (auto &[path, n] : nodes) {
-            free(n->data.expr.var.sym->data.var.type);
-            free(n->data.expr.var.sym);
+            if (isPcodellIdentifier(n)) {
+                free(n->data.expr.var.sym->data.var.type);
+                free(n->data.expr.var.sym);
+            }
             if (!is_switch(n)) continue;
             for (case_entry *c = n->data.sw.context->cases, *next; c; c = next) {
                 next = c->next;
@@ -381,14 +383,16 @@ struct built_tree {
     }
 };
 
-// Each node gets its own symbol with a type, and each switch its own empty
-// case list, so that any rule may read them.
+// Each identifier gets its own symbol with a type, and each switch its own
+// empty case list, so that any rule may read them.
 pcodell_t *build_node(const pattern &pat, const std::string &path, built_tree &t) {
     pcodell_t *n = pcodell_create(pat.code, nullptr, nullptr, 1, "t.c");
     t.nodes[path.empty() ? "p" : path] = n;
-    sym_record *s = zalloc_record<sym_record>();
-    s->data.var.type = zalloc_record<type_record>();
-    n->data.expr.var.sym = s;
+    if (isPcodellIdentifier(n)) {
+        sym_record *s = zalloc_record<sym_record>();
+        s->data.var.type = zalloc_record<type_record>();
+        n->data.expr.var.sym = s;
+    }
     if (is_switch(n)) n->data.sw.context = zalloc_record<switch_context>();
     n->state = fresh_state();
     if (!pat.is_operator) {

@@ -27,7 +27,6 @@ struct call {
 
 std::vector<call> g_calls;
 std::vector<rule_action> g_pre, g_in, g_post;
-int g_current_rule;
 
 long tos() { return s_attrib_stack_tos - s_attrib_stack; }
 

@@ -577,12 +577,12 @@ TEST(TreeShapes, StatementsAndMarks) {
     EXPECT_EQ(p->data.funct.sym, f);
     EXPECT_EQ(p->data.funct.param_size, 3);
     EXPECT_EQ(p->data.funct.frame_size, 10);
-    EXPECT_EQ(p->data.funct.ret_size, 4);
+    EXPECT_EQ(p->size, 4);
     pcodellFreeTree(p);
     sym_record *g = symbol("g", function_returning(voidt()));
     p = ll_function_end(g, 0, 2, 9, "s.c");
     EXPECT_EQ(p->opcode, I_EFUNCT);
-    EXPECT_EQ(p->data.funct.ret_size, 0);
+    EXPECT_EQ(p->size, 0);
     EXPECT_EQ(p->data.funct.frame_size, 2);
     pcodellFreeTree(p);
 

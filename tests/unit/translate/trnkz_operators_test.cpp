@@ -240,7 +240,6 @@ TEST(TargetOperators, AssignmentsByteCounts) {
         pcodell_t *r = ll_assign(value(sint()), value(sint()), c.size, 1, "a.c");
         EXPECT_EQ(name_of(r->opcode), name_of(c.expected));
         EXPECT_EQ(r->size, c.size);
-        EXPECT_EQ(r->data.expr.size, c.size);
         pcodellFreeTree(r);
     }
 }
@@ -265,7 +264,6 @@ TEST(TargetOperators, IndirectionsAndAddressesByMemorySpace) {
         EXPECT_EQ(name_of(r->opcode), name_of(c.expected));
         EXPECT_EQ(r->left, a);
         EXPECT_EQ(r->size, c.size);
-        EXPECT_EQ(r->data.expr.size, c.size);
         EXPECT_EQ(r->data.expr.lvalue, 1);
         EXPECT_EQ(r->line, 31);  // the address node's position
         pcodellFreeTree(r);

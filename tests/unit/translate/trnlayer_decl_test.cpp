@@ -123,7 +123,7 @@ TEST_F(Translation, DefinitionsMarkTheFunctionAndBracketItsStatements) {
     // The parameter's declaration, the body, the return label.
     EXPECT_EQ(function_roots(t.list, "f"), "I_BFUNCT I_NOP I_RET16 I_LABEL(___return_lbl00000) I_EFUNCT");
     const stmt_entry *b = function_body(t.list, "f");
-    EXPECT_EQ(b->tree->data.funct.ret_size, 2);
+    EXPECT_EQ(b->tree->size, 2);
     // The return carries the parameter frame and the return label.
     const pcodell_t *ret = b->next->next->tree;
     EXPECT_EQ(ret->data.jmp.param_size, 2);

@@ -138,7 +138,7 @@ TEST_F(Translation, SectionPragmasBecomeSectionStatements) {
     EXPECT_EQ(t.messages, numbers{}) << t.output;
     std::vector<const section_record *> sections;
     for (const stmt_entry *e = t.list; e; e = e->next)
-        if (e->tree->opcode == I_SECTION) sections.push_back(e->tree->section);
+        if (e->tree->opcode == I_SECTION) sections.push_back(e->tree->data.section);
     ASSERT_EQ(sections.size(), 5u) << dump(t.list);
     EXPECT_STREQ(sections[0]->name, "mydata");
     EXPECT_EQ(sections[0]->kind, UDATA_SCN);
