@@ -10,10 +10,10 @@
 // Under the address sanitizer every record is a heap block of its own, so
 // that a use after release, an overrun and a lost record are still found.
 #if defined(__SANITIZE_ADDRESS__)
-#define KZ_POOL_HEAP_RECORDS 0
+#define KZ_POOL_HEAP_RECORDS 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define KZ_POOL_HEAP_RECORDS 0
+#define KZ_POOL_HEAP_RECORDS 1
 #endif
 #endif
 #ifndef KZ_POOL_HEAP_RECORDS
