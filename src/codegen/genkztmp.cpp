@@ -59,7 +59,6 @@ void s_declare(tmp_area &area, const char *section_name, int overlay) {
 // A symbol that was never declared.
 void s_free_symbol(sym_record *sym) {
     free(sym->name);
-    free(sym->file);
     type_free(sym->data.var.type);
     free(sym);
 }

@@ -149,18 +149,6 @@ pcodehl *function_definition_action(typehl *specifiers, parser_value &declarator
 %token PRAGMA 1000
 %token BUILTIN_ENUM_LABEL 2001 "__builtin_enum_label" BUILTIN_ITTYPE 2002 "__builtin_ittype"
 
-/* The binary operators, loosest binding first; all group to the left. */
-%left "||"
-%left "&&"
-%left '|'
-%left '^'
-%left '&'
-%left "==" "!="
-%left '<' '>' "<=" ">="
-%left "<<" ">>"
-%left '+' '-'
-%left '*' '/' '%'
-
 /* A PRAGMA token that a syntax error discards still owns its record. */
 %destructor { free($$.w[0].ptr); } PRAGMA
 
@@ -244,34 +232,67 @@ cast_expression
     | '(' type_name ')' cast_expression     { NODE($$) = explicit_cast_expression(TYPE($2), NODE($4)); }
     ;
 
-/* The binary operators in one rule, their order of binding given by the
-   precedences declared above: an operand becomes a binary expression in one
-   reduction instead of one per level of binding. */
-binary_expression
+multiplicative_expression
     : cast_expression
-    | binary_expression '*' binary_expression   { NODE($$) = multiplicative_expression('*', NODE($1), NODE($3)); }
-    | binary_expression '/' binary_expression   { NODE($$) = multiplicative_expression('/', NODE($1), NODE($3)); }
-    | binary_expression '%' binary_expression   { NODE($$) = multiplicative_expression('%', NODE($1), NODE($3)); }
-    | binary_expression '+' binary_expression   { NODE($$) = additive_expression('+', NODE($1), NODE($3)); }
-    | binary_expression '-' binary_expression   { NODE($$) = additive_expression('-', NODE($1), NODE($3)); }
-    | binary_expression "<<" binary_expression  { NODE($$) = shift_expression(LEFT_OP, NODE($1), NODE($3)); }
-    | binary_expression ">>" binary_expression  { NODE($$) = shift_expression(RIGHT_OP, NODE($1), NODE($3)); }
-    | binary_expression '<' binary_expression   { NODE($$) = comparison_expression('<', NODE($1), NODE($3)); }
-    | binary_expression '>' binary_expression   { NODE($$) = comparison_expression('>', NODE($1), NODE($3)); }
-    | binary_expression "<=" binary_expression  { NODE($$) = comparison_expression(LE_OP, NODE($1), NODE($3)); }
-    | binary_expression ">=" binary_expression  { NODE($$) = comparison_expression(GE_OP, NODE($1), NODE($3)); }
-    | binary_expression "==" binary_expression  { NODE($$) = comparison_expression(EQ_OP, NODE($1), NODE($3)); }
-    | binary_expression "!=" binary_expression  { NODE($$) = comparison_expression(NE_OP, NODE($1), NODE($3)); }
-    | binary_expression '&' binary_expression   { NODE($$) = binary_bitwise_expression('&', NODE($1), NODE($3)); }
-    | binary_expression '^' binary_expression   { NODE($$) = binary_bitwise_expression('^', NODE($1), NODE($3)); }
-    | binary_expression '|' binary_expression   { NODE($$) = binary_bitwise_expression('|', NODE($1), NODE($3)); }
-    | binary_expression "&&" binary_expression  { NODE($$) = logical_expression(AND_OP, NODE($1), NODE($3)); }
-    | binary_expression "||" binary_expression  { NODE($$) = logical_expression(OR_OP, NODE($1), NODE($3)); }
+    | multiplicative_expression '*' cast_expression { NODE($$) = multiplicative_expression('*', NODE($1), NODE($3)); }
+    | multiplicative_expression '/' cast_expression { NODE($$) = multiplicative_expression('/', NODE($1), NODE($3)); }
+    | multiplicative_expression '%' cast_expression { NODE($$) = multiplicative_expression('%', NODE($1), NODE($3)); }
+    ;
+
+additive_expression
+    : multiplicative_expression
+    | additive_expression '+' multiplicative_expression { NODE($$) = additive_expression('+', NODE($1), NODE($3)); }
+    | additive_expression '-' multiplicative_expression { NODE($$) = additive_expression('-', NODE($1), NODE($3)); }
+    ;
+
+shift_expression
+    : additive_expression
+    | shift_expression "<<" additive_expression { NODE($$) = shift_expression(LEFT_OP, NODE($1), NODE($3)); }
+    | shift_expression ">>" additive_expression { NODE($$) = shift_expression(RIGHT_OP, NODE($1), NODE($3)); }
+    ;
+
+relational_expression
+    : shift_expression
+    | relational_expression '<' shift_expression  { NODE($$) = comparison_expression('<', NODE($1), NODE($3)); }
+    | relational_expression '>' shift_expression  { NODE($$) = comparison_expression('>', NODE($1), NODE($3)); }
+    | relational_expression "<=" shift_expression { NODE($$) = comparison_expression(LE_OP, NODE($1), NODE($3)); }
+    | relational_expression ">=" shift_expression { NODE($$) = comparison_expression(GE_OP, NODE($1), NODE($3)); }
+    ;
+
+equality_expression
+    : relational_expression
+    | equality_expression "==" relational_expression { NODE($$) = comparison_expression(EQ_OP, NODE($1), NODE($3)); }
+    | equality_expression "!=" relational_expression { NODE($$) = comparison_expression(NE_OP, NODE($1), NODE($3)); }
+    ;
+
+and_expression
+    : equality_expression
+    | and_expression '&' equality_expression { NODE($$) = binary_bitwise_expression('&', NODE($1), NODE($3)); }
+    ;
+
+exclusive_or_expression
+    : and_expression
+    | exclusive_or_expression '^' and_expression { NODE($$) = binary_bitwise_expression('^', NODE($1), NODE($3)); }
+    ;
+
+inclusive_or_expression
+    : exclusive_or_expression
+    | inclusive_or_expression '|' exclusive_or_expression { NODE($$) = binary_bitwise_expression('|', NODE($1), NODE($3)); }
+    ;
+
+logical_and_expression
+    : inclusive_or_expression
+    | logical_and_expression "&&" inclusive_or_expression { NODE($$) = logical_expression(AND_OP, NODE($1), NODE($3)); }
+    ;
+
+logical_or_expression
+    : logical_and_expression
+    | logical_or_expression "||" logical_and_expression { NODE($$) = logical_expression(OR_OP, NODE($1), NODE($3)); }
     ;
 
 conditional_expression
-    : binary_expression
-    | binary_expression '?' expression ':' conditional_expression
+    : logical_or_expression
+    | logical_or_expression '?' expression ':' conditional_expression
         { NODE($$) = conditional_expression(NODE($1), NODE($3), NODE($5)); }
     ;
 

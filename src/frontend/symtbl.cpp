@@ -11,6 +11,7 @@
 #include "common/platform.h"
 #include "common/strutil.h"
 #include "compiler/options.h"
+#include "frontend/pcodehl.h"
 
 namespace kz {
 
@@ -145,8 +146,9 @@ void s_open_label_scope() { s_open_scope(&s_label_namespace, sizeof(sym_record),
 
 void s_set_position(sym_record *rec, long line, const char *file) {
     rec->line = line;
-    free(rec->file);
-    rec->file = kz_strdup(file ? file : "");
+    // A module makes tens of thousands of records, nearly all from one or
+    // two files: they share one copy of each name.
+    rec->file = hl_file_name(file);
 }
 
 // Fills a zero-filled record in place (heap or table storage).

@@ -65,7 +65,7 @@ struct sym_record {
     // .file, none for the boundary records
     char *name;
     long line;
-    char *file;  // private copy of the source file name
+    const char *file;  // the source file name, shared (hl_file_name)
     union {
         struct {
             type_record *type;

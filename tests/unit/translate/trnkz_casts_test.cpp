@@ -227,7 +227,9 @@ TEST_F(Casts, ValuesBecomeConversionNodesOrAreRetyped) {
         pcodell_t *r = ll_cast(v, to, 12, "c.c");
         ASSERT_NE(r->type, nullptr);
         // The target's record, shared (a float stays the node it was).
-        if (to->kind != BASIC_TYPE || to->data.basic.base != BT_FLOAT || r != v) EXPECT_EQ(r->type, to);
+        if (to->kind != BASIC_TYPE || to->data.basic.base != BT_FLOAT || r != v) {
+            EXPECT_EQ(r->type, to);
+        }
         EXPECT_EQ(r->type->kind, to->kind);
         EXPECT_EQ(ll_sizeof_type(r->type), ll_sizeof_type(to));
         if (c.expected == 0) {
