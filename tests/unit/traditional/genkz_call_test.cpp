@@ -1,7 +1,7 @@
 // The traditional build's call idioms: reserving and releasing stack bytes
 // without extended instructions, and the indirect call through a stub that
 // writes PCL.
-#include "codegen/codegen_fixture.h"
+#include "traditional/traditional_fixture.h"
 #include "codegen/sim_code.h"
 
 #include "codegen/genkz-call.h"
@@ -10,14 +10,7 @@
 namespace codegen_test {
 namespace {
 
-class TraditionalCall : public Codegen {
-protected:
-    void SetUp() override {
-        Codegen::SetUp();
-        tmp_enter_main();
-    }
-    static std::string tmp_name() { return tmp_get_sym()->name; }
-};
+using TraditionalCall = TraditionalCodegen;
 
 struct stack_case {
     const char *what;

@@ -1,7 +1,7 @@
 // The traditional build's function frames: prologue and epilogue lists with
 // and without -ls, the function's whole code, and frames run on the
 // simulator across a 256-byte page.
-#include "codegen/codegen_fixture.h"
+#include "traditional/traditional_fixture.h"
 #include "codegen/sim_code.h"
 
 #include "codegen/genkz-call.h"
@@ -10,15 +10,7 @@
 namespace codegen_test {
 namespace {
 
-class TraditionalFrame : public Codegen {
-protected:
-    void SetUp() override {
-        Codegen::SetUp();
-        tmp_enter_main();
-    }
-    // The name of the current temporary area's symbol.
-    static std::string tmp_name() { return tmp_get_sym()->name; }
-};
+using TraditionalFrame = TraditionalCodegen;
 
 struct frame_case {
     const char *what;

@@ -1,7 +1,7 @@
 // The traditional build's compiler temporaries: the module's area in access
 // RAM, and the saves of temporaries live across a call without stack-usage
 // records.
-#include "codegen/codegen_fixture.h"
+#include "traditional/traditional_fixture.h"
 
 #include "codegen/genkztmp.h"
 #include "codegen/genlayer.h"
@@ -9,12 +9,8 @@
 namespace codegen_test {
 namespace {
 
-class TraditionalTemporaries : public Codegen {
+class TraditionalTemporaries : public TraditionalCodegen {
 protected:
-    void SetUp() override {
-        Codegen::SetUp();
-        tmp_enter_main();
-    }
     static section_record *section_named(const char *name) {
         for (section_record *s = list_first_t<section_record>(section_set); s; s = list_next_t(s))
             if (std::string(s->name) == name) return s;

@@ -3,7 +3,6 @@
 // the initial data of an automatic aggregate, address bytes included.
 #include "codegen/codegen_fixture.h"
 #include "codegen/genlayer.h"
-#include "frontend/initdata.h"
 
 namespace codegen_test {
 namespace {
@@ -24,22 +23,6 @@ TEST_F(StackMoves, PushesAndPopsKeepTheirByteOrderWithoutRecords) {
     };
     for (const auto &c : cases) EXPECT_EQ(listing(c.code), c.expected) << c.what;
     EXPECT_EQ(StkAdjListStartPtr, nullptr);
-}
-
-init_item *value_item(int v, init_item *next = nullptr) {
-    init_item *i = new_init_item(VALUE_INITIALIZER);
-    i->value = static_cast<uint8_t>(v);
-    i->next = next;
-    return i;
-}
-
-init_item *address_item(sym_record *sym, int32_t offset, int byte, init_item *next = nullptr) {
-    init_item *i = new_init_item(ADDRESS_INITIALIZER);
-    i->sym = sym;
-    i->offset = offset;
-    i->byte = byte;
-    i->next = next;
-    return i;
 }
 
 TEST_F(StackMoves, AutomaticAggregatesGetTheirInitialBytes) {
