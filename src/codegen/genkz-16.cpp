@@ -23,8 +23,9 @@ ocode_t *s_banksel_if(ocode_t *list, int banked, sym_record *sym, int32_t off, l
     return banked ? objAppend(list, okzBanksel(sym, off, line, file)) : list;
 }
 
-// The offset of byte i of dst: a push destination (POSTINC1, the software
-// stack growing upward in both builds) takes every byte at its own offset.
+// The offset of byte i of dst: a push destination takes every byte at its
+// own offset. The software stack grows upward in both builds, so a byte is
+// pushed through POSTINC1.
 int32_t s_dst_byte(sym_record *dst, int32_t dst_off, int i) { return dst == POSTINC1sym ? dst_off : dst_off + i; }
 
 // dst = src op constant (low and high bytes from kind, value, value_off);

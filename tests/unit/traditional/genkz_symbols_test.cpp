@@ -124,7 +124,7 @@ TEST_F(TraditionalSymbols, RoutinesArePrototypedFunctionsInProgramMemory) {
         const type_record *t = (*n.global)->data.var.type;
         EXPECT_EQ(t->kind, FUNCTION_TYPE) << n.name;
         EXPECT_EQ(t->location, ROM_LOC) << n.name;
-        EXPECT_EQ(t->range, get_default_rom_range()) << n.name;
+        EXPECT_EQ(t->range, trnGetDefaultRange(ROM_LOC)) << n.name;
         EXPECT_EQ(t->is_prototyped, 1) << n.name;
         ASSERT_NE(t->next, nullptr);
         EXPECT_EQ(t->next->data.basic.base, BT_VOID) << n.name;
