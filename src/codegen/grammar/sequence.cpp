@@ -295,7 +295,6 @@ struct reader {
         for (const span &arg : a)
             if (arg.empty()) counted = false;
         if (!counted) s_fail(mnemonic, "'" + mnemonic.str() + "' takes " + s_form_text(e->operands));
-        need(e->need, mnemonic, mnemonic.str());
         st.code = e->code;
         switch (e->operands) {
             case form::FILE_DEST:
@@ -334,6 +333,7 @@ struct reader {
                 want_slot(st.g, a[1], e->operands == form::SLOT_SLOT);
                 break;
         }
+        need(e->need, mnemonic, mnemonic.str());
         return st;
     }
 
