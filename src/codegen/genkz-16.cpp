@@ -23,19 +23,10 @@ ocode_t *s_banksel_if(ocode_t *list, int banked, sym_record *sym, int32_t off, l
     return banked ? objAppend(list, okzBanksel(sym, off, line, file)) : list;
 }
 
-// The register a byte is pushed through. The software stack of the extended
-// build grows upward; the traditional build's grows downward.
-sym_record *s_push_register() {
-#if KZ_EXTENDED_MODE
-    return POSTINC1sym;
-#else
-    return POSTDEC1sym;
-#endif
-}
-
 // The offset of byte i of dst: a push destination takes every byte at its
-// own offset.
-int32_t s_dst_byte(sym_record *dst, int32_t dst_off, int i) { return dst == s_push_register() ? dst_off : dst_off + i; }
+// own offset. The software stack grows upward in both builds, so a byte is
+// pushed through POSTINC1.
+int32_t s_dst_byte(sym_record *dst, int32_t dst_off, int i) { return dst == POSTINC1sym ? dst_off : dst_off + i; }
 
 // dst = src op constant (low and high bytes from kind, value, value_off);
 // low_is_src: byte 0 of the result is the source byte itself.

@@ -47,8 +47,9 @@ ocode_t *okzLoadStack(int32_t k, sym_record *dst, int32_t o, int32_t n, long lin
 ocode_t *okzLoadStackW(int32_t k, long line, const char *file);
 // The n bytes of sym+o through POSTDEC1 (lowest first; Rev: highest first)
 // and back through PREINC1 (highest first; Rev: lowest first), each with
-// its stack-usage record. They move FSR1 downward, so only the traditional
-// build defines them: the extended build's software stack grows upward.
+// its stack-usage record. They move FSR1 downward, the other way from the
+// software stack, which grows upward in both builds; only the traditional
+// build defines them, and its code generator calls none of them.
 ocode_t *okzPush(sym_record *sym, int32_t o, int32_t n, long line, const char *file);
 ocode_t *okzPushRev(sym_record *sym, int32_t o, int32_t n, long line, const char *file);
 ocode_t *okzPop(sym_record *sym, int32_t o, int32_t n, long line, const char *file);

@@ -14,6 +14,8 @@ const message_entry message_table[] = {
      "The --extended option was given to the non-extended mode compiler. Run the compiler shell with --extended instead."},
     {104, "a non-extended mode device cannot be specified to the extended mode compiler",
      "The device named with -p does not support the extended instruction mode. Choose a device with extended-mode support or compile in non-extended mode."},
+    {105, "multi-bank stack supported only on KZCXX core",
+     "The -ls (or -bs) option lets the software stack span several banks, which only devices of the KZCXX instruction set allow. Drop the option or choose a KZCXX device."},
     {151, "-internal- populateExternalReferences() - symbol '%s' is not an external reference.",
      nullptr},
     {153, "-internal- objFunctionBegin() - function '%s' is multiply defined.",

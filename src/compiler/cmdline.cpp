@@ -18,6 +18,8 @@
 #include "common/strutil.h"
 #include "compiler/main.h"
 #include "devices/mgproc.h"
+#include "frontend/symtbl.h"
+#include "frontend/type.h"
 #include "object/emitter.h"
 #include "optimizer/optkz.h"
 #include "translate/ptrans.h"
@@ -28,6 +30,10 @@ namespace {
 
 poptContext s_option_context = nullptr;
 
+// The build: the extended-mode compiler or the traditional one. Their option
+// tables differ in a few rows, and so do the actions of some options.
+constexpr bool s_extended_build = KZ_EXTENDED_MODE != 0;
+
 // Argument kinds and flags of the table rows.
 constexpr unsigned NONE = POPT_ARG_NONE;
 constexpr unsigned TEXT = POPT_ARG_STRING;
@@ -35,6 +41,10 @@ constexpr unsigned NUMBER = POPT_ARG_INT;
 constexpr unsigned STORE = POPT_ARG_VAL;
 constexpr unsigned ONEDASH = POPT_ARGFLAG_ONEDASH;
 constexpr unsigned HIDDEN = POPT_ARGFLAG_DOC_HIDDEN;
+// Rows that the traditional build shows and the extended build hides: the
+// storage class of locals and access RAM, which the extended build only
+// warns about, and --no-extended, which it refuses.
+constexpr unsigned HIDDEN_IF_EXTENDED = s_extended_build ? HIDDEN : 0;
 
 // Value codes that the table hands to the loop.
 enum {
@@ -51,6 +61,8 @@ enum {
     OPT_STATIC_LOCALS = 259,
     OPT_STATIC_LOCALS_OL = 260,
     OPT_ACCESS_RAM = 261,
+    OPT_NO_STATIC_LOCALS_OL = 262,
+    OPT_NO_ACCESS_RAM = 263,
     OPT_SUPPRESS = 270,
     OPT_MESSAGE_LIST = 271,
     OPT_MESSAGE_ALL = 272,
@@ -64,11 +76,19 @@ enum {
     OPT_NO_EXTENDED = 280,
 };
 
+// The two mode switches. The help screen lists them after -I in the
+// extended build and after -p in the traditional one.
+#define KZ_MODE_OPTION_ROWS                                                                                    \
+    {"extended", 0, NONE, nullptr, OPT_EXTENDED, "generate extended mode code", nullptr},                      \
+    {"no-extended", 0, NONE | HIDDEN_IF_EXTENDED, nullptr, OPT_NO_EXTENDED, "generate non-extended mode code", \
+     nullptr},
+
 struct poptOption options_table[] = {
     {"help", '?', NONE, nullptr, OPT_HELP, "this help screen", nullptr},
     {nullptr, 'I', TEXT, nullptr, OPT_INCLUDE, "Add 'path' to include path", "<path>"},
-    {"extended", 0, NONE, nullptr, OPT_EXTENDED, "generate extended mode code", nullptr},
-    {"no-extended", 0, NONE | HIDDEN, nullptr, OPT_NO_EXTENDED, "generate non-extended mode code", nullptr},
+#if KZ_EXTENDED_MODE
+    KZ_MODE_OPTION_ROWS
+#endif
     {"fo", 0, TEXT | ONEDASH, nullptr, OPT_OBJECT_FILE, "Object file name", "<name>"},
     {"fe", 0, TEXT | ONEDASH, nullptr, OPT_ERROR_FILE, "Error file name", "<name>"},
     {"inc", 'z', TEXT, nullptr, OPT_INCLUDE_FILE, "Commandline include file name", "<name>"},
@@ -92,9 +112,11 @@ struct poptOption options_table[] = {
     {"Ot-", 0, STORE | ONEDASH, &do_tail_merging, 0, "Disable tail merging", nullptr},
     {"Ob+", 0, STORE | ONEDASH, &do_branch_optimizations, 1, "Enable branch optimizations (default)", nullptr},
     {"Ob-", 0, STORE | ONEDASH, &do_branch_optimizations, 0, "Disable branch optimizations", nullptr},
-    {"sca", 0, NONE | ONEDASH | HIDDEN, nullptr, OPT_AUTO_LOCALS, "Enable default auto locals (default)", nullptr},
-    {"scs", 0, NONE | ONEDASH | HIDDEN, nullptr, OPT_STATIC_LOCALS, "Enable default static locals", nullptr},
-    {"sco", 0, NONE | ONEDASH | HIDDEN, nullptr, OPT_OVERLAY_LOCALS,
+    {"sca", 0, NONE | ONEDASH | HIDDEN_IF_EXTENDED, nullptr, OPT_AUTO_LOCALS, "Enable default auto locals (default)",
+     nullptr},
+    {"scs", 0, NONE | ONEDASH | HIDDEN_IF_EXTENDED, nullptr, OPT_STATIC_LOCALS, "Enable default static locals",
+     nullptr},
+    {"sco", 0, NONE | ONEDASH | HIDDEN_IF_EXTENDED, nullptr, OPT_OVERLAY_LOCALS,
      "Enable default overlay locals (statically allocate activation records)", nullptr},
     {"Od+", 0, STORE | ONEDASH, &do_dead_code_removal, 1, "Enable dead code removal (default)", nullptr},
     {"Od-", 0, STORE | ONEDASH, &do_dead_code_removal, 0, "Disable dead code removal", nullptr},
@@ -107,12 +129,16 @@ struct poptOption options_table[] = {
     {"Or+", 0, STORE | ONEDASH, &do_redundant_store_elimination, 1, "Enable redundant store elimination (default)",
      nullptr},
     {"Or-", 0, STORE | ONEDASH, &do_redundant_store_elimination, 0, "Disable redundant store elimination", nullptr},
-    {"Oa+", 0, NONE | ONEDASH | HIDDEN, nullptr, OPT_ACCESS_RAM, "Enable default data in access memory", nullptr},
-    {"Oa-", 0, NONE | ONEDASH | HIDDEN, nullptr, OPT_ACCESS_RAM, "Disable default data in access memory (default)",
+    {"Oa+", 0, NONE | ONEDASH | HIDDEN_IF_EXTENDED, nullptr, OPT_ACCESS_RAM, "Enable default data in access memory",
      nullptr},
+    {"Oa-", 0, NONE | ONEDASH | HIDDEN_IF_EXTENDED, nullptr, OPT_NO_ACCESS_RAM,
+     "Disable default data in access memory (default)", nullptr},
     {"Ow+", 0, STORE | ONEDASH, &do_wreg_tracking, 1, "Enable WREG tracking (default)", nullptr},
     {"Ow-", 0, STORE | ONEDASH, &do_wreg_tracking, 0, "Disable WREG tracking", nullptr},
     {nullptr, 'p', TEXT, nullptr, OPT_PROCESSOR, "Set processor (default is generic)", "<processor>"},
+#if !KZ_EXTENDED_MODE
+    KZ_MODE_OPTION_ROWS
+#endif
     {nullptr, 'D', TEXT, nullptr, OPT_DEFINE, "  Define a macro", "<macro>[=text]"},
     {nullptr, 'w', NUMBER | ONEDASH, &error_level, 0, "Set warning level (default = 2)", "{ 1 | 2 | 3 }"},
     {"nw", 0, NUMBER | ONEDASH, nullptr, OPT_SUPPRESS, "Suppress message <n>", "<n>"},
@@ -123,7 +149,10 @@ struct poptOption options_table[] = {
     {"help-config", 0, NONE, &show_pragma_config_help, 0,
      "Display the configuration settings available for the device selected on the command line", nullptr},
     {nullptr, 'v', NONE, &dump_version_only, 0, "Display version and exit", nullptr},
+#if KZ_EXTENDED_MODE
+    // The traditional build writes no stack-usage records.
     {"sa", 0, NONE | ONEDASH, &stk_analysis_flag, 0, "Generate Stack Usage Info in Object file", nullptr},
+#endif
     {nullptr, 'l', NONE | HIDDEN, &debug_trans_flag, 0, "Debug translator", nullptr},
     {"bs", 0, NONE | ONEDASH | HIDDEN, &stack_multi_bank_flag, 0, "Large stack (can span multiple banks)", nullptr},
     {"lfsr", 0, NONE | ONEDASH | HIDDEN, &lfsr_valid, 0, "Enable LFSR code generation", nullptr},
@@ -143,7 +172,7 @@ struct poptOption options_table[] = {
     {"Ob", 0, STORE | ONEDASH | HIDDEN, &do_branch_optimizations, 1, "Enable branch optimizations (default)", nullptr},
     {"Ol", 0, NONE | ONEDASH | HIDDEN, nullptr, OPT_STATIC_LOCALS_OL, "Enable default static locals", nullptr},
     {"Ol+", 0, NONE | ONEDASH | HIDDEN, nullptr, OPT_STATIC_LOCALS_OL, "Enable default static locals", nullptr},
-    {"Ol-", 0, NONE | ONEDASH | HIDDEN, nullptr, OPT_STATIC_LOCALS_OL, "Disable default static locals (default)",
+    {"Ol-", 0, NONE | ONEDASH | HIDDEN, nullptr, OPT_NO_STATIC_LOCALS_OL, "Disable default static locals (default)",
      nullptr},
     {"Od", 0, STORE | ONEDASH | HIDDEN, &do_dead_code_removal, 1, "Enable dead code removal", nullptr},
     {"Opa", 0, STORE | ONEDASH | HIDDEN, &do_procedural_abstraction, 1, "Enable procedural abstraction", nullptr},
@@ -160,6 +189,8 @@ struct poptOption options_table[] = {
     {nullptr, 'h', NONE | HIDDEN, nullptr, OPT_HELP, "this help screen", nullptr},
     POPT_TABLEEND,
 };
+
+#undef KZ_MODE_OPTION_ROWS
 
 // The argument of the option just read, as a string of our own.
 std::string s_option_argument() {
@@ -192,7 +223,8 @@ int s_select_processor(const std::string &argument) {
     processor_specified_on_cmdline = 1;
     int result = 1;
     if (convertDvsProcName(name, &processor)) {
-        if (!supports_extended_mode(processor)) {
+        // The traditional compiler takes any device of the table.
+        if (s_extended_build && !supports_extended_mode(processor)) {
             printf("Fatal [104] a non-extended mode device cannot be specifed to the extended mode compiler\n");
             result = 0;
         }
@@ -204,6 +236,46 @@ int s_select_processor(const std::string &argument) {
     }
     free(name);
     return result;
+}
+
+// The name of a storage class in the conflict warnings, and the order in
+// which a warning names two of them.
+const char *s_storage_class_name(int sclass) {
+    return sclass == STATIC ? "static" : sclass == OVERLAY ? "overlay" : "auto";
+}
+int s_storage_class_order(int sclass) { return sclass == STATIC ? 0 : sclass == OVERLAY ? 1 : 2; }
+// Overlay outranks static, and static outranks auto.
+int s_storage_class_rank(int sclass) { return sclass == OVERLAY ? 2 : sclass == STATIC ? 1 : 0; }
+
+// The default storage class of locals as the options left it so far.
+int s_local_storage_class() {
+    int sclass = default_local_storage_class;
+    KZ_ASSERT(sclass == STATIC || sclass == OVERLAY || sclass == AUTO);
+    return sclass;
+}
+
+// -sca, -scs, -sco, -Ol, -Ol+: asks for `wanted` as the default storage
+// class of locals. The stronger of the current and the wanted class holds;
+// asking for a class other than the current one, unless the current is the
+// initial auto, is a conflict, shown as a plain warning line.
+void s_request_local_storage_class(int wanted) {
+    int current = s_local_storage_class();
+    if (current == wanted) return;
+    if (current == AUTO) {
+        default_local_storage_class = wanted;
+        return;
+    }
+    int chosen = s_storage_class_rank(wanted) > s_storage_class_rank(current) ? wanted : current;
+    bool current_first = s_storage_class_order(current) < s_storage_class_order(wanted);
+    printf("Warning: conflicting local storage classes of '%s' and '%s' specified; will use '%s'\n",
+           s_storage_class_name(current_first ? current : wanted),
+           s_storage_class_name(current_first ? wanted : current), s_storage_class_name(chosen));
+    default_local_storage_class = chosen;
+}
+
+// -Ol-: a static choice made before it becomes auto again.
+void s_cancel_static_locals() {
+    if (s_local_storage_class() == STATIC) default_local_storage_class = AUTO;
 }
 
 void s_suppress(const std::string &argument) {
@@ -290,24 +362,40 @@ int cmd_parse_args() {
             _cmdline_include_file_name = s_option_argument();
             break;
         case OPT_SMALL_MODEL:
-            set_default_rom_range(101);  // near
+            set_default_range(ROM_LOC, NEAR_RANGE);
             memory_model = 0;
             break;
         case OPT_LARGE_MODEL:
-            set_default_rom_range(100);  // far
+            set_default_range(ROM_LOC, FAR_RANGE);
             memory_model = 3;
             break;
         case OPT_OVERLAY_LOCALS:
-            printf("Warning [2025] default overlay locals is unsupported in extended mode, -sco ignored\n");
+            if (s_extended_build)
+                printf("Warning [2025] default overlay locals is unsupported in extended mode, -sco ignored\n");
+            else
+                s_request_local_storage_class(OVERLAY);
             break;
         case OPT_STATIC_LOCALS:
-            printf("Warning [2026] default static locals is unsupported in extended mode, -scs ignored\n");
+            if (s_extended_build)
+                printf("Warning [2026] default static locals is unsupported in extended mode, -scs ignored\n");
+            else
+                s_request_local_storage_class(STATIC);
             break;
         case OPT_STATIC_LOCALS_OL:
-            printf("Warning [2028] default static locals is unsupported in extended mode, -Ol ignored\n");
+        case OPT_NO_STATIC_LOCALS_OL:
+            if (s_extended_build)
+                printf("Warning [2028] default static locals is unsupported in extended mode, -Ol ignored\n");
+            else if (rc == OPT_STATIC_LOCALS_OL)
+                s_request_local_storage_class(STATIC);
+            else
+                s_cancel_static_locals();
             break;
         case OPT_ACCESS_RAM:
-            printf("Warning [2029] default access RAM is unsupported in extended mode, -Oa ignored\n");
+        case OPT_NO_ACCESS_RAM:
+            if (s_extended_build)
+                printf("Warning [2029] default access RAM is unsupported in extended mode, -Oa ignored\n");
+            else
+                set_default_range(RAM_LOC, rc == OPT_ACCESS_RAM ? NEAR_RANGE : FAR_RANGE);
             break;
         case OPT_SUPPRESS:
             s_suppress(s_option_argument());
@@ -335,7 +423,10 @@ int cmd_parse_args() {
             dump_assembly_level_basic_blocks = 1;
             break;
         case OPT_AUTO_LOCALS:
-            printf("Warning [2027] default auto locals is redundant in extended mode, -sca ignored\n");
+            if (s_extended_build)
+                printf("Warning [2027] default auto locals is redundant in extended mode, -sca ignored\n");
+            else
+                s_request_local_storage_class(AUTO);
             break;
         case OPT_BANKING_0:
             s_option_line("Option has been deprecated.  Please use -On-.");
@@ -347,10 +438,16 @@ int cmd_parse_args() {
             do_banking_optimizations = 1;
             break;
         case OPT_EXTENDED:
+            if (!s_extended_build) {
+                printf("Fatal [103] --extended cannot be specified to the non-extended mode compiler\n");
+                result = 0;
+            }
             break;
         case OPT_NO_EXTENDED:
-            printf("Fatal [102] --no-extended cannot be specified to the extended mode compiler\n");
-            result = 0;
+            if (s_extended_build) {
+                printf("Fatal [102] --no-extended cannot be specified to the extended mode compiler\n");
+                result = 0;
+            }
             break;
         default:
             printf("Unhandled argument\n");

@@ -94,7 +94,8 @@ std::vector<cpp_argument> s_preprocessor_arguments(const std::string &program) {
     args.push_back({std::string("-d__") + getDvsProcName(GetProcessor()), false});
     KZ_ASSERT(memory_model == 0 || memory_model == 3);
     args.push_back({memory_model == 0 ? "-d__SMALL__" : "-d__LARGE__", false});
-    args.push_back({"-d__EXTENDEDKZ__", false});
+    // The build's mode.
+    args.push_back({KZ_EXTENDED_MODE ? "-d__EXTENDEDKZ__" : "-d__TRADITIONALKZ__", false});
     if (DefaultIncludePath) {
         args.push_back({"-i", false});
         args.push_back({*DefaultIncludePath, true});
@@ -267,10 +268,12 @@ int compiler_main(int argc, char **argv) {
     if (verbose || dump_version_only) signon();
     if (dump_version_only) return 0;
 
+    // A refusal like the other refusals of the command line: nothing is
+    // compiled, so the run must not look like a success.
     if (stack_multi_bank_flag && getInstSet(processor) != KZ_INSTRUCTION_SET) {
-        printf("multi-bank stack supported only on KZCXX core");
+        printf("Fatal [105] multi-bank stack supported only on KZCXX core\n");
         fflush(stdout);
-        return 0;
+        return 1;
     }
 
     // Four early devices cannot load a file-select register with LFSR.

@@ -2,6 +2,8 @@
 // line is read.
 #include "compiler/options.h"
 
+#include "common/assert.h"
+
 namespace kz {
 
 int verbose = 0;
@@ -35,11 +37,25 @@ list_header *dependent_file_list = nullptr;
 int stack_multi_bank_flag = 0;
 int debug_code_gen_flag = 0;
 
+int default_local_storage_class = 103;  // auto
+
 namespace {
 
 int sProc = 0;
-// NEAR_RANGE of the type records.
-int s_default_rom_range = 101;
+
+// The memory spaces and ranges of the type records.
+constexpr int s_ram_location = 100;
+constexpr int s_rom_location = 101;
+constexpr int s_far_range = 100;
+constexpr int s_near_range = 101;
+
+int sDefaultRamRange = s_far_range;
+int sDefaultRomRange = s_near_range;
+
+int *s_default_range_of(int location) {
+    KZ_ASSERT(location == s_ram_location || location == s_rom_location);
+    return location == s_ram_location ? &sDefaultRamRange : &sDefaultRomRange;
+}
 
 }  // namespace
 
@@ -62,7 +78,7 @@ std::string pathfile(const std::string &path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void set_default_rom_range(int range) { s_default_rom_range = range; }
-int get_default_rom_range() { return s_default_rom_range; }
+void set_default_range(int location, int range) { *s_default_range_of(location) = range; }
+int trnGetDefaultRange(int location) { return *s_default_range_of(location); }
 
 }  // namespace kz

@@ -74,9 +74,19 @@ extern int stack_multi_bank_flag;
 // Print the statement trees and the reductions (-x).
 extern int debug_code_gen_flag;
 
-// The default range of program-memory objects and functions: 101 near
-// (the initial value, -ms), 100 far (-ml).
-void set_default_rom_range(int range);
-int get_default_rom_range();
+// The default ranges: the range an object gets when its declaration names
+// none, by memory space. The location is one of the type records' memory
+// spaces, 100 data (RAM_LOC) or 101 program memory and functions (ROM_LOC);
+// the range is 100 far (FAR_RANGE) or 101 near (NEAR_RANGE). Data start far
+// (banked RAM; near, after -Oa+, is the access bank), program memory near
+// (the small model; far after -ml). Any other location is a broken
+// invariant of the caller.
+void set_default_range(int location, int range);
+int trnGetDefaultRange(int location);
+
+// The storage class a local declared without one receives, as a storage-
+// class code of the symbol records: 103 auto (the initial value), 101 static
+// (-scs), 102 overlay (-sco). Only the option loop writes it.
+extern int default_local_storage_class;
 
 }  // namespace kz

@@ -552,7 +552,7 @@ sym_record *sym_temp_symbol(int size) {
 }
 
 sym_record *sym_string_symbol(int length) {
-    type_record *type = s_char_array(static_cast<long>(length) + 1, ROM_LOC, get_default_rom_range(), 1);
+    type_record *type = s_char_array(static_cast<long>(length) + 1, ROM_LOC, trnGetDefaultRange(ROM_LOC), 1);
     return s_compiler_symbol("__string_%d", &s_string_symbol_count, type);
 }
 
@@ -560,7 +560,7 @@ sym_record *sym_config_symbol() {
     KZ_ASSERT(char_type != nullptr);
     type_record *type = type_copy(char_type);
     type->location = ROM_LOC;
-    type->range = get_default_rom_range();
+    type->range = trnGetDefaultRange(ROM_LOC);
     return s_compiler_symbol("__config_%d", &s_config_symbol_count, type);
 }
 

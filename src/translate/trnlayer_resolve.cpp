@@ -48,7 +48,7 @@ bool sTransitionOk(int state, int code) {
 
 // A program-memory object without a range of its own takes the default one;
 // data memory is addressed far.
-int s_default_range(int location) { return location == RAM_LOC ? FAR_RANGE : get_default_rom_range(); }
+int s_default_range(int location) { return location == RAM_LOC ? FAR_RANGE : trnGetDefaultRange(ROM_LOC); }
 
 struct resolution {
     int state;
@@ -96,7 +96,7 @@ void s_clear_pending(resolution &r) {
 // The function record just built gets its range once the next word shows
 // where its declarator ends.
 void s_close_function(resolution &r) {
-    r.last->range = r.range ? r.range : get_default_rom_range();
+    r.last->range = r.range ? r.range : trnGetDefaultRange(ROM_LOC);
 }
 
 void sAddTypename(type_record *t, int code) {

@@ -33,7 +33,7 @@ type_record *s_function(const type_record *ret, bool prototyped) {
     type_record *f = type_create();
     f->kind = FUNCTION_TYPE;
     f->location = ROM_LOC;
-    f->range = get_default_rom_range();
+    f->range = trnGetDefaultRange(ROM_LOC);
     f->is_prototyped = prototyped ? 1 : 0;
     f->next = result;
     return f;

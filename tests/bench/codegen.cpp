@@ -69,7 +69,7 @@ int main(int argc, char **argv) {
     trn_reset_for_tests();
     error_level = 3;
     suppress_integer_promotion_flag = 1;
-    set_default_rom_range(NEAR_RANGE);
+    set_default_range(ROM_LOC, NEAR_RANGE);
     setObjectFileName("/tmp/bench-codegen.o");
     setSourceFilePath("/tmp/bench-codegen.c");
     SetProcessor(330);

@@ -35,7 +35,7 @@ protected:
         tmp_reset_for_tests();
         error_level = 3;
         setObjectFileName("/work/out/prog.o");
-        set_default_rom_range(NEAR_RANGE);
+        set_default_range(ROM_LOC, NEAR_RANGE);
         SetProcessor(330);
         memory_model = 0;
         lfsr_valid = 1;

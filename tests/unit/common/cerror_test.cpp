@@ -45,7 +45,7 @@ protected:
 }  // namespace
 
 TEST(Catalogue, ShapeOfTheTable) {
-    ASSERT_EQ(MESSAGE_TABLE_SZ, 216);
+    ASSERT_EQ(MESSAGE_TABLE_SZ, 217);
     int per_class[4] = {0, 0, 0, 0};
     int with_help = 0;
     std::set<int> numbers, without_help;
@@ -63,12 +63,12 @@ TEST(Catalogue, ShapeOfTheTable) {
             EXPECT_LT(message_table[i - 1].number, m.number) << "order at " << m.number;
         }
     }
-    EXPECT_EQ(numbers.size(), 216u);
-    EXPECT_EQ(per_class[SEV_FATAL], 8);
+    EXPECT_EQ(numbers.size(), 217u);
+    EXPECT_EQ(per_class[SEV_FATAL], 9);
     EXPECT_EQ(per_class[SEV_ERROR], 170);
     EXPECT_EQ(per_class[SEV_WARNING], 35);
     EXPECT_EQ(per_class[SEV_MESSAGE], 3);
-    EXPECT_EQ(with_help, 211);
+    EXPECT_EQ(with_help, 212);
     EXPECT_EQ(without_help, (std::set<int>{101, 151, 153, 154, 1000}));
     // 1159 sits between 1114 and 1115.
     for (int i = 0; i < MESSAGE_TABLE_SZ; i++)

@@ -1,7 +1,9 @@
-// The state the passes read: the directory and file parts of a path.
+// The state the passes read: the directory and file parts of a path; the
+// default ranges by memory space.
 #include <gtest/gtest.h>
 
 #include "compiler/options.h"
+#include "frontend/type.h"
 
 namespace kz {
 namespace {
@@ -21,6 +23,23 @@ TEST(PathParts, DirectoryEndsInSlashAndDefaultsToDot) {
         EXPECT_EQ(pathdir(c.path), c.dir) << c.path;
         EXPECT_EQ(pathfile(c.path), c.file) << c.path;
     }
+}
+
+// The two memory spaces keep their defaults apart, keyed by the type
+// records' codes; no other location has one.
+TEST(DefaultRanges, OnePerMemorySpace) {
+    EXPECT_EQ(trnGetDefaultRange(RAM_LOC), FAR_RANGE);
+    EXPECT_EQ(trnGetDefaultRange(ROM_LOC), NEAR_RANGE);
+    set_default_range(RAM_LOC, NEAR_RANGE);
+    EXPECT_EQ(trnGetDefaultRange(RAM_LOC), NEAR_RANGE);
+    EXPECT_EQ(trnGetDefaultRange(ROM_LOC), NEAR_RANGE);
+    set_default_range(ROM_LOC, FAR_RANGE);
+    EXPECT_EQ(trnGetDefaultRange(RAM_LOC), NEAR_RANGE);
+    EXPECT_EQ(trnGetDefaultRange(ROM_LOC), FAR_RANGE);
+    set_default_range(RAM_LOC, FAR_RANGE);
+    set_default_range(ROM_LOC, NEAR_RANGE);
+    EXPECT_DEATH(set_default_range(NO_LOC, NEAR_RANGE), "Internal compiler error");
+    EXPECT_DEATH(trnGetDefaultRange(NO_LOC), "Internal compiler error");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ protected:
         error_reset_for_tests();
         sym_reset_for_tests();
         setObjectFileName("/work/out/prog.o");
-        set_default_rom_range(NEAR_RANGE);
+        set_default_range(ROM_LOC, NEAR_RANGE);
         char_type = type_create();
         char_type->kind = BASIC_TYPE;
         char_type->data.basic.base = BT_CHAR;
@@ -412,7 +412,7 @@ TEST_F(SymbolTable, CompilerObjectsCountTheirNamesIndependently) {
     EXPECT_EQ(s->next->location, ROM_LOC);
     EXPECT_EQ(s->next->range, NEAR_RANGE);
 
-    set_default_rom_range(FAR_RANGE);
+    set_default_range(ROM_LOC, FAR_RANGE);
     sym_record *s1 = sym_string_symbol(0);
     sym_record *c1 = sym_config_symbol();
     EXPECT_STREQ(s1->name, "__string_1");

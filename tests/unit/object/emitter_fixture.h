@@ -85,7 +85,7 @@ protected:
         tmp_reset_for_tests();
         error_level = 3;
         setObjectFileName(dir + "/prog.o");
-        set_default_rom_range(NEAR_RANGE);
+        set_default_range(ROM_LOC, NEAR_RANGE);
         SetProcessor(330);
         generic_processor_flag = 0;
         stk_analysis_flag = 0;

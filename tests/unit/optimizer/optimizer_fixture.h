@@ -32,7 +32,7 @@ public:
         tmp_reset_for_tests();
         error_level = 3;
         setObjectFileName("/work/out/prog.o");
-        set_default_rom_range(NEAR_RANGE);
+        set_default_range(ROM_LOC, NEAR_RANGE);
         SetProcessor(330);
         yyfilename = "t.c";
         yylineno = 1;

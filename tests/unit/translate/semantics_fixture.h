@@ -34,7 +34,7 @@ protected:
         sym_reset_for_tests();
         error_level = 3;
         setObjectFileName("/work/out/prog.o");
-        set_default_rom_range(NEAR_RANGE);
+        set_default_range(ROM_LOC, NEAR_RANGE);
         suppress_integer_promotion_flag = 1;
         plain_char_signed_flag = 1;
         dependent_file_list = nullptr;
@@ -47,7 +47,7 @@ protected:
         error_level = 2;
         suppress_integer_promotion_flag = 1;
         plain_char_signed_flag = 1;
-        set_default_rom_range(NEAR_RANGE);
+        set_default_range(ROM_LOC, NEAR_RANGE);
         setObjectFileName("");
         dependent_file_list = nullptr;
     }

@@ -61,7 +61,7 @@ protected:
         merge_duplicate_strings_flag = 1;
         suppress_integer_promotion_flag = 1;
         plain_char_signed_flag = 1;
-        set_default_rom_range(NEAR_RANGE);
+        set_default_range(ROM_LOC, NEAR_RANGE);
         dependent_file_list = nullptr;
         setObjectFileName("/work/out/prog.o");
         setSourceFilePath("/work/src/t.c");

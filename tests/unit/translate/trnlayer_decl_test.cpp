@@ -169,11 +169,11 @@ TEST_F(Translation, TraceOfASelfReferringStructEnds) {
 }
 
 TEST_F(Translation, FunctionsDefaultToTheFarRangeUnderTheLargeModel) {
-    set_default_rom_range(FAR_RANGE);
+    set_default_range(ROM_LOC, FAR_RANGE);
     translate("void f(void) { }\nrom char *p;\n");
     EXPECT_EQ(file_symbol("f")->data.var.type->range, FAR_RANGE);
     EXPECT_EQ(ll_sizeof_type(file_symbol("p")->data.var.type), 3);
-    set_default_rom_range(NEAR_RANGE);
+    set_default_range(ROM_LOC, NEAR_RANGE);
     translate("void f(void) { }\nrom char *p;\n");
     EXPECT_EQ(file_symbol("f")->data.var.type->range, NEAR_RANGE);
     EXPECT_EQ(ll_sizeof_type(file_symbol("p")->data.var.type), 2);

@@ -102,7 +102,7 @@ TEST_F(Semantics, PlainCharSignednessFollowsTheOption) {
 }
 
 TEST_F(Semantics, LargeModelMakesProgramMemoryFar) {
-    set_default_rom_range(FAR_RANGE);
+    set_default_range(ROM_LOC, FAR_RANGE);
     type_record *p = resolve({D_POINTER, D_ROM, D_CHAR});
     EXPECT_EQ(describe(p), "ptr:AF char:OF");
     EXPECT_EQ(ll_sizeof_type(p), 3);
