@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include "codegen/grammar/sequence.h"
+
 namespace kz::grm {
 
 namespace {
@@ -653,6 +655,9 @@ struct reader {
             if (seen[phase]) refuse(at, "two '" + key + "' actions");
             seen[phase] = true;
             r.action[phase] = action_text(parts[i].second, key, at);
+            // A template's instruction sequence is read here, so that a typo fails the build.
+            std::string fault = seq::check_action(r.action[phase]);
+            if (!fault.empty()) refuse(at, fault);
         }
         if (r.is_chain()) {
             if (!r.cost.constant || r.has_condition) refuse(at, "a chain rule costs a constant");

@@ -85,7 +85,7 @@ enum { AA_CONST = LOC_TBLPTR + 2, AA_NOWHERE = -1 };
 void aa_wide(pcodell_t *p, int n, int op, int dst, int src, int res);
 // The same with y in frame slots, inline.
 void aa_wide_slot(pcodell_t *p, int n, int op, int dst, int res);
-// A 16-bit form given as an a16 sequence (arith16_actions.h) on the object
+// A 16-bit form given as an a16 shape and sequence (sequence.h) on the object
 // x and the operand y; the result names the object.
 void aa16(pcodell_t *p, const char *shape, const char *sequence);
 // A banked 32-bit object op= a banked variable of w bytes zero-extended.

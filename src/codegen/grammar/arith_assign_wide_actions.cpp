@@ -7,6 +7,7 @@
 #include "codegen/grammar/arith16_actions.h"
 #include "codegen/grammar/arith_assign_actions.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/sequence_emit.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
@@ -172,8 +173,8 @@ void aa_wide_slot(pcodell_t *p, int n, int op, int dst, int res) {
 
 void aa16(pcodell_t *p, const char *shape, const char *sequence) {
     a16(p, shape, sequence);
-    // The shape names the object's place first, after the result's.
-    const char place = shape[2];
+    // The left operand is the object.
+    const char place = seq::shape_of(shape).left;
     s_name_object(place == 'A' ? LOC_ACCESS : place == 'B' ? LOC_BANKED : place == 'S' ? LOC_STACK : LOC_FSR0);
 }
 

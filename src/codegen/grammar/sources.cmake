@@ -8,8 +8,15 @@
 # built yet; the action tables call the mode's action templates and are
 # compiled with each compiler library. The labellers are
 # spread over several files so that they compile in parallel.
+#
+# The reader of the 16-bit templates' instruction sequences depends on no
+# code-generation state: the generator links it to refuse a malformed
+# sequence, and both compiler libraries link it to read the sequences.
+add_library(kzsequence STATIC ${KZ_SRC}/codegen/grammar/sequence.cpp)
+target_include_directories(kzsequence PUBLIC ${KZ_SRC})
 add_library(kzgrammargen STATIC ${CMAKE_SOURCE_DIR}/tools/grammar_source.cpp ${CMAKE_SOURCE_DIR}/tools/grammar_emit.cpp)
 target_include_directories(kzgrammargen PUBLIC ${CMAKE_SOURCE_DIR}/tools)
+target_link_libraries(kzgrammargen PUBLIC kzsequence)
 add_executable(mkgrammar ${CMAKE_SOURCE_DIR}/tools/mkgrammar.cpp)
 target_link_libraries(mkgrammar PRIVATE kzgrammargen)
 set_target_properties(mkgrammar PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
@@ -47,11 +54,11 @@ endif()
 
 # The engine and the action templates join the compiler library.
 file(GLOB KZ_GRAMMAR_SOURCES CONFIGURE_DEPENDS ${KZ_SRC}/codegen/grammar/*.cpp)
-list(REMOVE_ITEM KZ_GRAMMAR_SOURCES ${KZ_SRC}/codegen/grammar/matcher.cpp)
+list(REMOVE_ITEM KZ_GRAMMAR_SOURCES ${KZ_SRC}/codegen/grammar/matcher.cpp ${KZ_SRC}/codegen/grammar/sequence.cpp)
 list(REMOVE_ITEM KZ_COMPILER_SOURCES ${KZ_SRC}/codegen/costs.cpp)
 list(APPEND KZ_COMPILER_SOURCES ${KZ_GRAMMAR_SOURCES})
 list(APPEND KZ_COMPILER_GENERATED ${KZ_GRAMMAR_OUT}.h ${KZ_GRAMMAR_OUT}-actions.cpp)
-list(APPEND KZ_COMPILER_LIBRARIES kzmatch_extended)
+list(APPEND KZ_COMPILER_LIBRARIES kzmatch_extended kzsequence)
 
 # The grammar as checked data (rule numbers, texts, costs, conditions and
 # the nonterminal table, kept in tests/data/grammar), which the unit tests

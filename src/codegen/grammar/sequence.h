@@ -1,0 +1,206 @@
+// The instruction-sequence language of the 16-bit rule templates: the shape
+// that says where a rule's operands and result lie, and the sequence of
+// byte instructions that computes the result. The rule lines give both as
+// strings (a16 and aa16 take a shape and a sequence, the two-operand
+// helpers a16_opF16, a16_opGconst16 and a16_opLiteral8 a shape). This
+// module reads them into steps; it depends on no code-generation state, so
+// the grammar generator links it and refuses a malformed string at build
+// time. The emitter of the steps is sequence_emit.
+//
+// Shape "D=L,R/ORDER": the result's place D, the places of the left and the
+// right operand, and the order in which the two leaves' code is joined (LR
+// or RL; required with two leaf records; a rule with one leaf record takes
+// that record's code, and may leave out "/ORDER"). A leading '^' says that
+// the operation is the root's left child (the narrowing rules). Places:
+//   A  access RAM or an access-bank register pair (v16ram8, s16ram8, rv16ram8)
+//   B  banked RAM (v16ram16, rv16ram16)
+//   S  a frame slot [k] (v16stk_i, rv16stk_i)
+//   F  data memory behind FSR0       T  program memory behind TBLPTR
+//   C  a general constant (gcnst)    N  an I_CNST16 terminal (no record)
+//   Z  wregZE   W  wregC   M  marg16   w  wreg
+//   a, b, s    a byte in access RAM, banked RAM or a frame slot (under
+//   I_C8TO16U)
+//   f, t, m    a byte behind FSR0 or TBLPTR, or popped (marg8)
+//   _  no operand (the node has one child)
+//   -  (as D) no location: the value is left in W, or only STATUS tells
+//      the result (the compares)
+// D is one of A, B, S and -.
+//
+// Sequence: instructions separated by ';'. Operands are x and y (the left
+// and the right operand; a frame operand is its slot), d (the result), each
+// with +1 for the high byte, or a register name (the table `registers`).
+// x and y name a file only when their place is A, B, S, a, b or s; d only
+// when D is A, B or S. The instructions (the table `instructions`, with
+// their operand forms):
+//   MOVF ADDWF ADDWFC ANDWF IORWF XORWF SUBWF SUBWFB SUBFWB INCF DECF RLCF
+//   COMF f,W|F   the byte operations, into W or into the file
+//   OPLO f,W|F   OPHI f,W|F  the node's operation on the low and the high
+//                byte (ADDWF/ADDWFC, ANDWF, IORWF, XORWF)
+//   MOVWF f, CLRF f, SETF f; BSF f,b and BCF f,b
+//   LO, HI, ADDLO, SUBLO, LITLO  load or combine a byte of the general
+//                constant (the shape names a C operand); LITLO combines
+//                by the node's operation
+//   MOVLW k (0..255, decimal or 0x hex); MOVLW c.k and ANDLW c.k take byte
+//                k (0 or 1) of the I_CNST16 terminal (an N operand)
+//   BS f         the bank selection of f, emitted only when f is in banked RAM
+//   BTFSC f,b, BTFSS f,b  skip the next instruction when bit b of f is
+//                clear or set
+//   BTFBC f,b,+n, BTFBS f,b,+n and BN, BNN, BC, BNC, BZ, BNZ +n  literal
+//                branches n nodes ahead (1..127)
+//   BNC2         skips the next instruction when C is clear, SKIPC when it
+//                is set
+//   TBLRD*+ TBLRD*- TBLRD* TBLRD+* TBLWT*+ TBLWT*-  table reads and writes
+//   SUBFSR n     lowers FSR1 by n (0..63); SUBFSR r,n lowers FSR r (0..2)
+//   MOVFF f,f    a move between two files (no frame slot)
+//   MOVSS s,s    slot to slot; MOVSF s,f  a slot to a file
+// A suffix (n), a signed count other than 0, makes a stack-usage record of
+// that change for the instruction.
+//
+// Alternatives are separated by "||"; an alternative may begin with guards
+// and a colon: =x or =y (the result is that operand's location), =F0 or =TP
+// (the result is FSR0L or TBLPTRL), @add, @and, @or, @xor, @andxor, @orxor
+// (the node's operation), @neg, @pos, @addr (the general constant is a
+// negative or a non-negative 16-bit integer, or an address), @c0z, @c1z
+// (byte 0 or 1 of the terminal constant is 0); the first alternative whose
+// guards all hold is emitted.
+// Requirements come first, separated by blanks or ';', each as !name (add,
+// nadd, and, or, andxor: the node's operation; L0, L1 (x), R0, R1, RFFFF (y):
+// the terminal constant's value; cnf: the general constant is not a float);
+// an unmet one is an internal error.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kz::seq {
+
+// ---- shapes ----
+enum class join_order : uint8_t { NONE, LR, RL };
+
+struct shape {
+    bool narrowing = false;  // '^': the operation is the root's left child
+    char dest = '-';
+    char left = '_', right = '_';
+    join_order order = join_order::NONE;
+};
+
+// A terminal constant and the missing operand have no leaf record.
+inline bool has_record(char place) { return place != 'N' && place != '_'; }
+inline bool is_ram(char place) { return place == 'A' || place == 'B' || place == 'a' || place == 'b'; }
+inline bool is_slot(char place) { return place == 'S' || place == 's'; }
+inline bool is_banked(char place) { return place == 'B' || place == 'b'; }
+
+// ---- steps ----
+enum class op : uint8_t {
+    // f,W|F
+    MOVF, ADDWF, ADDWFC, ANDWF, IORWF, XORWF, SUBWF, SUBWFB, SUBFWB, INCF, DECF, RLCF, COMF, OPLO, OPHI,
+    // f
+    MOVWF, CLRF, SETF, BS,
+    // f,b
+    BSF, BCF, BTFSC, BTFSS,
+    // f,b,+n
+    BTFBC, BTFBS,
+    // +n
+    BN, BNN, BC, BNC, BZ, BNZ,
+    // k; c.k (MOVLW_C is MOVLW with c.k)
+    MOVLW, MOVLW_C, ANDLW_C,
+    // no operands
+    LO, HI, ADDLO, SUBLO, LITLO, TBLRD_POSTINC, TBLRD_POSTDEC, TBLRD, TBLRD_PREINC, TBLWT_POSTINC, TBLWT_POSTDEC,
+    BNC2, SKIPC,
+    // [r,]n
+    SUBFSR,
+    // f,f
+    MOVFF, MOVSS, MOVSF,
+};
+
+// The registers a sequence may name, in the order of `registers`.
+enum class reg : uint8_t {
+    WREG, STATUS, INDF0, POSTINC0, POSTDEC0, PREINC0, INDF1, PLUSW1, POSTDEC1, TABLAT, PRODL, PRODH, FSR0L, TBLPTRL,
+    TBLPTRH,
+};
+
+struct operand {
+    char name = 0;  // 'x', 'y', 'd', or 'r' for a register
+    reg r = reg::WREG;
+    int plus = 0;   // 1 for the high byte
+};
+
+struct step {
+    op code = op::MOVF;
+    operand f, g;      // the file operands (g: MOVFF, MOVSS and MOVSF's second)
+    int value = 0;     // to F (1) or W (0); the bit; the literal; the constant's byte; SUBFSR's amount
+    int distance = 0;  // of a literal branch; SUBFSR's register
+    int record = 0;    // the stack-usage change, 0 for none
+};
+
+// Guards and requirements, as bits.
+enum : uint32_t {
+    G_X = 1u << 0, G_Y = 1u << 1, G_F0 = 1u << 2, G_TP = 1u << 3, G_ADD = 1u << 4, G_AND = 1u << 5, G_OR = 1u << 6,
+    G_XOR = 1u << 7, G_ANDXOR = 1u << 8, G_ORXOR = 1u << 9, G_NEG = 1u << 10, G_POS = 1u << 11, G_ADDR = 1u << 12,
+    G_C0Z = 1u << 13, G_C1Z = 1u << 14,
+};
+enum : uint32_t {
+    R_ADD = 1u << 0, R_NADD = 1u << 1, R_AND = 1u << 2, R_OR = 1u << 3, R_ANDXOR = 1u << 4, R_L0 = 1u << 5,
+    R_L1 = 1u << 6, R_R0 = 1u << 7, R_R1 = 1u << 8, R_RFFFF = 1u << 9, R_CNF = 1u << 10,
+};
+
+struct alternative {
+    uint32_t guards = 0;  // all must hold
+    std::vector<step> steps;
+};
+
+struct program {
+    uint32_t requirements = 0;
+    std::vector<alternative> alternatives;
+};
+
+// ---- the legend's tables ----
+enum class form : uint8_t {
+    FILE_DEST, FILE, FILE_BIT, FILE_BIT_DISTANCE, DISTANCE, LITERAL, CONSTANT_BYTE, NONE, SUBFSR, FILE_FILE,
+    SLOT_SLOT, SLOT_FILE,
+};
+// What a name asks of the shape.
+enum class needs : uint8_t { NOTHING, GENERAL_CONSTANT, TERMINAL_CONSTANT, LEFT_TERMINAL, RIGHT_TERMINAL };
+
+struct instruction_entry {
+    const char *name;
+    op code;
+    form operands;
+    needs need;
+};
+struct flag_entry {
+    const char *name;
+    uint32_t bit;
+    needs need;
+};
+
+extern const instruction_entry instructions[];
+extern const int instruction_count;
+extern const flag_entry guards[];
+extern const int guard_count;
+extern const flag_entry requirements[];
+extern const int requirement_count;
+extern const char *const registers[];  // by reg
+extern const int register_count;
+
+// ---- reading ----
+// The first fault found: what is wrong and the column (from 1) in the text
+// where it starts.
+struct error {
+    std::string what;
+    int column = 0;
+};
+
+bool parse_shape(const std::string &text, shape &out, error &err);
+// Reads a sequence. With a shape, also checks that every operand, guard and
+// requirement finds what it needs among the shape's places.
+bool parse_sequence(const std::string &text, const shape *against, program &out, error &err);
+
+// Checks the shape and sequence arguments of a rule's action (as the rule
+// line gives it: "name(parameters)" or a body in braces). Returns the fault,
+// naming the template, the string and the column, or "" when there is none
+// or the action calls no template that takes these strings.
+std::string check_action(const std::string &action);
+
+}  // namespace kz::seq
