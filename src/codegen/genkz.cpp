@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "codegen/genkz-call.h"
 #include "codegen/genkzptr.h"
 #include "codegen/genlayer.h"
 #include "codegen/grammar/gencode.h"
@@ -15,6 +16,7 @@
 #include "common/alloc.h"
 #include "common/assert.h"
 #include "common/cerror.h"
+#include "common/strutil.h"
 #include "compiler/options.h"
 #include "devices/mgproc.h"
 #include "frontend/symtbl.h"
@@ -50,6 +52,21 @@ sym_record *__cast32sFPsym, *__cast24sFPsym, *__cast16sFPsym, *__cast08sFPsym;
 sym_record *__cast32uFPsym, *__cast24uFPsym, *__cast16uFPsym, *__cast08uFPsym;
 sym_record *__ltFPsym, *__gtFPsym, *__eqFPsym;
 sym_record *pow2x16sym;
+sym_record *AEXPsym, *BEXPsym;
+sym_record *AARGB0sym, *AARGB1sym, *AARGB2sym, *AARGB3sym, *AARGB4sym, *AARGB5sym, *AARGB6sym, *AARGB7sym;
+sym_record *BARGB0sym, *BARGB1sym, *BARGB2sym, *BARGB3sym;
+sym_record *REMB0sym, *REMB1sym, *REMB2sym, *REMB3sym;
+sym_record *TEMPsym, *TEMPB0sym, *TEMPB1sym, *TEMPB2sym, *TEMPB3sym;
+sym_record *FPFLAGSsym, *FPFLAGSbitssym;
+sym_record *FXD0808Usym, *FXD0808Ssym, *FXD1616Usym, *FXD1616Ssym;
+sym_record *FXD2424Usym, *FXD2424Ssym, *FXD3232Usym, *FXD3232Ssym;
+sym_record *FXM0808Usym, *FXM0808Ssym, *FXM1616Usym, *FXM1616Ssym;
+sym_record *FXM2424Usym, *FXM2424Ssym, *FXM3232Usym, *FXM3232Ssym, *FXM3232sym;
+sym_record *FPA32sym, *FPS32sym, *FPM32sym, *FPD32sym;
+sym_record *INT3232sym, *INT3224sym, *INT3216sym, *INT3208sym;
+sym_record *FLO3232Ssym, *FLO2432Ssym, *FLO1632Ssym, *FLO0832Ssym;
+sym_record *FLO3232Usym, *FLO2432Usym, *FLO1632Usym, *FLO0832Usym;
+sym_record *TALTB32sym, *TALEB32sym, *TAGTB32sym, *TAGEB32sym, *TAEQB32sym;
 
 namespace {
 
@@ -121,6 +138,7 @@ struct routine_row {
     sym_record **global;
 };
 
+#if KZ_EXTENDED_MODE
 const routine_row s_routines[] = {
     {"__div08u", &__div08usym},     {"__div08s", &__div08ssym},     {"__mod08u", &__mod08usym},
     {"__mod08s", &__mod08ssym},     {"__div16u", &__div16usym},     {"__div16s", &__div16ssym},
@@ -136,6 +154,31 @@ const routine_row s_routines[] = {
     {"__cast16uFP", &__cast16uFPsym}, {"__cast08uFP", &__cast08uFPsym}, {"__ltFP", &__ltFPsym},
     {"__gtFP", &__gtFPsym},         {"__eqFP", &__eqFPsym},         {"__pow2x16", &pow2x16sym},
 };
+#else
+const routine_row s_routines[] = {
+    {"FXD0808U", &FXD0808Usym}, {"FXD0808S", &FXD0808Ssym}, {"FXD1616U", &FXD1616Usym}, {"FXD1616S", &FXD1616Ssym},
+    {"FXD2424U", &FXD2424Usym}, {"FXD2424S", &FXD2424Ssym}, {"FXD3232U", &FXD3232Usym}, {"FXD3232S", &FXD3232Ssym},
+    {"FXM0808U", &FXM0808Usym}, {"FXM0808S", &FXM0808Ssym}, {"FXM1616U", &FXM1616Usym}, {"FXM1616S", &FXM1616Ssym},
+    {"FXM2424U", &FXM2424Usym}, {"FXM2424S", &FXM2424Ssym}, {"FXM3232U", &FXM3232Usym}, {"FXM3232S", &FXM3232Ssym},
+    {"FXM3232", &FXM3232sym},   {"FPA32", &FPA32sym},       {"FPS32", &FPS32sym},       {"FPM32", &FPM32sym},
+    {"FPD32", &FPD32sym},       {"INT3232", &INT3232sym},   {"INT3224", &INT3224sym},   {"INT3216", &INT3216sym},
+    {"INT3208", &INT3208sym},   {"FLO3232S", &FLO3232Ssym}, {"FLO2432S", &FLO2432Ssym}, {"FLO1632S", &FLO1632Ssym},
+    {"FLO0832S", &FLO0832Ssym}, {"FLO3232U", &FLO3232Usym}, {"FLO2432U", &FLO2432Usym}, {"FLO1632U", &FLO1632Usym},
+    {"FLO0832U", &FLO0832Usym}, {"TALTB32", &TALTB32sym},   {"TALEB32", &TALEB32sym},   {"TAGTB32", &TAGTB32sym},
+    {"TAGEB32", &TAGEB32sym},   {"TAEQB32", &TAEQB32sym},   {"pow2x16", &pow2x16sym},
+};
+
+// The math registers, unsigned access-bank bytes of the runtime library, in
+// the order they are declared; the status byte and its bit view follow them.
+const routine_row s_math_registers[] = {
+    {"__AEXP", &AEXPsym},     {"__BEXP", &BEXPsym},     {"__AARGB0", &AARGB0sym}, {"__AARGB1", &AARGB1sym},
+    {"__AARGB2", &AARGB2sym}, {"__AARGB3", &AARGB3sym}, {"__AARGB4", &AARGB4sym}, {"__AARGB5", &AARGB5sym},
+    {"__AARGB6", &AARGB6sym}, {"__AARGB7", &AARGB7sym}, {"__BARGB1", &BARGB1sym}, {"__BARGB0", &BARGB0sym},
+    {"__BARGB2", &BARGB2sym}, {"__BARGB3", &BARGB3sym}, {"__REMB1", &REMB1sym},   {"__REMB2", &REMB2sym},
+    {"__REMB3", &REMB3sym},   {"__REMB0", &REMB0sym},   {"__TEMP", &TEMPsym},     {"__TEMPB0", &TEMPB0sym},
+    {"__TEMPB1", &TEMPB1sym}, {"__TEMPB2", &TEMPB2sym}, {"__TEMPB3", &TEMPB3sym},
+};
+#endif
 
 // An external symbol declared at file scope; being extern it is not
 // allocated in this module.
@@ -154,8 +197,57 @@ type_record *s_data_type(const type_record *base, int range) {
     return type;
 }
 
+#if !KZ_EXTENDED_MODE
+// The floating-point status byte as a volatile access-bank structure of
+// eight one-bit fields, all in byte 0, under a compiler-made tag; its
+// recorded size is 0.
+type_record *s_define_fpflagsbits_type() {
+    static const char *const names[] = {"IOV", "FOV", "FUN", "FDZ", "NAN", "DOM", "RND", "SAT"};
+    char tag_name[32];
+    sym_get_fake_tag_name(tag_name, sizeof tag_name);
+    tag_entry *tag = sym_declare_tag(tag_name, STRUCT_TAG);
+    sue_info *info = zalloc_record<sue_info>();
+    info->type = STRUCT_TAG;
+    info->size = 0;
+    su_member **last = &info->data.su.members;
+    for (int bit = 0; bit < 8; bit++) {
+        type_record *field = type_copy(unsigned_char_type);
+        field->location = RAM_LOC;
+        field->range = FAR_RANGE;
+        field->is_bitfield = 1;
+        field->bit_offset = static_cast<int16_t>(bit);
+        field->bit_width = 1;
+        su_member *m = zalloc_record<su_member>();
+        m->name = kz_strdup(names[bit]);
+        m->type = field;
+        m->offset = 0;
+        m->is_bitfield = 1;
+        m->bit_offset = bit;
+        m->bit_width = 1;
+        *last = m;
+        last = &m->next;
+    }
+    tag->sue = info;
+    type_record *type = type_create();
+    type->kind = SUE_TYPE;
+    type->location = RAM_LOC;
+    type->range = NEAR_RANGE;
+    type->is_volatile = 1;
+    type->data.sue.tag = tag;
+    return type;
+}
+#endif
+
+template <size_t N> bool s_is_one_of_rows(const sym_record *sym, const routine_row (&rows)[N]) {
+    if (!sym) return false;
+    for (const routine_row &r : rows)
+        if (*r.global == sym) return true;
+    return false;
+}
+
 // ---- function frames ----
 
+#if KZ_EXTENDED_MODE
 // ADDFSR or SUBFSR of fsr by total, at most 63 per instruction; each step
 // of FSR1 gets its stack-usage record (sign +1 or -1, 0 for none).
 ocode_t *s_fsr_steps(ocode_t *list, int opcode, int fsr, int32_t total, int sign, long line, const char *file) {
@@ -172,12 +264,14 @@ ocode_t *s_fsr_steps(ocode_t *list, int opcode, int fsr, int32_t total, int sign
 bool s_needs_frame(int32_t auto_size, int32_t param_size, int32_t return_size) {
     return auto_size + param_size != 0 || static_cast<uint32_t>(return_size) > 4;
 }
+#endif
 
 ocode_t *s_move(ocode_t *list, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, long line,
                 const char *file) {
     return objAppend(list, okzMovFFX(1, src, src_off, dst, dst_off, line, file));
 }
 
+#if KZ_EXTENDED_MODE
 // A byte move that changes FSR1 by delta, with its record.
 ocode_t *s_stack_move(ocode_t *list, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, int delta,
                       long line, const char *file) {
@@ -185,6 +279,7 @@ ocode_t *s_stack_move(ocode_t *list, sym_record *src, int32_t src_off, sym_recor
     insert_in_stk_analysis_lst(list, delta, STK_ADJUST, nullptr);
     return list;
 }
+#endif
 
 // ---- interrupt context: what the body changes ----
 
@@ -241,7 +336,7 @@ bool s_calls_user_code(const ocode_t *node) {
     if (ins->opcode == CALLW) return true;
     if (ins->opcode != CALL && ins->opcode != RCALL) return false;
     const operand &target = ins->operand[0];
-    return !(target.type == SYMBOL_OP && s_is_math_symbol(target.data.symbol.sym));
+    return !(target.type == SYMBOL_OP && is_runtime_routine(target.data.symbol.sym));
 }
 
 // Whether the instruction uses one of the auto-stepping registers of an FSR
@@ -395,17 +490,31 @@ void genInitSymbols() {
         *r.global = s_external_symbol(r.name, type);
     }
     StackSym = s_external_symbol("_stack", s_data_type(char_type, FAR_RANGE));
+#if KZ_EXTENDED_MODE
     RETVALsym = s_external_symbol("__RETVAL0", s_data_type(char_type, FAR_RANGE));
+#else
+    for (const routine_row &r : s_math_registers) *r.global = s_external_symbol(r.name, s_data_type(char_type, NEAR_RANGE));
+    // The status byte keeps the signedness of plain char.
+    type_record *flags = type_copy(char_type);
+    flags->location = RAM_LOC;
+    flags->range = NEAR_RANGE;
+    FPFLAGSsym = s_external_symbol("__FPFLAGS", flags);
+    FPFLAGSbitssym = s_external_symbol("__FPFLAGSbits", s_define_fpflagsbits_type());
+#endif
 
     // Prototyped, in program memory with the default range, returning void.
     for (const routine_row &r : s_routines) *r.global = s_external_symbol(r.name, type_copy(void_function_type));
 }
 
-int s_is_math_symbol(const sym_record *sym) {
-    if (!sym) return 0;
-    for (const routine_row &r : s_routines)
-        if (*r.global == sym) return 1;
+int is_runtime_routine(const sym_record *sym) { return s_is_one_of_rows(sym, s_routines); }
+
+int is_math_register(const sym_record *sym) {
+#if KZ_EXTENDED_MODE
+    (void)sym;
     return 0;
+#else
+    return s_is_one_of_rows(sym, s_math_registers) || (sym && (sym == FPFLAGSsym || sym == FPFLAGSbitssym));
+#endif
 }
 
 void genInit() {
@@ -422,6 +531,7 @@ ocode_t *obj_pragma(pragma_record *, long, const char *) {
     return nullptr;
 }
 
+#if KZ_EXTENDED_MODE
 ocode_t *s_allocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
                           const char *file) {
     if (!s_needs_frame(auto_size, param_size, return_size)) return nullptr;
@@ -441,6 +551,30 @@ ocode_t *s_deallocate_frame(int32_t auto_size, int32_t param_size, int32_t retur
     // FSR1 is left at the byte that held FSR2L: its value on entry.
     return s_move(list, INDF1sym, 0, FSR2Lsym, 0, line, file);
 }
+#else
+// A function with parameters (its return reservation among them) or locals
+// saves FSR2 above the arguments and makes the stack top its frame pointer.
+ocode_t *s_allocate_frame(int32_t auto_size, int32_t param_size, int32_t, int multi_bank, long line,
+                          const char *file) {
+    if (auto_size <= 0 && param_size <= 0) return nullptr;
+    ocode_t *list = s_move(nullptr, FSR2Lsym, 0, POSTINC1sym, 0, line, file);
+    if (multi_bank) list = s_move(list, FSR2Lsym, 1, POSTINC1sym, 0, line, file);
+    list = s_move(list, FSR1Lsym, 0, FSR2Lsym, 0, line, file);
+    if (multi_bank) list = s_move(list, FSR1Lsym, 1, FSR2Lsym, 1, line, file);
+    return objAppend(list, okz_stack_advance(auto_size, multi_bank ? 5 : 1, multi_bank, line, file));
+}
+
+// The locals released (keeping a 1-byte result in W), then FSR2 restored
+// from the bytes below the frame; FSR1 ends where it was on entry.
+ocode_t *s_deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
+                            const char *file) {
+    ocode_t *list = okz_stack_release(auto_size, multi_bank ? 3 : 1, 1, return_size == 1, line, file);
+    if (auto_size <= 0 && param_size <= 0) return list;
+    list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0), line, file);
+    if (multi_bank) list = s_move(list, POSTDEC1sym, 0, FSR2Lsym, 1, line, file);
+    return s_move(list, INDF1sym, 0, FSR2Lsym, 0, line, file);
+}
+#endif
 
 ocode_t *s_process_non_interrupt(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank,
                                  ocode_t *body, long begin_line, const char *begin_file, long end_line,

@@ -6,7 +6,6 @@
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
-#include "codegen/stkanalysis.h"
 #include "translate/trnkz_init.h"
 
 namespace kz {
@@ -18,17 +17,15 @@ inst_t *s_movf_w(sym_record *sym, int32_t o) { return ikz_opWF(MOVF, sym, o, 0, 
 
 #if !KZ_EXTENDED_MODE
 // n byte moves between sym+o.. and a stack register (the side that varies
-// steps by one per byte, ascending or descending), each recorded with the
-// stack change delta.
+// steps by one per byte, ascending or descending).
 ocode_t *s_stack_moves(sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, int32_t n, bool ascending,
-                       bool src_varies, int delta, long line, const char *file) {
+                       bool src_varies, long line, const char *file) {
     ocode_t *list = nullptr;
     for (int32_t j = 0; j < n; j++) {
         int32_t i = ascending ? j : n - 1 - j;
         int32_t so = src_varies ? src_off + i : src_off;
         int32_t dof = src_varies ? dst_off : dst_off + i;
         list = objAppend(list, okzMovFFX(1, src, so, dst, dof, line, file));
-        insert_in_stk_analysis_lst(list, delta, STK_ADJUST, nullptr);
     }
     return list;
 }
@@ -151,19 +148,19 @@ ocode_t *okzLoadStackW(int32_t k, long line, const char *file) {
 
 #if !KZ_EXTENDED_MODE
 ocode_t *okzPush(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
-    return s_stack_moves(sym, o, POSTDEC1sym, 0, n, true, true, -1, line, file);
+    return s_stack_moves(sym, o, POSTDEC1sym, 0, n, true, true, line, file);
 }
 
 ocode_t *okzPushRev(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
-    return s_stack_moves(sym, o, POSTDEC1sym, 0, n, false, true, -1, line, file);
+    return s_stack_moves(sym, o, POSTDEC1sym, 0, n, false, true, line, file);
 }
 
 ocode_t *okzPop(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
-    return s_stack_moves(PREINC1sym, 0, sym, o, n, false, false, +1, line, file);
+    return s_stack_moves(PREINC1sym, 0, sym, o, n, false, false, line, file);
 }
 
 ocode_t *okzPopRev(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
-    return s_stack_moves(PREINC1sym, 0, sym, o, n, true, false, +1, line, file);
+    return s_stack_moves(PREINC1sym, 0, sym, o, n, true, false, line, file);
 }
 #endif
 
@@ -189,7 +186,7 @@ ocode_t *okz_initialize_stack_block_idx(int32_t k, const init_item *items, long 
     return list;
 }
 
-ocode_t *okz_initialize_stack_block(int32_t k, const init_item *items, long line, const char *file) {
+ocode_t *okzInitializeStackBlock(int32_t k, const init_item *items, long line, const char *file) {
     if (!items) return nullptr;
     if (!items->next) {
         const init_item *item = items;

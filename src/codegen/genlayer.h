@@ -46,10 +46,9 @@ ocode_t *okzLoadStack(int32_t k, sym_record *dst, int32_t o, int32_t n, long lin
 // W from frame slot [k].
 ocode_t *okzLoadStackW(int32_t k, long line, const char *file);
 // The n bytes of sym+o through POSTDEC1 (lowest first; Rev: highest first)
-// and back through PREINC1 (highest first; Rev: lowest first), each with
-// its stack-usage record. They move FSR1 downward, the other way from the
-// software stack, which grows upward in both builds; only the traditional
-// build defines them, and its code generator calls none of them.
+// and back through PREINC1 (highest first; Rev: lowest first). They move
+// FSR1 downward, against the software stack, which grows upward; only the
+// traditional build defines them, and its code generator calls none.
 ocode_t *okzPush(sym_record *sym, int32_t o, int32_t n, long line, const char *file);
 ocode_t *okzPushRev(sym_record *sym, int32_t o, int32_t n, long line, const char *file);
 ocode_t *okzPop(sym_record *sym, int32_t o, int32_t n, long line, const char *file);
@@ -59,7 +58,7 @@ ocode_t *okzCallCMATHKZ(sym_record *routine, long line, const char *file);
 // Item j of an I_INITX statement's list into frame slot [k + j]: through the
 // indexed literal-offset forms, or through INDF2/PLUSW2 and FSR0.
 ocode_t *okz_initialize_stack_block_idx(int32_t k, const init_item *items, long line, const char *file);
-ocode_t *okz_initialize_stack_block(int32_t k, const init_item *items, long line, const char *file);
+ocode_t *okzInitializeStackBlock(int32_t k, const init_item *items, long line, const char *file);
 // Remove and free the trailing MOVF POSTINC0,F (MOVF POSTDEC0,F, TBLRD*+,
 // TBLRD*-) nodes of a list; return its head (null when nothing is left) and
 // store the number of nodes left when count is given. The trimming stops at

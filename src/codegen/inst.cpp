@@ -99,6 +99,17 @@ inst_t *s_fsr_sym(int f, sym_record *sym, int32_t off, int reloc) {
     return ins;
 }
 
+// The name a symbol operand shows. The traditional listing marks a first
+// operand that lost its symbol instead of failing on it.
+const char *s_symbol_text(const operand &o, int slot) {
+#if !KZ_EXTENDED_MODE
+    if (slot == 0 && !o.data.symbol.sym) return "(--null--)";
+#else
+    (void)slot;
+#endif
+    return o.data.symbol.sym->name;
+}
+
 }  // namespace
 
 inst_t *inst_create() { return zalloc_record<inst_t>(); }
@@ -124,7 +135,7 @@ const char *inst_print(const inst_t *ins) {
             bool wrapped = o.reloc_type == RELOC_HIGH || o.reloc_type == RELOC_UPPER;
             if (o.reloc_type == RELOC_HIGH) text += "high( ";
             if (o.reloc_type == RELOC_UPPER) text += "upper( ";
-            text += o.data.symbol.sym->name;
+            text += s_symbol_text(o, slot);
             if (o.data.symbol.offset != 0) {
                 snprintf(number, sizeof number, " + %ld", static_cast<long>(o.data.symbol.offset));
                 text += number;
@@ -176,7 +187,13 @@ inst_t *ikz_BTFSC_idx(int32_t k, int b) { return s_idx2(BTFSC, k, b); }
 inst_t *ikz_BTFSS_idx(int32_t k, int b) { return s_idx2(BTFSS, k, b); }
 inst_t *ikz_opWF_idx(int opcode, int32_t k, int d) { return s_idx2(opcode, k, d & 0xFF); }
 
+#if KZ_EXTENDED_MODE
 inst_t *ikz_MOVLW(int32_t value) { return s_lit(MOVLW, value & 0xFF); }
+#else
+// The traditional record keeps the literal whole; the encoder still takes
+// its low 8 bits, so -1 and 255 encode alike but list and compare apart.
+inst_t *ikz_MOVLW(int32_t value) { return s_lit(MOVLW, value); }
+#endif
 inst_t *ikz_PUSHL(int32_t value) { return s_lit(PUSHL, value & 0xFF); }
 inst_t *ikz_ADDULNK(int32_t value) { return s_lit(ADDULNK, value & 0xFF); }
 inst_t *ikz_SUBULNK(int32_t value) { return s_lit(SUBULNK, value & 0xFF); }

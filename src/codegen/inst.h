@@ -113,7 +113,8 @@ inst_t *ikz_BTFSS_idx(int32_t k, int b);
 inst_t *ikz_opWF_idx(int opcode, int32_t k, int d);
 
 // ---- literals ----
-// The value kept to 8 bits.
+// The value kept to 8 bits (MOVLW: in the extended build; the traditional
+// record keeps the whole value and the encoder its low 8 bits).
 inst_t *ikz_MOVLW(int32_t value);
 inst_t *ikz_PUSHL(int32_t value);
 inst_t *ikz_ADDULNK(int32_t value);

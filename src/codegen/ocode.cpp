@@ -92,6 +92,15 @@ void s_print_branch(const ocode_t *node) {
 
 void s_print_bit_test(const ocode_t *node) {
     const auto &b = node->data.branch;
+#if !KZ_EXTENDED_MODE
+    // The traditional bit tests always test a symbol's byte, and a target of
+    // no known kind is the whole line.
+    KZ_ASSERT(b.data.src_type == SRC_SYMBOL);
+    if (b.type < LITERAL_BRANCH || b.type > BLOCK_BRANCH) {
+        printf("(%4ld): %s xxxx", node->line, s_type_name(node->type));
+        return;
+    }
+#endif
     printf("(%4ld): %s ", node->line, s_type_name(node->type));
     if (b.data.src_type == SRC_SYMBOL)
         printf("%s+%d, %d, %d ", b.data.sym->name, b.data.offset, b.data.bit, b.data.access);
@@ -333,7 +342,12 @@ int is_rcall(const ocode_t *node) { return ocode_opcode(node) == RCALL; }
 int is_callw(const ocode_t *node) { return ocode_opcode(node) == CALLW; }
 
 int is_return(const ocode_t *node) {
+#if KZ_EXTENDED_MODE
     return s_is_one_of(ocode_opcode(node), {ADDULNK, RESET, RETFIE, RETLW, RETURN, SUBULNK});
+#else
+    // No return-with-release instruction exists without the extended mode.
+    return s_is_one_of(ocode_opcode(node), {RESET, RETFIE, RETLW, RETURN});
+#endif
 }
 
 int is_skip_conditional(const ocode_t *node) {

@@ -195,6 +195,10 @@ inst_t *s_inline_word2(inst_t *ins, InstSet set) {
     return word2;
 }
 
+#if KZ_EXTENDED_MODE
+// The in-line mnemonics include the extended instructions.
+constexpr int INLINE_EXTENDED = 1;
+
 // FSR field 3 of ADDFSR and SUBFSR is the return-with-release form.
 void s_inline_ulnk(inst_t *ins) {
     if (ins->opcode != ADDFSR && ins->opcode != SUBFSR) return;
@@ -204,6 +208,12 @@ void s_inline_ulnk(inst_t *ins) {
     ins->operand[0] = ins->operand[1];
     ins->operand[1] = operand{};
 }
+#else
+// Without the extended mode its mnemonics are unknown, and nothing is
+// rewritten.
+constexpr int INLINE_EXTENDED = 0;
+void s_inline_ulnk(inst_t *) {}
+#endif
 
 }  // namespace
 
@@ -218,7 +228,7 @@ ocode_t *objInlineAssembly(hinst *items) {
         }
         KZ_ASSERT(item->type == INST_HINST);
         InstType kind = 0;
-        if (!mnemonic2type(item->text, &kind, set, 1)) {
+        if (!mnemonic2type(item->text, &kind, set, INLINE_EXTENDED)) {
             post_error(1252, item->text, getDvsProcName(GetProcessor()));
             continue;
         }

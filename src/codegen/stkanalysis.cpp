@@ -13,8 +13,12 @@ namespace kz {
 stk_analysis_entry *StkAdjListStartPtr = nullptr;
 stk_analysis_entry *StkAdjListPtr = nullptr;
 
+// The traditional build writes no stack-usage records, whatever asks for
+// one.
+constexpr bool RECORDS_KEPT = KZ_EXTENDED_MODE != 0;
+
 void insert_in_stk_analysis_lst(ocode_t *fragment, int delta, int kind, sym_record *sym) {
-    if (!fragment || !stk_analysis_flag) return;
+    if (!RECORDS_KEPT || !fragment || !stk_analysis_flag) return;
     ocode_t *node = fragment;
     while (node->next) node = node->next;
     if (ocode_opcode(node) == WORD2 && node->prev) node = node->prev;

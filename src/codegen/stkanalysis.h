@@ -31,8 +31,9 @@ extern stk_analysis_entry *StkAdjListStartPtr;
 extern stk_analysis_entry *StkAdjListPtr;
 
 // Appends a record for the last instruction of fragment (the first word
-// when the fragment ends with a WORD2). Nothing when the fragment is null
-// or stack-usage records are off.
+// when the fragment ends with a WORD2). Nothing when the fragment is null,
+// when stack-usage records are off, and always in the traditional build,
+// which has none.
 void insert_in_stk_analysis_lst(ocode_t *fragment, int delta, int kind, sym_record *sym);
 
 // 1 when a record names the node.

@@ -32,8 +32,16 @@ namespace {
 sym_list_entry *s_param_list = nullptr;
 int s_static_activation_records_flag = 0;
 
-// The largest software-stack frame of a function.
+#if KZ_EXTENDED_MODE
+// The largest software-stack frame of a function: its parameters, the saved
+// frame pointer and its locals together.
 constexpr int MAX_FRAME_SIZE = 96;
+#else
+// The largest parameter frame and the largest frame of locals of a
+// function, each: a frame byte is reached with its offset from the frame
+// pointer in W, a signed byte.
+constexpr int MAX_FRAME_SIZE = 120;
+#endif
 
 // An array becomes a pointer to its element, the pointer in the element's
 // space and range; a function a pointer to it in far data memory. Neither
@@ -164,12 +172,25 @@ bool s_process_declaration(sym_record *sym, int declared_location, bool is_param
     return ok;
 }
 
-void s_process_parameter(sym_record *sym, int proto) {
+// Lays out a parameter; false (after its message) when it does not fit.
+bool s_process_parameter(sym_record *sym, int proto) {
     KZ_ASSERT(sym->data.var.sclass == AUTO);
     sym->is_proto_param = proto ? 1 : 0;
     sym->data.var.type = s_adjust_parameter_type(sym->data.var.type);
-    if (!proto) sym_list_push(&s_param_list, sym);
     sCurParamNumber++;
+#if KZ_EXTENDED_MODE
+    // Offsets are given when the body begins.
+    if (!proto) sym_list_push(&s_param_list, sym);
+    return true;
+#else
+    // Below the saved frame pointer, the first parameter nearest to it.
+    if (proto) return true;
+    s_param_frame_size += ll_sizeof_type(sym->data.var.type);
+    sym->data.var.offset = -s_param_frame_size - ll_get_frame_pointer_size();
+    if (s_param_frame_size <= MAX_FRAME_SIZE) return true;
+    post_error(1301);
+    return false;
+#endif
 }
 
 void s_process_function(sym_record *sym) {
@@ -282,6 +303,10 @@ sym_record *trn_begin_function(const char *name, long line, const char *file) {
     (void)file;
     KZ_ASSERT(s_current_function == nullptr);
     sCurParamNumber = 0;
+#if !KZ_EXTENDED_MODE
+    // Parameters are placed as they are declared.
+    s_param_frame_size = s_stack_frame_size = 0;
+#endif
     sInFunctionFlag = 1;
     sReturnLabel = sym_create_label(sGetInternalLabelName("return"));
     sym_record *function = sym_lookup_sym(name, 0);
@@ -303,6 +328,7 @@ sym_record *trn_begin_function(const char *name, long line, const char *file) {
 
 void trn_begin_function_body() {
     sInFunctionBodyFlag = 1;
+#if KZ_EXTENDED_MODE
     s_param_frame_size = 0;
     while (s_param_list) {
         sym_list_entry *e = s_param_list;
@@ -312,7 +338,54 @@ void trn_begin_function_body() {
         s_param_list = e->next;
         free(e);
     }
+#else
+    // A result wider than 4 bytes comes back through the parameter frame,
+    // which must hold it.
+    if (sReturnType && !trn_is_void(sReturnType)) {
+        int size = ll_sizeof_type(sReturnType);
+        if (size > 4 && size > s_param_frame_size) {
+            s_param_frame_size = size;
+            if (size > MAX_FRAME_SIZE) post_error(1301);
+        }
+    }
+#endif
     s_stack_frame_size = 0;
+}
+
+void trn_place_auto_local(sym_record *sym) {
+#if KZ_EXTENDED_MODE
+    int frame_pointer = ll_get_frame_pointer_size();
+    sym->data.var.offset = s_param_frame_size + s_stack_frame_size + frame_pointer;
+    s_stack_frame_size += ll_sizeof_type(sym->data.var.type);
+    if (s_param_frame_size + s_stack_frame_size + frame_pointer > MAX_FRAME_SIZE) post_error(1300);
+#else
+    sym->data.var.offset = s_stack_frame_size;
+    s_stack_frame_size += ll_sizeof_type(sym->data.var.type);
+    if (s_stack_frame_size > MAX_FRAME_SIZE) post_error(1300);
+#endif
+}
+
+int trn_return_frame_size() {
+#if KZ_EXTENDED_MODE
+    return s_param_frame_size;
+#else
+    // The epilogue does not need it: the result goes below the saved frame
+    // pointer.
+    return 0;
+#endif
+}
+
+void trn_check_call_frame(const pcodell_t *call) {
+#if KZ_EXTENDED_MODE
+    (void)call;
+#else
+    // The bytes the caller pushes, or the room for an aggregate result when
+    // that is larger, form the callee's parameter frame; the caller releases
+    // them with a count of one byte.
+    int bytes = call->data.call.arg_size;
+    if (call->opcode == I_CALLX && call->size > bytes) bytes = call->size;
+    if (bytes > MAX_FRAME_SIZE) post_error(1301);
+#endif
 }
 
 stmt_entry *trnFunction(sym_record *function, stmt_entry *params, stmt_entry *body, long line, const char *file,
@@ -351,10 +424,12 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
 
     if (in_head || param) type = s_adjust_parameter_type(type);
     sclass = s_process_sclass(name, type, sclass, proto, is_param, file_scope);
+#if KZ_EXTENDED_MODE
     if (sclass == AUTO) {
         if (type->range == NEAR_RANGE && proto) post_error(2102, name);
         type->range = FAR_RANGE;
     }
+#endif
     if (trn_is_void(type)) {
         post_error(1178);
         type_free(type);
@@ -364,7 +439,14 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
 
     sym_record *prior = sym_lookup_sym(name, 0);
     int linkage = s_determine_linkage(sclass, type, prior, file_scope);
-    if (prior && !s_check_redeclaration(name, linkage, prior)) return nullptr;
+    if (prior && !s_check_redeclaration(name, linkage, prior)) {
+#if !KZ_EXTENDED_MODE
+        if (debug_trans_flag)
+            print_symbol("cant redeclare", name, prior->data.var.type, prior->data.var.sclass, prior->linkage, line,
+                         file);
+#endif
+        return nullptr;
+    }
 
     if (trn_is_function(type) && strcmp(name, "main") == 0 && linkage != INTERNAL_LINKAGE &&
         !are_types_compatible(type, void_function_type, 1))
@@ -387,7 +469,7 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
     bool ok = s_process_declaration(sym, declared_location, is_param, file_scope);
     if (trn_is_function(sym->data.var.type)) s_process_function(sym);
     // A parameter refused as extern is not laid out in the frame.
-    if (is_param && sym->data.var.sclass == AUTO) s_process_parameter(sym, proto);
+    if (is_param && sym->data.var.sclass == AUTO && !s_process_parameter(sym, proto)) ok = false;
     return ok ? sym : nullptr;
 }
 

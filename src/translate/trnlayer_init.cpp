@@ -25,9 +25,6 @@ struct string_literal_entry {
 
 string_literal_entry *sStringLiteralTable = nullptr;
 
-constexpr int MAX_FRAME_SIZE = 96;
-
-
 char *s_copy_bytes(const char *bytes, long length) {
     char *copy = static_cast<char *>(zalloc(static_cast<size_t>(length) + 1));
     memcpy(copy, bytes, static_cast<size_t>(length));
@@ -82,9 +79,15 @@ void s_place_in_data_section(sym_record *sym) {
             sym->section_known = 1;
             return;
         }
+#if KZ_EXTENDED_MODE
         post_error(1304, sym->name);
         sclass = NO_SCLASS;
         move_allowed = false;
+#else
+        // Outside a function an overlay object is an ordinary static one.
+        post_error(1155, sym->name);
+        sclass = STATIC;
+#endif
         break;
     case NO_SCLASS:
     case STATIC: break;
@@ -98,12 +101,6 @@ void s_place_in_data_section(sym_record *sym) {
     sym->section_name = section;
     sym->section_known = 1;
     if (moved_from_default_udata) s_move_to_end(sym);
-}
-
-void s_allocate_frame_slot(sym_record *sym) {
-    sym->data.var.offset = s_param_frame_size + s_stack_frame_size + ll_get_frame_pointer_size();
-    s_stack_frame_size += ll_sizeof_type(sym->data.var.type);
-    if (s_param_frame_size + s_stack_frame_size + ll_get_frame_pointer_size() > MAX_FRAME_SIZE) post_error(1300);
 }
 
 }  // namespace
@@ -178,7 +175,7 @@ stmt_entry *trnProcessInitializers(sym_record *sym, initializer_item *items) {
     }
     stmt_entry *result = ll_process_initializers(sym, items);
     s_place_in_data_section(sym);
-    if (trnInFunctionBody() && sym->data.var.sclass == AUTO) s_allocate_frame_slot(sym);
+    if (trnInFunctionBody() && sym->data.var.sclass == AUTO) trn_place_auto_local(sym);
     return result;
 }
 

@@ -481,6 +481,7 @@ pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, long line, const char *f
     type_record *ret = type_copy(function->next);
     pcodell_t *r = ll_call(callee, args, line, file);
     r->type = ret;
+    trn_check_call_frame(r);
     return r;
 }
 

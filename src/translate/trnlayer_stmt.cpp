@@ -409,7 +409,7 @@ stmt_entry *trnReturnStatement(pcodell_t *value, long line, const char *file) {
         }
     }
     if (is_type_scalar(rt)) value = trnCast(value, sReturnType, line, file);
-    return stmtCreate(ll_return_statement(value, s_param_frame_size, sReturnLabel, line, file));
+    return stmtCreate(ll_return_statement(value, trn_return_frame_size(), sReturnLabel, line, file));
 }
 
 void trn_stmt_reset_for_tests() {

@@ -17,6 +17,7 @@
 #include "codegen/olayer.h"
 #include "common/cerror.h"
 #include "compiler/main.h"
+#include "frontend/initdata.h"
 #include "frontend/symtbl.h"
 #include "object/stkanalysis.h"
 #include "translate/ptrans.h"
@@ -142,6 +143,24 @@ inline std::vector<int> numbers(const std::string &output) {
     for (auto it = std::sregex_iterator(output.begin(), output.end(), number); it != std::sregex_iterator(); ++it)
         found.push_back(std::stoi((*it)[1]));
     return found;
+}
+
+// Initial-data items of an automatic aggregate: a byte, or byte `byte` of
+// the address of sym + offset; linked in front of next.
+inline init_item *value_item(uint8_t v, init_item *next = nullptr) {
+    init_item *i = new_init_item(VALUE_INITIALIZER);
+    i->value = v;
+    i->next = next;
+    return i;
+}
+
+inline init_item *address_item(sym_record *sym, int32_t offset, int byte, init_item *next = nullptr) {
+    init_item *i = new_init_item(ADDRESS_INITIALIZER);
+    i->sym = sym;
+    i->offset = offset;
+    i->byte = byte;
+    i->next = next;
+    return i;
 }
 
 // The number of nodes of a list, checking the links both ways.

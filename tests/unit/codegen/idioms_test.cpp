@@ -42,22 +42,6 @@ protected:
     sym_record *section = nullptr;
 };
 
-init_item *value(uint8_t v, init_item *next = nullptr) {
-    init_item *i = new_init_item(VALUE_INITIALIZER);
-    i->value = v;
-    i->next = next;
-    return i;
-}
-
-init_item *address(sym_record *sym, int32_t offset, int byte, init_item *next = nullptr) {
-    init_item *i = new_init_item(ADDRESS_INITIALIZER);
-    i->sym = sym;
-    i->offset = offset;
-    i->byte = byte;
-    i->next = next;
-    return i;
-}
-
 TEST_F(Idioms, MovesBetweenRegistersWAndFrameSlots) {
     sym_record *g = this->g, *h = this->h;
     const idiom_case cases[] = {
@@ -98,36 +82,36 @@ TEST_F(Idioms, MovesBetweenRegistersWAndFrameSlots) {
 TEST_F(Idioms, AutomaticAggregatesAreInitialisedSlotBySlot) {
     sym_record *g = this->g;
     const idiom_case cases[] = {
-        {"indexed constants", [] { return okz_initialize_stack_block_idx(4, value(0, value(0xFF, value(0x12))), 1, "t.c"); },
+        {"indexed constants", [] { return okz_initialize_stack_block_idx(4, value_item(0, value_item(0xFF, value_item(0x12))), 1, "t.c"); },
          {"clrf 4, 0", "setf 5, 0", "movlw 18", "movwf 6, 0"}, {}},
         {"indexed address bytes",
          [g] {
              init_item *other = new_init_item(EXPRESSION_INITIALIZER);
-             other->next = address(g, 0, 2);
+             other->next = address_item(g, 0, 2);
              return okz_initialize_stack_block_idx(
-                 0xFE, address(g, 0, 0, address(g, 3, 1, other)), 1, "t.c");
+                 0xFE, address_item(g, 0, 0, address_item(g, 3, 1, other)), 1, "t.c");
          },
          {"movlw g", "movwf 254, 0", "movlw high( g + 3 )", "movwf 255, 0", "movlw upper( g )", "movwf 1, 0"}, {}},
-        {"one constant in slot 2", [] { return okz_initialize_stack_block(2, value(0x12), 1, "t.c"); },
+        {"one constant in slot 2", [] { return okzInitializeStackBlock(2, value_item(0x12), 1, "t.c"); },
          {"movlw 18", "movwf INDF1, 0", "movlw 2", "movff INDF1 / PLUSW2"}, {}},
-        {"one constant in slot 0", [] { return okz_initialize_stack_block(0, value(0x12), 1, "t.c"); },
+        {"one constant in slot 0", [] { return okzInitializeStackBlock(0, value_item(0x12), 1, "t.c"); },
          {"movlw 18", "movwf INDF2, 0"}, {}},
-        {"zero in slot 0", [] { return okz_initialize_stack_block(0, value(0), 1, "t.c"); }, {"clrf INDF2, 0"}, {}},
-        {"all ones in slot 3", [] { return okz_initialize_stack_block(3, value(0xFF), 1, "t.c"); },
+        {"zero in slot 0", [] { return okzInitializeStackBlock(0, value_item(0), 1, "t.c"); }, {"clrf INDF2, 0"}, {}},
+        {"all ones in slot 3", [] { return okzInitializeStackBlock(3, value_item(0xFF), 1, "t.c"); },
          {"movlw 3", "setf PLUSW2, 0"}, {}},
-        {"one address byte", [g] { return okz_initialize_stack_block(3, address(g, 1, 0), 1, "t.c"); },
+        {"one address byte", [g] { return okzInitializeStackBlock(3, address_item(g, 1, 0), 1, "t.c"); },
          {"movlw g + 1", "movwf INDF1, 0", "movlw 3", "movff INDF1 / PLUSW2"}, {}},
         {"several bytes through FSR0",
-         [g] { return okz_initialize_stack_block(2, value(0, value(0xFF, value(7, address(g, 0, 1)))), 1, "t.c"); },
+         [g] { return okzInitializeStackBlock(2, value_item(0, value_item(0xFF, value_item(7, address_item(g, 0, 1)))), 1, "t.c"); },
          {"movf FSR2L, 0, 0", "addlw 2", "movwf FSR0L, 0", "movff FSR2L + 1 / FSR0L + 1", "clrf POSTINC0, 0",
           "setf POSTINC0, 0", "movlw 7", "movwf POSTINC0, 0", "movlw high( g )", "movwf POSTINC0, 0"},
          {}},
-        {"nothing", [] { return okz_initialize_stack_block(2, nullptr, 1, "t.c"); }, {}, {}},
+        {"nothing", [] { return okzInitializeStackBlock(2, nullptr, 1, "t.c"); }, {}, {}},
     };
     for (const idiom_case &c : cases) check(c);
-    EXPECT_DEATH(okz_initialize_stack_block_idx(0, address(g, 0, 3), 1, "t.c"), "Internal compiler error");
+    EXPECT_DEATH(okz_initialize_stack_block_idx(0, address_item(g, 0, 3), 1, "t.c"), "Internal compiler error");
     init_item *other = new_init_item(EXPRESSION_INITIALIZER);
-    EXPECT_DEATH(okz_initialize_stack_block(0, value(1, other), 1, "t.c"), "Internal compiler error");
+    EXPECT_DEATH(okzInitializeStackBlock(0, value_item(1, other), 1, "t.c"), "Internal compiler error");
 }
 
 TEST_F(Idioms, AddressesIntoRegisterPairs) {

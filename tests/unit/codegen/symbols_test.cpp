@@ -82,7 +82,7 @@ TEST_F(Codegen, RuntimeRoutinesAreFunctionsInProgramMemory) {
     for (const char *name : names) {
         sym_record *s = sym_lookup_sym(name, 0);
         ASSERT_NE(s, nullptr) << name;
-        EXPECT_EQ(s_is_math_symbol(s), 1) << name;
+        EXPECT_EQ(is_runtime_routine(s), 1) << name;
         EXPECT_EQ(s->data.var.sclass, EXTERN);
         const type_record *t = s->data.var.type;
         EXPECT_EQ(t->kind, FUNCTION_TYPE);
@@ -99,10 +99,10 @@ TEST_F(Codegen, RuntimeRoutinesAreFunctionsInProgramMemory) {
     EXPECT_EQ(sym_lookup_sym("__pow2x16", 0), pow2x16sym);
     EXPECT_EQ(sym_lookup_sym("__div08u", 0), __div08usym);
     EXPECT_EQ(sym_lookup_sym("__eqFP", 0), __eqFPsym);
-    EXPECT_EQ(s_is_math_symbol(RETVALsym), 0);
-    EXPECT_EQ(s_is_math_symbol(function("f")), 0);
-    EXPECT_EQ(s_is_math_symbol(nullptr), 0);
-    EXPECT_EQ(s_is_math_symbol(TBLPTRDEREFsym), 0);
+    EXPECT_EQ(is_runtime_routine(RETVALsym), 0);
+    EXPECT_EQ(is_runtime_routine(function("f")), 0);
+    EXPECT_EQ(is_runtime_routine(nullptr), 0);
+    EXPECT_EQ(is_runtime_routine(TBLPTRDEREFsym), 0);
 }
 
 TEST_F(Codegen, ThePragmaRuleIsNeverReached) {
