@@ -55,6 +55,26 @@ harness_program hand_program(const std::vector<std::pair<std::string, std::vecto
 
 }  // namespace
 
+// A traditional build is compiled by tarnkz-traditional, linked with the
+// math bytes at their addresses and loaded into a machine without the
+// extended mode.
+TEST(TraditionalConvention, HarnessBuildUsesTheTraditionalCompiler) {
+    harness_options options;
+    options.compiler = HARNESS_TRADITIONAL;
+    harness_program p = mlib_build("#ifndef __TRADITIONALKZ__\n#error not the traditional compiler\n#endif\n"
+                                   "int g = 0x1234;\n",
+                                   options);
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.compiler, HARNESS_TRADITIONAL);
+    EXPECT_FALSE(p.machine.extended_mode);
+    EXPECT_EQ(harness_read(p, "g", 2), 0x1234u);
+    EXPECT_EQ(p.image.symbols.at("__REMB0"), p.image.symbols.at("__AARGB4"));
+    EXPECT_EQ(p.image.symbols.at("FXD1616S"), mlib_symbols(HARNESS_TRADITIONAL).at("FXD1616S"));
+    harness_program e = harness_build("#ifndef __EXTENDEDKZ__\n#error not the extended compiler\n#endif\nint g;\n");
+    ASSERT_TRUE(e.ok) << e.error;
+    EXPECT_TRUE(e.machine.extended_mode);
+}
+
 TEST(TraditionalConvention, ArgumentsAndResultsOfEveryWidth) {
     harness_program p = hand_program({
         // char sub(char a, char b): a at -2, b at -3; a - b in W, through the
