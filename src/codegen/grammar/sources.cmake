@@ -33,8 +33,10 @@ add_custom_command(
   OUTPUT ${KZ_GRAMMAR_OUT}.h ${KZ_GRAMMAR_OUT}-tables.cpp ${KZ_GRAMMAR_LABELLERS} ${KZ_GRAMMAR_OUT}-notbuilt.cpp
          ${KZ_GRAMMAR_OUT}-actions.cpp
   COMMAND mkgrammar --operators ${KZ_SRC}/translate/opcodes.def --labellers ${KZ_GRAMMAR_LABELLER_FILES}
+          --data ${CMAKE_SOURCE_DIR}/tests/data/grammar/extended-rules.tsv
           --out ${KZ_GEN}/codegen/grammar --name genkz-main ${KZ_SRC}/codegen/grammar/genkz-main.grm
   DEPENDS mkgrammar ${KZ_GRAMMAR_FILES} ${KZ_SRC}/translate/opcodes.def
+          ${CMAKE_SOURCE_DIR}/tests/data/grammar/extended-rules.tsv
   COMMENT "Generating the instruction selector from the grammar"
   VERBATIM)
 
