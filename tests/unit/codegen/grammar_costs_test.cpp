@@ -291,20 +291,21 @@ void leaf_places(const pattern &p, const std::string &path, checked_rule &r) {
 // data's condition (so that a change of the data is noticed), the grammar's
 // and the reason.
 struct amended_condition {
+    const char *grammar_name;
     int rule;
     const char *data, *grammar, *reason;
 };
+const char *const high_byte_reason = "the high byte in place is C's quotient only of a dividend that is not negative";
 const amended_condition amended_conditions[] = {
-    {1194, "LR.int16==256", "LR.int16==256&&is_unsigned(LL)",
-     "the high byte in place is C's quotient only of a dividend that is not negative"},
-    {1195, "LR.int16==256", "LR.int16==256&&is_unsigned(LL)",
-     "the high byte in place is C's quotient only of a dividend that is not negative"},
+    {"extended", 1194, "LR.int16==256", "LR.int16==256&&is_unsigned(LL)", high_byte_reason},
+    {"extended", 1195, "LR.int16==256", "LR.int16==256&&is_unsigned(LL)", high_byte_reason},
+    {"traditional", 1152, "LR.int16==0x100", "LR.int16==0x100&&is_unsigned(LL)", high_byte_reason},
 };
 
 // The condition the grammar gives a rule of the data.
 std::string grammar_condition(const data_rule &d) {
     for (const amended_condition &a : amended_conditions) {
-        if (a.rule != d.number) continue;
+        if (a.rule != d.number || strcmp(a.grammar_name, KZ_GRAMMAR_NAME) != 0) continue;
         EXPECT_EQ(d.cond, a.data) << "rule " << d.number << " is amended because " << a.reason;
         return a.grammar;
     }

@@ -239,12 +239,26 @@ TEST(GrammarGenerator, RefusesALineThatDiffersFromTheCheckedData) {
         {"a table with another number of rules", derived_text,
          derived_data_text + "6\tstmt\tstmt: I_RET\t0\t\t\tI_RET\t\town\n", base_data_text,
          "own.grm:9: rule 5: the grammar has 5 rules and own.tsv has 6"},
+        {"a departure from a condition the data does not have",
+         replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"), "nonterminal 1",
+                  "departs 5 L.int8==1\nnonterminal 1"),
+         derived_data_text, base_data_text, "own.grm:10: rule 5: departs from 'L.int8==1', but own.tsv has ''"},
+        {"a departure that has the data's condition",
+         replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==1 else 1000\n"), "nonterminal 1",
+                  "departs 5 L.int8==1\nnonterminal 1"),
+         replaced(derived_data_text, "I_IND(cnst)\t2\t\t", "I_IND(cnst)\t2\tL.int8==1\t1000"), base_data_text,
+         "own.grm:10: rule 5: departs from the checked condition but has it"},
         {"a table with a gap", derived_text, replaced(derived_data_text, "\n5\treg", "\n6\treg"), base_data_text,
          "own.tsv:6: rule numbers run 1, 2, 3 ... without gaps"},
     };
     for (const data_case &c : cases) EXPECT_EQ(derived_refusal(c.text, c.data, c.base_data), c.message) << c.what;
     // Blanks inside a term do not count.
     EXPECT_EQ(derived_refusal(derived_text), "(accepted)");
+    // A condition that departs from the data on purpose names the data's.
+    std::string departing = replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"),
+                                     "nonterminal 1", "departs 5 L.int8==1\nnonterminal 1");
+    EXPECT_EQ(derived_refusal(departing, replaced(derived_data_text, "I_IND(cnst)\t2\t\t", "I_IND(cnst)\t2\tL.int8==1\t1000")),
+              "(accepted)");
     std::string spaced = replaced(base_data_text, "B_ADD&&R", "B_ADD && R");
     EXPECT_NO_THROW(parse_grammar(base_files(spaced), {"main.grm", "base.tsv"}, ops()));
 }
