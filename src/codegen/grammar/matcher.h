@@ -28,8 +28,12 @@ namespace kz {
 // The cost of a nonterminal that has no derivation at a node.
 constexpr int16_t NO_DERIVATION = 0x7fff;
 // The highest cost a derivation is held at: a larger total is kept at this
-// cap rather than dropped, so that a very large tree is still reduced.
+// cap rather than dropped, so that a very large tree is still reduced. A
+// rule whose condition failed is held at the cap itself and one whose
+// condition held just below it, so that among capped totals a rule is
+// never chosen for operands its condition refuses while another rule fits.
 constexpr int16_t MAX_DERIVATION_COST = NO_DERIVATION - 1;
+constexpr int16_t MAX_FITTING_COST = MAX_DERIVATION_COST - 1;
 // What a leaf without a derivation adds to a candidate's total: more than
 // any sum of held costs and rule costs, so that such a candidate is told
 // from one that is merely expensive.
@@ -115,7 +119,7 @@ inline int32_t C(const pcodell_t *n, int nt) {
 // that is cheaper than what p holds, and then runs nt's closure; a total
 // that includes a missing leaf is never recorded. Kept out of line: the
 // labellers call it once for each of their rules.
-void rec(pcodell_t *p, int nt, unsigned local, int32_t c);
+void rec(pcodell_t *p, int nt, unsigned local, int32_t c, bool refused = false);
 
 // Node data in the grammar's terms (X.int8, X.cop, ...).
 inline int32_t u8(const pcodell_t *n) { return n->data.expr.cnst.value.value.int8; }

@@ -90,14 +90,15 @@ TEST(GrammarGenerator, WritesLabellersTablesAndActions) {
     generated_code code = emit_grammar(read(files()), 2);
     ASSERT_EQ(code.labellers.size(), 2u);
     std::string labellers = code.labellers[0] + code.labellers[1];
-    EXPECT_NE(labellers.find("rec(p, NT_reg, 1, C(l, NT_reg) + C(r, NT_cnst) + "
-                             "(((cop(p) == B_ADD) && (u8(r) != 0)) ? 1 : 10000));"),
+    // The condition is computed once; a refused rule is recorded as such.
+    EXPECT_NE(labellers.find("{ const bool ok = ((cop(p) == B_ADD) && (u8(r) != 0)); "
+                             "rec(p, NT_reg, 1, C(l, NT_reg) + C(r, NT_cnst) + (ok ? 1 : 10000), !ok); }"),
               std::string::npos)
         << labellers;
     // The signedness of a node's value, as the matcher's helper reads it.
     generated_code unsigned_code =
         emit_grammar(read(files(replaced(main_text, "cost 2  pre", "cost 2 if is_unsigned(L) else 9  pre"))), 2);
-    EXPECT_NE((unsigned_code.labellers[0] + unsigned_code.labellers[1]).find("(is_unsigned(l) ? 2 : 9)"),
+    EXPECT_NE((unsigned_code.labellers[0] + unsigned_code.labellers[1]).find("const bool ok = is_unsigned(l);"),
               std::string::npos);
     EXPECT_NE(labellers.find("if (l->opcode == I_IND) rec(p, NT_reg, 3, C(l->left, NT_cnst) + "
                              "C(r, NT_cnst) + int32_t(((u8(l) == 0) ? 3 : 4)));"),

@@ -61,11 +61,13 @@ TEST(GrammarLabel, SumsTooDearAreCappedAndMissingLeavesFail) {
         EXPECT_EQ(cost_of(p, "gcnst"), MAX_DERIVATION_COST) << leaf_cost;
         pcodellFreeTree(p);
     }
-    // Rule 189 (value 0xFF, cost 1) beats 188's capped penalty.
+    // At the cap, rule 189 (value 0xFF), whose condition holds, is chosen
+    // over the earlier 188 (value 0), whose condition fails: the penalty
+    // of a refused rule still counts once both totals are capped.
     pcodell_t *p = node(I_MOV8, node(I_IND8RAM8, leaf({{"pram8", 32765}})), cnst(I_CNST8, 0xFF));
     p->right->state = fresh_state();
     label_root(p);
-    expect_derivations(p, {{"icnst", MAX_DERIVATION_COST, 188}});
+    expect_derivations(p, {{"icnst", MAX_FITTING_COST, 189}});
     pcodellFreeTree(p);
     p = node(I_MOV8, node(I_IND8RAM8, leaf({{"pram8", 20000}})), cnst(I_CNST8, 0xFF));
     p->right->state = fresh_state();
