@@ -57,6 +57,9 @@ bool s_may_change(const type_record *t) {
 
 // Arrays of data-memory objects are addressed with 16-bit pointers.
 void s_far_data_arrays(type_record *t) {
+    // The traditional build keeps an array's range: a near array lies in
+    // the access bank.
+    if (!KZ_EXTENDED_MODE) return;
     for (type_record *r = t; r; r = r->next) {
         if (!trn_is_array(r)) continue;
         type_record *element = r->next;
@@ -360,7 +363,9 @@ pcodell_t *trnReference(pcodell_t *tree, long line, const char *file) {
     type_record *target = type_copy(xt);
     pcodell_t *r = ll_reference(tree, xt->location, xt->range);
     type_record *p = trn_pointer_to(target, target->location, target->range);
-    if (target->location == RAM_LOC) {
+    // The extended build reaches every data object far; the traditional one
+    // keeps a near object's range, so that it is reached in the access bank.
+    if (KZ_EXTENDED_MODE && target->location == RAM_LOC) {
         p->range = FAR_RANGE;
         target->range = FAR_RANGE;
     }
