@@ -61,40 +61,21 @@ type_record *s_adjust_parameter_type(type_record *type) {
     return type;
 }
 
+// The class a declaration takes. In the extended build locals without one
+// are auto and parameters always are; in the traditional build locals take
+// the command line's default, and a parameter, which cannot share an
+// activation record, is static where overlay is asked for.
+int s_process_sclass(const char *name, const type_record *type, int sclass, int proto, bool is_param,
+                     bool file_scope) {
+    bool function = trn_is_function(type);
 #if KZ_EXTENDED_MODE
-int s_process_sclass(const char *name, const type_record *type, int sclass, int proto, bool is_param,
-                     bool file_scope) {
-    bool function = trn_is_function(type);
     if (sclass == NO_SCLASS && !file_scope && !function) sclass = AUTO;
-    if (is_param) {
-        if (sclass == STATIC) {
-            if (proto) post_error(2101, name);
-            sclass = AUTO;
-        } else if (sclass == OVERLAY) {
-            if (proto) post_error(2100, name);
-            sclass = AUTO;
-        }
+    if (is_param && (sclass == STATIC || sclass == OVERLAY)) {
+        if (proto) post_error(sclass == STATIC ? 2101 : 2100, name);
+        sclass = AUTO;
     }
-    if (!file_scope && function && sclass == STATIC) {
-        post_error(2072, name);
-        sclass = NO_SCLASS;
-    }
-    if (file_scope || function) {
-        if (sclass == AUTO) {
-            post_error(2072, name);
-            sclass = NO_SCLASS;
-        }
-        if (function && sclass == NO_SCLASS) sclass = EXTERN;
-    }
-    return sclass;
-}
 #else
-// Locals without a class take the command line's default; a parameter
-// cannot share an activation record, so overlay means static for it.
-int s_process_sclass(const char *name, const type_record *type, int sclass, int proto, bool is_param,
-                     bool file_scope) {
     (void)proto;
-    bool function = trn_is_function(type);
     if (sclass == NO_SCLASS && !file_scope && !function) {
         sclass = default_local_storage_class;
         if (is_param && sclass == OVERLAY) sclass = STATIC;
@@ -103,12 +84,11 @@ int s_process_sclass(const char *name, const type_record *type, int sclass, int 
         post_error(2071, name);
         sclass = STATIC;
     }
-    if (!file_scope) {
-        if (!function) return sclass;
-        if (sclass == STATIC) {
-            post_error(2072, name);
-            sclass = NO_SCLASS;
-        }
+#endif
+    if (!file_scope && !function) return sclass;
+    if (!file_scope && sclass == STATIC) {
+        post_error(2072, name);
+        sclass = NO_SCLASS;
     }
     if (sclass == AUTO) {
         post_error(2072, name);
@@ -117,7 +97,6 @@ int s_process_sclass(const char *name, const type_record *type, int sclass, int 
     if (function && sclass == NO_SCLASS) sclass = EXTERN;
     return sclass;
 }
-#endif
 
 int s_determine_linkage(int sclass, const type_record *type, const sym_record *prior, bool file_scope) {
     if (sclass == STATIC && file_scope) return INTERNAL_LINKAGE;
