@@ -521,7 +521,9 @@ sym_record *s_argument_temporary(const type_record *type, long line, const char 
 // the head, just before the call: a value that calls is first kept in a
 // temporary, any other is computed there.
 pcodell_t *s_store_aliases_last(pcodell_t *args, long line, const char *file) {
-    if (!s_aliases_at_risk(args)) return args;
+    // The temporaries are locals: outside a body no call is translated
+    // for running.
+    if (!trnInFunctionBody() || !s_aliases_at_risk(args)) return args;
     pcodell_t *late = nullptr;
     pcodell_t **link = &args;
     while (*link && (*link)->opcode != I_NOP) {
