@@ -31,7 +31,9 @@ protected:
             if (!s.empty()) s += " ";
             s += e->type == CALL_INDIRECT ? "*" : e->callee->name;
             s += "x" + std::to_string(e->count);
-            if (e->next) EXPECT_EQ(e->next->previous, e);
+            if (e->next) {
+                EXPECT_EQ(e->next->previous, e);
+            }
         }
         return s;
     }
