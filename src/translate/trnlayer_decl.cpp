@@ -30,6 +30,8 @@ namespace {
 
 // The parameters of the definition being translated, newest first.
 sym_list_entry *s_param_list = nullptr;
+// The definition being translated returns an incomplete structure (1165).
+bool s_result_refused = false;
 int s_static_activation_records_flag = 0;
 
 #if KZ_EXTENDED_MODE
@@ -317,7 +319,12 @@ sym_record *trn_begin_function(const char *name, long line, const char *file) {
         function->is_defined = 1;
     // The declarator may have been refused after an error; the body is
     // still translated, against an int result.
-    if (trn_is_function(function->data.var.type) && function->data.var.type->next)
+    // A result of an incomplete structure has no size to return; such a
+    // body is translated against an int result as well, and the function
+    // gets no begin and end marks.
+    const type_record *type = function->data.var.type;
+    s_result_refused = trn_is_function(type) && type->next && trn_check_illegal_tag_reference(type->next);
+    if (trn_is_function(type) && type->next && !s_result_refused)
         sReturnType = type_function_return_type(function->data.var.type);
     else
         sReturnType = type_copy(int_type);
@@ -391,14 +398,17 @@ void trn_check_call_frame(const pcodell_t *call) {
 stmt_entry *trnFunction(sym_record *function, stmt_entry *params, stmt_entry *body, long line, const char *file,
                         long end_line, const char *end_file) {
     stmt_entry *return_label = stmtCreate(ll_label(sReturnLabel, end_line, end_file));
-    stmt_entry *list = stmtCreate(ll_function_begin(function, s_param_frame_size, s_stack_frame_size, line, file));
+    stmt_entry *list = s_result_refused
+                           ? nullptr
+                           : stmtCreate(ll_function_begin(function, s_param_frame_size, s_stack_frame_size, line, file));
     sInFunctionFlag = 0;
     sInFunctionBodyFlag = 0;
     list = trn_stmt_join(list, params);
     list = trn_stmt_join(list, body);
     list = trn_stmt_join(list, return_label);
-    list = trn_stmt_join(
-        list, stmtCreate(ll_function_end(function, s_param_frame_size, s_stack_frame_size, end_line, end_file)));
+    if (!s_result_refused)
+        list = trn_stmt_join(
+            list, stmtCreate(ll_function_end(function, s_param_frame_size, s_stack_frame_size, end_line, end_file)));
     while (sLabelForwardReferenceList) {
         sym_list_entry *e = sLabelForwardReferenceList;
         post_error(1111, e->sym->name, function->name);
@@ -530,6 +540,7 @@ void trn_decl_reset_for_tests() {
     s_free_list(&sNonStaticFunctionList);
     s_free_list(&s_param_list);
     s_static_activation_records_flag = 0;
+    s_result_refused = false;
 }
 
 }  // namespace kz

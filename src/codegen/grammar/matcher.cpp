@@ -9,6 +9,8 @@
 namespace kz {
 
 void matching::rec(pcodell_t *p, int nt, unsigned local, int32_t c) {
+    if (c >= MISSING_LEAF_COST) return;
+    if (c > MAX_DERIVATION_COST) c = MAX_DERIVATION_COST;
     match_state *s = p->state;
     if (c < s->cost[nt]) {
         s->cost[nt] = static_cast<int16_t>(c);

@@ -94,6 +94,11 @@ TEST(GrammarGenerator, WritesLabellersTablesAndActions) {
                              "(((cop(p) == B_ADD) && (u8(r) != 0)) ? 1 : 10000));"),
               std::string::npos)
         << labellers;
+    // The signedness of a node's value, as the matcher's helper reads it.
+    generated_code unsigned_code =
+        emit_grammar(read(files(replaced(main_text, "cost 2  pre", "cost 2 if is_unsigned(L) else 9  pre"))), 2);
+    EXPECT_NE((unsigned_code.labellers[0] + unsigned_code.labellers[1]).find("(is_unsigned(l) ? 2 : 9)"),
+              std::string::npos);
     EXPECT_NE(labellers.find("if (l->opcode == I_IND) rec(p, NT_reg, 3, C(l->left, NT_cnst) + "
                              "C(r, NT_cnst) + int32_t(((u8(l) == 0) ? 3 : 4)));"),
               std::string::npos)
@@ -299,6 +304,8 @@ TEST(GrammarGenerator, RefusesWithTheRuleNumber) {
          "main.grm:11: rule 3: unknown field 'value' in 'L.value'"},
         {"an unknown function", replaced(main_text, "cost 2  pre", "cost log10(L.int8)  pre"), more_text,
          "main.grm:11: rule 3: unknown function 'log10' in 'log10(L.int8)'"},
+        {"a signedness test of no node", replaced(main_text, "cost 2  pre", "cost is_unsigned(L.int8)  pre"), more_text,
+         "main.grm:11: rule 3: wrong argument of is_unsigned in 'is_unsigned(L.int8)'"},
         {"an unknown name", replaced(main_text, "cost 2  pre", "cost B_SUB  pre"), more_text,
          "main.grm:11: rule 3: unknown name 'B_SUB' in 'B_SUB'"},
         {"a malformed term", replaced(main_text, "cost 2  pre", "cost (L.int8  pre"), more_text,
