@@ -63,20 +63,24 @@ char ma = 6, mb = 7, m_mul;
 int mx = -300, my = 9, m_div, m_wide;
 float mf = 0.5, m_add;
 unsigned char bits;
-
-#pragma interrupt hi_call
-void hi_call(void) { seen = count(); }
-#pragma interrupt hi_math
-void hi_math(void) { m_mul = ma * mb; m_wide = mx * my; m_div = mx / my; m_add = mf + mf; }
-#pragma interrupt hi_bit
-void hi_bit(void) { bits |= 4; }
-#pragma interruptlow lo_call
-void lo_call(void) { seen = count(); }
-#pragma interruptlow lo_math
-void lo_math(void) { m_mul = ma * mb; m_wide = mx * my; m_div = mx / my; m_add = mf + mf; }
-#pragma interruptlow lo_bit
-void lo_bit(void) { bits |= 4; }
 )";
+
+// Each handler's body, compiled at both priorities: hi_<name> and lo_<name>.
+const char *const handler_bodies[][2] = {
+    {"call", "seen = count();"},
+    {"math", "m_mul = ma * mb; m_wide = mx * my; m_div = mx / my; m_add = mf + mf;"},
+    {"bit", "bits |= 4;"},
+};
+
+std::string program() {
+    std::string text = source;
+    for (const auto &h : handler_bodies)
+        for (const char *pragma : {"interrupt", "interruptlow"}) {
+            std::string name = std::string(pragma == std::string("interrupt") ? "hi_" : "lo_") + h[0];
+            text += std::string("#pragma ") + pragma + " " + name + "\nvoid " + name + "(void) { " + h[1] + " }\n";
+        }
+    return text;
+}
 
 uint32_t float_bits(float f) { return std::bit_cast<uint32_t>(f); }
 
@@ -140,7 +144,7 @@ void check_every_boundary(const harness_program &p, const std::vector<handler_ca
 }
 
 TEST(InterruptSim, EveryBoundaryOfTheMainLineAtBothPriorities) {
-    harness_program p = mlib_build(source);
+    harness_program p = mlib_build(program());
     ASSERT_TRUE(p.ok) << p.error;
     // The results C defines, so that an interrupt-free run that went wrong
     // is not taken as the reference.

@@ -2,51 +2,19 @@
 // which every call counts for the registers the math library may use and
 // the math registers are one section; which locations are saved; the order
 // of the save code; and the nosave messages.
+#include "codegen/interrupt_fixture.h"
 #include "traditional/traditional_fixture.h"
 
 #include <algorithm>
 #include <functional>
 
 #include "codegen/genlayer.h"
-#include "common/alloc.h"
-#include "translate/trnlayer_pragma.h"
 
 namespace codegen_test {
 namespace {
 
-class TraditionalInterrupt : public TraditionalCodegen {
+class TraditionalInterrupt : public InterruptFixture<TraditionalCodegen> {
 protected:
-    void SetUp() override {
-        TraditionalCodegen::SetUp();
-        g = variable("g");
-        isr = function("isr");
-        user = function("user");
-        entry = zalloc_record<interrupt_entry>();
-        entry->function = isr;
-        entry->priority = 1;
-        entry->tmp_section = const_cast<char *>("isr_tmp");
-        isr->interrupt = entry;
-    }
-
-    lines frame(ocode_t *body, int32_t auto_size = 0) {
-        testing::internal::CaptureStdout();
-        ocode_t *code = okzProcessFunction(body, auto_size, 0, isr, 20, "t.c", 30, "t.c");
-        output = testing::internal::GetCapturedStdout();
-        return listing(code);
-    }
-
-    // The registers pushed before the section copies and the frame, in order.
-    static lines saved(const lines &code) {
-        lines pushed;
-        for (const std::string &l : code) {
-            if (l == "movf POSTINC1, 1, 0" || l.rfind("lfsr 0,", 0) == 0) break;
-            size_t at = l.find(" / PREINC1");
-            if (at != std::string::npos) pushed.push_back(l.substr(6, at - 6));
-            if (l == "movwf PREINC1, 0") pushed.push_back("WREG");
-        }
-        return pushed;
-    }
-
     // The sections whose bytes the code copies, in the order of the copies.
     static lines copied_sections(const lines &code) {
         lines sections;
@@ -54,30 +22,7 @@ protected:
             if (l.rfind("lfsr 0, ", 0) == 0) sections.push_back(l.substr(8, l.find(" /") - 8));
         return sections;
     }
-
-    void add_section_item(sym_record *section) {
-        save_node *node = zalloc_record<save_node>();
-        node->kind = SAVE_NODE_SECTION;
-        node->sym = section;
-        entry->save_list = node;
-        entry->section_item = 1;
-    }
-
-    sym_record *g = nullptr;
-    sym_record *isr = nullptr;
-    sym_record *user = nullptr;
-    interrupt_entry *entry = nullptr;
-    std::string output;
 };
-
-ocode_t *call(sym_record *f) { return add(add(nullptr, ikz_CALL(f, 0, 0)), ikz_CALL2(f, 0, 0)); }
-
-inst_t *at_address(inst_t *ins, int32_t address) {
-    ins->operand[0] = operand{};
-    ins->operand[0].type = LITERAL_OP;
-    ins->operand[0].data.literal = address;
-    return ins;
-}
 
 // A MOVFF whose destination is a literal address.
 ocode_t *movff_to_address(sym_record *from, int32_t address) {
@@ -176,20 +121,24 @@ TEST_F(TraditionalInterrupt, SavedLocations) {
     const lines none = {};
     const lines both = {".MATH_DATA", "..tmpdata", "..tmpdata", ".MATH_DATA"};
     const lines math = {".MATH_DATA", ".MATH_DATA"};
+    // Each section copy pushes through POSTINC0.
     const decision_case cases[] = {
         {"no call", 0, 0, {"FSR2L + 1"}, none},
         {"user call, small model", 1, 0,
-         {"FSR2L + 1", "FSR0L", "FSR0L + 1", "TBLPTR", "TBLPTR + 1", "TABLAT", "PRODL", "PRODL + 1", "PCLATH"}, both},
+         {"FSR2L + 1", "FSR0L", "FSR0L + 1", "TBLPTR", "TBLPTR + 1", "TABLAT", "PRODL", "PRODL + 1", "PCLATH",
+          "POSTINC0", "POSTINC0"},
+         both},
         {"user call, large model", 1, 3,
          {"FSR2L + 1", "FSR0L", "FSR0L + 1", "TBLPTR", "TBLPTR + 1", "TBLPTRL + 2", "TABLAT", "PRODL", "PRODL + 1",
-          "PCLATH", "PCLATU"},
+          "PCLATH", "PCLATU", "POSTINC0", "POSTINC0"},
          both},
         // Not .tmpdata nor TABLAT; TBLPTR and PCLATH count every call.
         {"math routine only, small model", 2, 0,
-         {"FSR2L + 1", "FSR0L", "FSR0L + 1", "TBLPTR", "TBLPTR + 1", "PRODL", "PRODL + 1", "PCLATH"}, math},
+         {"FSR2L + 1", "FSR0L", "FSR0L + 1", "TBLPTR", "TBLPTR + 1", "PRODL", "PRODL + 1", "PCLATH", "POSTINC0"},
+         math},
         {"math routine only, large model", 2, 3,
          {"FSR2L + 1", "FSR0L", "FSR0L + 1", "TBLPTR", "TBLPTR + 1", "TBLPTRL + 2", "PRODL", "PRODL + 1", "PCLATH",
-          "PCLATU"},
+          "PCLATU", "POSTINC0"},
          math},
     };
     for (const decision_case &c : cases) {
@@ -286,14 +235,15 @@ TEST_F(TraditionalInterrupt, NosaveFSR0WhileASectionIsCopiedIsReported) {
 
     // So do those of a section of the save list.
     entry->save_list = nullptr;
-    add_section_item(variable(".mine"));
+    entry->section_item = 1;
+    add_save_item(SAVE_NODE_SECTION, variable(".mine"), 0);
     frame(add(nullptr, ikz_NOP()));
     EXPECT_EQ(numbers(output), std::vector<int>{2075});
 
     // Saved after all: no message.
     entry->save[SAVE_FSR0] = 1;
     entry->save_list = nullptr;
-    add_section_item(variable(".other"));
+    add_save_item(SAVE_NODE_SECTION, variable(".other"), 0);
     code = frame(add(nullptr, ikz_NOP()));
     EXPECT_EQ(numbers(output), std::vector<int>{});
     EXPECT_EQ(std::count(code.begin(), code.end(), "movff FSR0L / PREINC1"), 1);

@@ -116,30 +116,38 @@ TEST_F(TraditionalOptimizer, NormalizationAlsoRunsWithoutOptimization) {
     global_optimize_flag = 1;
 }
 
-TEST_F(TraditionalOptimizer, MovfOfAByteJustStoredFromWReadsWREG) {
-    sym_record *x = variable("x");
-    sym_record *y = variable("y");
-    i(ikz_opWF(ADDWF, y, 0, 0, 1));
-    i(ikz_MOVWF(x, 0, 1));
-    i(ikz_opWF(MOVF, x, 0, 0, 1));
-    i(ikz_MOVWF(y, 0, 1));
-    i(ikz_RETURN(0));
-    EXPECT_EQ(on_blocks(opt_copy_propagation),
-              "{f; addwf y, 0, 1; movwf x, 1; movf WREG, 0, 0; movwf y, 1; return 0; }");
-}
-
-TEST_F(TraditionalOptimizer, MovfIntoWStillRecordsItsCopy) {
-    // W becomes a copy of the byte after the lookup, so a later store of W
-    // and a read of it follow the source.
-    sym_record *x = near_variable("x");
-    sym_record *y = variable("y");
-    movff(x, y);
-    i(ikz_opWF(MOVF, y, 0, 0, 1));
-    i(ikz_MOVWF(y, 0, 1));
-    i(ikz_opWF(MOVF, WREGsym, 0, 0, 0));
-    i(ikz_RETURN(0));
-    EXPECT_EQ(on_blocks(opt_copy_propagation),
-              "{f; movff x; word2 y; movf x, 0, 0; movwf y, 1; movf x, 0, 0; return 0; }");
+TEST_F(TraditionalOptimizer, MovfLooksUpItsByteBeforeWForgetsItsCopies) {
+    const struct {
+        const char *what;
+        void (*build)(Rounds &);
+        const char *after;
+    } cases[] = {
+        {"a byte read back into the W it was stored from reads WREG",
+         [](Rounds &t) {
+             sym_record *x = Optimizer::variable("x"), *y = Optimizer::variable("y");
+             t.i(ikz_opWF(ADDWF, y, 0, 0, 1));
+             t.i(ikz_MOVWF(x, 0, 1));
+             t.i(ikz_opWF(MOVF, x, 0, 0, 1));
+             t.i(ikz_MOVWF(y, 0, 1));
+         },
+         "{f; addwf y, 0, 1; movwf x, 1; movf WREG, 0, 0; movwf y, 1; return 0; }"},
+        {"W then becomes a copy of the byte's source",
+         [](Rounds &t) {
+             sym_record *x = Optimizer::near_variable("x"), *y = Optimizer::variable("y");
+             t.movff(x, y);
+             t.i(ikz_opWF(MOVF, y, 0, 0, 1));
+             t.i(ikz_MOVWF(y, 0, 1));
+             t.i(ikz_opWF(MOVF, WREGsym, 0, 0, 0));
+         },
+         "{f; movff x; word2 y; movf x, 0, 0; movwf y, 1; movf x, 0, 0; return 0; }"},
+    };
+    for (const auto &c : cases) {
+        TearDown();
+        SetUp();
+        c.build(*this);
+        i(ikz_RETURN(0));
+        EXPECT_EQ(on_blocks(opt_copy_propagation), c.after) << c.what;
+    }
 }
 
 TEST_F(TraditionalOptimizer, BitTestsCompareByTheirByteAndBit) {
