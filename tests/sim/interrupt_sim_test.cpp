@@ -143,8 +143,11 @@ void check_every_boundary(const harness_program &p, const std::vector<handler_ca
     }
 }
 
-TEST(InterruptSim, EveryBoundaryOfTheMainLineAtBothPriorities) {
-    harness_program p = mlib_build(program());
+// The whole check for the program as one compiler builds it.
+void check_build(harness_compiler compiler) {
+    harness_options options;
+    options.compiler = compiler;
+    harness_program p = mlib_build(program(), options);
     ASSERT_TRUE(p.ok) << p.error;
     // The results C defines, so that an interrupt-free run that went wrong
     // is not taken as the reference.
@@ -172,5 +175,7 @@ TEST(InterruptSim, EveryBoundaryOfTheMainLineAtBothPriorities) {
                              {"lo_math", SIM_LOW_PRIORITY, math},
                              {"lo_bit", SIM_LOW_PRIORITY, {{bits, 4}}}});
 }
+
+TEST(InterruptSim, EveryBoundaryOfTheMainLineAtBothPriorities) { check_build(HARNESS_EXTENDED); }
 
 }  // namespace
