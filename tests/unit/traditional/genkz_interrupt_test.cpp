@@ -6,6 +6,7 @@
 #include "traditional/traditional_fixture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "codegen/genlayer.h"
@@ -15,6 +16,13 @@ namespace {
 
 class TraditionalInterrupt : public InterruptFixture<TraditionalCodegen> {
 protected:
+    // Empties the save list between two framings of one test.
+    void clear_save_list() {
+        while (save_node *node = entry->save_list) {
+            entry->save_list = node->next;
+            free(node);
+        }
+    }
     // The sections whose bytes the code copies, in the order of the copies.
     static lines copied_sections(const lines &code) {
         lines sections;
@@ -143,7 +151,7 @@ TEST_F(TraditionalInterrupt, SavedLocations) {
     };
     for (const decision_case &c : cases) {
         memory_model = c.memory_model;
-        entry->save_list = nullptr;
+        clear_save_list();
         ocode_t *body = add(nullptr, ikz_NOP());
         if (c.call == 1) body = objAppend(body, call(user));
         if (c.call == 2) body = objAppend(body, call(FXD1616Ssym));
@@ -234,7 +242,7 @@ TEST_F(TraditionalInterrupt, NosaveFSR0WhileASectionIsCopiedIsReported) {
     EXPECT_EQ(std::count(code.begin(), code.end(), "movff FSR0L / PREINC1"), 0);
 
     // So do those of a section of the save list.
-    entry->save_list = nullptr;
+    clear_save_list();
     entry->section_item = 1;
     add_save_item(SAVE_NODE_SECTION, variable(".mine"), 0);
     frame(add(nullptr, ikz_NOP()));
@@ -242,7 +250,7 @@ TEST_F(TraditionalInterrupt, NosaveFSR0WhileASectionIsCopiedIsReported) {
 
     // Saved after all: no message.
     entry->save[SAVE_FSR0] = 1;
-    entry->save_list = nullptr;
+    clear_save_list();
     add_save_item(SAVE_NODE_SECTION, variable(".other"), 0);
     code = frame(add(nullptr, ikz_NOP()));
     EXPECT_EQ(numbers(output), std::vector<int>{});
