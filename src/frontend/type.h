@@ -19,6 +19,7 @@ enum { NO_RANGE = 0, FAR_RANGE = 100, NEAR_RANGE = 101 };
 enum { BT_VOID = 1, BT_CHAR = 2, BT_INT = 3, BT_FLOAT = 4, BT_DOUBLE = 5 };
 
 struct type_record;
+struct sym_record;
 
 // One parameter of a function type; the list is shared by every copy of the
 // function type and never freed.
@@ -26,6 +27,7 @@ struct type_param {
     type_record *type;
     int sclass;
     type_param *next;
+    sym_record *alias;  // a static parameter: the symbol callers store it at
 };
 
 // A C type is a chain of records linked by next, outermost derivation first:
@@ -123,6 +125,9 @@ type_record *type_reference(type_record *type);
 // memory space, range and qualifiers; pointees are always compared strictly.
 int are_types_compatible(const type_record *a, const type_record *b, int strict);
 int is_type_scalar(const type_record *type);
+// 1 when an object of the type holds a volatile byte anywhere: the type
+// itself, an array's elements or a member of a struct or union, at any depth.
+int type_has_volatile(const type_record *type);
 // A copy of the return type of a function type.
 type_record *type_function_return_type(const type_record *type);
 // The member of that name, looking through anonymous struct and union
