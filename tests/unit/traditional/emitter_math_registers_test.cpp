@@ -8,9 +8,9 @@
 namespace emitter_test {
 namespace {
 
-using TraditionalObject = Emitter;
+using TraditionalMathRegisters = Emitter;
 
-TEST_F(TraditionalObject, RemainderReferencesReachTheObjectAsTheARegisters) {
+TEST_F(TraditionalMathRegisters, RemainderReferencesReachTheObjectAsTheARegisters) {
     sym_record *x = global("x", ram_char());
     sym_record *y = global("y", ram_char());
     sym_record *z = global("z", ram_char());
