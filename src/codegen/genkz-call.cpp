@@ -8,8 +8,8 @@
 #include "codegen/olayer.h"
 #include "codegen/stkanalysis.h"
 #include "common/assert.h"
-#include "compiler/options.h"
 #include "devices/mgproc.h"
+#include "options/options.h"
 
 namespace kz {
 

@@ -17,10 +17,10 @@
 #include "common/assert.h"
 #include "common/cerror.h"
 #include "common/strutil.h"
-#include "compiler/options.h"
 #include "devices/mgproc.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
+#include "options/options.h"
 #include "codegen/stkanalysis.h"
 #include "translate/ptrans.h"
 #include "translate/trnkz.h"
@@ -28,9 +28,6 @@
 #include "translate/trnlayer_pragma.h"
 
 namespace kz {
-
-int stk_analysis_flag = 0;
-int lfsr_valid = 0;
 
 sym_record *BSRsym, *STATUSsym, *WREGsym;
 sym_record *FSR0sym, *FSR0Lsym, *FSR0Hsym, *INDF0sym, *PREINC0sym, *POSTINC0sym, *POSTDEC0sym;

@@ -1,11 +1,11 @@
 // Code generation for a module: set-up, instruction selection over the
-// statement list, and release; with the option flags code generation reads
-// (those other passes read too are in compiler/options.h).
+// statement list, and release (the option flags code generation reads are in
+// options/options.h).
 #pragma once
 
 #include <cstdint>
 
-#include "compiler/options.h"
+#include "options/options.h"
 
 namespace kz {
 
@@ -14,11 +14,6 @@ struct sym_record;
 struct ocode_t;
 struct interrupt_entry;
 struct pragma_record;
-
-// Collect stack-usage records for the object file (-sa).
-extern int stk_analysis_flag;
-// Load file-select registers with LFSR (1) or with two MOVLW/MOVWF pairs (0).
-extern int lfsr_valid;
 
 // Creates the runtime symbols of the module.
 void genInit();

@@ -9,10 +9,10 @@
 #include "codegen/olayer.h"
 #include "common/assert.h"
 #include "common/cerror.h"
-#include "compiler/options.h"
 #include "devices/mgproc.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
+#include "options/options.h"
 #include "codegen/stkanalysis.h"
 
 namespace kz {

@@ -6,9 +6,9 @@
 #include "codegen/inst.h"
 #include "common/assert.h"
 #include "common/cerror.h"
-#include "compiler/options.h"
 #include "devices/mgproc.h"
 #include "frontend/asm.h"
+#include "options/options.h"
 
 namespace kz {
 

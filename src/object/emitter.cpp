@@ -14,18 +14,16 @@
 #include "common/cerror.h"
 #include "common/hash.h"
 #include "common/strutil.h"
-#include "compiler/options.h"
 #include "devices/mginst.h"
 #include "devices/mgproc.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
 #include "object/emitter_internal.h"
+#include "options/options.h"
 #include "translate/trnkz.h"
 #include "translate/trnkz_init.h"
 
 namespace kz {
-
-int emit_assembly_flag = 0;
 
 Coff *cOutput = nullptr;
 int cInstSet = 0;

@@ -21,6 +21,7 @@
 #include "object/emitter.h"
 #include "object/emitter_internal.h"
 #include "codegen/stkanalysis.h"
+#include "options/options.h"
 
 namespace kz {
 

@@ -1,5 +1,5 @@
-// The assembly optimizer: its entry point and the option flags that switch
-// its passes. The variable-placement requests it applies are recorded while
+// The assembly optimizer: its entry point and its passes' shared helpers
+// (the option flags that switch its passes are in options/options.h). The variable-placement requests it applies are recorded while
 // parsing, in frontend/varlocate.h.
 #pragma once
 
@@ -12,21 +12,6 @@ namespace kz {
 struct ocode_t;
 struct basic_block;
 struct sym_record;
-
-extern int global_optimize_flag;  // 0: no optimization at all (branches are still resolved)
-extern int do_banking_optimizations;
-extern int do_unreachable_code_removal;
-extern int do_code_straightening;
-extern int do_tail_merging;
-extern int do_branch_optimizations;
-extern int do_wreg_tracking;
-extern int do_dead_code_removal;
-extern int do_copy_propagation;
-extern int do_redundant_store_elimination;
-extern int do_procedural_abstraction;
-extern int procedural_abstraction_count;  // repetitions; 0 means none
-extern int dump_assembly_level_basic_blocks;
-extern int dump_procedural_abstraction;
 
 // The optimizer pass: applies the varlocate requests, rewrites register
 // references into their canonical form and, per code section, turns literal

@@ -11,6 +11,7 @@
 #include "frontend/type.h"
 #include "optimizer/optkz.h"
 #include "optimizer/optkz_peephole.h"
+#include "options/options.h"
 
 namespace kz {
 

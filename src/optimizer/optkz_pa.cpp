@@ -21,6 +21,7 @@
 #include "frontend/type.h"
 #include "optimizer/optkz.h"
 #include "optimizer/optkz_block.h"
+#include "options/options.h"
 
 namespace kz {
 

@@ -11,8 +11,8 @@
 #include "codegen/olayer.h"
 #include "codegen/stkanalysis.h"
 #include "common/assert.h"
-#include "compiler/options.h"
 #include "frontend/const.h"
+#include "options/options.h"
 #include "translate/pcodell.h"
 
 namespace kz {

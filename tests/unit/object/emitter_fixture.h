@@ -27,6 +27,7 @@
 #include "object/coffutil.h"
 #include "object/emitter.h"
 #include "object/stkanalysis.h"
+#include "options/options.h"
 #include "translate/ptrans.h"
 #include "translate/trnkz_init.h"
 #include "translate/trnlayer.h"

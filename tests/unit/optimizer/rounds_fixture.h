@@ -8,6 +8,7 @@
 
 #include "optimizer/optkz_block.h"
 #include "optimizer_fixture.h"
+#include "options/options.h"
 
 namespace optimizer_test {
 
