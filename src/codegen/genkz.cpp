@@ -681,14 +681,14 @@ byte_list s_saved_register_bytes(const save_plan &p) {
 // section of any size is copied whole.
 ocode_t *s_section_copy(ocode_t *list, sym_record *from, sym_record *to, inst_t *stop_low, inst_t *stop_high,
                         long line, const char *file) {
-    list = objAppend(list, objBranchLiteral(3, line, file));  // to the test
+    list = objAppend(list, ocodeBranchLiteral(3, line, file));  // to the test
     list = s_move(list, from, 0, to, 0, line, file);
     list = objAppendInst(list, stop_low, line, file);
     list = objAppendInst(list, ikz_opWF(XORWF, FSR0Lsym, 0, 0, 0), line, file);
-    list = objAppend(list, objBNZLiteral(-4, line, file));  // to the MOVFF
+    list = objAppend(list, ocodeBNZLiteral(-4, line, file));  // to the MOVFF
     list = objAppendInst(list, stop_high, line, file);
     list = objAppendInst(list, ikz_opWF(XORWF, FSR0Lsym, 1, 0, 0), line, file);
-    return objAppend(list, objBNZLiteral(-7, line, file));
+    return objAppend(list, ocodeBNZLiteral(-7, line, file));
 }
 
 // Pushes a save-list item; returns the bytes counted for it.

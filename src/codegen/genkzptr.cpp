@@ -25,7 +25,7 @@ sym_record *s_fsr_low(int fsr) {
 
 // MOVLW low; MOVWF dst; MOVLW high; MOVWF dst+1.
 ocode_t *s_two_bytes(inst_t *low, inst_t *high, sym_record *dst, int32_t dst_off, long line, const char *file) {
-    ocode_t *list = objInst(low, line, file);
+    ocode_t *list = ocodeInst(low, line, file);
     list = objAppendInst(list, ikz_MOVWF(dst, dst_off, 0), line, file);
     list = objAppendInst(list, high, line, file);
     return objAppendInst(list, ikz_MOVWF(dst, dst_off + 1, 0), line, file);
@@ -36,7 +36,7 @@ ocode_t *s_two_bytes(inst_t *low, inst_t *high, sym_record *dst, int32_t dst_off
 ocode_t *okzLoadFSR(int fsr, sym_record *sym, int32_t off, long line, const char *file) {
     sym_record *low = s_fsr_low(fsr);
     if (lfsr_valid) {
-        ocode_t *list = objInst(ikz_LFSR(fsr, sym, off), line, file);
+        ocode_t *list = ocodeInst(ikz_LFSR(fsr, sym, off), line, file);
         return objAppendInst(list, ikz_LFSR2(fsr, sym, off), line, file);
     }
     return s_two_bytes(ikz_LADDRL(sym, off), ikz_LADDRH(sym, off), low, 0, line, file);
@@ -46,7 +46,7 @@ ocode_t *okzLoadScnEndFSR(sym_record *section, int32_t off, int fsr, long line, 
     sym_record *low = s_fsr_low(fsr);
     KZ_ASSERT(section && section->name && section->name[0] == '.');
     if (lfsr_valid) {
-        ocode_t *list = objInst(ikz_LFSRSCNEND(fsr, section, off), line, file);
+        ocode_t *list = ocodeInst(ikz_LFSRSCNEND(fsr, section, off), line, file);
         return objAppendInst(list, ikz_LFSRSCNEND2(fsr, section, off), line, file);
     }
     return s_two_bytes(ikz_LSCNENDL(section, off), ikz_LSCNENDH(section, off), low, 0, line, file);

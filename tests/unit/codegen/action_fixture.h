@@ -31,7 +31,7 @@ protected:
 
     // The code of leaf i in the listings: a label named K1, K2 or K3, which
     // shows where the leaf's code stands in the rule's code.
-    ocode_t *leaf_code(int i) { return objLabel(marker[i], 7, "u.c"); }
+    ocode_t *leaf_code(int i) { return ocodeLabel(marker[i], 7, "u.c"); }
 
     // A leaf reduced to a location (sym null for a frame slot at offset k)
     // with its marker code.
@@ -149,7 +149,7 @@ protected:
         s_attrib_stack[0] = result;
         for (size_t i = 0; i < leaves.size(); i++) {
             s_attrib_stack[1 + i] = leaves[i];
-            s_attrib_stack[1 + i].ilist = objInst(ikz_MOVLW(0xA0 + static_cast<int>(i)), 1, "t.c");
+            s_attrib_stack[1 + i].ilist = ocodeInst(ikz_MOVLW(0xA0 + static_cast<int>(i)), 1, "t.c");
         }
         s_attrib_stack_tos = &s_attrib_stack[1];
         if (_action_0_tbl[rule]) _action_0_tbl[rule](p);

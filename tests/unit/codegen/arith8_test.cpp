@@ -106,7 +106,7 @@ protected:
         s_attrib_stack_tos = &s_attrib_stack[0];
         return &s_attrib_stack[0];
     }
-    static ocode_t *mark(int i) { return objInst(ikz_MOVLW(LEAF_MARK + i), 1, "t.c"); }
+    static ocode_t *mark(int i) { return ocodeInst(ikz_MOVLW(LEAF_MARK + i), 1, "t.c"); }
 
     // The listing of a rule's action on leaves that carry their marks; the
     // marks are shown as <0>, <1>.
@@ -152,9 +152,9 @@ protected:
             int place = place_of(leaves[i]);
             ocode_t *code = nullptr;
             if (place == A8_WREG)
-                code = objInst(ikz_MOVLW(values[i]), 1, "t.c");
+                code = ocodeInst(ikz_MOVLW(values[i]), 1, "t.c");
             else if (place != A8_CONST)
-                code = objInst(ikz_MOVLW(0xEE), 1, "t.c");
+                code = ocodeInst(ikz_MOVLW(0xEE), 1, "t.c");
             leaf_words += words(code);
             // A constant as its type holds it: a signed char sign-extended.
             fill(&s_attrib_stack[1 + i], place, code, static_cast<int8_t>(values[i]));

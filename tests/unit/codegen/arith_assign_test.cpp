@@ -187,7 +187,7 @@ protected:
         if (k == K_BANKED) r->sym = h, r->offset = 2;
         if (k == K_SLOT) r->offset = SLOT;
         // A pointer's code clobbers W, so that code in the wrong order shows.
-        if (k == K_FSR0 || k == K_TBLPTR) r->ilist = objInst(ikz_MOVLW(0xEE), 1, "t.c");
+        if (k == K_FSR0 || k == K_TBLPTR) r->ilist = ocodeInst(ikz_MOVLW(0xEE), 1, "t.c");
     }
     // The operand's record; its code leaves a register operand where its
     // kind says, and clobbers W otherwise.
@@ -482,12 +482,12 @@ protected:
             x->bit_signed = signed_field;
         }
         objFree(x->ilist);
-        x->ilist = objInst(ikz_MOVLW(MARK), 1, "t.c");
+        x->ilist = ocodeInst(ikz_MOVLW(MARK), 1, "t.c");
         if (yk != K_TERMINAL) {
             fill_operand(y, yk, row.c);
             if (yk != K_ICNST && yk != K_GCNST) {
                 objFree(y->ilist);
-                y->ilist = objInst(ikz_MOVLW(MARK + 1), 1, "t.c");
+                y->ilist = ocodeInst(ikz_MOVLW(MARK + 1), 1, "t.c");
             }
         }
         s_attrib_stack[0] = attrib_record{};

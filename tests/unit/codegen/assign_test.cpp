@@ -93,7 +93,7 @@ protected:
             r.sym = l.sym;
             r.offset = l.offset;
             r.size = l.size;
-            r.ilist = l.code >= 0 ? objInst(ikz_MOVLW(l.code), 1, "t.c") : nullptr;
+            r.ilist = l.code >= 0 ? ocodeInst(ikz_MOVLW(l.code), 1, "t.c") : nullptr;
             if (l.gkind >= 0) {
                 r.gcnst.type = l.gkind;
                 if (l.gkind == RELOC_CONST)
@@ -365,7 +365,7 @@ TEST_F(Assign, Widenings) {
         std::memset(s_attrib_stack, 0, 3 * sizeof(attrib_record));
         s_attrib_stack[0].sym = row.destination.sym;
         s_attrib_stack[0].offset = row.destination.offset;
-        s_attrib_stack[1].ilist = objInst(ikz_MOVLW(S), 1, "t.c");
+        s_attrib_stack[1].ilist = ocodeInst(ikz_MOVLW(S), 1, "t.c");
         s_attrib_stack_tos = s_attrib_stack + 1;
         pcodell_t *p = node(I_C8TO16S, node(I_IDRAM8));
         if (_action_0_tbl[row.rule]) {

@@ -141,7 +141,7 @@ TEST_F(Interrupt, ChangeAnalysesOfSingleInstructions) {
         {"addulnk", [] { return add(nullptr, ikz_ADDULNK(1)); }, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
         // the walk ends at the next function's begin node
         {"after a function begin",
-         [u] { return add(objAppend(add(nullptr, ikz_NOP()), objBeginFunct(u, 1, "t.c")), ikz_MULLW(1)); },
+         [u] { return add(objAppend(add(nullptr, ikz_NOP()), ocodeBFunct(u, 1, "t.c")), ikz_MULLW(1)); },
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const analysis_case &c : cases) {

@@ -77,7 +77,7 @@ protected:
     static constexpr uint32_t D = 0xF88, E = 0x2B0, STACK = 0x300;
     static constexpr int32_t SLOT = 2, DEST_SLOT = 8, COUNT_SLOT = 14, COUNT_OFF = 6;
 
-    static ocode_t *inst(inst_t *i) { return objInst(i, 1, "t.c"); }
+    static ocode_t *inst(inst_t *i) { return ocodeInst(i, 1, "t.c"); }
 
     // Where a value of the kind lies: a symbol and offset (or a slot), its
     // simulator address (ROM_BYTE for program memory), and whether it is

@@ -57,8 +57,8 @@ protected:
             case 'S': list = add(list, ikz_SETF(t, n, 0)); break;
             case 'F': list = objAppend(list, okzMovFFX(1, g, 0, t, n, 1, "t.c")); break;
             case 'M': list = objAppend(list, okzMovFFX(1, t, n, g, 0, 1, "t.c")); break;
-            case 'P': list = objAppend(list, objPushTemps(2, "t.c")); break;
-            case 'Q': list = objAppend(list, objPopTemps(3, "t.c")); break;
+            case 'P': list = objAppend(list, ocodePushTemps(2, "t.c")); break;
+            case 'Q': list = objAppend(list, ocodePopTemps(3, "t.c")); break;
             case 'X': list = objAppend(list, okzCallCMATHKZ(f, 1, "t.c")); break;
             default: ADD_FAILURE() << w;
             }

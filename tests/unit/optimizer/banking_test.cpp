@@ -254,7 +254,7 @@ TEST_F(Banking, WritersOfW) {
         {ikz_CALL(a, 0, 0), false},
     };
     for (const auto &k : cases) {
-        ocode_t *node = objInst(k.ins, 1, "t.c");
+        ocode_t *node = ocodeInst(k.ins, 1, "t.c");
         EXPECT_EQ(s_does_clobber_w(node), k.writes) << inst_print(k.ins);
         ocodeFree(node);
     }

@@ -244,11 +244,11 @@ TEST_F(Blocks, BitTestsAreThreadedOnlyOnTheSameOperandAndBit) {
         a = variable("a");
         b = variable("b");
         sym_record *second = k.sym ? b : a;
-        c.add(objBTFBSSymbol(a, 0, 1, 3, L("A"), 1, "t.c"));
+        c.add(ocodeBTFBSSymbol(a, 0, 1, 3, L("A"), 1, "t.c"));
         i(ikz_ADDLW(1));
         i(ikz_RETURN(0));
         at("A");
-        c.add(objBTFBSSymbol(second, 0, 1, k.bit, L("B"), 1, "t.c"));
+        c.add(ocodeBTFBSSymbol(second, 0, 1, k.bit, L("B"), 1, "t.c"));
         i(ikz_ADDLW(2));
         at("B");
         i(ikz_RETURN(0));
