@@ -69,7 +69,7 @@ struct shift_byte {
     bool idx;
 };
 
-inst_t *s_op(const shift_byte &x, int opcode, int d) {
+inst_t *s_shift_inst(const shift_byte &x, int opcode, int d) {
     return x.idx ? ikz_opWF_idx(opcode, x.off, d) : ikz_opWF(opcode, x.sym, x.off, d, 0);
 }
 inst_t *s_bcf(const shift_byte &x, int bit) { return x.idx ? ikz_BCF_idx(x.off, bit) : ikz_BCF(x.sym, x.off, bit); }
@@ -102,13 +102,13 @@ ocode_t *s_shift_in_place(const shift_byte &x, bool left, uint32_t count, long l
     case 1:
         // Clear the bit that would come round, then rotate.
         add(s_bcf(x, left ? 7 : 0));
-        add(s_op(x, left ? RLNCF : RRNCF, 1));
+        add(s_shift_inst(x, left ? RLNCF : RRNCF, 1));
         break;
     case 2:
         if (!left) {
             for (int i = 0; i < 2; i++) {
                 add(ikz_BCF(STATUSsym, 0, 0));
-                add(s_op(x, RRCF, 1));
+                add(s_shift_inst(x, RRCF, 1));
             }
         } else if (x.idx) {
             add(ikz_MOVLW(4));
@@ -123,13 +123,13 @@ ocode_t *s_shift_in_place(const shift_byte &x, bool left, uint32_t count, long l
         break;
     case 7:
         // The one surviving bit goes through the carry.
-        add(s_op(x, left ? RRCF : RLCF, 1));
+        add(s_shift_inst(x, left ? RRCF : RLCF, 1));
         add(s_clrf(x));
-        add(s_op(x, left ? RRCF : RLCF, 1));
+        add(s_shift_inst(x, left ? RRCF : RLCF, 1));
         break;
     default: {
         const masked_form &form = (left ? s_left_masked : s_right_masked)[count - 3];
-        add(s_op(x, form.first, 0));
+        add(s_shift_inst(x, form.first, 0));
         if (form.second) add(s_on_w(form.second));
         add(ikz_ANDLW(form.mask));
         add(s_movwf(x));

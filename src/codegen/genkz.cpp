@@ -381,16 +381,16 @@ int s_user_calls(const ocode_t *node) { return s_calls_user_code(node) ? 2 : 0; 
 
 }  // namespace
 
-int s_does_make_function_call(const ocode_t *body) {
+int does_make_function_call(const ocode_t *body) {
     return s_analyse(body, nullptr, false, [](const ocode_t *n) { return s_calls_user_code(n) ? 1 : 0; });
 }
 
-int s_does_change_MATH_DATA(const ocode_t *body) {
+int does_change_MATH_DATA(const ocode_t *body) {
     return s_analyse(
         body, [](const operand &o) { return s_names(o, RETVALsym, 0, 3); }, true, s_user_calls);
 }
 
-int s_does_change_PROD(const ocode_t *body) {
+int does_change_PROD(const ocode_t *body) {
     return s_analyse(
         body,
         [](const operand &o) {
@@ -404,7 +404,7 @@ int s_does_change_PROD(const ocode_t *body) {
         });
 }
 
-int s_does_change_TBLPTR(const ocode_t *body) {
+int does_change_TBLPTR(const ocode_t *body) {
     return s_analyse(
         body,
         [](const operand &o) {
@@ -419,7 +419,7 @@ int s_does_change_TBLPTR(const ocode_t *body) {
         });
 }
 
-int s_does_change_TBLPTRU(const ocode_t *body) {
+int does_change_TBLPTRU(const ocode_t *body) {
     return s_analyse(
         body,
         [](const operand &o) {
@@ -429,7 +429,7 @@ int s_does_change_TBLPTRU(const ocode_t *body) {
         false, s_user_calls);
 }
 
-int s_does_change_TABLAT(const ocode_t *body) {
+int does_change_TABLAT(const ocode_t *body) {
     return s_analyse(
         body, [](const operand &o) { return s_names_any(o, TABLATsym); }, false,
         [](const ocode_t *n) {
@@ -438,18 +438,18 @@ int s_does_change_TABLAT(const ocode_t *body) {
         });
 }
 
-int s_does_change_PCLAT(const ocode_t *body) {
+int does_change_PCLAT(const ocode_t *body) {
     return s_analyse(
         body, [](const operand &o) { return s_names_any(o, PCLATHsym); }, false, s_user_calls);
 }
 
-int s_does_change_PCLATU(const ocode_t *body) {
+int does_change_PCLATU(const ocode_t *body) {
     return s_analyse(
         body, [](const operand &o) { return s_names_any(o, PCLATUsym) || s_names(o, PCLATHsym, 1, 1); }, false,
         s_user_calls);
 }
 
-int s_does_change_FSR0(const ocode_t *body) {
+int does_change_FSR0(const ocode_t *body) {
     return s_analyse(
         body,
         [](const operand &o) {
@@ -464,7 +464,7 @@ int s_does_change_FSR0(const ocode_t *body) {
         });
 }
 
-int s_does_change_FSR2(const ocode_t *body) {
+int does_change_FSR2(const ocode_t *body) {
     return s_analyse(
         body,
         [](const operand &o) {
@@ -529,8 +529,8 @@ ocode_t *obj_pragma(pragma_record *, long, const char *) {
 }
 
 #if KZ_EXTENDED_MODE
-ocode_t *s_allocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
-                          const char *file) {
+ocode_t *allocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
+                        const char *file) {
     if (!s_needs_frame(auto_size, param_size, return_size)) return nullptr;
     ocode_t *list = s_stack_move(nullptr, FSR2Lsym, 0, POSTINC1sym, 0, +1, line, file);
     if (multi_bank) list = s_stack_move(list, FSR2Lsym, 1, POSTINC1sym, 0, +1, line, file);
@@ -540,8 +540,8 @@ ocode_t *s_allocate_frame(int32_t auto_size, int32_t param_size, int32_t return_
     return s_fsr_steps(list, ADDFSR, 1, auto_size, +1, line, file);
 }
 
-ocode_t *s_deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
-                            const char *file) {
+ocode_t *deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
+                          const char *file) {
     if (!s_needs_frame(auto_size, param_size, return_size)) return nullptr;
     ocode_t *list = s_fsr_steps(nullptr, SUBFSR, 1, auto_size + 1, -1, line, file);
     if (multi_bank) list = s_stack_move(list, POSTDEC1sym, 0, FSR2Lsym, 1, -1, line, file);
@@ -551,8 +551,8 @@ ocode_t *s_deallocate_frame(int32_t auto_size, int32_t param_size, int32_t retur
 #else
 // A function with parameters (its return reservation among them) or locals
 // saves FSR2 above the arguments and makes the stack top its frame pointer.
-ocode_t *s_allocate_frame(int32_t auto_size, int32_t param_size, int32_t, int multi_bank, long line,
-                          const char *file) {
+ocode_t *allocate_frame(int32_t auto_size, int32_t param_size, int32_t, int multi_bank, long line,
+                        const char *file) {
     if (auto_size <= 0 && param_size <= 0) return nullptr;
     ocode_t *list = s_move(nullptr, FSR2Lsym, 0, POSTINC1sym, 0, line, file);
     if (multi_bank) list = s_move(list, FSR2Lsym, 1, POSTINC1sym, 0, line, file);
@@ -563,8 +563,8 @@ ocode_t *s_allocate_frame(int32_t auto_size, int32_t param_size, int32_t, int mu
 
 // The locals released (keeping a 1-byte result in W), then FSR2 restored
 // from the bytes below the frame; FSR1 ends where it was on entry.
-ocode_t *s_deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
-                            const char *file) {
+ocode_t *deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
+                          const char *file) {
     ocode_t *list = okz_stack_release(auto_size, multi_bank ? 3 : 1, 1, return_size == 1, line, file);
     if (auto_size <= 0 && param_size <= 0) return list;
     list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0), line, file);
@@ -573,12 +573,12 @@ ocode_t *s_deallocate_frame(int32_t auto_size, int32_t param_size, int32_t retur
 }
 #endif
 
-ocode_t *s_process_non_interrupt(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank,
-                                 ocode_t *body, long begin_line, const char *begin_file, long end_line,
-                                 const char *end_file) {
-    ocode_t *code = s_allocate_frame(auto_size, param_size, return_size, multi_bank, begin_line, begin_file);
+ocode_t *process_non_interrupt(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank,
+                               ocode_t *body, long begin_line, const char *begin_file, long end_line,
+                               const char *end_file) {
+    ocode_t *code = allocate_frame(auto_size, param_size, return_size, multi_bank, begin_line, begin_file);
     code = objAppend(code, body);
-    code = objAppend(code, s_deallocate_frame(auto_size, param_size, return_size, multi_bank, end_line, end_file));
+    code = objAppend(code, deallocate_frame(auto_size, param_size, return_size, multi_bank, end_line, end_file));
     return objAppendInst(code, ikz_RETURN(0), end_line, end_file);
 }
 
@@ -586,13 +586,13 @@ ocode_t *okzProcessFunction(ocode_t *body, int32_t auto_size, int32_t param_size
                             long begin_line, const char *begin_file, long end_line, const char *end_file) {
     KZ_ASSERT(function != nullptr);
     if (function->interrupt)
-        return s_process_interrupt(function->interrupt, auto_size, stack_multi_bank_flag, body, begin_line,
-                                   begin_file, end_line, end_file);
+        return process_interrupt(function->interrupt, auto_size, stack_multi_bank_flag, body, begin_line,
+                                 begin_file, end_line, end_file);
     type_record *returns = type_function_return_type(function->data.var.type);
     int32_t return_size = ll_sizeof_type(returns);
     type_free(returns);
-    return s_process_non_interrupt(auto_size, param_size, return_size, stack_multi_bank_flag, body, begin_line,
-                                   begin_file, end_line, end_file);
+    return process_non_interrupt(auto_size, param_size, return_size, stack_multi_bank_flag, body, begin_line,
+                                 begin_file, end_line, end_file);
 }
 
 namespace {
@@ -614,23 +614,23 @@ void s_warn_nosave(int result, int nosave, const char *location) {
 save_plan s_plan(const interrupt_entry *entry, int32_t auto_size, int multi_bank, const ocode_t *body) {
     const int *nosave = entry->nosave;
     const int *save = entry->save;
-    int call = s_does_make_function_call(body);
-    int fsr0 = s_does_change_FSR0(body);
+    int call = does_make_function_call(body);
+    int fsr0 = does_change_FSR0(body);
     s_warn_nosave(fsr0, nosave[NOSAVE_FSR0], "FSR0");
-    int fsr2 = s_does_change_FSR2(body);
-    int math = s_does_change_MATH_DATA(body);
+    int fsr2 = does_change_FSR2(body);
+    int math = does_change_MATH_DATA(body);
     s_warn_nosave(math, nosave[NOSAVE_MATH_DATA], "__RETVAL0 (MATH_DATA)");
-    int tblptr = s_does_change_TBLPTR(body);
+    int tblptr = does_change_TBLPTR(body);
     s_warn_nosave(tblptr, nosave[NOSAVE_TBLPTR], "TBLPTR");
-    int tblptru = s_does_change_TBLPTRU(body);
+    int tblptru = does_change_TBLPTRU(body);
     s_warn_nosave(tblptru, nosave[NOSAVE_TBLPTRU], "TBLPTRU");
-    int tablat = s_does_change_TABLAT(body);
+    int tablat = does_change_TABLAT(body);
     s_warn_nosave(tablat, nosave[NOSAVE_TABLAT], "TABLAT");
-    int prod = s_does_change_PROD(body);
+    int prod = does_change_PROD(body);
     s_warn_nosave(prod, nosave[NOSAVE_PROD], "PROD");
-    int pclath = s_does_change_PCLAT(body);
+    int pclath = does_change_PCLAT(body);
     s_warn_nosave(pclath, nosave[NOSAVE_PCLATH], "PCLATH");
-    int pclatu = s_does_change_PCLATU(body);
+    int pclatu = does_change_PCLATU(body);
     s_warn_nosave(pclatu, nosave[NOSAVE_PCLATU], "PCLATU");
 
     bool low = entry->priority == 0;
@@ -735,8 +735,8 @@ void s_save_tmpdata_section(interrupt_entry *entry) {
 
 }  // namespace
 
-ocode_t *s_process_interrupt(interrupt_entry *entry, int32_t auto_size, int multi_bank, ocode_t *body,
-                             long begin_line, const char *begin_file, long end_line, const char *end_file) {
+ocode_t *process_interrupt(interrupt_entry *entry, int32_t auto_size, int multi_bank, ocode_t *body,
+                           long begin_line, const char *begin_file, long end_line, const char *end_file) {
     // Messages of the framing name the interrupt function's declaration.
     std::string saved_file = yyfilename;
     long saved_line = yylineno;
@@ -791,9 +791,9 @@ ocode_t *s_process_interrupt(interrupt_entry *entry, int32_t auto_size, int mult
     int total = pushed + 1;
     insert_in_stk_analysis_lst(code, +total, STK_ADJUST, nullptr);
 
-    code = objAppend(code, s_allocate_frame(auto_size, 0, 0, multi_bank, bl, bf));
+    code = objAppend(code, allocate_frame(auto_size, 0, 0, multi_bank, bl, bf));
     code = objAppend(code, body);
-    code = objAppend(code, s_deallocate_frame(auto_size, 0, 0, multi_bank, el, ef));
+    code = objAppend(code, deallocate_frame(auto_size, 0, 0, multi_bank, el, ef));
 
     code = objAppendInst(code, ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0), el, ef);
     for (const save_node *item = last_item; item; item = item->prev) s_restore_item(&code, item, el, ef);

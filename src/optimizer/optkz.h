@@ -25,9 +25,9 @@ void optimize_assembly();
 // FSR0H becomes FSR0L + 1, PROD + 1 becomes PRODL + 1, POSTDEC0 + 1 becomes
 // POSTINC0 and so on; other references are left alone. Nothing is rewritten
 // before the runtime symbols exist.
-void s_normalize_symref(sym_record **sym, int32_t *offset);
+void normalize_symref(sym_record **sym, int32_t *offset);
 // The same for every symbolic operand of every code section.
-void s_normalize_all_symrefs();
+void normalize_all_symrefs();
 
 // One function of a code section while the section is optimized.
 struct function_entry {
@@ -40,11 +40,11 @@ struct function_entry {
 // Cuts a section's code into one list per function, from its OC_BFUNCT to
 // its OC_EFUNCT; nodes that are no label, function mark, instruction or
 // branch are unlinked on the way, and nodes between functions are dropped.
-function_entry *s_build_function_list(ocode_t *head);
-void s_free_function_list(function_entry *list);
+function_entry *build_function_list(ocode_t *head);
+void free_function_list(function_entry *list);
 // The per-function optimization rounds: at most ten, and another only
 // while a pass that counts changed something.
-void s_optimize_function(function_entry *function);
+void optimize_function(function_entry *function);
 // The -tob dump of a block list on standard output.
 void dumpBasicBlocks(basic_block *blocks);
 

@@ -199,14 +199,14 @@ pcodell_t *trnLvalueToRvalue(pcodell_t *tree, long line, const char *file) {
     return tree;
 }
 
-pcodell_t *s_do_integer_promotion(pcodell_t *tree) {
+pcodell_t *do_integer_promotion(pcodell_t *tree) {
     if (!trn_is_basic(tree->type, BT_CHAR)) return tree;
     return ll_cast(tree, int_type, tree->line, tree->file);
 }
 
 pcodell_t *trn_integer_promotion(pcodell_t *tree) {
     if (suppress_integer_promotion_flag) return tree;
-    return s_do_integer_promotion(tree);
+    return do_integer_promotion(tree);
 }
 
 void trnUsualArithmeticConversions(pcodell_t **left, pcodell_t **right) {
@@ -535,7 +535,7 @@ pcodell_t *trnArg(pcodell_t *argument, const type_param *parameter, const pcodel
     }
     bool printf_family = (callee->opcode == I_IDROM16 || callee->opcode == I_IDROM24) &&
                          callee->data.expr.var.sym && s_is_printf_family(callee->data.expr.var.sym->name);
-    argument = printf_family ? s_do_integer_promotion(argument) : trn_integer_promotion(argument);
+    argument = printf_family ? do_integer_promotion(argument) : trn_integer_promotion(argument);
     return ll_arg(argument, 0, line, file);
 }
 

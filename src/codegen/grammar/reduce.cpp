@@ -13,8 +13,8 @@
 
 namespace kz {
 
-attrib_record s_attrib_stack[sATTRIBSTACKSIZE];
-attrib_record *s_attrib_stack_tos = s_attrib_stack;
+attrib_record attrib_stack[sATTRIBSTACKSIZE];
+attrib_record *attrib_stack_tos = attrib_stack;
 
 // Nesting of reductions, for the indentation of the -x trace.
 static int level = 1;
@@ -50,13 +50,13 @@ void sReduce(pcodell_t *node, int goal) {
         printf("%4ld: <%5d>%*s%s\n", static_cast<long>(node->line), rule, level * 4, "", _string[rule]);
     }
 
-    s_attrib_stack_tos++;
+    attrib_stack_tos++;
     level++;
-    attrib_record *k = s_attrib_stack_tos;
+    attrib_record *k = attrib_stack_tos;
     // The rule's own leaf records must lie on the stack before any of its
     // actions may write them.
-    KZ_ASSERT(s_attrib_stack_tos - s_attrib_stack < sATTRIBSTACKSIZE);
-    KZ_ASSERT(s_attrib_stack_tos + (leaves ? leaves - 1 : 0) - s_attrib_stack < sATTRIBSTACKSIZE);
+    KZ_ASSERT(attrib_stack_tos - attrib_stack < sATTRIBSTACKSIZE);
+    KZ_ASSERT(attrib_stack_tos + (leaves ? leaves - 1 : 0) - attrib_stack < sATTRIBSTACKSIZE);
 
     pcodell_t *kids[3] = {nullptr, nullptr, nullptr};
     _kids(node, rule, kids);
@@ -64,17 +64,17 @@ void sReduce(pcodell_t *node, int goal) {
     _action_0(rule, node);
     if (leaves > 0) {
         sReduce(kids[0], nts[0]);
-        s_attrib_stack_tos = k;
+        attrib_stack_tos = k;
         _action_1(rule, node);
-        s_attrib_stack_tos = k + 1;
+        attrib_stack_tos = k + 1;
         for (int i = 1; i < leaves; i++) sReduce(kids[i], nts[i]);
-        s_attrib_stack_tos -= leaves;
+        attrib_stack_tos -= leaves;
     }
-    KZ_ASSERT(s_attrib_stack_tos > s_attrib_stack);
+    KZ_ASSERT(attrib_stack_tos > attrib_stack);
     _action_2(rule, node);
 
-    attrib_record *result = s_attrib_stack_tos - 1;
-    bool outermost = result == s_attrib_stack;
+    attrib_record *result = attrib_stack_tos - 1;
+    bool outermost = result == attrib_stack;
     if (goal == GOAL_STMT && outermost && !starts_with_inline_asm(result->ilist))
         result->ilist = tmp_save_and_restore(result->ilist);
     for (ocode_t *c = result->ilist; c; c = c->next)
@@ -82,7 +82,7 @@ void sReduce(pcodell_t *node, int goal) {
     level--;
     if (outermost) {
         if (goal == GOAL_STMT) tmp_clear();
-        s_attrib_stack_tos = s_attrib_stack;
+        attrib_stack_tos = attrib_stack;
     }
 }
 
@@ -94,8 +94,8 @@ void sAllocTempStorage(attrib_record *record, int n) {
 void reduce_reset_for_tests() {
     // A test's records must not reach the next test: one whose rules set no
     // code list would otherwise read the freed list of the one before.
-    for (attrib_record &record : s_attrib_stack) record = attrib_record{};
-    s_attrib_stack_tos = s_attrib_stack;
+    for (attrib_record &record : attrib_stack) record = attrib_record{};
+    attrib_stack_tos = attrib_stack;
     level = 1;
     s_action_tables[0] = _action_0_tbl;
     s_action_tables[1] = _action_1_tbl;

@@ -47,9 +47,9 @@ protected:
     // The stack as the reducer leaves it while a rule's actions run: the
     // result in entry 0, the leaves from entry 1.
     static attrib_record *fresh_records() {
-        s_attrib_stack_tos = s_attrib_stack + 1;
-        for (int i = 0; i < 4; i++) s_attrib_stack[i] = attrib_record{};
-        return s_attrib_stack;
+        attrib_stack_tos = attrib_stack + 1;
+        for (int i = 0; i < 4; i++) attrib_stack[i] = attrib_record{};
+        return attrib_stack;
     }
 
     void check(const std::vector<action_case> &table) {

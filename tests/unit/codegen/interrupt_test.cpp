@@ -146,17 +146,17 @@ TEST_F(Interrupt, ChangeAnalysesOfSingleInstructions) {
     };
     for (const analysis_case &c : cases) {
         ocode_t *body = c.body();
-        std::vector<int> got = {s_does_make_function_call(body), s_does_change_FSR0(body),
-                                s_does_change_FSR2(body),        s_does_change_MATH_DATA(body),
-                                s_does_change_TBLPTR(body),      s_does_change_TBLPTRU(body),
-                                s_does_change_TABLAT(body),      s_does_change_PROD(body),
-                                s_does_change_PCLAT(body),       s_does_change_PCLATU(body)};
+        std::vector<int> got = {does_make_function_call(body), does_change_FSR0(body),
+                                does_change_FSR2(body),        does_change_MATH_DATA(body),
+                                does_change_TBLPTR(body),      does_change_TBLPTRU(body),
+                                does_change_TABLAT(body),      does_change_PROD(body),
+                                does_change_PCLAT(body),       does_change_PCLATU(body)};
         EXPECT_EQ(got, c.results) << c.what;
     }
     // A change anywhere outweighs a call before it.
     ocode_t *both = objAppend(call(user), add(nullptr, ikz_MULLW(1)));
-    EXPECT_EQ(s_does_change_PROD(both), 1);
-    EXPECT_DEATH(s_does_change_PROD(nullptr), "Internal compiler error");
+    EXPECT_EQ(does_change_PROD(both), 1);
+    EXPECT_DEATH(does_change_PROD(nullptr), "Internal compiler error");
 }
 
 TEST_F(Interrupt, AHighPriorityInterruptSavesOnlyWhatItsFrameNeeds) {

@@ -223,14 +223,14 @@ TEST_F(Temporaries, APushMarkerWithoutItsPopIsAnInternalError) {
 
 TEST_F(Temporaries, AnOffsetBeyondTheSetEndsTheCompilationWithAnError) {
     live_temp_set set{};
-    s_gen_temp(4127, &set);
+    gen_temp(4127, &set);
     EXPECT_EQ(set.words[128], 1u << 31);
-    s_kill_temp(4127, &set);
+    kill_temp(4127, &set);
     EXPECT_EQ(set.words[128], 0u);
     testing::internal::CaptureStdout();
     bool ended = false;
     try {
-        s_gen_temp(4128, &set);
+        gen_temp(4128, &set);
     } catch (const abort_compilation &) {
         ended = true;
     }

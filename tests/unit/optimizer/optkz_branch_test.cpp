@@ -15,8 +15,8 @@ protected:
         f = function("f", ".code_prog.o");
     }
     static std::string resolve(code &c) {
-        c.head = s_convert_literal_branches(c.head);
-        c.head = s_resolve_branches(c.head);
+        c.head = convert_literal_branches(c.head);
+        c.head = resolve_branches(c.head);
         return text(c.head);
     }
 };
@@ -281,11 +281,11 @@ TEST_F(Branches, ALiteralTargetGetsALabelInFrontOfIt) {
     ocode_t *target = c.label(there);
     c.inst(ikz_MOVLW(2));
     c.end(f);
-    c.head = s_convert_literal_branches(c.head);
+    c.head = convert_literal_branches(c.head);
     EXPECT_EQ(branch->data.branch.type, BLABEL_BRANCH);
     EXPECT_EQ(branch->data.branch.target_label, target->prev);
     EXPECT_EQ(text(c.head), "{f; pseudo 5; movlw 1; ?:; there:; movlw 2; }");
-    c.head = s_resolve_branches(c.head);
+    c.head = resolve_branches(c.head);
     EXPECT_EQ(text(c.head), "{f; bra 1; movlw 1; movlw 2; }");
 }
 
@@ -298,9 +298,9 @@ TEST_F(Branches, ABackwardLiteralCountsWordsPastLabels) {
     c.label(between);
     c.add(ocodeBranchLiteral(-1, 1, "t.c"));
     c.end(f);
-    c.head = s_convert_literal_branches(c.head);
+    c.head = convert_literal_branches(c.head);
     EXPECT_EQ(text(c.head), "{f; ?:; movlw 1; between:; pseudo 5; }");
-    c.head = s_resolve_branches(c.head);
+    c.head = resolve_branches(c.head);
     EXPECT_EQ(text(c.head), "{f; movlw 1; bra -2; }");
 }
 
@@ -336,13 +336,13 @@ TEST_F(Branches, SizesOfEveryState) {
     ocode_t *bz = ocodeBZSymbol(L, 1, "t.c");
     for (const auto &s : sizes) {
         bra->data.branch.resolved = bz->data.branch.resolved = s.resolved;
-        EXPECT_EQ(s_max_instruction_size(bra), s.unconditional) << s.resolved;
-        EXPECT_EQ(s_max_instruction_size(bz), s.conditional) << s.resolved;
+        EXPECT_EQ(max_instruction_size(bra), s.unconditional) << s.resolved;
+        EXPECT_EQ(max_instruction_size(bz), s.conditional) << s.resolved;
     }
     ocode_t *label = ocodeLabel(nullptr, 1, "t.c");
     ocode_t *nop = ocodeInst(ikz_NOP(), 1, "t.c");
-    EXPECT_EQ(s_max_instruction_size(label), 0);
-    EXPECT_EQ(s_max_instruction_size(nop), 1);
+    EXPECT_EQ(max_instruction_size(label), 0);
+    EXPECT_EQ(max_instruction_size(nop), 1);
     for (ocode_t *n : {bra, bz, label, nop}) ocodeFree(n);
 }
 
@@ -354,7 +354,7 @@ TEST_F(BranchDeath, ALiteralPastTheFunctionIsAnInternalError) {
     c.add(ocodeBranchLiteral(3, 1, "t.c"));
     c.nops(1);
     c.end(f);
-    EXPECT_DEATH(s_convert_literal_branches(c.head), "Internal compiler error");
+    EXPECT_DEATH(convert_literal_branches(c.head), "Internal compiler error");
 }
 
 TEST_F(BranchDeath, ACallOutsideAFunctionIsAnInternalError) {
@@ -362,7 +362,7 @@ TEST_F(BranchDeath, ACallOutsideAFunctionIsAnInternalError) {
     code c;
     c.inst(ikz_CALL(g, 0, 0));
     c.inst(ikz_CALL2(g, 0, 0));
-    EXPECT_DEATH(s_resolve_branches(c.head), "Internal compiler error");
+    EXPECT_DEATH(resolve_branches(c.head), "Internal compiler error");
 }
 
 }  // namespace

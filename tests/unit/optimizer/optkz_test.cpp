@@ -31,7 +31,7 @@ TEST_F(Driver, RegisterReferencesTakeTheirCanonicalForm) {
     for (const auto &r : rows) {
         sym_record *sym = r.sym;
         int32_t offset = r.offset;
-        s_normalize_symref(&sym, &offset);
+        normalize_symref(&sym, &offset);
         EXPECT_EQ(sym, r.to) << r.sym->name << "+" << r.offset;
         EXPECT_EQ(offset, r.to_offset) << r.sym->name << "+" << r.offset;
     }
@@ -55,7 +55,7 @@ TEST_F(Driver, EveryOperandOfEveryCodeSectionIsRewritten) {
     c.inst(ikz_MOVSF2(2, PRODHsym, 0));
     c.end(f);
     sym_get_default_code_section()->ocode = c.head;
-    s_normalize_all_symrefs();
+    normalize_all_symrefs();
     EXPECT_EQ(text(c.head),
               "{f; movff POSTINC0; word2 PRODL + 1; lfsr 0, FSR1L + 1; word2 FSR1L + 1; movf TBLPTRL + 2, 0, 0; "
               "call FSR2L + 1, 0; word2 FSR2H; pseudo 14; movsf 2; word2 PRODL + 1; }");
@@ -151,7 +151,7 @@ TEST_F(Driver, FunctionListsCutTheCodeAtTheFunctionBoundaries) {
     ocode_t *bg = c.begin(g);
     c.inst(ikz_MOVLW(3));
     c.end(g);
-    function_entry *list = s_build_function_list(c.head);
+    function_entry *list = build_function_list(c.head);
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->next, nullptr);
     EXPECT_EQ(list->next->next, nullptr);
@@ -164,7 +164,7 @@ TEST_F(Driver, FunctionListsCutTheCodeAtTheFunctionBoundaries) {
     EXPECT_EQ(bf->prev, nullptr);
     EXPECT_EQ(bg->prev, nullptr);
     EXPECT_EQ(between->prev, nullptr) << "nodes between functions are dropped";
-    s_free_function_list(list);
+    free_function_list(list);
 }
 
 }  // namespace

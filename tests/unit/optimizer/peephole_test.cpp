@@ -161,7 +161,7 @@ TEST_F(Peephole, ACallBeforeAReturnBecomesAJump) {
     i(ikz_CALL2(g, 0, 0));
     i(ikz_RETURN(1));
     c.end(f);
-    s_post_process_peephole_optimizations(c.head);
+    post_process_peephole_optimizations(c.head);
     stk_analysis_flag = 0;
     EXPECT_EQ(listing(c.head),
               "{f; goto g; word2 g; call g, 1; word2 g; return 0; call g, 0; word2 g; return 1; }");

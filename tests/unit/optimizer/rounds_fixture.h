@@ -119,7 +119,7 @@ public:
         function_entry e{};
         e.sym = f;
         e.bfunct = c.head;
-        s_optimize_function(&e);
+        optimize_function(&e);
         return listing(c.head);
     }
     // Ends the function, splits it into blocks, runs one pass over them and
@@ -127,15 +127,15 @@ public:
     template <class F> std::string on_blocks(F pass) {
         basic_block *list = blocks();
         pass(list);
-        s_convert_block_branches(list);
-        s_free_basic_blocks(list);
+        convert_block_branches(list);
+        free_basic_blocks(list);
         return listing(c.head);
     }
     // Ends the function and splits it into blocks.
     basic_block *blocks() {
         c.end(f);
         ocode_enumerate(c.head);
-        return s_calculate_basic_blocks(c.head, &counter);
+        return calculate_basic_blocks(c.head, &counter);
     }
     sym_record *f = nullptr;
     code c;
