@@ -6,6 +6,7 @@
 #include "codegen/inst.h"
 #include "common/assert.h"
 #include "common/cerror.h"
+#include "common/list.h"
 #include "devices/mgproc.h"
 #include "frontend/asm.h"
 #include "options/options.h"
@@ -37,10 +38,9 @@ ocode_t *objAppend(ocode_t *list, ocode_t *fragment) {
     ocode_t *last = s_end_of(list, fragment);
     ocode_t *end = s_end_of(fragment, nullptr);
     KZ_ASSERT(end != last);
-    last->next = fragment;
-    fragment->prev = last;
+    dlist_append(list, last, fragment, end);
     ocode_forget_tail(fragment);
-    ocode_remember_tail(list, end);
+    ocode_remember_tail(list, last);
     return list;
 }
 

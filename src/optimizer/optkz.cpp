@@ -13,6 +13,7 @@
 #include "codegen/stkanalysis.h"
 #include "common/assert.h"
 #include "common/cerror.h"
+#include "common/list.h"
 #include "common/strutil.h"
 #include "devices/mginst.h"
 #include "frontend/symtbl.h"
@@ -196,12 +197,7 @@ function_entry *build_function_list(ocode_t *head) {
         if (!e) post_error(101);
         e->sym = n->data.funct.sym;
         e->bfunct = n;
-        e->prev = last;
-        if (last)
-            last->next = e;
-        else
-            first = e;
-        last = e;
+        dlist_append(first, last, e);
         n->prev = nullptr;
         ocode_t *p = n;
         while (p->type != OC_EFUNCT) {

@@ -15,6 +15,7 @@
 #include "codegen/stkanalysis.h"
 #include "common/assert.h"
 #include "common/cerror.h"
+#include "common/list.h"
 #include "common/strutil.h"
 #include "devices/mginst.h"
 #include "frontend/symtbl.h"
@@ -176,12 +177,7 @@ basic_block *s_pa_calculate_basic_blocks(pa_state &st) {
             basic_block *b = s_new<basic_block>();
             b->number = st.block_number++;
             b->bblock = n;
-            b->prev = tail;
-            if (tail)
-                tail->next = b;
-            else
-                head = b;
-            tail = b;
+            dlist_append(head, tail, b);
         }
         block_of[n->number] = tail;
         tail->eblock = n;

@@ -29,6 +29,7 @@ const opcode_name opcodenames[] = {
 #else
 #define KZ_OPCODE(code, name, traditional_name) {code, #traditional_name},
 #endif
+#include "common/list.h"
 #include "translate/opcodes.def"
 #undef KZ_OPCODE
     {0, nullptr},
@@ -138,10 +139,8 @@ stmt_entry *s_end_of(stmt_entry *entry) {
 
 stmt_entry *stmtAppend(stmt_entry *list, stmt_entry *item) {
     stmt_entry *last = s_end_of(list);
-    stmt_entry *end = s_end_of(item);
-    last->next = item;
-    item->prev = last;
-    list->last = end;
+    dlist_append(list, last, item, s_end_of(item));
+    list->last = last;
     return list;
 }
 
