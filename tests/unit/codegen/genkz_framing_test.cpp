@@ -7,7 +7,7 @@
 #include "codegen/inst.h"
 #include "codegen/ocode.h"
 #include "codegen/olayer.h"
-#include "object/stkanalysis.h"
+#include "codegen/stkanalysis.h"
 
 namespace translation_test {
 namespace {

@@ -1,7 +1,7 @@
 // The block peephole rewrites and the call-before-return jump.
 #include "optimizer/optkz_peephole.h"
 
-#include "object/stkanalysis.h"
+#include "codegen/stkanalysis.h"
 #include "optimizer/optkz_branch.h"
 #include "rounds_fixture.h"
 
