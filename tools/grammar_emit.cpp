@@ -166,6 +166,8 @@ std::map<int, std::string> operator_spellings(const grammar &g) {
 std::string header_cxx(const grammar &g, const std::map<int, std::string> &spelling) {
     std::ostringstream out;
     out << generated_note(g) << "#pragma once\n\nnamespace kz {\n\nstruct pcodell_t;\n\n";
+    out << "// The grammar's name, as its main file declares it.\n";
+    out << "inline constexpr char KZ_GRAMMAR_NAME[] = " << quoted(g.name) << ";\n";
     out << "constexpr int KZ_NT_COUNT = " << g.nts.size() - 1 << ";\n";
     out << "constexpr int KZ_RULE_COUNT = " << g.rules.size() << ";\n";
     out << "constexpr int KZ_RULE_UNITS = " << g.rule_units << ";\n";

@@ -12,7 +12,13 @@
 #include <cstdint>
 
 #include "codegen/costs.h"
-#include "codegen/grammar/genkz-main.h"
+// The build's own grammar: each compiler's selector sources are compiled
+// against the header generated from its grammar, which no other target can
+// include.
+#ifndef KZ_GRAMMAR_HEADER
+#error "the matcher is compiled once per grammar, against that grammar's generated header"
+#endif
+#include KZ_GRAMMAR_HEADER
 #include "frontend/symtbl.h"
 #include "translate/pcodell.h"
 #include "translate/trnlayer_stmt.h"

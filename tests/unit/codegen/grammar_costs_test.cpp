@@ -8,7 +8,8 @@
 // node data that meets the condition and for data that fails it; costs
 // computed from node data for several values. The rule recorded for every
 // nonterminal must account for its cost, and the rules that never win at
-// such a tree are a known few.
+// such a tree are a known few. The test runs in both builds, each on its own
+// grammar.
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -575,17 +576,11 @@ TEST(GrammarCosts, EveryRuleAgainstTheData) {
         EXPECT_TRUE(failed) << "rule " << r.number << ": no datum fails " << data_rules()[r.number].cond;
         if (r.has_cond) conditional++;
     }
-    EXPECT_EQ(conditional, 1179);
-    // The rules that are never recorded at a minimal tree: an earlier rule or
-    // a chain derivation offers the same cost or less for every datum (108
-    // and 109 lose to the closure of gcnst, 616 to 619 and 668 to 671 to
-    // the direct rules for 2 and 4, 1140 and 1162 repeat 1026 and 1027).
-    const std::set<int> never = {108,  109,  495,  496,  616,  617,  618,  619,  668,  669,  670,  671,  845,
-                                 1140, 1162, 1181, 1188, 1910, 2500, 2503, 2510, 2521, 2927, 2935, 3605};
+    EXPECT_EQ(conditional, figures().conditional_rules);
     std::set<int> not_recorded;
     for (size_t n = 1; n < checked_rules().size(); n++)
         if (checked_rules()[n].root && !counts.chosen.count(static_cast<int>(n))) not_recorded.insert(static_cast<int>(n));
-    EXPECT_EQ(not_recorded, never);
+    EXPECT_EQ(not_recorded, figures().never_recorded);
 }
 
 }  // namespace
