@@ -10,6 +10,7 @@
 
 #include "common/assert.h"
 #include "common/cerror.h"
+#include "common/list.h"
 #include "frontend/size.h"
 #include "frontend/symtbl.h"
 
@@ -29,7 +30,6 @@ const opcode_name opcodenames[] = {
 #else
 #define KZ_OPCODE(code, name, traditional_name) {code, #traditional_name},
 #endif
-#include "common/list.h"
 #include "translate/opcodes.def"
 #undef KZ_OPCODE
     {0, nullptr},
