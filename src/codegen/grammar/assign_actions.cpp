@@ -86,7 +86,7 @@ ocode_t *s_movlw_byte(int kind, intptr_t value, int32_t voff, int i, long line, 
 // byte of a 32-bit address value is zero.
 ocode_t *s_literal_byte(const s_reg &r, int kind, intptr_t value, int32_t voff, int i, bool movlw, long line,
                         const char *file) {
-    if (kind == RELOC_CONST && i == 3) return objInst(s_clrf(r), line, file);
+    if (kind == RELOC_CONST && i == 3) return ocodeInst(s_clrf(r), line, file);
     if (!movlw && !r.idx) return okzStoreLiteralF(r.sym, r.off, 0, kind, value, voff, i, line, file);
     if (!movlw) {
         if (kind == FLOAT_CONST) {
@@ -95,8 +95,8 @@ ocode_t *s_literal_byte(const s_reg &r, int kind, intptr_t value, int32_t voff, 
         }
         if (kind == INT_CONST) {
             uint8_t byte = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
-            if (byte == 0x00) return objInst(s_clrf(r), line, file);
-            if (byte == 0xFF) return objInst(s_setf(r), line, file);
+            if (byte == 0x00) return ocodeInst(s_clrf(r), line, file);
+            if (byte == 0xFF) return ocodeInst(s_setf(r), line, file);
         }
     }
     ocode_t *list = s_movlw_byte(kind, value, voff, i, line, file);
@@ -358,7 +358,7 @@ void assign_sign_extend(pcodell_t *p, int w, int n, int banked) {
     attrib_record *res = result_rec();
     ocode_t *list = s_clear_upper(leaf_rec(0)->ilist, res, w, n, banked, line, file);
     // Bit 7 of the top byte of the operand clear: skip the SETFs.
-    list = objAppend(list, objBTFBCLiteral(res->sym, res->offset + w - 1, banked ? 1 : 0, 7, n - w + 1, line, file));
+    list = objAppend(list, ocodeBTFBCLiteral(res->sym, res->offset + w - 1, banked ? 1 : 0, 7, n - w + 1, line, file));
     res->ilist = s_set_upper(list, res, w, n, line, file);
 }
 
@@ -372,7 +372,7 @@ void assign_sign_extend_w(pcodell_t *p, int n, int dst_kind) {
         int32_t k = res->offset;
         list = objAppendInst(list, ikz_MOVWF_idx(k), line, file);
         for (int i = 1; i < n; i++) list = objAppendInst(list, ikz_CLRF_idx(k + i), line, file);
-        list = objAppend(list, objBTFBCLiteral(WREGsym, 0, 0, 7, n, line, file));
+        list = objAppend(list, ocodeBTFBCLiteral(WREGsym, 0, 0, 7, n, line, file));
         for (int i = 1; i < n; i++) list = objAppendInst(list, ikz_SETF_idx(k + i), line, file);
         res->ilist = list;
         return;
@@ -381,7 +381,7 @@ void assign_sign_extend_w(pcodell_t *p, int n, int dst_kind) {
     list = objAppendInst(list, ikz_MOVWF(res->sym, res->offset, 0), line, file);
     list = s_clear_upper(list, res, 1, n, 0, line, file);
     list = objAppendInst(list, ikz_ANDLW(0x80), line, file);
-    list = objAppend(list, objBZLiteral(n, line, file));
+    list = objAppend(list, ocodeBZLiteral(n, line, file));
     res->ilist = s_set_upper(list, res, 1, n, line, file);
 }
 
