@@ -101,7 +101,7 @@ struct emitter {
         default:
             KZ_ASSERT(!"a divisor of no known place");
         }
-        add(objBTFBCLiteral(sym, off, 0, 7, 2, p->line, p->file));
+        add(ocodeBTFBCLiteral(sym, off, 0, 7, 2, p->line, p->file));
     }
 };
 
@@ -290,7 +290,7 @@ void ta16_step(pcodell_t *p, int opcode, int value) {
     e.movlw(off + 1);
     if (value == A8_OLD_IN_W) e.movff(PLUSW2sym, 0, result->sym, result->offset + 1);
     // The high byte changes only when the low one wrapped.
-    e.add(opcode == INCF ? objBNCLiteral(2, p->line, p->file) : objBCLiteral(2, p->line, p->file));
+    e.add(opcode == INCF ? ocodeBNCLiteral(2, p->line, p->file) : ocodeBCLiteral(2, p->line, p->file));
     e.add(ikz_opWF(opcode, PLUSW2sym, 0, 1, 0));
     if (value == A8_NEW_BYTE) e.movff(PLUSW2sym, 0, result->sym, result->offset + 1);
     result->ilist = e.list;
