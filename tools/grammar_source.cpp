@@ -332,8 +332,8 @@ value_kind check_term(const expr &e, const rule &r, const place &at, const std::
             require_int(e.args[0]);
             return V_INT;
         }
-        if (e.text == "ncases" || e.text == "one_case" || e.text == "is_volatile") {
-            value_kind want = e.text == "ncases" ? V_SWITCH : e.text == "one_case" ? V_NODE : V_TYPE;
+        if (e.text == "ncases" || e.text == "one_case" || e.text == "is_unsigned" || e.text == "is_volatile") {
+            value_kind want = e.text == "ncases" ? V_SWITCH : e.text == "is_volatile" ? V_TYPE : V_NODE;
             if (e.args.size() != 1 || check_term(e.args[0], r, at, text) != want)
                 refuse(at, "wrong argument of " + e.text + " in '" + text + "'");
             return V_INT;
@@ -510,6 +510,12 @@ struct reader {
             int kids = static_cast<int>(number_arg(2));
             if (kids > 2) refuse(at, "an operator has at most two kids");
             set_arity(code, w[1], kids, at);
+        } else if (w[0] == "departs" && w.size() >= 3) {
+            // departs N COND: rule N's condition is not the checked table's
+            // COND on purpose; the table must still say COND.
+            int number = static_cast<int>(number_arg(1));
+            std::string cond = trim(text.substr(text.find(w[1]) + w[1].size()));
+            if (!g.departures.emplace(number, cond).second) refuse(at, "rule " + w[1] + " departs twice");
         } else if (w[0] == "nonterminal" && w.size() == 5) {
             declare_nonterminal(w, at);
         } else {
@@ -874,7 +880,16 @@ void check_against_data(const grammar &g, const std::vector<data_row> &rows, con
         const std::string &cost = r.cost.text;
         std::string cond = r.has_condition ? r.condition.text : "";
         std::string penalty = r.has_condition ? std::to_string(r.penalty) : "";
-        if (without_blanks(cost) != without_blanks(d.cost) || without_blanks(cond) != without_blanks(d.cond) ||
+        std::string checked_cond = d.cond;
+        auto departure = g.departures.find(r.number);
+        if (departure != g.departures.end()) {
+            if (without_blanks(departure->second) != without_blanks(d.cond))
+                refuse(at, "departs from '" + departure->second + "', but " + data_name + " has '" + d.cond + "'");
+            if (without_blanks(cond) == without_blanks(d.cond))
+                refuse(at, "departs from the checked condition but has it");
+            checked_cond = cond;
+        }
+        if (without_blanks(cost) != without_blanks(d.cost) || without_blanks(cond) != without_blanks(checked_cond) ||
             penalty != d.penalty) {
             auto shown = [](const std::string &c, const std::string &k, const std::string &pen) {
                 return "cost " + c + (k.empty() ? "" : " if " + k + " else " + pen);

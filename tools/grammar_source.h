@@ -112,6 +112,9 @@ struct grammar {
     int rule_units = 0;                // 32-bit units of the rule fields
     int field_bits = 0;
     std::shared_ptr<grammar> base;     // the grammar whose rules "shares" names
+    // Rules whose condition is deliberately not the checked table's: rule
+    // number -> the table's condition, which must still read so.
+    std::map<int, std::string> departures;
 };
 
 // Where a grammar's files are: its main file and, when given, the checked

@@ -90,10 +90,16 @@ TEST(GrammarGenerator, WritesLabellersTablesAndActions) {
     generated_code code = emit_grammar(read(files()), 2);
     ASSERT_EQ(code.labellers.size(), 2u);
     std::string labellers = code.labellers[0] + code.labellers[1];
-    EXPECT_NE(labellers.find("rec(p, NT_reg, 1, C(l, NT_reg) + C(r, NT_cnst) + "
-                             "(((cop(p) == B_ADD) && (u8(r) != 0)) ? 1 : 10000));"),
+    // The condition is computed once; a refused rule is recorded as such.
+    EXPECT_NE(labellers.find("{ const bool ok = ((cop(p) == B_ADD) && (u8(r) != 0)); "
+                             "rec(p, NT_reg, 1, C(l, NT_reg) + C(r, NT_cnst) + (ok ? 1 : 10000), !ok); }"),
               std::string::npos)
         << labellers;
+    // The signedness of a node's value, as the matcher's helper reads it.
+    generated_code unsigned_code =
+        emit_grammar(read(files(replaced(main_text, "cost 2  pre", "cost 2 if is_unsigned(L) else 9  pre"))), 2);
+    EXPECT_NE((unsigned_code.labellers[0] + unsigned_code.labellers[1]).find("const bool ok = is_unsigned(l);"),
+              std::string::npos);
     EXPECT_NE(labellers.find("if (l->opcode == I_IND) rec(p, NT_reg, 3, C(l->left, NT_cnst) + "
                              "C(r, NT_cnst) + int32_t(((u8(l) == 0) ? 3 : 4)));"),
               std::string::npos)
@@ -234,12 +240,26 @@ TEST(GrammarGenerator, RefusesALineThatDiffersFromTheCheckedData) {
         {"a table with another number of rules", derived_text,
          derived_data_text + "6\tstmt\tstmt: I_RET\t0\t\t\tI_RET\t\town\n", base_data_text,
          "own.grm:9: rule 5: the grammar has 5 rules and own.tsv has 6"},
+        {"a departure from a condition the data does not have",
+         replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"), "nonterminal 1",
+                  "departs 5 L.int8==1\nnonterminal 1"),
+         derived_data_text, base_data_text, "own.grm:10: rule 5: departs from 'L.int8==1', but own.tsv has ''"},
+        {"a departure that has the data's condition",
+         replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==1 else 1000\n"), "nonterminal 1",
+                  "departs 5 L.int8==1\nnonterminal 1"),
+         replaced(derived_data_text, "I_IND(cnst)\t2\t\t", "I_IND(cnst)\t2\tL.int8==1\t1000"), base_data_text,
+         "own.grm:10: rule 5: departs from the checked condition but has it"},
         {"a table with a gap", derived_text, replaced(derived_data_text, "\n5\treg", "\n6\treg"), base_data_text,
          "own.tsv:6: rule numbers run 1, 2, 3 ... without gaps"},
     };
     for (const data_case &c : cases) EXPECT_EQ(derived_refusal(c.text, c.data, c.base_data), c.message) << c.what;
     // Blanks inside a term do not count.
     EXPECT_EQ(derived_refusal(derived_text), "(accepted)");
+    // A condition that departs from the data on purpose names the data's.
+    std::string departing = replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"),
+                                     "nonterminal 1", "departs 5 L.int8==1\nnonterminal 1");
+    EXPECT_EQ(derived_refusal(departing, replaced(derived_data_text, "I_IND(cnst)\t2\t\t", "I_IND(cnst)\t2\tL.int8==1\t1000")),
+              "(accepted)");
     std::string spaced = replaced(base_data_text, "B_ADD&&R", "B_ADD && R");
     EXPECT_NO_THROW(parse_grammar(base_files(spaced), {"main.grm", "base.tsv"}, ops()));
 }
@@ -299,6 +319,8 @@ TEST(GrammarGenerator, RefusesWithTheRuleNumber) {
          "main.grm:11: rule 3: unknown field 'value' in 'L.value'"},
         {"an unknown function", replaced(main_text, "cost 2  pre", "cost log10(L.int8)  pre"), more_text,
          "main.grm:11: rule 3: unknown function 'log10' in 'log10(L.int8)'"},
+        {"a signedness test of no node", replaced(main_text, "cost 2  pre", "cost is_unsigned(L.int8)  pre"), more_text,
+         "main.grm:11: rule 3: wrong argument of is_unsigned in 'is_unsigned(L.int8)'"},
         {"an unknown name", replaced(main_text, "cost 2  pre", "cost B_SUB  pre"), more_text,
          "main.grm:11: rule 3: unknown name 'B_SUB' in 'B_SUB'"},
         {"a malformed term", replaced(main_text, "cost 2  pre", "cost (L.int8  pre"), more_text,
