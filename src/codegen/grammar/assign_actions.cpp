@@ -188,6 +188,7 @@ const s_condition s_conditions[] = {
 
 void assign_check_constant(pcodell_t *p, int check) {
     KZ_ASSERT(check >= CK_NONE && check <= CK_FFFF16);
+    if (check == CK_NONE) return;
     const s_condition &c = s_conditions[check];
     if ((RIGHT_CHILD(p)->data.expr.cnst.value.value.int32 & c.mask) != c.value) _assert(c.text, __FILE__, __LINE__);
 }
