@@ -12,7 +12,7 @@
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
-#include "compiler/options.h"
+#include "options/options.h"
 #include "frontend/initdata.h"
 #include "frontend/symtbl.h"
 #include "translate/pcodell.h"

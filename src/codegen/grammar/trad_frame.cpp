@@ -9,7 +9,7 @@
 #include "codegen/olayer.h"
 #include "common/assert.h"
 #include "common/float.h"
-#include "compiler/options.h"
+#include "options/options.h"
 #include "translate/pcodell.h"
 
 namespace kz {

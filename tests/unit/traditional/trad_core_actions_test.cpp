@@ -11,7 +11,7 @@
 #include "codegen/genkz.h"
 #include "codegen/grammar/reduce.h"
 #include "codegen/inst.h"
-#include "compiler/options.h"
+#include "options/options.h"
 #include "frontend/const.h"
 #include "frontend/symtbl.h"
 #include "traditional_fixture.h"
@@ -63,7 +63,7 @@ protected:
         for (const row &r : rows) {
             attrib_record result = r.result ? r.result() : none();
             EXPECT_EQ(sequence_listing(r.rule, r.tree(), result, r.leaves()), r.expected) << r.what;
-            if (r.offset) EXPECT_EQ(s_attrib_stack[0].offset, *r.offset) << r.what;
+            if (r.offset) EXPECT_EQ(attrib_stack[0].offset, *r.offset) << r.what;
         }
     }
     sym_record *g = nullptr, *h = nullptr;
@@ -259,10 +259,10 @@ TEST_F(TradRules, MathConstantsAndResults) {
     });
     std::vector<attrib_record> kid{slot(0)};
     sequence_listing(180, node(I_NOP), none(), kid);
-    EXPECT_EQ(s_attrib_stack[0].sym, REMB3sym) << "a 32-bit remainder from its low byte";
+    EXPECT_EQ(attrib_stack[0].sym, REMB3sym) << "a 32-bit remainder from its low byte";
     sequence_listing(172, node(I_NOP), none(), kid);
-    EXPECT_EQ(s_attrib_stack[0].sym, AARGB3sym) << "the low 16 bits of a 32-bit A value";
-    EXPECT_EQ(s_attrib_stack[0].offset, 0);
+    EXPECT_EQ(attrib_stack[0].sym, AARGB3sym) << "the low 16 bits of a 32-bit A value";
+    EXPECT_EQ(attrib_stack[0].offset, 0);
 }
 
 TEST_F(TradRules, ConstantsAreNeverSignExtended) {
@@ -272,11 +272,11 @@ TEST_F(TradRules, ConstantsAreNeverSignExtended) {
         return n;
     };
     sequence_listing(112, signed_k(I_CNST8, 0xFFFFFFFF), none(), {});
-    EXPECT_EQ(s_attrib_stack[0].icnst, 255);
+    EXPECT_EQ(attrib_stack[0].icnst, 255);
     sequence_listing(113, signed_k(I_CNST16, 0xFFFFFFFF), none(), {});
-    EXPECT_EQ(s_attrib_stack[0].icnst, 65535);
+    EXPECT_EQ(attrib_stack[0].icnst, 65535);
     sequence_listing(114, signed_k(I_CNST24, 0xFFFFFFFF), none(), {});
-    EXPECT_EQ(s_attrib_stack[0].icnst, -1) << "the stored word whole";
+    EXPECT_EQ(attrib_stack[0].icnst, -1) << "the stored word whole";
 }
 
 TEST_F(TradRules, FrameAddresses) {
@@ -285,8 +285,8 @@ TEST_F(TradRules, FrameAddresses) {
     pcodell_t *leaf = node(I_IDSTK);
     leaf->data.expr.var.sym = param;
     sequence_listing(2064, leaf, none(), {});
-    EXPECT_EQ(s_attrib_stack[0].offset, -2);
-    EXPECT_EQ(s_attrib_stack[0].sym, nullptr);
+    EXPECT_EQ(attrib_stack[0].offset, -2);
+    EXPECT_EQ(attrib_stack[0].sym, nullptr);
     auto id = [] { return node(I_IDSTK); };
     check({
         {"FSR2 itself", 2080, id, [this] { return at(h, 0); }, [] { return std::vector{slot(0)}; },
@@ -351,7 +351,7 @@ rule_action s_post[KZ_RULE_COUNT + 1];
 
 TEST_F(TradReducer, ARuleEmittingAnExtendedInstructionStops) {
     static const rule_action none_tbl[KZ_RULE_COUNT + 1] = {};
-    s_post[5] = [](pcodell_t *) { result_rec()->ilist = objInst(ikz_CLRF_idx(2), 1, "t.c"); };
+    s_post[5] = [](pcodell_t *) { result_rec()->ilist = ocodeInst(ikz_CLRF_idx(2), 1, "t.c"); };
     reduce_set_action_tables_for_tests(none_tbl, none_tbl, s_post);
     pcodell_t *nop = node(I_NOP);
     _label(nop);
