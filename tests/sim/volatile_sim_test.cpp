@@ -26,13 +26,20 @@ void wide(void) { RXW; }
 void drain(unsigned char n) { while (n--) RXA; }
 void none(void) { plain; (void)plain; }
 unsigned char used(void) { return RXA + RXA; }
+struct port { volatile unsigned char rx; unsigned char ctl; };
+extern near struct port UA;
+struct link { unsigned char id; struct port p[2]; };
+extern near struct link LK;
+void member(void) { UA.rx; UA.rx; }
+void nested(void) { LK.p[0].rx; }
 )";
 
 TEST(VolatileSim, ReadOnlyStatementsReadTheObjectAtEverySetting) {
     harness_options every;
     every.each_optimization = true;
     const uint32_t postinc0 = sim_sfr_addresses().at("POSTINC0");
-    every.extra_symbols = {{"RXA", postinc0}, {"RXB", postinc0}, {"RXW", postinc0}};
+    every.extra_symbols = {{"RXA", postinc0}, {"RXB", postinc0}, {"RXW", postinc0}, {"UA", postinc0},
+                           {"LK", postinc0 - 1}};
     harness_program p = harness_build(source, every);
     ASSERT_TRUE(p.ok) << p.error;
     std::vector<harness_program *> builds = {&p};
@@ -45,6 +52,8 @@ TEST(VolatileSim, ReadOnlyStatementsReadTheObjectAtEverySetting) {
     } cases[] = {
         {"one", {}, 1},   {"cast", {}, 2},         {"banked", {}, 2}, {"wide", {}, 1},
         {"drain", {arg8(0)}, 0}, {"drain", {arg8(5)}, 5}, {"none", {}, 0}, {"used", {}, 2},
+        // a volatile member of an aggregate that is not itself volatile
+        {"member", {}, 2}, {"nested", {}, 1},
     };
     for (const auto &c : cases) {
         for (harness_program *b : builds) sim_set_fsr(b->machine, 0, 0x200);
