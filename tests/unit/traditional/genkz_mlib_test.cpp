@@ -21,7 +21,9 @@ uint32_t c_value(op_kind op, bool is_signed, int n, uint32_t x, uint32_t k) {
     uint32_t mask = n == 4 ? 0xFFFFFFFFu : (1u << (8 * n)) - 1;
     int64_t a = is_signed ? mlib_detail::sign_extend(x & mask, n) : (x & mask);
     int64_t b = is_signed ? mlib_detail::sign_extend(k & mask, n) : (k & mask);
-    int64_t r = op == MUL ? a * b : op == DIV ? a / b : a % b;
+    // The product's low bytes, computed without overflow.
+    if (op == MUL) return static_cast<uint32_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b)) & mask;
+    int64_t r = op == DIV ? a / b : a % b;
     return static_cast<uint32_t>(r) & mask;
 }
 
