@@ -24,4 +24,5 @@
 #include "codegen/grammar/bitmasks_actions.h"
 #include "codegen/grammar/bitfields_actions.h"
 #include "codegen/grammar/mlib_actions.h"
+#include "codegen/grammar/trad_call_actions.h"
 #include "codegen/grammar/trad_muldiv16_actions.h"
