@@ -45,89 +45,9 @@ gcc=$(command -v gcc || true)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The shared header: configuration macros, the device structure and the
-# prototypes of a few library routines.
-cat > "$work/device.h" <<'EOF'
-#define LIMIT 1200
-#define SCALE 37L
-#define FLAG_ERR 0x04
-#define FLAG_BUSY 0x01
-#define TABLE_SIZE 16
-#define CLAMP(v, lo, hi) ((v) < (lo) ? (lo) : (v) > (hi) ? (hi) : (v))
-#define LOW(v) ((unsigned char)((v) & 0xFF))
-struct channel {
-    unsigned char mode;
-    unsigned char flags;
-    int offset;
-    int count;
-    long total;
-    unsigned char buffer[8];
-};
-extern volatile unsigned char port_a;
-extern volatile unsigned char port_b;
-void delay_cycles(unsigned char n);
-int read_sensor(unsigned char which);
-EOF
-
-# generate LINES FILE: a module of about LINES lines, the same for the same
-# count on every run.
-generate() {
-  awk -v target="$1" 'BEGIN {
-    srand(20261217)
-    print "#include \"device.h\""
-    print "volatile unsigned char port_a;"
-    print "volatile unsigned char port_b;"
-    print "static struct channel channels[4];"
-    lines = 4
-    for (n = 0; lines < target; n++) {
-      # A new code section every 100 functions: one section of the object
-      # holds at most 65535 line-number entries, about 8,000 source lines.
-      if (n > 0 && n % 100 == 0) {
-        printf "#pragma code code_%d\n", n / 100
-        lines++
-      }
-      printf "static const unsigned char table_%d[TABLE_SIZE] = {", n
-      for (i = 0; i < 16; i++) printf "%s%d", (i ? ", " : " "), int(rand() * 256)
-      print " };"
-      printf "int step_%d(struct channel *c, unsigned char a, int b)\n{\n", n
-      print "    unsigned char i;"
-      print "    int acc;"
-      print "    long wide;"
-      printf "    acc = b + %d;\n", int(rand() * 100)
-      print "    wide = (long)acc * SCALE;"
-      print "    for (i = 0; i < TABLE_SIZE; i++) {"
-      printf "        acc += table_%d[i] ^ a;\n", n
-      print "        if (acc > LIMIT)"
-      print "            acc -= c->offset;"
-      print "        else"
-      printf "            acc += %d;\n", int(rand() * 50)
-      print "    }"
-      print "    while (a != 0) {"
-      printf "        a >>= %d;\n", 1 + int(rand() * 3)
-      print "        wide += a;"
-      print "        port_a = LOW(wide);"
-      print "    }"
-      print "    switch (c->mode) {"
-      print "    case 0: c->count++; break;"
-      printf "    case 1: c->count += acc; c->buffer[%d] = a; break;\n", int(rand() * 8)
-      printf "    case 2: c->flags |= FLAG_BUSY; delay_cycles(%d); break;\n", 1 + int(rand() * 200)
-      print "    default: c->flags |= FLAG_ERR; break;"
-      print "    }"
-      if (n > 0) printf "    acc += step_%d(c + 1, a, acc);\n", n - 1
-      else print "    acc += read_sensor(a);"
-      print "    c->total = wide + CLAMP(acc, -LIMIT, LIMIT);"
-      print "    return acc + (int)(wide >> 8);"
-      print "}"
-      lines += 30
-    }
-    print "void run_all(void)"
-    print "{"
-    print "    unsigned char k;"
-    print "    for (k = 0; k < 4; k++)"
-    printf "        channels[k].count = step_%d(&channels[k], port_b, k);\n", n - 1
-    print "}"
-  }' > "$2"
-}
+. scripts/generate.sh
+generate_header "$work/device.h"
+generate() { generate_module "$@"; }
 
 # measure RUNS [--fails-with=N] COMMAND...: runs the command in the work
 # directory RUNS times and prints the median wall time in seconds and the
