@@ -226,7 +226,7 @@ bool s_update_succesor_entry_bank(basic_block *b) {
     bool set = false;
     for (block_edge *e = b->succ; e; e = e->next) {
         basic_block *s = e->node;
-        if (s_edge_count(s->pred) == 1) {
+        if (s_one_edge(s->pred)) {
             KZ_ASSERT(s->pred->node == b);
             s->entry_bank = b->exit_bank;
             s->entry_w = b->exit_w;
