@@ -15,9 +15,12 @@ done
 mkdir -p build/example
 cd build/example
 rm -f blink.o
-../bin/tarnkz ../../examples/blink.c
-if [ -f blink.o ]; then
+# The default (traditional) compiler stops at the first rule whose code
+# generator is not built yet; the extended compiler builds every rule.
+if ../bin/tarnkz ../../examples/blink.c; then
   echo "compiled examples/blink.c into build/example/blink.o"
 else
-  echo "examples/blink.c went through the compiler; no object file is written yet"
+  echo "the traditional compiler stopped at a rule it does not build yet; compiling with --extended"
+  ../bin/tarnkz --extended ../../examples/blink.c
+  echo "compiled examples/blink.c with --extended into build/example/blink.o"
 fi

@@ -69,8 +69,9 @@ std::string candidate_cxx(const grammar &g, const rule &r) {
     }
     std::string own;
     if (r.has_condition) {
+        // `ok` is the condition, computed once by the rule's line.
         std::string cost = r.cost.constant ? std::to_string(r.cost.number) : "int32_t(" + term_cxx(r.cost.value) + ")";
-        own = "(" + term_cxx(r.condition.value) + " ? " + cost + " : " + std::to_string(r.penalty) + ")";
+        own = "(ok ? " + cost + " : " + std::to_string(r.penalty) + ")";
     } else if (r.cost.constant) {
         if (r.cost.number == 0 && !sum.empty()) return sum;
         own = std::to_string(r.cost.number);
@@ -106,7 +107,11 @@ std::string rule_lines(const grammar &g, int kids, const std::vector<const rule 
             for (size_t t = 0; t < tests.size(); t++) out << (t ? " && " : "") << tests[t];
             out << ") ";
         }
-        out << "rec(p, " << nt_enum(g, r->lhs_nt) << ", " << r->local << ", " << candidate_cxx(g, *r) << ");\n";
+        if (r->has_condition)
+            out << "{ const bool ok = " << term_cxx(r->condition.value) << "; rec(p, " << nt_enum(g, r->lhs_nt) << ", "
+                << r->local << ", " << candidate_cxx(g, *r) << ", !ok); }\n";
+        else
+            out << "rec(p, " << nt_enum(g, r->lhs_nt) << ", " << r->local << ", " << candidate_cxx(g, *r) << ");\n";
     }
     return out.str();
 }
@@ -166,6 +171,8 @@ std::map<int, std::string> operator_spellings(const grammar &g) {
 std::string header_cxx(const grammar &g, const std::map<int, std::string> &spelling) {
     std::ostringstream out;
     out << generated_note(g) << "#pragma once\n\nnamespace kz {\n\nstruct pcodell_t;\n\n";
+    out << "// The grammar's name, as its main file declares it.\n";
+    out << "inline constexpr char KZ_GRAMMAR_NAME[] = " << quoted(g.name) << ";\n";
     out << "constexpr int KZ_NT_COUNT = " << g.nts.size() - 1 << ";\n";
     out << "constexpr int KZ_RULE_COUNT = " << g.rules.size() << ";\n";
     out << "constexpr int KZ_RULE_UNITS = " << g.rule_units << ";\n";

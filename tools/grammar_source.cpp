@@ -332,8 +332,8 @@ value_kind check_term(const expr &e, const rule &r, const place &at, const std::
             require_int(e.args[0]);
             return V_INT;
         }
-        if (e.text == "ncases" || e.text == "one_case" || e.text == "is_volatile") {
-            value_kind want = e.text == "ncases" ? V_SWITCH : e.text == "one_case" ? V_NODE : V_TYPE;
+        if (e.text == "ncases" || e.text == "one_case" || e.text == "is_unsigned" || e.text == "is_volatile") {
+            value_kind want = e.text == "ncases" ? V_SWITCH : e.text == "is_volatile" ? V_TYPE : V_NODE;
             if (e.args.size() != 1 || check_term(e.args[0], r, at, text) != want)
                 refuse(at, "wrong argument of " + e.text + " in '" + text + "'");
             return V_INT;
@@ -510,6 +510,12 @@ struct reader {
             int kids = static_cast<int>(number_arg(2));
             if (kids > 2) refuse(at, "an operator has at most two kids");
             set_arity(code, w[1], kids, at);
+        } else if (w[0] == "departs" && w.size() >= 3) {
+            // departs N COND: rule N's condition is not the checked table's
+            // COND on purpose; the table must still say COND.
+            int number = static_cast<int>(number_arg(1));
+            std::string cond = trim(text.substr(text.find(w[1]) + w[1].size()));
+            if (!g.departures.emplace(number, cond).second) refuse(at, "rule " + w[1] + " departs twice");
         } else if (w[0] == "nonterminal" && w.size() == 5) {
             declare_nonterminal(w, at);
         } else {
@@ -612,19 +618,22 @@ struct reader {
         r.file = at.file;
         r.line = at.line;
         std::string rest;
-        if (first == "shares") {
+        if (first == "shares" || first == "shares-pattern") {
             std::string base_text;
             in >> base_text;
             long base_number;
-            if (!parse_long(base_text, base_number)) refuse(at, "'shares' needs the number of a rule of the base grammar");
-            if (!g.base) refuse(at, "'shares' needs a base grammar");
+            if (!parse_long(base_text, base_number))
+                refuse(at, "'" + first + "' needs the number of a rule of the base grammar");
+            if (!g.base) refuse(at, "'" + first + "' needs a base grammar");
             if (base_number < 1 || base_number > static_cast<long>(g.base->rules.size()))
                 refuse(at, "the base grammar has no rule " + base_text);
             const rule &b = g.base->rules[base_number - 1];
             r.shares = b.number;
+            r.pattern_only = first == "shares-pattern";
             r.lhs = b.lhs;
             r.pattern_text = b.pattern_text;
-            for (int k = 0; k < 3; k++) r.action[k] = b.action[k];
+            if (!r.pattern_only)
+                for (int k = 0; k < 3; k++) r.action[k] = b.action[k];
         } else {
             std::string pattern;
             in >> pattern;
@@ -789,17 +798,153 @@ struct reader {
     }
 };
 
-grammar read_with(const std::string &main_file, const operator_table &ops, file_loader load,
-                  std::shared_ptr<grammar> base) {
+// One row of a checked rule table.
+struct data_row {
+    int number = 0;
+    std::string text, cost, cond, penalty;
+    int ext = 0;         // the base grammar's rule it shares; 0 for none
+    std::string action;  // "shared", "changed" (the pattern only) or "own"; "" when the table has no such column
+};
+
+std::vector<data_row> parse_data(const std::string &text, const std::string &path) {
+    std::istringstream in(text);
+    std::string line;
+    std::map<std::string, size_t> column;
+    std::vector<data_row> rows;
+    int lineno = 0;
+    auto fields_of = [](const std::string &l) {
+        std::vector<std::string> fields;
+        std::string field;
+        std::istringstream s(l);
+        while (std::getline(s, field, '\t')) fields.push_back(trim(field));
+        return fields;
+    };
+    while (std::getline(in, line)) {
+        ++lineno;
+        if (trim(line).empty()) continue;
+        std::vector<std::string> f = fields_of(line);
+        if (column.empty()) {
+            for (size_t i = 0; i < f.size(); i++) column[f[i]] = i;
+            for (const char *name : {"rule", "text", "cost", "cond", "penalty"})
+                if (!column.count(name)) refuse(place{path, lineno, 0}, std::string("the table has no column '") + name + "'");
+            continue;
+        }
+        auto get = [&](const char *name) -> std::string {
+            auto it = column.find(name);
+            return it == column.end() || it->second >= f.size() ? "" : f[it->second];
+        };
+        data_row row;
+        long number = 0, ext = 0;
+        if (!parse_long(get("rule"), number) || number != static_cast<long>(rows.size()) + 1)
+            refuse(place{path, lineno, 0}, "rule numbers run 1, 2, 3 ... without gaps");
+        row.number = static_cast<int>(number);
+        row.text = get("text");
+        row.cost = get("cost");
+        row.cond = get("cond");
+        row.penalty = get("penalty");
+        if (!get("ext").empty() && !parse_long(get("ext"), ext)) refuse(place{path, lineno, 0}, "malformed 'ext'");
+        row.ext = static_cast<int>(ext);
+        row.action = get("action");
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A term of the grammar and one of the data mean the same when they differ
+// only in blanks.
+std::string without_blanks(const std::string &s) {
+    std::string out;
+    for (char c : s)
+        if (!isspace(static_cast<unsigned char>(c))) out += c;
+    return out;
+}
+
+const data_row *data_row_of(const std::vector<data_row> &rows, int number) {
+    return number >= 1 && number <= static_cast<int>(rows.size()) ? &rows[number - 1] : nullptr;
+}
+
+// Holds the grammar to its checked table; a sharing line also to the base
+// grammar's table, so that it names the rule the data says it shares.
+void check_against_data(const grammar &g, const std::vector<data_row> &rows, const std::string &data_name,
+                        const std::vector<data_row> *base_rows, const std::string &base_data_name) {
+    if (rows.size() != g.rules.size()) {
+        const rule &last = g.rules.back();
+        refuse(place{last.file, last.line, last.number}, "the grammar has " + std::to_string(g.rules.size()) +
+                                                             " rules and " + data_name + " has " +
+                                                             std::to_string(rows.size()));
+    }
+    for (const rule &r : g.rules) {
+        place at{r.file, r.line, r.number};
+        const data_row &d = rows[r.number - 1];
+        if (r.text() != d.text) refuse(at, "the text '" + r.text() + "' is not the checked text '" + d.text + "' of " + data_name);
+        const std::string &cost = r.cost.text;
+        std::string cond = r.has_condition ? r.condition.text : "";
+        std::string penalty = r.has_condition ? std::to_string(r.penalty) : "";
+        std::string checked_cond = d.cond;
+        auto departure = g.departures.find(r.number);
+        if (departure != g.departures.end()) {
+            if (without_blanks(departure->second) != without_blanks(d.cond))
+                refuse(at, "departs from '" + departure->second + "', but " + data_name + " has '" + d.cond + "'");
+            if (without_blanks(cond) == without_blanks(d.cond))
+                refuse(at, "departs from the checked condition but has it");
+            checked_cond = cond;
+        }
+        if (without_blanks(cost) != without_blanks(d.cost) || without_blanks(cond) != without_blanks(checked_cond) ||
+            penalty != d.penalty) {
+            auto shown = [](const std::string &c, const std::string &k, const std::string &pen) {
+                return "cost " + c + (k.empty() ? "" : " if " + k + " else " + pen);
+            };
+            refuse(at, "'" + shown(cost, cond, penalty) + "' is not the checked '" + shown(d.cost, d.cond, d.penalty) +
+                           "' of " + data_name);
+        }
+        if (!d.action.empty()) {
+            std::string want = d.action == "shared"    ? "shares " + std::to_string(d.ext)
+                               : d.action == "changed" ? "shares-pattern " + std::to_string(d.ext)
+                                                       : "";
+            std::string have = r.shares ? (r.pattern_only ? "shares-pattern " : "shares ") + std::to_string(r.shares) : "";
+            if (want != have)
+                refuse(at, data_name + " has " + (want.empty() ? "a rule of its own" : "'" + want + "'") + " here, the grammar " +
+                               (have.empty() ? "a rule of its own" : "'" + have + "'"));
+        }
+        if (r.shares && base_rows) {
+            const data_row *b = data_row_of(*base_rows, r.shares);
+            if (!b || b->text != r.text())
+                refuse(at, "the shared rule " + std::to_string(r.shares) + " is '" + r.text() + "', but " + base_data_name +
+                               " has " + (b ? "'" + b->text + "'" : "no such rule") + " as rule " +
+                               std::to_string(r.shares));
+        }
+    }
+}
+
+struct loaded_data {
+    std::vector<data_row> rows;
+    bool present = false;
+};
+
+loaded_data load_data(const std::string &name, const file_loader &load) {
+    loaded_data out;
+    if (name.empty()) return out;
+    std::string text;
+    if (!load(name, text)) refuse(place{name, 0, 0}, "cannot read the checked rule table");
+    out.rows = parse_data(text, name);
+    out.present = true;
+    return out;
+}
+
+grammar read_with(const grammar_files &files, const operator_table &ops, file_loader load, std::shared_ptr<grammar> base,
+                  const grammar_files &base_files, const loaded_data &base_data) {
     grammar g;
-    g.main_file = main_file;
+    g.main_file = files.main;
     g.ops = ops;
     g.base = std::move(base);
     g.nts.resize(1);
-    reader rd(g, ops, std::move(load));
+    reader rd(g, ops, load);
     rd.nt_seen.push_back(false);
-    rd.read_file(main_file, place{main_file, 0, 0});
+    rd.read_file(files.main, place{files.main, 0, 0});
     rd.finish();
+    loaded_data data = load_data(files.data, load);
+    if (data.present)
+        check_against_data(g, data.rows, files.data, base_data.present ? &base_data.rows : nullptr, base_files.data);
     return g;
 }
 
@@ -821,6 +966,20 @@ file_loader memory_loader(const std::map<std::string, std::string> &files) {
         text = it->second;
         return true;
     };
+}
+
+// Reads the base grammar and then the grammar on it. The base's own build
+// holds it to its table; here the table is what the sharing lines are held
+// to.
+grammar read_both(const grammar_files &files, const operator_table &ops, const file_loader &load,
+                  const grammar_files &base_files, const file_loader &base_load) {
+    std::shared_ptr<grammar> base;
+    loaded_data base_data;
+    if (!base_files.main.empty()) {
+        base = std::make_shared<grammar>(read_with({base_files.main, ""}, ops, base_load, nullptr, {}, {}));
+        base_data = load_data(base_files.data, base_load);
+    }
+    return read_with(files, ops, load, base, base_files, base_data);
 }
 
 }  // namespace
@@ -869,19 +1028,14 @@ operator_table read_operators(const std::string &path) {
     return parse_operators(text, path);
 }
 
-grammar read_grammar(const std::string &main_file, const operator_table &ops, const std::string &base_main) {
-    std::shared_ptr<grammar> base;
-    if (!base_main.empty()) base = std::make_shared<grammar>(read_with(base_main, ops, disk_loader(), nullptr));
-    return read_with(main_file, ops, disk_loader(), base);
+grammar read_grammar(const grammar_files &files, const operator_table &ops, const grammar_files &base) {
+    return read_both(files, ops, disk_loader(), base, disk_loader());
 }
 
-grammar parse_grammar(const std::map<std::string, std::string> &files, const std::string &main_file,
+grammar parse_grammar(const std::map<std::string, std::string> &files, const grammar_files &names,
                       const operator_table &ops, const std::map<std::string, std::string> &base_files,
-                      const std::string &base_main) {
-    std::shared_ptr<grammar> base;
-    if (!base_main.empty())
-        base = std::make_shared<grammar>(read_with(base_main, ops, memory_loader(base_files), nullptr));
-    return read_with(main_file, ops, memory_loader(files), base);
+                      const grammar_files &base) {
+    return read_both(names, ops, memory_loader(files), base, memory_loader(base_files));
 }
 
 }  // namespace kz::grm

@@ -63,7 +63,8 @@ struct rule {
     int number = 0;
     std::string file;
     int line = 0;
-    int shares = 0;  // the base grammar's rule whose pattern and actions this one takes
+    int shares = 0;  // the base grammar's rule whose pattern (and actions) this one takes
+    bool pattern_only = false;  // shares the pattern but none of the actions
     std::string lhs;
     std::string pattern_text;
     pattern_node pattern;
@@ -111,16 +112,30 @@ struct grammar {
     int rule_units = 0;                // 32-bit units of the rule fields
     int field_bits = 0;
     std::shared_ptr<grammar> base;     // the grammar whose rules "shares" names
+    // Rules whose condition is deliberately not the checked table's: rule
+    // number -> the table's condition, which must still read so.
+    std::map<int, std::string> departures;
 };
 
-// Reads and checks a grammar. `base_main` is the main file of the grammar
-// that shared rules refer to ("" when there is none).
-grammar read_grammar(const std::string &main_file, const operator_table &ops, const std::string &base_main = "");
+// Where a grammar's files are: its main file and, when given, the checked
+// rule table it must agree with (number, text, cost, condition, penalty;
+// for a grammar on a base, also which rules share what).
+struct grammar_files {
+    std::string main;
+    std::string data;  // "" when there is none
+};
 
-// The same from texts in memory: `files` maps each file name to its text.
-grammar parse_grammar(const std::map<std::string, std::string> &files, const std::string &main_file,
+// Reads and checks a grammar. `base` names the grammar that shared rules
+// refer to (an empty main file when there is none). A sharing line is checked
+// against the base grammar's data, so that a renumbered base fails here
+// rather than sharing another rule.
+grammar read_grammar(const grammar_files &files, const operator_table &ops, const grammar_files &base = {});
+
+// The same from texts in memory: `files` maps each file name (grammar files
+// and data files) to its text.
+grammar parse_grammar(const std::map<std::string, std::string> &files, const grammar_files &names,
                       const operator_table &ops, const std::map<std::string, std::string> &base_files = {},
-                      const std::string &base_main = "");
+                      const grammar_files &base = {});
 
 // The width of a rule field that holds local indexes up to `count`.
 int field_width(int count);

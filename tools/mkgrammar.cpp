@@ -1,9 +1,12 @@
 // Build-time generator of the instruction selector: reads a code-generation
 // grammar (a main file and its include files) and writes the matcher's C++.
 //
-//   mkgrammar --operators opcodes.def [--base base-main.grm] --labellers N
-//             --out DIR --name NAME main.grm
+//   mkgrammar --operators opcodes.def [--data rules.tsv]
+//             [--base base-main.grm [--base-data base-rules.tsv]]
+//             --labellers N --out DIR --name NAME main.grm
 //
+// --data names the checked rule table the grammar must agree with, rule by
+// rule; --base-data the base grammar's, which every sharing line is held to.
 // It writes DIR/NAME.h, DIR/NAME-tables.cpp, DIR/NAME-label1.cpp ..
 // DIR/NAME-labelN.cpp, DIR/NAME-notbuilt.cpp and DIR/NAME-actions.cpp. A grammar that breaks one
 // of the rules the matcher relies on is refused with its file, line and rule
@@ -22,8 +25,8 @@ namespace {
 
 [[noreturn]] void usage() {
     fprintf(stderr,
-            "usage: mkgrammar --operators opcodes.def [--base base-main.grm] --labellers N --out DIR --name NAME "
-            "main.grm\n");
+            "usage: mkgrammar --operators opcodes.def [--data rules.tsv] [--base base-main.grm "
+            "[--base-data base-rules.tsv]] --labellers N --out DIR --name NAME main.grm\n");
     exit(2);
 }
 
@@ -46,7 +49,8 @@ void write_file(const std::string &path, const std::string &text) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    std::string operators, base, out_dir, name, main_file;
+    std::string operators, out_dir, name;
+    kz::grm::grammar_files files, base;
     int labellers = 1;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
@@ -55,18 +59,21 @@ int main(int argc, char **argv) {
             return argv[++i];
         };
         if (arg == "--operators") operators = value();
-        else if (arg == "--base") base = value();
+        else if (arg == "--base") base.main = value();
+        else if (arg == "--base-data") base.data = value();
+        else if (arg == "--data") files.data = value();
         else if (arg == "--out") out_dir = value();
         else if (arg == "--name") name = value();
         else if (arg == "--labellers") labellers = atoi(value().c_str());
         else if (!arg.empty() && arg[0] == '-') usage();
-        else if (main_file.empty()) main_file = arg;
+        else if (files.main.empty()) files.main = arg;
         else usage();
     }
-    if (operators.empty() || out_dir.empty() || name.empty() || main_file.empty() || labellers < 1) usage();
+    if (operators.empty() || out_dir.empty() || name.empty() || files.main.empty() || labellers < 1) usage();
+    if (!base.data.empty() && base.main.empty()) usage();
     try {
         kz::grm::operator_table ops = kz::grm::read_operators(operators);
-        kz::grm::grammar g = kz::grm::read_grammar(main_file, ops, base);
+        kz::grm::grammar g = kz::grm::read_grammar(files, ops, base);
         kz::grm::generated_code code = kz::grm::emit_grammar(g, labellers);
         std::string stem = out_dir + "/" + name;
         write_file(stem + ".h", code.header);

@@ -51,27 +51,20 @@ void s_enter(tmp_area &area) {
 
 #if KZ_EXTENDED_MODE
 // The module's temporaries lie in banked RAM.
-constexpr int MAIN_AREA_ACCESS = 0;
+constexpr int TMPDATA_ACCESS = 0;
 // MOVSF writes a file register too.
 constexpr bool MOVSF_WRITES = true;
-void s_place_main_area(tmp_area &) {}
 #else
-// The module's temporaries lie in access RAM, reached without bank
-// selection.
-constexpr int MAIN_AREA_ACCESS = 1;
+// Every temporary lies in access RAM, reached without bank selection; the
+// symbol table enters every temporary-data section so.
+constexpr int TMPDATA_ACCESS = 1;
 constexpr bool MOVSF_WRITES = false;
-void s_place_main_area(tmp_area &area) {
-    for (type_record *t = area.sym->data.var.type; t; t = t->next) t->range = NEAR_RANGE;
-}
 #endif
 
-// Fixes the area's size and places its symbol in the section; an access
-// area marks its section so (the module's default section was entered
-// without the mark, which entering it again with the mark would refuse).
-void s_declare(tmp_area &area, const char *section_name, int overlay, int access = 0) {
+// Fixes the area's size and places its symbol in the section.
+void s_declare(tmp_area &area, const char *section_name, int overlay) {
     area.sym->data.var.type->data.array.count = area.scn_sz;
-    sym_record *entered = sym_enter_section(TMPDATA_SCN, section_name, 0, overlay, 0, 0, 0);
-    if (access) entered->data.section->flags |= SCN_ACCESS;
+    sym_enter_section(TMPDATA_SCN, section_name, 0, overlay, TMPDATA_ACCESS, 0, 0);
     sym_declare_symbol(area.sym, 1, NO_LINENO);
 }
 
@@ -262,12 +255,11 @@ ocode_t *s_process_oc_for_temps(ocode_t *start, const live_temp_set &written_bef
 void tmp_enter_main() {
     s_tmp.in_int = 0;
     s_enter(s_tmp.main);
-    s_place_main_area(s_tmp.main);
 }
 
 void tmp_exit_main() {
     KZ_ASSERT(s_tmp.main.sym != nullptr);
-    if (s_tmp.main.scn_sz != 0) s_declare(s_tmp.main, ".tmpdata", 1, MAIN_AREA_ACCESS);
+    if (s_tmp.main.scn_sz != 0) s_declare(s_tmp.main, ".tmpdata", 1);
 }
 
 void tmp_enter_int() {

@@ -38,6 +38,7 @@ int stack_multi_bank_flag = 0;
 int debug_code_gen_flag = 0;
 
 int default_local_storage_class = 103;  // auto
+const int extended_mode_build = KZ_EXTENDED_MODE;
 
 namespace {
 

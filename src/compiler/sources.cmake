@@ -1,7 +1,9 @@
 # The compiler is built twice: extended mode and traditional mode, told
 # apart by KZ_EXTENDED_MODE. Only the sources that test the macro differ
-# between the two, so only they are compiled per mode; everything else is
-# compiled once, into kzcc_shared, whose objects both libraries take. The
+# between the two, so only they are compiled per mode, and the sources of
+# the instruction selector, which are compiled against the mode's own
+# grammar (codegen/grammar/sources.cmake); everything else is compiled once,
+# into kzcc_shared, whose objects both libraries take. The
 # split is made when CMake configures: a shared source that starts testing
 # the macro stops its compilation (the macro names an identifier -Wundef
 # refuses) until CMake is run again and moves it.
@@ -31,10 +33,11 @@ foreach(mode extended traditional)
   else()
     set(flag 0)
   endif()
-  add_library(kzcc_${mode} STATIC ${KZ_MODE_SOURCES} $<TARGET_OBJECTS:kzcc_shared>)
+  add_library(kzcc_${mode} STATIC ${KZ_MODE_SOURCES} ${KZ_GRAMMAR_BUILD_SOURCES} ${KZ_GRAMMAR_ACTIONS_${mode}}
+              $<TARGET_OBJECTS:kzcc_shared>)
   target_compile_definitions(kzcc_${mode} PUBLIC KZ_EXTENDED_MODE=${flag})
   target_include_directories(kzcc_${mode} PUBLIC ${KZ_SRC} ${KZ_GEN})
-  target_link_libraries(kzcc_${mode} PUBLIC ${KZ_COMPILER_LIBRARIES} kzdevices kzcommon PkgConfig::POPT)
+  target_link_libraries(kzcc_${mode} PUBLIC kzmatch_${mode} ${KZ_COMPILER_LIBRARIES} kzdevices kzcommon PkgConfig::POPT)
   add_dependencies(kzcc_${mode} kzcc_shared)
   add_executable(tarnkz-${mode} ${KZ_SRC}/compiler/entry.cpp)
   target_link_libraries(tarnkz-${mode} PRIVATE kzcc_${mode})

@@ -424,7 +424,20 @@ pcodehl *declaration_list(pcodehl *earlier, pcodehl *decl) { return s_node_at(H_
 
 pcodehl *function_definition(typehl *specifiers, typehl *derivations, const char *name, pcodehl *body, long line,
                              const char *file) {
-    (void)specifiers;
+    // A definition declares an object, never a type name: the typedef word
+    // is reported and dropped, as any other storage class a function may
+    // not have.
+    for (typenodehl *n = specifiers ? specifiers->head : nullptr; n;) {
+        typenodehl *next = n->next;
+        if (n->code == D_TYPEDEF) {
+            post_error_at(line, file, 2072, name);
+            (n->prev ? n->prev->next : specifiers->head) = next;
+            (next ? next->prev : specifiers->tail) = n->prev;
+            n->next = nullptr;
+            typenodehl_free(n);
+        }
+        n = next;
+    }
     typenodehl *funct = derivations ? derivations->head : nullptr;
     if (!funct || funct->code != D_FUNCTION) {
         post_error(1100);

@@ -280,6 +280,7 @@ void sym_begin_module() {
     master_symbol_list = list_create(sizeof(sym_record *));
     section_set = list_create(sizeof(section_record));
     KZ_ASSERT(master_symbol_list != nullptr && section_set != nullptr);
+#if KZ_EXTENDED_MODE
     static const struct {
         int kind;
         int overlay;
@@ -289,6 +290,24 @@ void sym_begin_module() {
         sym_record *rec = sym_enter_section(d.kind, name.c_str(), 0, d.overlay, 0, 0, 0);
         *s_default_of(d.kind) = rec->data.section;
     }
+#else
+    // The math-library registers and the temporaries lie in access RAM, and
+    // so do the default data sections when data default to near.
+    sym_enter_section(UDATA_SCN, "MATH_DATA", 0, 0, 1, 0, 0);
+    int data_access = trnGetDefaultRange(RAM_LOC) == NEAR_RANGE ? 1 : 0;
+    static const struct {
+        int kind;
+        int overlay;
+        bool data;
+    } s_defaults[] = {{TMPDATA_SCN, 1, false}, {UDATA_SCN, 0, true}, {IDATA_SCN, 0, true}, {ROMDATA_SCN, 0, false},
+                      {CODE_SCN, 0, false}};
+    for (const auto &d : s_defaults) {
+        std::string name = s_get_default_section_name(d.kind);
+        int access = d.kind == TMPDATA_SCN ? 1 : d.data ? data_access : 0;
+        sym_record *rec = sym_enter_section(d.kind, name.c_str(), 0, d.overlay, access, 0, 0);
+        *s_default_of(d.kind) = rec->data.section;
+    }
+#endif
     s_open_sym_scope();
     s_sym_file_namespace = s_sym_namespace;
     s_open_tag_scope();
@@ -546,7 +565,13 @@ sym_record *sym_temp_label(long line, const char *file) {
 }
 
 sym_record *sym_temp_symbol(int size) {
-    sym_record *sym = s_compiler_symbol("__tmp_%d", &s_temp_symbol_count, s_char_array(size, RAM_LOC, FAR_RANGE, 0));
+#if KZ_EXTENDED_MODE
+    constexpr int TEMP_RANGE = FAR_RANGE;
+#else
+    // The temporaries' section is in access RAM.
+    constexpr int TEMP_RANGE = NEAR_RANGE;
+#endif
+    sym_record *sym = s_compiler_symbol("__tmp_%d", &s_temp_symbol_count, s_char_array(size, RAM_LOC, TEMP_RANGE, 0));
     sym->is_temp_data = 1;
     return sym;
 }
@@ -562,6 +587,37 @@ sym_record *sym_config_symbol() {
     type->location = ROM_LOC;
     type->range = trnGetDefaultRange(ROM_LOC);
     return s_compiler_symbol("__config_%d", &s_config_symbol_count, type);
+}
+
+// ---- the call graph ----
+
+void sym_add_call(sym_record *caller, sym_record *callee) {
+    if (!caller) return;
+    KZ_ASSERT(caller->kind == VARIABLE && caller->data.var.type && caller->data.var.type->kind == FUNCTION_TYPE);
+    KZ_ASSERT(!callee ||
+              (callee->kind == VARIABLE && callee->data.var.type && callee->data.var.type->kind == FUNCTION_TYPE));
+    int type = callee ? CALL_DIRECT : CALL_INDIRECT;
+    for (call_list_entry *e = caller->call_list; e; e = e->next) {
+        KZ_ASSERT(e->type == CALL_DIRECT || e->type == CALL_INDIRECT);
+        if (e->type == type && e->callee == callee) {
+            e->count++;
+            return;
+        }
+    }
+    call_list_entry *e = static_cast<call_list_entry *>(calloc(1, sizeof(call_list_entry)));
+    KZ_ASSERT(e != nullptr && "a call-list entry");
+    e->type = type;
+    e->callee = callee;
+    e->count = 1;
+    e->next = caller->call_list;
+    if (e->next) e->next->previous = e;
+    caller->call_list = e;
+}
+
+void sym_remove_call(sym_record *caller, sym_record *callee) {
+    (void)caller;
+    (void)callee;
+    KZ_ASSERT(0 && "call-graph edges are never removed");
 }
 
 void sym_dump_symtbl() {

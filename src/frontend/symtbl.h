@@ -41,6 +41,20 @@ enum { SCN_SHARE = 1, SCN_OVERLAY = 2, SCN_ACCESS = 4, SCN_ABSOLUTE = 8 };
 
 struct sym_record;
 
+// Kinds of an edge of the call graph.
+enum { CALL_DIRECT = 0, CALL_INDIRECT = 1 };
+
+// One edge of the call graph, owned by the caller's symbol: one entry per
+// callee and one for all calls through pointers. Lives as long as the
+// symbol table.
+struct call_list_entry {
+    int type;                   // CALL_DIRECT, CALL_INDIRECT
+    sym_record *callee;         // null for CALL_INDIRECT
+    int count;                  // calls of this callee in the caller, at least 1
+    call_list_entry *next;      // the next older entry
+    call_list_entry *previous;  // the next newer entry
+};
+
 // One section of the module, an element of the section set.
 struct section_record {
     int kind;  // CODE_SCN ..
@@ -93,6 +107,8 @@ struct sym_record {
     unsigned char has_overlay_locals : 1;
     unsigned char has_inline_asm : 1;
     unsigned char is_generated : 1;  // function: its code has been generated
+    // names a static parameter's address and takes no storage of its own
+    unsigned char is_alias : 1;
     char *section_name;
     int bank_number;
     const_record enum_value;
@@ -104,6 +120,11 @@ struct sym_record {
     sym_record *bf;  // function: its .bf record
     sym_record *ef;  // function: its .ef record
     int nesting_level;  // 0 for the file scope
+    // function: the functions it calls, the most recently added first
+    call_list_entry *call_list;
+    // parameter of a definition held in static storage: the symbol its
+    // callers store the argument through
+    sym_record *alias;
 };
 
 // Source-ordered record pointers (sym_record *): sections, files, variables
@@ -152,6 +173,12 @@ sym_record *sym_temp_label(long line, const char *file);
 sym_record *sym_temp_symbol(int size);
 sym_record *sym_string_symbol(int length);
 sym_record *sym_config_symbol();
+
+// Records one call of callee (null: through a pointer) made by caller;
+// nothing for a call outside every function.
+void sym_add_call(sym_record *caller, sym_record *callee);
+// Edges are never removed: asking for it is an internal error.
+void sym_remove_call(sym_record *caller, sym_record *callee);
 
 // Prints the master list on standard output.
 void sym_dump_symtbl();

@@ -19,6 +19,7 @@ enum { NO_RANGE = 0, FAR_RANGE = 100, NEAR_RANGE = 101 };
 enum { BT_VOID = 1, BT_CHAR = 2, BT_INT = 3, BT_FLOAT = 4, BT_DOUBLE = 5 };
 
 struct type_record;
+struct sym_record;
 
 // One parameter of a function type; the list is shared by every copy of the
 // function type and never freed.
@@ -26,6 +27,7 @@ struct type_param {
     type_record *type;
     int sclass;
     type_param *next;
+    sym_record *alias;  // a static parameter: the symbol callers store it at
 };
 
 // A C type is a chain of records linked by next, outermost derivation first:

@@ -186,6 +186,14 @@ struct coff_aux_fcn {
     uint32_t x_endndx;    // 12
     uint16_t x_actscnum;  // 16
 };
+// The entries that follow a function's own in the traditional build share
+// its layout: a call entry names the callee's symbol index at byte 0
+// (0xFFFFFFFF for calls through pointers), an interrupt entry its priority
+// at byte 4 (2 high, 1 low).
+struct coff_aux_call {
+    uint32_t x_calleendx;  // 0
+    uint32_t x_priority;   // 4
+};
 struct coff_aux_arr {
     uint32_t x_tagndx;     // 0
     uint16_t x_lnno;       // 4
@@ -216,6 +224,7 @@ union coff_auxent {
     coff_aux_tag x_tag;
     coff_aux_eos x_eos;
     coff_aux_fcn x_fcn;
+    coff_aux_call x_call;  // written and read through x_fcn's first two fields
     coff_aux_arr x_arr;
     coff_aux_eobf x_eobf;
     coff_aux_bobf x_bobf;

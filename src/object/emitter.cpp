@@ -22,6 +22,7 @@
 #include "object/emitter_internal.h"
 #include "translate/trnkz.h"
 #include "translate/trnkz_init.h"
+#include "translate/trnlayer_pragma.h"
 
 namespace kz {
 
@@ -84,7 +85,9 @@ int s_init(const char *path, int inst_set, int device, int generic) {
     cOutput->opthdr.proc_type = getDvsProcType(device);
     cOutput->opthdr.rom_width_bits = getRomWidth(device) & 0xFFFFu;
     cOutput->opthdr.ram_width_bits = getRamWidth(device) & 0xFFFFu;
-    cOutput->filehdr.f_flags = generic ? (COFF_F_EXTENDED | COFF_F_GENERIC) : COFF_F_EXTENDED;
+    // Only the extended build's objects are marked for the extended mode.
+    constexpr uint16_t mode_flag = KZ_EXTENDED_MODE ? COFF_F_EXTENDED : 0;
+    cOutput->filehdr.f_flags = generic ? (mode_flag | COFF_F_GENERIC) : mode_flag;
     s_symbols_init();
     s_types_init();
     cAuxBobfList = list_create(sizeof(coff_auxent *));
@@ -214,7 +217,8 @@ void s_variable(sym_record *sym, const init_item *init) {
     s_add_aux_arr_or_sue_var(type, entry, sym->name);
     if (sclass == AUTO) return;
 
-    int32_t size = ll_sizeof_type(type);
+    // An alias names its parameter's address and takes no storage.
+    int32_t size = sym->is_alias ? 0 : ll_sizeof_type(type);
     if (type->location == ROM_LOC) KZ_ASSERT(cInstSet == _KZCXX && "program-memory data of the kz set only");
     if (init)
         s_initial_data(section, init);
@@ -226,15 +230,49 @@ void s_variable(sym_record *sym, const init_item *init) {
 void s_variable_record(sym_record *sym) {
     const type_record *type = sym->data.var.type;
     KZ_ASSERT(type != nullptr);
+    // An alias is written with its parameter.
+    if (sym->is_alias) return;
     s_check_data_section(sym);
     if (type->kind == FUNCTION_TYPE) return;
     int sclass = sym->data.var.sclass;
     bool defined = sclass == STATIC || sclass == OVERLAY || sclass == AUTO || sym->is_tentative || sym->is_initialized;
     if (!defined || sym->is_enum_const || sym->is_proto_param) return;
+    if (sym->alias) s_variable(sym->alias, nullptr);
     s_variable(sym, sym->data.var.init);
 }
 
 // ---- functions ----
+
+#if !KZ_EXTENDED_MODE
+// The entries after a function's own: one per function it calls, in its
+// call list's order, then an interrupt function's priority. The count of
+// entries is one byte: what does not fit is reported, never wrapped.
+void s_add_aux_calls(const sym_record *function, coff_syment *entry) {
+    bool isr = function->interrupt != nullptr;
+    for (const call_list_entry *c = function->call_list; c; c = c->next) {
+        if (entry->n_numaux >= MAX_NUMAUX) {
+            if (isr) break;
+            s_at_declaration here(function);
+            post_error(1073, function->name);
+            return;
+        }
+        coff_auxent *aux = s_append_aux(entry);
+        uint32_t index = 0xFFFFFFFFu;
+        if (c->type == CALL_DIRECT && !s_lookup_var_func_label(c->callee, &index)) {
+            index = 0;
+            s_add_reference_auxcall(c->callee, aux);
+        }
+        aux->x_call.x_calleendx = index;
+    }
+    if (!isr) return;
+    if (entry->n_numaux >= MAX_NUMAUX) {
+        s_at_declaration here(function);
+        post_error(1072, function->name);
+        return;
+    }
+    s_append_aux(entry)->x_call.x_priority = function->interrupt->priority ? 2 : 1;
+}
+#endif
 
 void s_function_begin(sym_record *event, sym_record *function) {
     uint32_t index;
@@ -254,6 +292,9 @@ void s_function_begin(sym_record *event, sym_record *function) {
     s_insert_sym(function, entry);
     s_add_aux_fcn(function, entry, actrec);
     free(actrec);
+#if !KZ_EXTENDED_MODE
+    s_add_aux_calls(function, entry);
+#endif
 
     uint32_t bf_index;
     coff_syment *bf = s_append_symbol(".bf", 0, COFF_N_UNDEF, 0, COFF_C_FCN, &bf_index);

@@ -73,8 +73,8 @@ coff_symentry *s_append_entry(uint32_t *index = nullptr);
 // Appends a symbol entry with these fields and no auxiliary entry.
 coff_syment *s_append_symbol(const char *name, uint32_t value, int16_t scnum, uint32_t type, uint8_t sclass,
                              uint32_t *index = nullptr);
-// Appends an auxiliary entry to sym, which must be the last entry, and
-// counts it in sym's n_numaux.
+// Appends an auxiliary entry to sym, the newest symbol entry, which must have
+// fewer than MAX_NUMAUX, and counts it in sym's n_numaux.
 coff_auxent *s_append_aux(coff_syment *sym);
 
 void s_set_coff_symbol_name(coff_syment *entry, const char *name);
@@ -93,8 +93,13 @@ void s_insert_var(const sym_record *sym, uint32_t index);
 void s_insert_func(const sym_record *sym, uint32_t index);
 void s_insert_label(const sym_record *sym, uint32_t index);
 
-// References: relocations naming a symbol that has no index yet wait for it.
+// A symbol entry's count of auxiliary entries is one byte.
+constexpr int MAX_NUMAUX = 255;
+
+// References: relocations and call entries naming a symbol that has no
+// index yet wait for it.
 void s_add_reference_reloc(const sym_record *sym, coff_reloc *reloc);
+void s_add_reference_auxcall(const sym_record *sym, coff_auxent *aux);
 void s_patch_references(const sym_record *sym, uint32_t index);
 // Gives every symbol still waited for an external symbol entry.
 void s_populate_external_references();

@@ -31,6 +31,8 @@ namespace {
 constexpr int MAP_BUCKETS = 256;  // the first buckets: the maps grow with the symbols
 
 list_header *cCoffStringList = nullptr;  // char *, private copies, in table order
+// The newest symbol entry; only its auxiliary entries follow it.
+coff_syment *cLastSymbol = nullptr;
 uint32_t cCoffStringOffset = 4;
 
 // The three maps of the symbol table: entries, indices and (in
@@ -40,11 +42,13 @@ struct {
     hash_table *indices;  // symbol -> index
 } cObjSymbolTable;
 
-// A symbol referred to before it had an index, with the relocations that
-// wait for it. Patched records stay in the list with no symbol.
+// A symbol referred to before it had an index, with the relocations and
+// the call entries that wait for it. Patched records stay in the list with
+// no symbol.
 struct pending_reference {
     const sym_record *sym;
-    list_header *relocs;  // coff_reloc *
+    list_header *relocs;    // coff_reloc *
+    list_header *auxcalls;  // coff_auxent *
 };
 
 list_header *cReferenceList = nullptr;  // pending_reference, in order of first reference
@@ -68,7 +72,11 @@ int s_pointer_compare(const void *key, const void *record, int) {
 
 void s_free_string(void *record) { free(*static_cast<char **>(record)); }
 
-void s_free_pending(void *record) { list_free(static_cast<pending_reference *>(record)->relocs, nullptr); }
+void s_free_pair_value_as_list(void *record) {
+    pending_reference *pending = static_cast<pending_reference *>(record);
+    list_free(pending->relocs, nullptr);
+    list_free(pending->auxcalls, nullptr);
+}
 
 void s_free_section(void *record) {
     obj_section *s = static_cast<obj_section *>(record);
@@ -133,13 +141,14 @@ void s_symbols_init() {
     cReferenceHash = s_pointer_map_create();
     if (!cCoffSymbolList || !cCoffStringList || !cSectionList || !cReferenceList) post_error(101);
     cCoffStringOffset = 4;
+    cLastSymbol = nullptr;
 }
 
 void s_symbols_free() {
     list_free(cCoffSymbolList, nullptr);
     list_free(cCoffStringList, s_free_string);
     list_free(cSectionList, s_free_section);
-    list_free(cReferenceList, s_free_pending);
+    list_free(cReferenceList, s_free_pair_value_as_list);
     hash_free(cObjSymbolTable.entries, nullptr);
     hash_free(cObjSymbolTable.indices, nullptr);
     hash_free(cReferenceHash, nullptr);
@@ -148,6 +157,7 @@ void s_symbols_free() {
     cCurrentCodeSection = cCurrentIdataSection = cCurrentUdataSection = nullptr;
     cCurrentRomdataSection = cCurrentFcnOverlaySection = cCurrentTmpdataSection = nullptr;
     cCoffStringOffset = 4;
+    cLastSymbol = nullptr;
 }
 
 // ---- maps keyed by record address ----
@@ -188,11 +198,13 @@ coff_syment *s_append_symbol(const char *name, uint32_t value, int16_t scnum, ui
     sym->n_scnum = scnum;
     sym->n_type = type;
     sym->n_sclass = sclass;
+    cLastSymbol = sym;
     return sym;
 }
 
 coff_auxent *s_append_aux(coff_syment *sym) {
-    KZ_ASSERT(reinterpret_cast<coff_symentry *>(sym) == list_last(cCoffSymbolList));
+    KZ_ASSERT(sym == cLastSymbol && "auxiliary entries follow their symbol");
+    KZ_ASSERT(sym->n_numaux < MAX_NUMAUX && "the count of auxiliary entries is one byte");
     coff_auxent *aux = &s_append_entry()->aux;
     sym->n_numaux++;
     return aux;
@@ -263,19 +275,28 @@ void s_insert_label(const sym_record *sym, uint32_t index) { s_insert_index(sym,
 
 // ---- references ----
 
-void s_add_reference_reloc(const sym_record *sym, coff_reloc *reloc) {
+namespace {
+
+pending_reference *s_add_reference(const sym_record *sym) {
     void **slot = s_pointer_map_find(cReferenceHash, sym);
-    pending_reference *pending;
-    if (slot) {
-        pending = static_cast<pending_reference *>(*slot);
-    } else {
-        pending = s_append<pending_reference>(cReferenceList);
-        pending->sym = sym;
-        pending->relocs = list_create(sizeof(coff_reloc *));
-        if (!pending->relocs) post_error(101);
-        *s_pointer_map_add(cReferenceHash, sym) = pending;
-    }
-    *s_append<coff_reloc *>(pending->relocs) = reloc;
+    if (slot) return static_cast<pending_reference *>(*slot);
+    pending_reference *pending = s_append<pending_reference>(cReferenceList);
+    pending->sym = sym;
+    pending->relocs = list_create(sizeof(coff_reloc *));
+    pending->auxcalls = list_create(sizeof(coff_auxent *));
+    if (!pending->relocs || !pending->auxcalls) post_error(101);
+    *s_pointer_map_add(cReferenceHash, sym) = pending;
+    return pending;
+}
+
+}  // namespace
+
+void s_add_reference_reloc(const sym_record *sym, coff_reloc *reloc) {
+    *s_append<coff_reloc *>(s_add_reference(sym)->relocs) = reloc;
+}
+
+void s_add_reference_auxcall(const sym_record *sym, coff_auxent *aux) {
+    *s_append<coff_auxent *>(s_add_reference(sym)->auxcalls) = aux;
 }
 
 void s_patch_references(const sym_record *sym, uint32_t index) {
@@ -283,8 +304,10 @@ void s_patch_references(const sym_record *sym, uint32_t index) {
     if (!slot) return;
     pending_reference *pending = static_cast<pending_reference *>(*slot);
     for (coff_reloc **r = list_first_t<coff_reloc *>(pending->relocs); r; r = list_next_t(r)) (*r)->r_symndx = index;
-    list_free(pending->relocs, nullptr);
-    pending->relocs = nullptr;
+    for (coff_auxent **a = list_first_t<coff_auxent *>(pending->auxcalls); a; a = list_next_t(a))
+        (*a)->x_call.x_calleendx = index;
+    s_free_pair_value_as_list(pending);
+    pending->relocs = pending->auxcalls = nullptr;
     pending->sym = nullptr;
     hash_delete(cReferenceHash, &sym, nullptr);
 }
@@ -382,7 +405,10 @@ coff_lineno *s_append_lineno(obj_section *section) {
 
 coff_reloc *s_generate_relocation(obj_section *section, uint32_t index, int type, int16_t addend,
                                   const sym_record *sym, int pending) {
-    if (!sym && type != RELOC_STACK_ADJUST) post_error(100, "attempting relocation on NULL symbol");
+    // The stack-usage records of the extended build name no symbol; the
+    // traditional build writes none.
+    if (!sym && (!KZ_EXTENDED_MODE || type != RELOC_STACK_ADJUST))
+        post_error(100, "attempting relocation on NULL symbol");
     coff_reloc *r = s_append<coff_reloc>(section->relocs);
     r->r_vaddr = s_section_offset(section);
     r->r_symndx = index;

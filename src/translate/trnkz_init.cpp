@@ -610,7 +610,9 @@ pcodell_t *ll_pragma(const pragma_record &record, long line, const char *file) {
         return node;
     }
     case TMPDATA_PRAGMA: {
-        sym_record *mark = sym_enter_section(TMPDATA_SCN, record.u.tmpdata.name, 0, 0, 0, 0, 0);
+        // The traditional build keeps every temporary in access RAM.
+        constexpr int access = KZ_EXTENDED_MODE ? 0 : 1;
+        sym_record *mark = sym_enter_section(TMPDATA_SCN, record.u.tmpdata.name, 0, 0, access, 0, 0);
         pcodell_t *node = pcodell_create(I_SECTION, nullptr, nullptr, line, file);
         node->data.section = mark->data.section;
         return node;

@@ -2,10 +2,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "common/assert.h"
 #include "common/alloc.h"
 #include "common/cerror.h"
+#include "compiler/options.h"
 #include "frontend/symtbl.h"
 #include "translate/ptrans.h"
 #include "translate/trnkz.h"
@@ -30,6 +32,8 @@ namespace {
 
 // The parameters of the definition being translated, newest first.
 sym_list_entry *s_param_list = nullptr;
+// The definition being translated returns an incomplete structure (1165).
+bool s_result_refused = false;
 int s_static_activation_records_flag = 0;
 
 #if KZ_EXTENDED_MODE
@@ -59,30 +63,40 @@ type_record *s_adjust_parameter_type(type_record *type) {
     return type;
 }
 
+// The class a declaration takes. In the extended build locals without one
+// are auto and parameters always are; in the traditional build locals take
+// the command line's default, and a parameter, which cannot share an
+// activation record, is static where overlay is asked for.
 int s_process_sclass(const char *name, const type_record *type, int sclass, int proto, bool is_param,
                      bool file_scope) {
     bool function = trn_is_function(type);
+#if KZ_EXTENDED_MODE
     if (sclass == NO_SCLASS && !file_scope && !function) sclass = AUTO;
-    if (is_param) {
-        if (sclass == STATIC) {
-            if (proto) post_error(2101, name);
-            sclass = AUTO;
-        } else if (sclass == OVERLAY) {
-            if (proto) post_error(2100, name);
-            sclass = AUTO;
-        }
+    if (is_param && (sclass == STATIC || sclass == OVERLAY)) {
+        if (proto) post_error(sclass == STATIC ? 2101 : 2100, name);
+        sclass = AUTO;
     }
-    if (!file_scope && function && sclass == STATIC) {
+#else
+    (void)proto;
+    if (sclass == NO_SCLASS && !file_scope && !function) {
+        sclass = default_local_storage_class;
+        if (is_param && sclass == OVERLAY) sclass = STATIC;
+    }
+    if (is_param && sclass == OVERLAY) {
+        post_error(2071, name);
+        sclass = STATIC;
+    }
+#endif
+    if (!file_scope && !function) return sclass;
+    if (!file_scope && sclass == STATIC) {
         post_error(2072, name);
         sclass = NO_SCLASS;
     }
-    if (file_scope || function) {
-        if (sclass == AUTO) {
-            post_error(2072, name);
-            sclass = NO_SCLASS;
-        }
-        if (function && sclass == NO_SCLASS) sclass = EXTERN;
+    if (sclass == AUTO) {
+        post_error(2072, name);
+        sclass = NO_SCLASS;
     }
+    if (function && sclass == NO_SCLASS) sclass = EXTERN;
     return sclass;
 }
 
@@ -116,6 +130,20 @@ bool s_check_redeclaration(const char *name, int linkage, const sym_record *prio
     }
 }
 
+#if !KZ_EXTENDED_MODE
+bool s_is_static_param(const type_param *p) { return p->sclass == STATIC || p->sclass == OVERLAY; }
+
+// Callers store a static parameter's argument at its alias and push an
+// automatic one: two declarations of a function must agree on which is
+// which.
+bool s_same_parameter_storage(const type_record *a, const type_record *b) {
+    const type_param *p = a->data.funct.params, *q = b->data.funct.params;
+    for (; p && q; p = p->next, q = q->next)
+        if (s_is_static_param(p) != s_is_static_param(q)) return false;
+    return true;
+}
+#endif
+
 void s_process_redeclaration(sym_record *prior, type_record *type, int linkage, int sclass, long line,
                              const char *file) {
     type_record *old = prior->data.var.type;
@@ -133,6 +161,11 @@ void s_process_redeclaration(sym_record *prior, type_record *type, int linkage, 
     // A later prototype completes an earlier declaration without one. A
     // second declaration without a prototype leaves the function
     // unprototyped, so that calls with arguments stay allowed.
+#if !KZ_EXTENDED_MODE
+    if (old->kind == FUNCTION_TYPE && type->kind == FUNCTION_TYPE && old->is_prototyped && type->is_prototyped &&
+        !s_same_parameter_storage(old, type))
+        post_error(1109, prior->name);
+#endif
     if (old->kind == FUNCTION_TYPE && type->kind == FUNCTION_TYPE && !old->is_prototyped && type->is_prototyped) {
         old->is_prototyped = 1;
         old->data.funct.params = type->data.funct.params;
@@ -144,6 +177,7 @@ void s_process_redeclaration(sym_record *prior, type_record *type, int linkage, 
 }
 
 // The error checks of a declaration; false when one of them failed.
+#if KZ_EXTENDED_MODE
 bool s_process_declaration(sym_record *sym, int declared_location, bool is_param, bool file_scope) {
     bool ok = true;
     type_record *type = sym->data.var.type;
@@ -171,30 +205,122 @@ bool s_process_declaration(sym_record *sym, int declared_location, bool is_param
     }
     return ok;
 }
+#else
+bool s_process_declaration(sym_record *sym, int declared_location, bool is_param, bool file_scope) {
+    bool ok = true;
+    const type_record *type = sym->data.var.type;
+    int sclass = sym->data.var.sclass;
+    bool function = trn_is_function(type);
+    if (function && sclass == OVERLAY) {
+        post_error(1506, sym->name);
+        ok = false;
+    }
+    if (is_param && sclass == EXTERN) {
+        post_error(1509, sym->name);
+        ok = false;
+    }
+    // An activation record lies in banked RAM.
+    if (!function && sclass == OVERLAY && type->range == NEAR_RANGE) {
+        post_error(1507, sym->name);
+        ok = false;
+    }
+    if (is_param && declared_location == ROM_LOC) {
+        post_error(1173, sym->name);
+        ok = false;
+    }
+    if (file_scope) return ok;
+    if (!function && type->location == ROM_LOC && sclass != STATIC) {
+        post_error(1174, sym->name);
+        ok = false;
+    }
+    if (!function && sclass == OVERLAY) {
+        KZ_ASSERT(s_current_function != nullptr && "an overlay local outside a function");
+        s_current_function->has_overlay_locals = 1;
+    }
+    return ok;
+}
+
+// The symbol that names a static parameter's address for every caller:
+// "__<function>:<number>", made once in the file scope.
+sym_record *s_declare_param_alias(sym_record *function, type_record *type, int sclass, int number, long line,
+                                  const char *file) {
+    std::string name = std::string("__") + function->name + ":" + std::to_string(number);
+    sym_record *alias = sym_lookup_sym(name.c_str(), 2);
+    if (alias) return alias;
+    alias = sym_create_symbol(name.c_str(), type, function->linkage, sclass);
+    alias->is_alias = 1;
+    sym_declare_symbol(alias, 1, line, file);
+    return alias;
+}
+#endif
 
 // Lays out a parameter; false (after its message) when it does not fit.
-bool s_process_parameter(sym_record *sym, int proto) {
+#if KZ_EXTENDED_MODE
+bool s_process_parameter(sym_record *sym, int proto, long line, const char *file) {
+    (void)line;
+    (void)file;
     KZ_ASSERT(sym->data.var.sclass == AUTO);
     sym->is_proto_param = proto ? 1 : 0;
     sym->data.var.type = s_adjust_parameter_type(sym->data.var.type);
     sCurParamNumber++;
-#if KZ_EXTENDED_MODE
     // Offsets are given when the body begins.
     if (!proto) sym_list_push(&s_param_list, sym);
     return true;
+}
 #else
-    // Below the saved frame pointer, the first parameter nearest to it.
+bool s_process_parameter(sym_record *sym, int proto, long line, const char *file) {
+    sym->is_proto_param = proto ? 1 : 0;
+    sym->data.var.type = s_adjust_parameter_type(sym->data.var.type);
+    int sclass = sym->data.var.sclass;
+    KZ_ASSERT(sclass >= STATIC && "storage class of a parameter");
+    int number = sCurParamNumber++;
     if (proto) return true;
+    if (sclass == STATIC || sclass == OVERLAY) {
+        // Callers store the argument at the alias, which names this
+        // parameter's own address.
+        if (!sym->alias)
+            sym->alias = s_declare_param_alias(s_current_function, sym->data.var.type, sclass, number, line, file);
+        return true;
+    }
+    // Below the saved frame pointer, the first parameter nearest to it.
     s_param_frame_size += ll_sizeof_type(sym->data.var.type);
     sym->data.var.offset = -s_param_frame_size - ll_get_frame_pointer_size();
     if (s_param_frame_size <= MAX_FRAME_SIZE) return true;
     post_error(1301);
     return false;
-#endif
 }
+#endif
 
-void s_process_function(sym_record *sym) {
-    sym_list_push(sym->linkage == INTERNAL_LINKAGE ? &sStaticFunctionList : &sNonStaticFunctionList, sym);
+// Keeps the function lists; in the traditional build also gives the static
+// parameters of a function's own type their aliases and refuses them in a
+// pointer to a function. False when the declaration is in error.
+bool s_process_function(sym_record *sym, long line, const char *file) {
+    type_record *type = sym->data.var.type;
+    if (trn_is_function(type))
+        sym_list_push(sym->linkage == INTERNAL_LINKAGE ? &sStaticFunctionList : &sNonStaticFunctionList, sym);
+#if KZ_EXTENDED_MODE
+    (void)line;
+    (void)file;
+    return true;
+#else
+    type_record *function = type;
+    while (function && (function->kind == POINTER_TYPE || function->kind == ARRAY_TYPE)) function = function->next;
+    if (!function || function->kind != FUNCTION_TYPE) return true;
+    bool ok = true;
+    int number = 0;
+    for (type_param *p = function->data.funct.params; p; p = p->next, number++) {
+        KZ_ASSERT(p->sclass >= STATIC && "storage class of a parameter entry");
+        if (p->sclass != STATIC && p->sclass != OVERLAY) continue;
+        if (function != type) {
+            post_error(1175, sym->name);
+            p->sclass = AUTO;
+            ok = false;
+        } else if (!p->alias) {
+            p->alias = s_declare_param_alias(sym, p->type, p->sclass, number, line, file);
+        }
+    }
+    return ok;
+#endif
 }
 
 void s_free_list(sym_list_entry **list) {
@@ -317,7 +443,12 @@ sym_record *trn_begin_function(const char *name, long line, const char *file) {
         function->is_defined = 1;
     // The declarator may have been refused after an error; the body is
     // still translated, against an int result.
-    if (trn_is_function(function->data.var.type) && function->data.var.type->next)
+    // A result of an incomplete structure has no size to return; such a
+    // body is translated against an int result as well, and the function
+    // gets no begin and end marks.
+    const type_record *type = function->data.var.type;
+    s_result_refused = trn_is_function(type) && type->next && trn_check_illegal_tag_reference(type->next);
+    if (trn_is_function(type) && type->next && !s_result_refused)
         sReturnType = type_function_return_type(function->data.var.type);
     else
         sReturnType = type_copy(int_type);
@@ -391,14 +522,17 @@ void trn_check_call_frame(const pcodell_t *call) {
 stmt_entry *trnFunction(sym_record *function, stmt_entry *params, stmt_entry *body, long line, const char *file,
                         long end_line, const char *end_file) {
     stmt_entry *return_label = stmtCreate(ll_label(sReturnLabel, end_line, end_file));
-    stmt_entry *list = stmtCreate(ll_function_begin(function, s_param_frame_size, s_stack_frame_size, line, file));
+    stmt_entry *list = s_result_refused
+                           ? nullptr
+                           : stmtCreate(ll_function_begin(function, s_param_frame_size, s_stack_frame_size, line, file));
     sInFunctionFlag = 0;
     sInFunctionBodyFlag = 0;
     list = trn_stmt_join(list, params);
     list = trn_stmt_join(list, body);
     list = trn_stmt_join(list, return_label);
-    list = trn_stmt_join(
-        list, stmtCreate(ll_function_end(function, s_param_frame_size, s_stack_frame_size, end_line, end_file)));
+    if (!s_result_refused)
+        list = trn_stmt_join(
+            list, stmtCreate(ll_function_end(function, s_param_frame_size, s_stack_frame_size, end_line, end_file)));
     while (sLabelForwardReferenceList) {
         sym_list_entry *e = sLabelForwardReferenceList;
         post_error(1111, e->sym->name, function->name);
@@ -467,9 +601,10 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
         print_symbol(label, name, sym->data.var.type, sym->data.var.sclass, sym->linkage, line, file);
 
     bool ok = s_process_declaration(sym, declared_location, is_param, file_scope);
-    if (trn_is_function(sym->data.var.type)) s_process_function(sym);
+    if (!s_process_function(sym, line, file)) ok = false;
     // A parameter refused as extern is not laid out in the frame.
-    if (is_param && sym->data.var.sclass == AUTO && !s_process_parameter(sym, proto)) ok = false;
+    bool laid_out = KZ_EXTENDED_MODE ? sym->data.var.sclass == AUTO : sym->data.var.sclass >= STATIC;
+    if (is_param && laid_out && !s_process_parameter(sym, proto, line, file)) ok = false;
     return ok ? sym : nullptr;
 }
 
@@ -498,9 +633,31 @@ void *trnDeclareType(type_record *type) {
     return nullptr;
 }
 
+#if !KZ_EXTENDED_MODE
+namespace {
+
+void sPostProcessNonStaticFunctions() {
+    // A function defined in another module defines its aliases there.
+    for (const sym_list_entry *e = sNonStaticFunctionList; e; e = e->next) {
+        const sym_record *function = e->sym;
+        if (function->is_defined || !trn_is_function(function->data.var.type)) continue;
+        for (const type_param *p = function->data.var.type->data.funct.params; p; p = p->next) {
+            if (p->sclass != STATIC && p->sclass != OVERLAY) continue;
+            KZ_ASSERT(p->alias != nullptr && "a static parameter without alias");
+            p->alias->data.var.sclass = EXTERN;
+        }
+    }
+}
+
+}  // namespace
+#endif
+
 stmt_entry *trnPostProcess(stmt_entry *list) {
     sPostProcessInterruptList();
     sPostProcessStaticFunctions();
+#if !KZ_EXTENDED_MODE
+    sPostProcessNonStaticFunctions();
+#endif
     return trn_stmt_join(list, sPostProcessStringLiteralTable());
 }
 
@@ -530,6 +687,7 @@ void trn_decl_reset_for_tests() {
     s_free_list(&sNonStaticFunctionList);
     s_free_list(&s_param_list);
     s_static_activation_records_flag = 0;
+    s_result_refused = false;
 }
 
 }  // namespace kz

@@ -3,6 +3,7 @@
 // arithmetic conversions, casts, sizeof, __builtin_ittype, the comma
 // operator, address-of, indirection, subscripts, member access and calls.
 #include <cstring>
+#include <string>
 #include <unordered_map>
 
 #include "common/assert.h"
@@ -56,6 +57,9 @@ bool s_may_change(const type_record *t) {
 
 // Arrays of data-memory objects are addressed with 16-bit pointers.
 void s_far_data_arrays(type_record *t) {
+    // The traditional build keeps an array's range: a near array lies in
+    // the access bank.
+    if (!KZ_EXTENDED_MODE) return;
     for (type_record *r = t; r; r = r->next) {
         if (!trn_is_array(r)) continue;
         type_record *element = r->next;
@@ -359,7 +363,9 @@ pcodell_t *trnReference(pcodell_t *tree, long line, const char *file) {
     type_record *target = type_copy(xt);
     pcodell_t *r = ll_reference(tree, xt->location, xt->range);
     type_record *p = trn_pointer_to(target, target->location, target->range);
-    if (target->location == RAM_LOC) {
+    // The extended build reaches every data object far; the traditional one
+    // keeps a near object's range, so that it is reached in the access bank.
+    if (KZ_EXTENDED_MODE && target->location == RAM_LOC) {
         p->range = FAR_RANGE;
         target->range = FAR_RANGE;
     }
@@ -465,6 +471,99 @@ pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, long 
 
 // ==== Calls ===================================================================================
 
+namespace {
+
+// The function a call names; null for a call through a pointer.
+sym_record *s_called_function(const pcodell_t *callee) {
+    if (callee->opcode < I_IDROM16 || callee->opcode > I_IDSTK) return nullptr;
+    sym_record *sym = callee->data.expr.var.sym;
+    // The address of an object cast to a function pointer calls through it.
+    return sym && trn_is_function(sym->data.var.type) ? sym : nullptr;
+}
+
+#if !KZ_EXTENDED_MODE
+bool s_contains_call(const pcodell_t *tree) {
+    if (!tree) return false;
+    if (tree->opcode >= I_CALL && tree->opcode <= I_CALLX) return true;
+    return s_contains_call(tree->left) || s_contains_call(tree->right);
+}
+
+// Whether an argument that calls could overwrite the alias of another
+// argument already stored: some static argument and some other argument
+// that contains a call.
+bool s_aliases_at_risk(const pcodell_t *args) {
+    int calling = 0;
+    bool static_alone = false, static_calling = false;
+    for (const pcodell_t *a = args; a && a->opcode != I_NOP; a = a->left) {
+        bool calls = s_contains_call(a->right);
+        if (calls) calling++;
+        if (a->opcode == I_ARGNOP) (calls ? static_calling : static_alone) = true;
+    }
+    return (static_alone && calling > 0) || (static_calling && calling > 1);
+}
+
+int s_argument_temporary_count = 0;
+
+// An automatic local of the calling function that holds an argument until
+// the aliases are stored.
+sym_record *s_argument_temporary(const type_record *type, long line, const char *file) {
+    type_record *t = type_copy(type);
+    t->is_const = 0;
+    std::string name = "__argtmp_" + std::to_string(s_argument_temporary_count++);
+    sym_record *temp = sym_create_symbol(name.c_str(), t, NO_LINKAGE, AUTO);
+    sym_declare_symbol(temp, 0, line, file);
+    trn_place_auto_local(temp);
+    return temp;
+}
+
+// Arguments are computed from the last to the first, and the chain's head
+// last. When an argument calls, the stores of the static arguments move to
+// the head, just before the call: a value that calls is first kept in a
+// temporary, any other is computed there.
+pcodell_t *s_store_aliases_last(pcodell_t *args, long line, const char *file) {
+    // The temporaries are locals: outside a body no call is translated
+    // for running.
+    if (!trnInFunctionBody() || !s_aliases_at_risk(args)) return args;
+    pcodell_t *late = nullptr;
+    pcodell_t **link = &args;
+    while (*link && (*link)->opcode != I_NOP) {
+        pcodell_t *a = *link;
+        if (a->opcode != I_ARGNOP) {
+            link = &a->left;
+            continue;
+        }
+        pcodell_t *store = a->right;
+        if (store->opcode < I_MOV8 || store->opcode > I_MOVX) {
+            link = &a->left;  // refused with its message
+            continue;
+        }
+        if (s_contains_call(store->right)) {
+            pcodell_t *value = store->right;
+            sym_record *keep = s_argument_temporary(store->left->type, line, file);
+            store->right = trnLvalueToRvalue(trnIdent(keep->name, 1, 0, line, file), line, file);
+            a->right = trnAssign(trnIdent(keep->name, 1, 0, line, file), value, 0, line, file);
+            link = &a->left;
+            pcodell_t *moved = ll_arg(store, 1, line, file);
+            moved->left = late;
+            late = moved;
+        } else {
+            *link = a->left;
+            a->left = late;
+            late = a;
+        }
+    }
+    while (late) {
+        pcodell_t *next = late->left;
+        late->left = args;
+        args = late;
+        late = next;
+    }
+    return args;
+}
+#endif
+
+}  // namespace
+
 pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, long line, const char *file) {
     const type_record *t = callee->type;
     if (!trn_is_pointer(t) || !trn_is_function(t->next)) {
@@ -479,6 +578,10 @@ pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, long line, const char *f
         return callee;
     }
     type_record *ret = type_copy(function->next);
+#if !KZ_EXTENDED_MODE
+    args = s_store_aliases_last(args, line, file);
+#endif
+    sym_add_call(s_current_function, s_called_function(callee));
     pcodell_t *r = ll_call(callee, args, line, file);
     r->type = ret;
     trn_check_call_frame(r);
@@ -526,6 +629,15 @@ pcodell_t *trnArg(pcodell_t *argument, const type_param *parameter, const pcodel
             }
         }
         if (is_type_scalar(pt)) argument = trnCast(argument, pt, line, file);
+#if !KZ_EXTENDED_MODE
+        // A static parameter is reached through its alias: nothing is
+        // pushed for it.
+        if (parameter->sclass == STATIC || parameter->sclass == OVERLAY) {
+            KZ_ASSERT(parameter->alias != nullptr && "a static parameter without alias");
+            pcodell_t *alias = trnIdent(parameter->alias->name, 1, 0, line, file);
+            return ll_arg(trnAssign(alias, argument, 0, line, file), 1, line, file);
+        }
+#endif
         return ll_arg(argument, 0, line, file);
     }
 

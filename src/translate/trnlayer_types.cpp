@@ -1,5 +1,6 @@
 // The basic type objects of the module and VoidSym.
 #include "common/assert.h"
+#include "compiler/options.h"
 #include "frontend/symtbl.h"
 #include "translate/ptrans.h"
 #include "translate/trnkz.h"
@@ -25,11 +26,12 @@ type_record *s_basic(int base, bool is_signed, bool is_short, bool is_long) {
 }
 
 // A function type in program memory with the default range returning a
-// copy of ret in far data memory.
+// copy of ret in data memory: far in the extended build, the data default
+// in the traditional one.
 type_record *s_function(const type_record *ret, bool prototyped) {
     type_record *result = type_copy(ret);
     result->location = RAM_LOC;
-    result->range = FAR_RANGE;
+    result->range = extended_mode_build ? FAR_RANGE : trnGetDefaultRange(RAM_LOC);
     type_record *f = type_create();
     f->kind = FUNCTION_TYPE;
     f->location = ROM_LOC;

@@ -1,6 +1,7 @@
 // Operand addressing: the indirect registers of each FSR, the indexed
 // literal-offset form [k] beside the banked and the upper access-bank forms,
-// STATUS as a destination, and the extended-mode FSR instructions.
+// the plain access RAM that the same operands reach without the extended
+// mode, STATUS as a destination, and the extended-mode FSR instructions.
 #include "sim_test_util.h"
 
 using namespace kz;
@@ -67,6 +68,30 @@ TEST(SimAddressing, LiteralOffsetBesideBankedAndUpperAccess) {
          join({fsr(2, 0xFF0), {{WREG, 0x4D}}}), {{0x010, 0x4D}}, 2},
         {"CLRF [k] sets Z", {enc(CLRF, 0x00, 0)}, join({fsr(2, 0x200), {{0x200, 0x80}}}),
          {{0x200, 0x00}, {STATUS, SIM_Z}}, 2},
+    };
+    for (const auto &c : cases) run_state_case(c);
+}
+
+// Without the extended mode the operands that were [k] are the access RAM
+// at 0x00..0x5F, whatever FSR2 holds; the other forms do not change.
+TEST(SimAddressing, NonExtendedModeReadsPlainAccessRam) {
+    const bool OFF = false;
+    const std::vector<state_case> cases = {
+        {"a = 0, f below 0x60 is the byte at f", {enc(ADDWF, 0x05, 1, 0)},
+         join({fsr(2, 0x180), {{WREG, 0x01}, {0x185, 0x41}, {0x005, 0x99}}}),
+         {{0x185, 0x41}, {0x005, 0x9A}}, 2, 1, OFF},
+        {"f = 0x5F is the last low access byte", {enc(MOVWF, 0x5F, 0)},
+         join({fsr(2, 0x180), {{WREG, 0x3C}}}), {{0x05F, 0x3C}, {0x1DF, 0x00}}, 2, 1, OFF},
+        {"f = 0x00 with FSR2 zero too", {enc(MOVF, 0x00, 0, 0)}, {{0x000, 0x77}}, {{WREG, 0x77}}, 2, 1, OFF},
+        {"f = 0x60 is still 0xF60", {enc(MOVWF, 0x60, 0)},
+         join({fsr(2, 0x180), {{WREG, 0x3C}}}), {{0xF60, 0x3C}, {0x060, 0x00}}, 2, 1, OFF},
+        {"a = 1 takes the bank from BSR", {enc(MOVWF, 0x05, 1)},
+         join({fsr(2, 0x180), {{BSR, 3}, {WREG, 0x3C}}}), {{0x305, 0x3C}, {0x005, 0x00}}, 2, 1, OFF},
+        {"bit operations", {enc(BSF, 0x02, 3, 0)}, fsr(2, 0x180), {{0x002, 0x08}, {0x182, 0x00}}, 2, 1, OFF},
+        {"skips test the byte at f", {enc(TSTFSZ, 0x01, 0), 0x0000},
+         join({fsr(2, 0x180), {{0x001, 0x00}, {0x181, 0x07}}}), {}, 4, 1, OFF},
+        {"PLUSW2 still indexes FSR2 by W", {enc(MOVWF, acc("PLUSW2"), 0)},
+         join({fsr(2, 0x200), {{WREG, 0x05}}}), {{0x205, 0x05}}, 2, 1, OFF},
     };
     for (const auto &c : cases) run_state_case(c);
 }

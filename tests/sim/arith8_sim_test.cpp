@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -168,23 +167,7 @@ int b8(int v) { return v & 0xFF; }
 class Arith8Sim : public ::testing::Test {
 protected:
     // Compiles one table's functions with the globals, in one compiler run.
-    // Code that another rule group has not built yet makes the program
-    // fail as a whole; this group's rules must all be there.
-    bool build(const char *functions) {
-        program = harness_build(std::string(globals) + functions);
-        if (program.ok) return true;
-        std::smatch m;
-        static const std::regex not_built(R"(rule (\d+) \(.*\) has no code generator yet)");
-        if (std::regex_search(program.error, m, not_built)) {
-            int rule = std::stoi(m[1]);
-            if (rule < 463 || rule > 756) {
-                skipped = "waits for another group: " + m[0].str();
-                return false;
-            }
-        }
-        ADD_FAILURE() << program.error;
-        return false;
-    }
+    void build(const char *functions) { program = harness_build(std::string(globals) + functions); }
 
     // Runs every row on every combination of edge values.
     void check(const std::vector<row> &rows) {
@@ -227,14 +210,14 @@ protected:
     }
 
     harness_program program;
-    std::string skipped;
 };
 
 const operand arg{ARG}, pointee{POINTEE}, rom{ROM};
 operand global(const char *name) { return {GLOBAL, name}; }
 
 TEST_F(Arith8Sim, AddAndOrXor) {
-    if (!build(add_source)) GTEST_SKIP() << skipped;
+    build(add_source);
+    ASSERT_TRUE(program.ok) << program.error;
     check({
         {"add_ww", {arg, arg}, [](int a, int b) { return a + b; }},
         {"and_ww", {arg, arg}, [](int a, int b) { return a & b; }},
@@ -257,7 +240,8 @@ TEST_F(Arith8Sim, AddAndOrXor) {
 }
 
 TEST_F(Arith8Sim, Subtraction) {
-    if (!build(sub_source)) GTEST_SKIP() << skipped;
+    build(sub_source);
+    ASSERT_TRUE(program.ok) << program.error;
     check({
         {"sub_ww", {arg, arg}, [](int a, int b) { return a - b; }},
         {"ss_sub", {arg, arg}, [](int a, int b) { return s8(a) - s8(b); }},
@@ -278,7 +262,8 @@ TEST_F(Arith8Sim, Subtraction) {
 }
 
 TEST_F(Arith8Sim, Multiplication) {
-    if (!build(mul_source)) GTEST_SKIP() << skipped;
+    build(mul_source);
+    ASSERT_TRUE(program.ok) << program.error;
     check({
         {"umul_ww", {arg, arg}, [](int a, int b) { return a * b; }},
         {"smul_ww", {arg, arg}, [](int a, int b) { return s8(a) * s8(b); }},
@@ -299,7 +284,8 @@ TEST_F(Arith8Sim, Multiplication) {
 }
 
 TEST_F(Arith8Sim, DivisionAndModulusByConstants) {
-    if (!build(div_source)) GTEST_SKIP() << skipped;
+    build(div_source);
+    ASSERT_TRUE(program.ok) << program.error;
     check({
         {"sdiv_1", {arg}, [](int a, int) { return a; }},
         {"sdiv_1_bs", {global("bs")}, [](int a, int) { return a; }},
@@ -325,7 +311,8 @@ TEST_F(Arith8Sim, DivisionAndModulusByConstants) {
 }
 
 TEST_F(Arith8Sim, IncrementsAndDecrements) {
-    if (!build(step_source)) GTEST_SKIP() << skipped;
+    build(step_source);
+    ASSERT_TRUE(program.ok) << program.error;
     auto inc = [](int a) { return a + 1; };
     auto dec = [](int a) { return a - 1; };
     check({
@@ -348,7 +335,8 @@ TEST_F(Arith8Sim, IncrementsAndDecrements) {
 // Results stored by their consumer: the old value left in W, the changed
 // byte itself, a product computed into the destination.
 TEST_F(Arith8Sim, ResultsStored) {
-    if (!build(store_source)) GTEST_SKIP() << skipped;
+    build(store_source);
+    ASSERT_TRUE(program.ok) << program.error;
     auto inc = [](int a) { return a + 1; };
     auto dec = [](int a) { return a - 1; };
     check({
@@ -363,7 +351,8 @@ TEST_F(Arith8Sim, ResultsStored) {
 // A pre-decrement tested for non-zero is tested by the Z flag its DECF
 // leaves; a post-decrement's old value is tested.
 TEST_F(Arith8Sim, DecrementsTestedForZero) {
-    if (!build(ztest_source)) GTEST_SKIP() << skipped;
+    build(ztest_source);
+    ASSERT_TRUE(program.ok) << program.error;
     auto dec = [](int a) { return a - 1; };
     check({
         {"pre_dec_ga_test", {global("ga")}, [](int a, int) { return b8(a - 1) != 0; }, dec},

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -172,17 +171,9 @@ class ArithAssignSim : public testing::TestWithParam<table> {};
 TEST_P(ArithAssignSim, EveryOperatorAgainstC) {
     const width &w = widths[GetParam().width];
     program_text text = s_program(w, GetParam().where);
-    // Some objects behind a pointer, the wide values in the frame and the
-    // bare object left where the front end drops an assignment that
-    // changes nothing are reached through rules of other groups; until
-    // those have their code, such a table cannot be compiled.
     std::string source = text.source;
     for (const std::string &d : text.definitions) source += d;
     harness_program program = harness_build(source);
-    std::smatch m;
-    if (!program.ok && std::regex_search(program.error, m, std::regex(R"(rule (\d+) \(.*\) has no code generator yet)")) &&
-        (std::stoi(m[1]) < 2456 || std::stoi(m[1]) > 2875))
-        GTEST_SKIP() << m.str();
     ASSERT_TRUE(program.ok) << program.error;
     int n = w.bytes;
     for (const function_case &f : text.functions) {

@@ -251,8 +251,9 @@ namespace {
 // routine, against C's result: 16-bit products of parameters and of
 // globals in either bank with constants whose bytes are 0, 1 or other,
 // powers of two and their negatives; zero-extended bytes doubled, halved
-// and multiplied by a byte constant; (char)(x / 256), also of negative
-// signed values (C divides toward zero); and the 32-bit -1 * x, x * 256 and
+// and multiplied by a byte constant; (char)(x / 256) in banked and access
+// RAM and in the frame, also of negative signed values (C divides toward
+// zero: -1, -255, -257 give 0, 0, -1); and the 32-bit -1 * x, x * 256 and
 // x / 256.
 const int32_t factors16[] = {0, 1, 2, 3, 4, 8, -1, -2, -4, 0x101, 0x100, 0x300, 0xFF, 0x102, 0x7FFF, -0x8000, 1000, -3};
 const uint32_t edges16[] = {0x0000, 0x0001, 0x0002, 0x7FFF, 0x8000, 0x8001, 0xFFFF,
@@ -284,6 +285,8 @@ int zhalf_s(void) { return (int)cb / 2; }
 unsigned int zmul200(void) { return (unsigned int)cb * 200; }
 int zmul_s_7(void) { return (int)cb * 7; }
 signed char hi_s_b(void) { return (signed char)(gb / 256); }
+signed char hi_s_a(void) { return (signed char)(ga / 256); }
+signed char hi_s_s(int x) { return (signed char)(x / 256); }
 unsigned char hi_u_b(void) { return (unsigned char)(ub / 256); }
 unsigned char hi_u_a(void) { return (unsigned char)(ua / 256); }
 unsigned char hi_u_s(unsigned int x) { return (unsigned char)(x / 256); }
@@ -346,8 +349,11 @@ TEST(ArithWideSim, MultiplicationsAndDivisionsByConstants) {
         harness_write(program, "gb", x, 2);
         harness_write(program, "ub", x, 2);
         harness_write(program, "ua", x, 2);
+        harness_write(program, "ga", x, 2);
         uint32_t quotient = static_cast<uint32_t>(s16(x) / 256) & 0xFF;
         EXPECT_EQ(harness_call(program, "hi_s_b", {}, 1).value, quotient) << "hi_s_b " << s16(x);
+        EXPECT_EQ(harness_call(program, "hi_s_a", {}, 1).value, quotient) << "hi_s_a " << s16(x);
+        EXPECT_EQ(harness_call(program, "hi_s_s", {arg16(x)}, 1).value, quotient) << "hi_s_s " << s16(x);
         EXPECT_EQ(harness_call(program, "hi_u_b", {}, 1).value, x >> 8) << "hi_u_b " << x;
         EXPECT_EQ(harness_call(program, "hi_u_a", {}, 1).value, x >> 8) << "hi_u_a " << x;
         EXPECT_EQ(harness_call(program, "hi_u_s", {arg16(x)}, 1).value, x >> 8) << "hi_u_s " << x;

@@ -1,7 +1,8 @@
-// Jumps, conditions and truth values on the simulator: if and else, ?:, loops,
-// &&, || and ! with their short-circuit order, the or of bytes tested
-// once, and the values 0 and 1 of conditions assigned to variables of
-// every width in banked and in access RAM. One compiler run per table.
+// Jumps, conditions and truth values on the simulator: if and else, ?:, &&,
+// || and ! over the edge values, and the values 0 and 1 of conditions
+// assigned to variables of every width in banked and in access RAM. One
+// compiler run per table. The short-circuit order, the or of bytes and the
+// loops are C facts in facts/branch.c.
 #include <gtest/gtest.h>
 
 #include "harness.h"
@@ -86,79 +87,6 @@ TEST(BranchSim, IfElseAndShortCircuitConditions) {
         table.push_back({"with_goto", {arg8(a)}, a ? 9u : 0u});
         table.push_back({"not_not", {arg8(a)}, a != 0});
         table.push_back({"not_value", {arg8(a)}, a == 0});
-    }
-    run_calls(program, table);
-}
-
-// The second operand of && and || runs only when the first does not decide:
-// the second operand stores into a global, which otherwise keeps 0x55.
-const char *const order_source = R"(
-unsigned char s;
-unsigned char and_order(unsigned char a, unsigned char b) { s = 0x55; if (a && (s = b)) return 1; return 0; }
-unsigned char or_order(unsigned char a, unsigned char b) { s = 0x55; if (a || (s = b)) return 1; return 0; }
-)";
-
-TEST(BranchSim, TheSecondOperandRunsOnlyWhenTheFirstDoesNotDecide) {
-    harness_program program = harness_build(order_source);
-    ASSERT_TRUE(program.ok) << program.error;
-    for (uint32_t a : {0u, 1u, 0x80u})
-        for (uint32_t b : {0u, 0xFFu}) {
-            harness_result r = harness_call(program, "and_order", {arg8(a), arg8(b)}, 1);
-            ASSERT_TRUE(r.ok) << r.message;
-            EXPECT_EQ(r.value, a && b ? 1u : 0u);
-            EXPECT_EQ(harness_read(program, "s", 1), a ? b : 0x55u) << "&& with " << a;
-            r = harness_call(program, "or_order", {arg8(a), arg8(b)}, 1);
-            ASSERT_TRUE(r.ok) << r.message;
-            EXPECT_EQ(r.value, a || b ? 1u : 0u);
-            EXPECT_EQ(harness_read(program, "s", 1), a ? 0x55u : b) << "|| with " << a;
-        }
-}
-
-// The or of bytes in W: x || y || z of banked bytes tested once; a volatile
-// byte keeps the short-circuit tests, which give the same answer.
-const char *const or_bytes_source = R"(
-unsigned char x, y, z;
-volatile unsigned char v;
-unsigned char any3(void) { if (x || y || z) return 1; return 0; }
-unsigned char any_volatile(void) { if (x || v) return 1; return 0; }
-)";
-
-TEST(BranchSim, OrOfBytes) {
-    harness_program program = harness_build(or_bytes_source);
-    ASSERT_TRUE(program.ok) << program.error;
-    for (uint32_t x : {0u, 1u, 0x80u})
-        for (uint32_t y : {0u, 0xFFu})
-            for (uint32_t z : {0u, 0x7Fu}) {
-                harness_write(program, "x", x, 1);
-                harness_write(program, "y", y, 1);
-                harness_write(program, "z", z, 1);
-                harness_write(program, "v", z, 1);
-                harness_result r = harness_call(program, "any3", {}, 1);
-                ASSERT_TRUE(r.ok) << r.message;
-                EXPECT_EQ(r.value, x || y || z ? 1u : 0u) << x << " " << y << " " << z;
-                r = harness_call(program, "any_volatile", {}, 1);
-                ASSERT_TRUE(r.ok) << r.message;
-                EXPECT_EQ(r.value, x || z ? 1u : 0u) << x << " " << z;
-            }
-}
-
-// Loops: their tests are conditions branched on at every turn.
-const char *const loops_source = R"(
-unsigned char count_while(unsigned char n) { unsigned char i = 0; while (i < n) i = i + 1; return i; }
-unsigned char count_for(unsigned char n) { unsigned char i, s = 0; for (i = 0; i != n; i = i + 1) s = s + 2; return s; }
-unsigned char count_down(signed char n) { unsigned char c = 0; while (n > 0) { n = n - 1; c = c + 1; } return c; }
-unsigned char do_while(unsigned char n) { unsigned char c = 0; do { c = c + 1; } while (c < n); return c; }
-)";
-
-TEST(BranchSim, Loops) {
-    harness_program program = harness_build(loops_source);
-    std::vector<call_case> table;
-    for (uint32_t n : {0u, 1u, 5u, 0x7Fu, 0x80u, 0xFFu}) {
-        table.push_back({"count_while", {arg8(n)}, n});
-        table.push_back({"count_for", {arg8(n)}, (2 * n) & 0xFF});
-        int s = static_cast<int8_t>(n);
-        table.push_back({"count_down", {arg8(n)}, s > 0 ? static_cast<uint32_t>(s) : 0u});
-        table.push_back({"do_while", {arg8(n)}, n > 1 ? n : 1u});
     }
     run_calls(program, table);
 }

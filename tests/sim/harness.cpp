@@ -73,6 +73,19 @@ harness_result s_call(harness_program &program, const std::string &function, con
 
 }  // namespace
 
+const char *harness_compiler_name(harness_compiler compiler) {
+    return compiler == HARNESS_TRADITIONAL ? "traditional" : "extended";
+}
+
+bool harness_compiler_named(const std::string &name, harness_compiler &compiler) {
+    for (harness_compiler c : {HARNESS_EXTENDED, HARNESS_TRADITIONAL})
+        if (name == harness_compiler_name(c)) {
+            compiler = c;
+            return true;
+        }
+    return false;
+}
+
 const std::vector<std::string> &harness_optimization_settings() {
     static const std::vector<std::string> settings = {"-O-",  "-Ob-", "-On-", "-Ow-",  "-Os-",
                                                       "-Ot-", "-Ou-", "-Op-", "-Or-",  "-Od-",
@@ -267,14 +280,16 @@ namespace {
 
 harness_program s_build(const std::string &source, const harness_options &options) {
     harness_program program;
+    program.compiler = options.compiler;
     program.machine = sim_create();
+    sim_set_extended_mode(program.machine, options.compiler == HARNESS_EXTENDED);
     temp_dir dir;
     if (dir.path.empty()) {
         program.error = "cannot create a temporary directory";
         return program;
     }
     std::ofstream(dir.path + "/prog.c") << source;
-    std::vector<std::string> argv = {std::string(KZ_BIN_DIR) + "/tarnkz-extended"};
+    std::vector<std::string> argv = {std::string(KZ_BIN_DIR) + "/tarnkz-" + harness_compiler_name(options.compiler)};
     argv.insert(argv.end(), options.compiler_options.begin(), options.compiler_options.end());
     argv.push_back(dir.path + "/prog.c");
     argv.push_back("-fo");
@@ -291,7 +306,10 @@ harness_program s_build(const std::string &source, const harness_options &option
     }
     std::map<std::string, uint32_t> extra = options.extra_symbols;
     for (const auto &r : sim_sfr_addresses()) extra.insert(r);
-    extra.insert({"__RETVAL0", harness_retval_address});
+    if (options.compiler == HARNESS_EXTENDED)
+        extra.insert({"__RETVAL0", harness_retval_address});
+    else
+        extra.insert(harness_math_symbols().begin(), harness_math_symbols().end());
     extra.insert({"_stack", harness_stack_base});
     std::string error;
     if (!sim_link({dir.path + "/prog.o"}, extra, program.image, error)) {
@@ -332,10 +350,11 @@ harness_result s_call(harness_program &program, const std::string &function, con
     // Each call starts as from start-up code: an empty return stack, whatever
     // a failed call before it left there.
     m.stkptr = 0;
-    // The caller's side of the convention: the arguments pushed through
-    // POSTINC1 in the order the callee's frame expects them (the last C
-    // argument at the lowest address), each low byte first; FSR2 in the
-    // stack's bank.
+    // The caller's side of the convention, the same in both builds: the
+    // arguments pushed through POSTINC1 in the order the callee's frame
+    // expects them (the last C argument at the lowest address, so the first
+    // lies nearest the frame pointer the callee saves above them), each low
+    // byte first; FSR2 in the stack's bank.
     uint32_t at = harness_stack_base;
     int arg_bytes = 0;
     for (const harness_arg &a : args) arg_bytes += a.bytes;
@@ -365,7 +384,11 @@ harness_result s_call(harness_program &program, const std::string &function, con
     case 1: result.value = sim_w(m); break;
     case 2: result.value = sim_prod(m); break;
     case 3:
-    case 4: result.value = sim_read_data_n(m, harness_retval_address, result_bytes); break;
+    case 4:
+        result.value = sim_read_data_n(
+            m, program.compiler == HARNESS_EXTENDED ? harness_retval_address : harness_math_a(result_bytes),
+            result_bytes);
+        break;
     default:
         for (int i = 0; i < result_bytes; i++) result.bytes.push_back(sim_read_data(m, sim_fsr(m, 0) + i));
         break;

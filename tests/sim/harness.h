@@ -1,8 +1,9 @@
 // The harness that runs compiled C on the simulator: compile a C source text
-// with the extended-mode compiler for its default device, link the object
-// with the test linker, load it, and call its functions by name with
-// arguments as a caller in the extended mode passes them, reading the result
-// from the return registers. Test code only. tests/sim/README.md describes it.
+// with the extended-mode or the traditional compiler for its default device,
+// link the object with the test linker, load it, and call its functions by
+// name with arguments as a caller of that build passes them, reading the
+// result from the build's return registers. Test code only.
+// tests/sim/README.md describes it.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,50 @@ namespace kz {
 constexpr uint32_t harness_stack_base = 0xD00;
 constexpr uint32_t harness_retval_address = 0xE00;
 
+// The compiler a program is built with; it decides the calling convention
+// and the simulator's mode (the traditional build runs without the
+// extended instruction mode).
+enum harness_compiler { HARNESS_EXTENDED, HARNESS_TRADITIONAL };
+// "extended" or "traditional"; harness_compiler_named takes the same names
+// and returns false for any other.
+const char *harness_compiler_name(harness_compiler compiler);
+bool harness_compiler_named(const std::string &name, harness_compiler &compiler);
+
+// The math-library bytes of the traditional build, which the runtime library
+// would define in MATH_DATA: the harness gives them addresses in the low
+// access RAM, laid out as the generated code reads them (byte i of an n-byte
+// operand at its base byte + i). From harness_math_base upward: __AARGB7 ..
+// __AARGB0, __AEXP, __BARGB3 .. __BARGB0, __BEXP, __TEMP, __TEMPB0 ..
+// __TEMPB3, __FPFLAGS (also __FPFLAGSbits); __REMB0 .. __REMB3 are the bytes
+// of __AARGB4 .. __AARGB7.
+constexpr uint32_t harness_math_base = 0x010;
+constexpr uint32_t harness_math_size = 20;
+// Byte 0 of an n-byte value in argument A (n 1 to 8: __AARGB<n-1>), in
+// argument B (1 to 4: __BARGB<n-1>) and in the remainder (1 to 4:
+// __REMB<n-1>). A float is the 4 bytes from harness_math_a(3) (__AARGB2)
+// or harness_math_b(3).
+constexpr uint32_t harness_math_a(int bytes) { return harness_math_base + 8 - bytes; }
+constexpr uint32_t harness_math_b(int bytes) { return harness_math_base + 13 - bytes; }
+constexpr uint32_t harness_math_rem(int bytes) { return harness_math_base + 4 - bytes; }
+// Every math-library byte by its symbol name.
+inline const std::map<std::string, uint32_t> &harness_math_symbols() {
+    static const std::map<std::string, uint32_t> symbols = [] {
+        std::map<std::string, uint32_t> s;
+        for (int i = 0; i < 8; i++) s["__AARGB" + std::to_string(i)] = harness_math_a(i + 1);
+        for (int i = 0; i < 4; i++) s["__BARGB" + std::to_string(i)] = harness_math_b(i + 1);
+        for (int i = 0; i < 4; i++) s["__REMB" + std::to_string(i)] = harness_math_rem(i + 1);
+        s["__AEXP"] = harness_math_a(0);
+        s["__BEXP"] = harness_math_b(0);
+        s["__TEMP"] = harness_math_base + 14;
+        for (int i = 0; i < 4; i++) s["__TEMPB" + std::to_string(i)] = harness_math_base + 15 + i;
+        s["__FPFLAGS"] = s["__FPFLAGSbits"] = harness_math_base + 19;
+        return s;
+    }();
+    return symbols;
+}
+
 struct harness_options {
+    harness_compiler compiler = HARNESS_EXTENDED;
     std::vector<std::string> compiler_options;       // before the source name
     std::map<std::string, uint32_t> extra_symbols;   // external symbols the program names
     // Compile at every optimization setting whatever the environment says
@@ -34,6 +78,7 @@ struct harness_options {
 // to call, so globals written or left by one call are seen by the next.
 struct harness_program {
     bool ok = false;
+    harness_compiler compiler = HARNESS_EXTENDED;
     std::string error;   // why it is not ok: the compiler's status and output, or the link or load error
     std::string compiler_output;
     sim_image image;
@@ -91,13 +136,18 @@ struct harness_result {
 };
 
 // Compiles, links and loads. The compiler runs in a fresh temporary
-// directory, removed afterwards.
+// directory, removed afterwards. A traditional program's machine runs
+// without the extended mode, and the math-library bytes are linked at their
+// harness addresses.
 harness_program harness_build(const std::string &source, const harness_options &options = {});
 
 // Calls the function with the arguments in C order and reads a result of
-// result_bytes (0: none; 1 W, 2 PRODH:PRODL, 3 and 4 __RETVAL0; more: an
-// aggregate, for which the caller reserves the room its argument bytes do
-// not give, below them, and which the callee leaves where FSR0 points). The call
+// result_bytes (0: none; 1 W, 2 PRODH:PRODL, 3 and 4 __RETVAL0 in the
+// extended build, the A bytes from __AARGB2 and __AARGB3 in the traditional
+// one; more: an aggregate, for which the caller reserves the room its
+// argument bytes do not give, below them, and which the callee leaves where
+// FSR0 points). Both builds push the arguments upward through FSR1, the
+// last C argument at the lowest address. The call
 // fails when the function does not return within the budget, runs into an
 // undefined word or a return-stack overflow, or leaves FSR1 or FSR2 other
 // than it found them.

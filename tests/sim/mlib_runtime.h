@@ -1,10 +1,14 @@
 // The runtime-library routines that generated code calls for division,
 // remainder, wide multiplication and floating point, given their meaning on
-// the simulator by name: each routine's address is a trap that takes its
-// operands off the software stack as the call sequence left them (left
-// operand on top, right operand under it), computes the result as C defines
-// it for the dialect's widths (floats as 32-bit IEEE single values, by the
-// host) and leaves it where the caller reads it. Test code only.
+// the simulator by name: each routine's address is a trap that computes the
+// result as C defines it for the dialect's widths (floats as 32-bit IEEE
+// single values, by the host) and leaves it where the caller reads it.
+// The extended build's routines take their operands off the software stack
+// as the call sequence left them (left operand on top, right operand under
+// it); the traditional build's (FXD1616S and the like) take them from the
+// math-library bytes at the harness's addresses and leave their results
+// there. These are stand-ins for the tests: the tool chain ships no runtime
+// library. Test code only.
 #pragma once
 
 #include <bit>
@@ -136,6 +140,126 @@ inline std::vector<routine> routines() {
   return r;
 }
 
+// ---- the traditional build's routines, on the math-library bytes ----
+
+// n bytes (up to 8) from data memory, low byte first.
+inline uint64_t read_math(const sim_machine &m, uint32_t at, int n) {
+  uint64_t v = 0;
+  for (int i = n - 1; i >= 0; i--)
+    v = v << 8 | sim_read_data(m, at + i);
+  return v;
+}
+
+inline void write_math(sim_machine &m, uint32_t at, uint64_t v, int n) {
+  for (int i = 0; i < n; i++)
+    sim_write_data(m, at + i, static_cast<uint8_t>(v >> (8 * i)));
+}
+
+inline std::string width_name(int n) {
+  return n == 1 ? "08" : std::to_string(8 * n);
+}
+
+// The division routines FXD<w><w>U and FXD<w><w>S: A / B of n bytes, the
+// quotient into A and the remainder into the remainder bytes, a zero divisor
+// giving 0 for both. The remainder-sign contract of the signed routines: the
+// generated code negates the remainder after the call when the divisor is
+// negative, so the routine leaves C's remainder (the dividend's sign) for a
+// non-negative divisor and its negation for a negative one.
+inline void traditional_divide(sim_machine &m, int n, bool is_signed) {
+  uint32_t x = static_cast<uint32_t>(read_math(m, harness_math_a(n), n));
+  uint32_t y = static_cast<uint32_t>(read_math(m, harness_math_b(n), n));
+  uint32_t quotient = divide(x, y, n, is_signed, false);
+  uint32_t remainder = divide(x, y, n, is_signed, true);
+  if (is_signed && sign_extend(y, n) < 0)
+    remainder = 0u - remainder;
+  write_math(m, harness_math_a(n), quotient, n);
+  write_math(m, harness_math_rem(n), remainder, n);
+}
+
+// The multiplication routines: A x B of n bytes, the 2n-byte product into A
+// (from __AARGB<2n-1>); the signed ones multiply the sign-extended values.
+inline void traditional_multiply(sim_machine &m, int n, bool is_signed) {
+  uint64_t x = read_math(m, harness_math_a(n), n);
+  uint64_t y = read_math(m, harness_math_b(n), n);
+  uint64_t product =
+      is_signed ? static_cast<uint64_t>(sign_extend(static_cast<uint32_t>(x), n) *
+                                        sign_extend(static_cast<uint32_t>(y), n))
+                : x * y;
+  write_math(m, harness_math_a(2 * n), product, 2 * n);
+}
+
+inline float float_in(const sim_machine &m, uint32_t at) {
+  return as_float(static_cast<uint32_t>(read_math(m, at, 4)));
+}
+
+inline std::vector<routine> traditional_routines() {
+  std::vector<routine> r;
+  const uint32_t FA = harness_math_a(3), FB = harness_math_b(3);
+  for (int n : {1, 2, 3, 4}) {
+    std::string w = width_name(n);
+    for (bool s : {false, true})
+      r.push_back({"FXD" + w + w + (s ? "S" : "U"),
+                   [n, s](sim_machine &m) { traditional_divide(m, n, s); }});
+  }
+  for (int n : {1, 2, 3, 4}) {
+    std::string w = width_name(n);
+    for (bool s : {false, true})
+      r.push_back({"FXM" + w + w + (s ? "S" : "U"),
+                   [n, s](sim_machine &m) { traditional_multiply(m, n, s); }});
+  }
+  // The one the generated code calls for 32-bit products of either sign:
+  // only the low bytes are kept.
+  r.push_back({"FXM3232", [](sim_machine &m) { traditional_multiply(m, 4, false); }});
+  auto fp = [FA, FB](std::function<float(float, float)> f) {
+    return [f, FA, FB](sim_machine &m) {
+      write_math(m, FA, float_bits(f(float_in(m, FA), float_in(m, FB))), 4);
+    };
+  };
+  r.push_back({"FPA32", fp([](float a, float b) { return a + b; })});
+  r.push_back({"FPS32", fp([](float a, float b) { return a - b; })});
+  r.push_back({"FPM32", fp([](float a, float b) { return a * b; })});
+  r.push_back({"FPD32", fp([](float a, float b) { return a / b; })});
+  // Float to integer, truncated toward zero; one routine serves both
+  // signednesses (the low bytes of the value).
+  for (int n : {4, 3, 2, 1})
+    r.push_back({"INT32" + width_name(n), [n, FA](sim_machine &m) {
+                   double d = std::trunc(static_cast<double>(float_in(m, FA)));
+                   uint32_t v = d < 0 ? static_cast<uint32_t>(static_cast<int64_t>(d))
+                                      : static_cast<uint32_t>(static_cast<uint64_t>(d));
+                   write_math(m, harness_math_a(n), v, n);
+                 }});
+  for (bool s : {true, false})
+    for (int n : {4, 3, 2, 1})
+      r.push_back({"FLO" + width_name(n) + "32" + (s ? "S" : "U"), [n, s, FA](sim_machine &m) {
+                     uint32_t v = static_cast<uint32_t>(read_math(m, harness_math_a(n), n));
+                     float f = s ? static_cast<float>(sign_extend(v, n))
+                                 : static_cast<float>(harness_truncate(v, n));
+                     write_math(m, FA, float_bits(f), 4);
+                   }});
+  auto cmp = [FA, FB](std::function<bool(float, float)> f) {
+    return [f, FA, FB](sim_machine &m) {
+      sim_set_w(m, f(float_in(m, FA), float_in(m, FB)) ? 1 : 0);
+    };
+  };
+  r.push_back({"TALTB32", cmp([](float a, float b) { return a < b; })});
+  r.push_back({"TALEB32", cmp([](float a, float b) { return a <= b; })});
+  r.push_back({"TAGTB32", cmp([](float a, float b) { return a > b; })});
+  r.push_back({"TAGEB32", cmp([](float a, float b) { return a >= b; })});
+  r.push_back({"TAEQB32", cmp([](float a, float b) { return a == b; })});
+  // 1 << W on 16 bits; a count above 15 leaves 0.
+  r.push_back({"pow2x16", [](sim_machine &m) {
+                 unsigned count = sim_w(m);
+                 uint16_t v = count < 16 ? static_cast<uint16_t>(1u << count) : 0;
+                 sim_write_data(m, sim_sfr_addresses().at("PRODL"), static_cast<uint8_t>(v));
+                 sim_write_data(m, sim_sfr_addresses().at("PRODH"), static_cast<uint8_t>(v >> 8));
+               }});
+  return r;
+}
+
+inline std::vector<routine> routines_of(harness_compiler compiler) {
+  return compiler == HARNESS_TRADITIONAL ? traditional_routines() : routines();
+}
+
 inline uint32_t address_of(size_t i) {
   return sim_default_program_size() - 0x400 + 4 * static_cast<uint32_t>(i);
 }
@@ -143,27 +267,28 @@ inline uint32_t address_of(size_t i) {
 } // namespace mlib_detail
 
 // The routines' symbols, for harness_options::extra_symbols.
-inline std::map<std::string, uint32_t> mlib_symbols() {
+inline std::map<std::string, uint32_t> mlib_symbols(harness_compiler compiler = HARNESS_EXTENDED) {
   std::map<std::string, uint32_t> s;
-  auto r = mlib_detail::routines();
+  auto r = mlib_detail::routines_of(compiler);
   for (size_t i = 0; i < r.size(); i++)
     s[r[i].name] = mlib_detail::address_of(i);
   return s;
 }
 
-// The traps on the program and on each of its other optimization builds.
+// The traps of the program's build on the program and on each of its other
+// optimization builds.
 inline void mlib_install(harness_program &program) {
-  auto r = mlib_detail::routines();
+  auto r = mlib_detail::routines_of(program.compiler);
   for (size_t i = 0; i < r.size(); i++)
     sim_set_trap(program.machine, mlib_detail::address_of(i), r[i].fn);
   for (auto &v : program.variants)
     mlib_install(v);
 }
 
-// A program built with the routines linked in and trapped.
-inline harness_program mlib_build(const std::string &source) {
-  harness_options options;
-  options.extra_symbols = mlib_symbols();
+// A program built with the routines of its compiler linked in and trapped.
+inline harness_program mlib_build(const std::string &source, harness_options options = {}) {
+  for (const auto &[name, address] : mlib_symbols(options.compiler))
+    options.extra_symbols.emplace(name, address);
   harness_program program = harness_build(source, options);
   if (program.ok)
     mlib_install(program);

@@ -124,6 +124,37 @@ TEST(SimRun, FailuresNameTheAddressAndTheWord) {
     }
 }
 
+// Without the extended mode each extended instruction fails the run where
+// it stands and changes nothing: no FSR moves, no call or return happens.
+TEST(SimRun, ExtendedInstructionsFailWithoutTheExtendedMode) {
+    const struct {
+        const char *mnemonic;
+        std::vector<uint16_t> words;
+    } rows[] = {
+        {"ADDFSR", {enc(ADDFSR, 1, 4)}},    {"SUBFSR", {enc(SUBFSR, 2, 1)}},
+        {"ADDULNK", {enc(ADDULNK, 3)}},     {"SUBULNK", {enc(SUBULNK, 3)}},
+        {"PUSHL", {enc(PUSHL, 0x42)}},      {"MOVSF", movsf(3, 0x234)},
+        {"MOVSS", movss(1, 4)},             {"CALLW", {enc(CALLW)}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.mnemonic);
+        sim_machine m = machine_with(code({{enc(MOVLW, 0x10)}, row.words, {enc(RETURN, 0)}}));
+        sim_set_extended_mode(m, false);
+        sim_set_fsr(m, 1, 0x120);
+        sim_set_fsr(m, 2, 0x180);
+        sim_result r = sim_call(m, CODE, 100);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message.rfind("extended instruction in the non-extended mode at 0x000102 (word 0x", 0), 0u)
+            << r.message;
+        EXPECT_NE(r.message.find(row.mnemonic), std::string::npos) << r.message;
+        EXPECT_EQ(r.pc, CODE + 2);
+        EXPECT_EQ(sim_fsr(m, 1), 0x120);
+        EXPECT_EQ(sim_fsr(m, 2), 0x180);
+        EXPECT_EQ(sim_read_data(m, 0x180), 0);
+        EXPECT_EQ(sim_stack_depth(m), 1) << "only the call's own return address";
+    }
+}
+
 TEST(SimRun, TrapRunsInPlaceOfTheRoutineAndReturns) {
     // The caller passes W to a routine at 0x400 that only the trap gives a
     // meaning: it doubles W. The trap counts as one step.

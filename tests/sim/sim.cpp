@@ -57,6 +57,8 @@ sim_machine sim_create(uint32_t program_size) {
     return m;
 }
 
+void sim_set_extended_mode(sim_machine &m, bool on) { m.extended_mode = on; }
+
 sim_result sim_load(sim_machine &m, const sim_image &image) {
     for (const auto &[address, byte] : image.program) {
         if (address < m.program.size() || address >= sim_config_base) continue;

@@ -1,5 +1,6 @@
 // An instruction-level simulator of the kz instruction set, in the extended
-// instruction mode, for the tests of generated code: load a linked image,
+// instruction mode or without it, for the tests of generated code: load a
+// linked image,
 // call a function, look at the result. Test code only: nothing here is part
 // of a program. tests/sim/README.md says what it models and what it leaves
 // out.
@@ -51,6 +52,11 @@ struct sim_machine {
     uint64_t steps;                          // instructions and traps run since creation
     std::map<uint32_t, sim_trap_function> traps;
     std::string fault;                       // set while an instruction fails
+    // The extended instruction mode: an access operand below 0x60 is the
+    // byte at FSR2 + f and the extended instructions run. Without it such
+    // an operand is plain access RAM and an extended instruction fails the
+    // run.
+    bool extended_mode = true;
 };
 
 // How a run (or a load) ended. A failure's message names the address and the
@@ -63,8 +69,9 @@ struct sim_result {
 };
 
 // A machine with all data memory, registers and program memory zero and an
-// empty return stack.
+// empty return stack, in the extended instruction mode.
 sim_machine sim_create(uint32_t program_size = sim_default_program_size());
+void sim_set_extended_mode(sim_machine &m, bool on);
 
 // Places the image's program bytes (code and program-memory data below the
 // program size, configuration bytes from sim_config_base on) and its initial

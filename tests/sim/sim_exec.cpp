@@ -248,10 +248,24 @@ uint32_t s_frame_address(sim_machine &m, unsigned offset) {
     return (sim_fsr_value(m, 2) + offset) & (sim_data_size - 1);
 }
 
+// The instructions that exist only in the extended mode.
+bool s_is_extended_only(int kind) {
+    switch (kind) {
+    case SIM_ADDFSR: case SIM_SUBFSR: case SIM_ADDULNK: case SIM_SUBULNK: case SIM_PUSHL:
+    case SIM_MOVSF: case SIM_MOVSS: case SIM_CALLW:
+        return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 void sim_execute(sim_machine &m, const sim_insn &in, uint16_t second) {
     const sim_registers &r = sim_regs();
+    if (!m.extended_mode && s_is_extended_only(in.kind)) {
+        m.fault = "extended instruction in the non-extended mode";
+        return;
+    }
     switch (in.kind) {
     case SIM_ADDWF: case SIM_ADDWFC: case SIM_SUBWF: case SIM_SUBWFB: case SIM_SUBFWB:
     case SIM_INCF: case SIM_DECF: case SIM_ANDWF: case SIM_IORWF: case SIM_XORWF:

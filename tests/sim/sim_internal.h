@@ -25,7 +25,8 @@ const sim_registers &sim_regs();
 constexpr uint32_t sim_nowhere = 0xFFFFFFFF;
 
 // The data address of file operand f: a = 0 is the access bank, whose part
-// below 0x60 is the literal-offset byte FSR2 + f; a = 1 the bank in BSR.
+// below 0x60 is, in the extended mode, the literal-offset byte FSR2 + f and
+// otherwise the access RAM at f; a = 1 the bank in BSR.
 uint32_t sim_file_address(const sim_machine &m, uint16_t f, uint16_t a);
 // The byte an operand at this data address reaches: for the indirect
 // registers the byte their FSR points at, with the FSR's pre- or

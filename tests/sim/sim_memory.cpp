@@ -155,8 +155,8 @@ void sim_set_fsr_value(sim_machine &m, int n, uint32_t value) {
 
 uint32_t sim_file_address(const sim_machine &m, uint16_t f, uint16_t a) {
     if (a) return (static_cast<uint32_t>(m.data[sim_regs().bsr] & 0x0F) << 8) | f;
-    if (f < 0x60) return (sim_fsr_value(m, 2) + f) & (sim_data_size - 1);
-    return 0xF00u | f;
+    if (f >= 0x60) return 0xF00u | f;
+    return m.extended_mode ? (sim_fsr_value(m, 2) + f) & (sim_data_size - 1) : f;
 }
 
 uint32_t sim_resolve(sim_machine &m, uint32_t address) {

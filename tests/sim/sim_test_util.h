@@ -93,11 +93,13 @@ struct state_case {
     bytes after;
     uint32_t pc_offset;
     int steps = 1;
+    bool extended_mode = true;
 };
 
 inline void run_state_case(const state_case &c) {
     SCOPED_TRACE(c.name);
     sim_machine m = machine_with(c.words);
+    sim_set_extended_mode(m, c.extended_mode);
     for (const auto &[address, value] : c.before) sim_write_data(m, address, value);
     for (int i = 0; i < c.steps; i++) {
         sim_result r = sim_step(m);

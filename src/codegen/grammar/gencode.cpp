@@ -80,11 +80,6 @@ static stmt_entry *generate_function(stmt_entry *entry, section_record *section,
 }
 
 void generate_code(stmt_entry *list) {
-#if !KZ_EXTENDED_MODE
-    // The traditional grammar is not built yet: no statement is reduced.
-    (void)list;
-    return;
-#endif
     section_record *section = sym_get_default_code_section();
     char *tmpdata_name = kz_strdup(DEFAULT_TMPDATA);
     tmp_enter_main();

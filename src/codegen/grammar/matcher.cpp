@@ -8,7 +8,9 @@
 
 namespace kz {
 
-void matching::rec(pcodell_t *p, int nt, unsigned local, int32_t c) {
+void matching::rec(pcodell_t *p, int nt, unsigned local, int32_t c, bool refused) {
+    if (c >= MISSING_LEAF_COST) return;
+    if (c > MAX_FITTING_COST) c = refused ? MAX_DERIVATION_COST : MAX_FITTING_COST;
     match_state *s = p->state;
     if (c < s->cost[nt]) {
         s->cost[nt] = static_cast<int16_t>(c);
@@ -23,7 +25,8 @@ void closure(pcodell_t *p, int nt, int32_t c) {
     // the next chain rule of nt is tried.
     for (int i = 0; i < chains.count; i++) {
         const chain_rule &r = chains.rules[i];
-        matching::rec(p, r.target, r.local, c + r.cost);
+        // A chain from a refused capped derivation stays refused.
+        matching::rec(p, r.target, r.local, c + r.cost, c == MAX_DERIVATION_COST);
     }
 }
 

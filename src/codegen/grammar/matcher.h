@@ -12,7 +12,13 @@
 #include <cstdint>
 
 #include "codegen/costs.h"
-#include "codegen/grammar/genkz-main.h"
+// The build's own grammar: each compiler's selector sources are compiled
+// against the header generated from its grammar, which no other target can
+// include.
+#ifndef KZ_GRAMMAR_HEADER
+#error "the matcher is compiled once per grammar, against that grammar's generated header"
+#endif
+#include KZ_GRAMMAR_HEADER
 #include "frontend/symtbl.h"
 #include "translate/pcodell.h"
 #include "translate/trnlayer_stmt.h"
@@ -21,6 +27,17 @@ namespace kz {
 
 // The cost of a nonterminal that has no derivation at a node.
 constexpr int16_t NO_DERIVATION = 0x7fff;
+// The highest cost a derivation is held at: a larger total is kept at this
+// cap rather than dropped, so that a very large tree is still reduced. A
+// rule whose condition failed is held at the cap itself and one whose
+// condition held just below it, so that among capped totals a rule is
+// never chosen for operands its condition refuses while another rule fits.
+constexpr int16_t MAX_DERIVATION_COST = NO_DERIVATION - 1;
+constexpr int16_t MAX_FITTING_COST = MAX_DERIVATION_COST - 1;
+// What a leaf without a derivation adds to a candidate's total: more than
+// any sum of held costs and rule costs, so that such a candidate is told
+// from one that is merely expensive.
+constexpr int32_t MISSING_LEAF_COST = 1 << 24;
 
 struct match_state {
     int16_t cost[KZ_NT_COUNT + 1];   // by nonterminal; entry 0 unused
@@ -93,12 +110,16 @@ template <int R> void not_built(pcodell_t *p);
 // What the generated labellers read and how they record.
 namespace matching {
 
-inline int32_t C(const pcodell_t *n, int nt) { return n->state->cost[nt]; }
+inline int32_t C(const pcodell_t *n, int nt) {
+    int16_t c = n->state->cost[nt];
+    return c == NO_DERIVATION ? MISSING_LEAF_COST : c;
+}
 
-// Records rule `local` of nt at cost c when that is cheaper than what p
-// holds, and then runs nt's closure. Kept out of line: the labellers call it
-// once for each of their rules.
-void rec(pcodell_t *p, int nt, unsigned local, int32_t c);
+// Records rule `local` of nt at cost c (capped at MAX_DERIVATION_COST) when
+// that is cheaper than what p holds, and then runs nt's closure; a total
+// that includes a missing leaf is never recorded. Kept out of line: the
+// labellers call it once for each of their rules.
+void rec(pcodell_t *p, int nt, unsigned local, int32_t c, bool refused = false);
 
 // Node data in the grammar's terms (X.int8, X.cop, ...).
 inline int32_t u8(const pcodell_t *n) { return n->data.expr.cnst.value.value.int8; }
@@ -119,6 +140,13 @@ inline int32_t ncases(const switch_context *s) {
     return n;
 }
 inline int32_t one_case(const pcodell_t *n) { return ncases(sw(n)) == 1; }
+
+// Whether the node's value is of an unsigned integer type.
+inline int32_t is_unsigned(const pcodell_t *n) {
+    const type_record *t = n->type;
+    return t && t->kind == BASIC_TYPE && (t->data.basic.base == BT_CHAR || t->data.basic.base == BT_INT) &&
+           !t->is_signed;
+}
 
 // Bytes of a 16-bit value that are not zero; that are 0x00 or 0xFF.
 inline int32_t nzbytes(int32_t w) { return ((w & 0xFF) != 0) + (((w >> 8) & 0xFF) != 0); }

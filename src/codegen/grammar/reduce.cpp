@@ -1,7 +1,9 @@
 // The reducer; see reduce.h.
 #include "codegen/grammar/reduce.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "codegen/genkz.h"
 #include "codegen/genkztmp.h"
@@ -13,8 +15,26 @@
 
 namespace kz {
 
-attrib_record s_attrib_stack[sATTRIBSTACKSIZE];
+static attrib_record s_initial_stack[sATTRIBSTACKSIZE];
+static long s_attrib_capacity = sATTRIBSTACKSIZE;
+attrib_record *s_attrib_stack = s_initial_stack;
 attrib_record *s_attrib_stack_tos = s_attrib_stack;
+
+// Makes room for records up to index last; the stack doubles and moves, and
+// the top keeps its index. Only exhausted memory stops it.
+static void reserve_records(long last) {
+    if (last < s_attrib_capacity) return;
+    long capacity = s_attrib_capacity;
+    while (capacity <= last) capacity *= 2;
+    long top = s_attrib_stack_tos - s_attrib_stack;
+    auto *grown = static_cast<attrib_record *>(calloc(static_cast<size_t>(capacity), sizeof(attrib_record)));
+    KZ_ASSERT(grown != nullptr);
+    std::copy(s_attrib_stack, s_attrib_stack + s_attrib_capacity, grown);
+    if (s_attrib_stack != s_initial_stack) free(s_attrib_stack);
+    s_attrib_stack = grown;
+    s_attrib_capacity = capacity;
+    s_attrib_stack_tos = s_attrib_stack + top;
+}
 
 // Nesting of reductions, for the indentation of the -x trace.
 static int level = 1;
@@ -50,13 +70,13 @@ void sReduce(pcodell_t *node, int goal) {
         printf("%4ld: <%5d>%*s%s\n", static_cast<long>(node->line), rule, level * 4, "", _string[rule]);
     }
 
-    s_attrib_stack_tos++;
-    level++;
-    attrib_record *k = s_attrib_stack_tos;
     // The rule's own leaf records must lie on the stack before any of its
-    // actions may write them.
-    KZ_ASSERT(s_attrib_stack_tos - s_attrib_stack < sATTRIBSTACKSIZE);
-    KZ_ASSERT(s_attrib_stack_tos + (leaves ? leaves - 1 : 0) - s_attrib_stack < sATTRIBSTACKSIZE);
+    // actions may write them. The stack may move while a leaf is reduced:
+    // the rule's place on it is kept as an index.
+    long k = s_attrib_stack_tos - s_attrib_stack + 1;
+    reserve_records(k + (leaves ? leaves - 1 : 0));
+    s_attrib_stack_tos = s_attrib_stack + k;
+    level++;
 
     pcodell_t *kids[3] = {nullptr, nullptr, nullptr};
     _kids(node, rule, kids);
@@ -64,9 +84,9 @@ void sReduce(pcodell_t *node, int goal) {
     _action_0(rule, node);
     if (leaves > 0) {
         sReduce(kids[0], nts[0]);
-        s_attrib_stack_tos = k;
+        s_attrib_stack_tos = s_attrib_stack + k;
         _action_1(rule, node);
-        s_attrib_stack_tos = k + 1;
+        s_attrib_stack_tos = s_attrib_stack + k + 1;
         for (int i = 1; i < leaves; i++) sReduce(kids[i], nts[i]);
         s_attrib_stack_tos -= leaves;
     }
@@ -94,7 +114,10 @@ void sAllocTempStorage(attrib_record *record, int n) {
 void reduce_reset_for_tests() {
     // A test's records must not reach the next test: one whose rules set no
     // code list would otherwise read the freed list of the one before.
-    for (attrib_record &record : s_attrib_stack) record = attrib_record{};
+    if (s_attrib_stack != s_initial_stack) free(s_attrib_stack);
+    s_attrib_stack = s_initial_stack;
+    s_attrib_capacity = sATTRIBSTACKSIZE;
+    for (attrib_record &record : s_initial_stack) record = attrib_record{};
     s_attrib_stack_tos = s_attrib_stack;
     level = 1;
     s_action_tables[0] = _action_0_tbl;

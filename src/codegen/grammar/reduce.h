@@ -1,6 +1,6 @@
 // The reducer: turns one labelled statement tree into output code by
 // running the chosen rules' actions around the reductions of their leaves.
-// The actions talk through attribute records on one fixed stack: while a
+// The actions talk through attribute records on one stack: while a
 // rule's actions run, s_attrib_stack_tos designates the record of the
 // rule's first leaf, the rule's result record is the entry just below it,
 // and the other leaves' records follow the first, in the left-to-right
@@ -13,9 +13,11 @@
 
 namespace kz {
 
+// The records the stack starts with; it grows (and moves) when a tree needs
+// more, so an action never keeps a record's address across a reduction.
 constexpr int sATTRIBSTACKSIZE = 1024;
 
-extern attrib_record s_attrib_stack[sATTRIBSTACKSIZE];
+extern attrib_record *s_attrib_stack;
 extern attrib_record *s_attrib_stack_tos;
 
 // Reduces the tree rooted at node for the nonterminal goal. The result lands

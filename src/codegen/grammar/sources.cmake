@@ -1,13 +1,17 @@
-# The instruction selector, generated from the code-generation grammar.
+# The instruction selectors, generated from the code-generation grammars.
 #
-# mkgrammar (tools/) reads genkz-main.grm and the files it includes and
-# writes the matcher (labellers, closures, rule tables) and the action
-# tables into ${KZ_GEN}/codegen/grammar. The matcher does not depend on the
-# build mode, so it is compiled once, into kzmatch_extended, which both
-# compiler libraries link, together with the entries of the actions not
-# built yet; the action tables call the mode's action templates and are
-# compiled with each compiler library. The labellers are
-# spread over several files so that they compile in parallel.
+# mkgrammar (tools/) reads a grammar's main file and the files it includes
+# and writes the matcher (labellers, closures, rule tables), the entries of
+# the actions not built yet and the action tables. There are two grammars,
+# one per compiler: genkz-main.grm (extended) and trad-main.grm
+# (traditional, built on the extended one). Each grammar's output lands in a
+# folder of its own, ${KZ_GEN}/<build>/codegen/grammar, which only that
+# build's targets have on their include path, so a source of one build that
+# includes the other grammar's header does not compile. The matcher is
+# compiled into kzmatch_<build>; the engine, the reducer, the code-generation
+# entry and the action templates (KZ_GRAMMAR_BUILD_SOURCES) and the action
+# tables are compiled into the compiler library of the same build. The
+# labellers are spread over several files so that they compile in parallel.
 #
 # The reader of the 16-bit templates' instruction sequences depends on no
 # code-generation state: the generator links it to refuse a malformed
@@ -21,47 +25,69 @@ add_executable(mkgrammar ${CMAKE_SOURCE_DIR}/tools/mkgrammar.cpp)
 target_link_libraries(mkgrammar PRIVATE kzgrammargen)
 set_target_properties(mkgrammar PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
-set(KZ_GRAMMAR_LABELLER_FILES 4)
-set(KZ_GRAMMAR_OUT ${KZ_GEN}/codegen/grammar/genkz-main)
-file(MAKE_DIRECTORY ${KZ_GEN}/codegen/grammar)
-file(GLOB KZ_GRAMMAR_FILES CONFIGURE_DEPENDS ${KZ_SRC}/codegen/grammar/*.grm)
-set(KZ_GRAMMAR_LABELLERS "")
-foreach(i RANGE 1 ${KZ_GRAMMAR_LABELLER_FILES})
-  list(APPEND KZ_GRAMMAR_LABELLERS ${KZ_GRAMMAR_OUT}-label${i}.cpp)
-endforeach()
-add_custom_command(
-  OUTPUT ${KZ_GRAMMAR_OUT}.h ${KZ_GRAMMAR_OUT}-tables.cpp ${KZ_GRAMMAR_LABELLERS} ${KZ_GRAMMAR_OUT}-notbuilt.cpp
-         ${KZ_GRAMMAR_OUT}-actions.cpp
-  COMMAND mkgrammar --operators ${KZ_SRC}/translate/opcodes.def --labellers ${KZ_GRAMMAR_LABELLER_FILES}
-          --out ${KZ_GEN}/codegen/grammar --name genkz-main ${KZ_SRC}/codegen/grammar/genkz-main.grm
-  DEPENDS mkgrammar ${KZ_GRAMMAR_FILES} ${KZ_SRC}/translate/opcodes.def
-  COMMENT "Generating the instruction selector from the grammar"
-  VERBATIM)
-
-add_library(kzmatch_extended STATIC
-  ${KZ_SRC}/codegen/grammar/matcher.cpp ${KZ_SRC}/codegen/costs.cpp
-  ${KZ_GRAMMAR_OUT}.h ${KZ_GRAMMAR_OUT}-tables.cpp ${KZ_GRAMMAR_LABELLERS} ${KZ_GRAMMAR_OUT}-notbuilt.cpp)
-target_include_directories(kzmatch_extended PUBLIC ${KZ_SRC} ${KZ_GEN})
-target_link_libraries(kzmatch_extended PUBLIC kzcommon)
-# Thousands of one-call entries that only stop the compilation gain nothing
-# from optimisation, which would double their compile time; the long
-# straight-line labellers need no variable locations in their debug
-# information, whose tracking would take half of theirs.
-set_source_files_properties(${KZ_GRAMMAR_OUT}-notbuilt.cpp PROPERTIES COMPILE_OPTIONS -O0)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  set_source_files_properties(${KZ_GRAMMAR_LABELLERS} PROPERTIES COMPILE_OPTIONS -fno-var-tracking)
-endif()
-
-# The engine and the action templates join the compiler library.
-file(GLOB KZ_GRAMMAR_SOURCES CONFIGURE_DEPENDS ${KZ_SRC}/codegen/grammar/*.cpp)
-list(REMOVE_ITEM KZ_GRAMMAR_SOURCES ${KZ_SRC}/codegen/grammar/matcher.cpp ${KZ_SRC}/codegen/grammar/sequence.cpp)
+# The cost functions the labellers price rules with.
+add_library(kzcosts STATIC ${KZ_SRC}/codegen/costs.cpp)
+target_include_directories(kzcosts PUBLIC ${KZ_SRC})
 list(REMOVE_ITEM KZ_COMPILER_SOURCES ${KZ_SRC}/codegen/costs.cpp)
-list(APPEND KZ_COMPILER_SOURCES ${KZ_GRAMMAR_SOURCES})
-list(APPEND KZ_COMPILER_GENERATED ${KZ_GRAMMAR_OUT}.h ${KZ_GRAMMAR_OUT}-actions.cpp)
-list(APPEND KZ_COMPILER_LIBRARIES kzmatch_extended kzsequence)
 
-# The grammar as checked data (rule numbers, texts, costs, conditions and
-# the nonterminal table, kept in tests/data/grammar), which the unit tests
-# compare the grammar and the generated matcher with.
+set(KZ_GRAMMAR_LABELLER_FILES 4)
+set(KZ_GRAMMAR_DATA ${CMAKE_SOURCE_DIR}/tests/data/grammar)
+file(GLOB KZ_GRAMMAR_FILES CONFIGURE_DEPENDS ${KZ_SRC}/codegen/grammar/*.grm)
+# The grammar's output once lay where every target could include it.
+file(REMOVE ${KZ_GEN}/codegen/grammar/genkz-main.h)
+
+# kz_grammar(<build> <name> <data> [<base build's name> <base data>]):
+# generates the grammar ${KZ_SRC}/codegen/grammar/<name>.grm, held to the
+# checked table <data> (and its sharing lines to <base data>), and builds
+# kzmatch_<build>; KZ_GRAMMAR_ACTIONS_<build> names its action tables.
+function(kz_grammar build name data)
+  set(dir ${KZ_GEN}/${build}/codegen/grammar)
+  set(out ${dir}/${name})
+  file(MAKE_DIRECTORY ${dir})
+  set(base_args "")
+  set(base_deps "")
+  if(ARGC GREATER 3)
+    set(base_args --base ${KZ_SRC}/codegen/grammar/${ARGV3}.grm --base-data ${KZ_GRAMMAR_DATA}/${ARGV4})
+    set(base_deps ${KZ_GRAMMAR_DATA}/${ARGV4})
+  endif()
+  set(labellers "")
+  foreach(i RANGE 1 ${KZ_GRAMMAR_LABELLER_FILES})
+    list(APPEND labellers ${out}-label${i}.cpp)
+  endforeach()
+  add_custom_command(
+    OUTPUT ${out}.h ${out}-tables.cpp ${labellers} ${out}-notbuilt.cpp ${out}-actions.cpp
+    COMMAND mkgrammar --operators ${KZ_SRC}/translate/opcodes.def --labellers ${KZ_GRAMMAR_LABELLER_FILES}
+            --data ${KZ_GRAMMAR_DATA}/${data} ${base_args}
+            --out ${dir} --name ${name} ${KZ_SRC}/codegen/grammar/${name}.grm
+    DEPENDS mkgrammar ${KZ_GRAMMAR_FILES} ${KZ_SRC}/translate/opcodes.def ${KZ_GRAMMAR_DATA}/${data} ${base_deps}
+    COMMENT "Generating the ${build} instruction selector from its grammar"
+    VERBATIM)
+  add_library(kzmatch_${build} STATIC
+    ${KZ_SRC}/codegen/grammar/matcher.cpp ${out}.h ${out}-tables.cpp ${labellers} ${out}-notbuilt.cpp)
+  target_include_directories(kzmatch_${build} PUBLIC ${KZ_SRC} ${KZ_GEN} ${KZ_GEN}/${build})
+  target_compile_definitions(kzmatch_${build} PUBLIC KZ_GRAMMAR_HEADER="codegen/grammar/${name}.h")
+  target_link_libraries(kzmatch_${build} PUBLIC kzcosts kzcommon)
+  # Thousands of one-call entries that only stop the compilation gain nothing
+  # from optimisation, which would double their compile time; the long
+  # straight-line labellers need no variable locations in their debug
+  # information, whose tracking would take half of theirs.
+  set_source_files_properties(${out}-notbuilt.cpp PROPERTIES COMPILE_OPTIONS -O0)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set_source_files_properties(${labellers} PROPERTIES COMPILE_OPTIONS -fno-var-tracking)
+  endif()
+  set(KZ_GRAMMAR_ACTIONS_${build} ${out}.h ${out}-actions.cpp PARENT_SCOPE)
+endfunction()
+
+kz_grammar(extended genkz-main extended-rules.tsv)
+kz_grammar(traditional trad-main traditional-rules.tsv genkz-main extended-rules.tsv)
+
+# The engine and the action templates join each compiler library.
+file(GLOB KZ_GRAMMAR_BUILD_SOURCES CONFIGURE_DEPENDS ${KZ_SRC}/codegen/grammar/*.cpp)
+list(REMOVE_ITEM KZ_GRAMMAR_BUILD_SOURCES ${KZ_SRC}/codegen/grammar/matcher.cpp ${KZ_SRC}/codegen/grammar/sequence.cpp)
+list(APPEND KZ_COMPILER_LIBRARIES kzsequence)
+
+# The grammars as checked data (rule numbers, texts, costs, conditions and
+# the nonterminal tables, kept in tests/data/grammar), which the unit tests
+# compare the grammars and the generated matchers with.
 add_library(kz_grammar_data INTERFACE)
-target_compile_definitions(kz_grammar_data INTERFACE KZ_GRAMMAR_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data/grammar")
+target_compile_definitions(kz_grammar_data INTERFACE KZ_GRAMMAR_DATA_DIR="${KZ_GRAMMAR_DATA}")

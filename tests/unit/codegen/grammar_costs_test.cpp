@@ -8,7 +8,10 @@
 // node data that meets the condition and for data that fails it; costs
 // computed from node data for several values. The rule recorded for every
 // nonterminal must account for its cost, and the rules that never win at
-// such a tree are a known few.
+// such a tree are a known few. The test runs in both builds, each on its own
+// grammar. Where the grammar's condition of a rule is not the data's, the
+// rule is listed below with its reason and checked with the grammar's
+// condition.
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -211,6 +214,10 @@ int64_t call(const term &t, const pcodell_t *p) {
     if (f == "ncases") return cases_of(at(p, t.args[0].args[0].name)->data.sw.context);
     if (f == "one_case") return cases_of(at(p, t.args[0].name)->data.sw.context) == 1;
     if (f == "is_volatile") return at(p, t.args[0].args[0].name)->data.expr.var.sym->data.var.type->is_volatile;
+    if (f == "is_unsigned") {
+        const type_record *type = at(p, t.args[0].name)->type;
+        return type && !type->is_signed;
+    }
     int64_t a = eval(t.args[0], p);
     if (f == "log2") return power_of_two(a);
     if (f == "count_set_bits") {
@@ -280,6 +287,31 @@ void leaf_places(const pattern &p, const std::string &path, checked_rule &r) {
     for (size_t k = 0; k < p.kids.size(); k++) leaf_places(p.kids[k], path + (k ? "R" : "L"), r);
 }
 
+// The rules whose condition in the grammar is not the data's, each with the
+// data's condition (so that a change of the data is noticed), the grammar's
+// and the reason.
+struct amended_condition {
+    const char *grammar_name;
+    int rule;
+    const char *data, *grammar, *reason;
+};
+const char *const high_byte_reason = "the high byte in place is C's quotient only of a dividend that is not negative";
+const amended_condition amended_conditions[] = {
+    {"extended", 1194, "LR.int16==256", "LR.int16==256&&is_unsigned(LL)", high_byte_reason},
+    {"extended", 1195, "LR.int16==256", "LR.int16==256&&is_unsigned(LL)", high_byte_reason},
+    {"traditional", 1152, "LR.int16==0x100", "LR.int16==0x100&&is_unsigned(LL)", high_byte_reason},
+};
+
+// The condition the grammar gives a rule of the data.
+std::string grammar_condition(const data_rule &d) {
+    for (const amended_condition &a : amended_conditions) {
+        if (a.rule != d.number || strcmp(a.grammar_name, KZ_GRAMMAR_NAME) != 0) continue;
+        EXPECT_EQ(d.cond, a.data) << "rule " << d.number << " is amended because " << a.reason;
+        return a.grammar;
+    }
+    return d.cond;
+}
+
 const std::vector<checked_rule> &checked_rules() {
     static const std::vector<checked_rule> rules = [] {
         std::vector<checked_rule> out(1);
@@ -293,7 +325,7 @@ const std::vector<checked_rule> &checked_rules() {
             r.cost = read_term(d.cost);
             r.has_cond = !d.penalty.empty();
             if (r.has_cond) {
-                r.cond = read_term(d.cond);
+                r.cond = read_term(grammar_condition(d));
                 r.penalty = atoll(d.penalty.c_str());
             }
             r.constant = !r.has_cond && r.cost.op == "num";
@@ -368,6 +400,7 @@ struct built_tree {
     std::map<std::string, pcodell_t *> nodes;  // by path, "p" the root
     ~built_tree() {
         for (auto &[path, n] : nodes) {
+            free(n->type);
             if (isPcodellIdentifier(n)) {
                 free(n->data.expr.var.sym->data.var.type);
                 free(n->data.expr.var.sym);
@@ -409,7 +442,7 @@ pcodell_t *build_node(const pattern &pat, const std::string &path, built_tree &t
 // The data a term reads, as settable variables of a tree.
 struct variable {
     std::string path;
-    std::string what;  // "word", "cop", "offset", "bit_size", "step", "symoffset", "volatile", "cases"
+    std::string what;  // "word", "cop", "offset", "bit_size", "step", "symoffset", "volatile", "unsigned", "cases"
 };
 
 void variables_of(const term &t, std::set<std::pair<std::string, std::string>> &out) {
@@ -425,6 +458,10 @@ void variables_of(const term &t, std::set<std::pair<std::string, std::string>> &
     }
     if (t.op == "call" && (t.name == "one_case")) {
         out.insert({t.args[0].name, "cases"});
+        return;
+    }
+    if (t.op == "call" && t.name == "is_unsigned") {
+        out.insert({t.args[0].name, "unsigned"});
         return;
     }
     for (const term &a : t.args) variables_of(a, out);
@@ -445,7 +482,7 @@ std::vector<int64_t> domain(const std::string &what) {
     if (what == "bit_size") return {1, 2, 3};
     if (what == "step") return {1, 2, 4};
     if (what == "symoffset") return {-1, 0, 5};
-    if (what == "volatile") return {0, 1};
+    if (what == "volatile" || what == "unsigned") return {0, 1};
     return {0, 1, 2};  // cases
 }
 
@@ -458,6 +495,13 @@ void set_variable(built_tree &t, const variable &v, int64_t value) {
     else if (v.what == "step") n->data.expr.step = static_cast<int32_t>(value);
     else if (v.what == "symoffset") n->data.expr.var.sym->data.var.offset = value;
     else if (v.what == "volatile") n->data.expr.var.sym->data.var.type->is_volatile = value ? 1 : 0;
+    else if (v.what == "unsigned") {
+        // An int of either signedness, the node's own record.
+        if (!n->type) n->type = zalloc_record<type_record>();
+        n->type->kind = BASIC_TYPE;
+        n->type->data.basic.base = BT_INT;
+        n->type->is_signed = value ? 0 : 1;
+    }
     else {
         if (!is_switch(n)) {
             ADD_FAILURE() << "a case count on a node that is no switch: " << v.path;
@@ -575,17 +619,11 @@ TEST(GrammarCosts, EveryRuleAgainstTheData) {
         EXPECT_TRUE(failed) << "rule " << r.number << ": no datum fails " << data_rules()[r.number].cond;
         if (r.has_cond) conditional++;
     }
-    EXPECT_EQ(conditional, 1179);
-    // The rules that are never recorded at a minimal tree: an earlier rule or
-    // a chain derivation offers the same cost or less for every datum (108
-    // and 109 lose to the closure of gcnst, 616 to 619 and 668 to 671 to
-    // the direct rules for 2 and 4, 1140 and 1162 repeat 1026 and 1027).
-    const std::set<int> never = {108,  109,  495,  496,  616,  617,  618,  619,  668,  669,  670,  671,  845,
-                                 1140, 1162, 1181, 1188, 1910, 2500, 2503, 2510, 2521, 2927, 2935, 3605};
+    EXPECT_EQ(conditional, figures().conditional_rules);
     std::set<int> not_recorded;
     for (size_t n = 1; n < checked_rules().size(); n++)
         if (checked_rules()[n].root && !counts.chosen.count(static_cast<int>(n))) not_recorded.insert(static_cast<int>(n));
-    EXPECT_EQ(not_recorded, never);
+    EXPECT_EQ(not_recorded, figures().never_recorded);
 }
 
 }  // namespace

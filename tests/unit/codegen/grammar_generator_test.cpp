@@ -47,7 +47,7 @@ std::map<std::string, std::string> files(const std::string &main = main_text, co
     return {{"main.grm", main}, {"more.grm", more}};
 }
 
-grammar read(const std::map<std::string, std::string> &f) { return parse_grammar(f, "main.grm", ops()); }
+grammar read(const std::map<std::string, std::string> &f) { return parse_grammar(f, {"main.grm", ""}, ops()); }
 
 std::string refusal(const std::map<std::string, std::string> &f) {
     try {
@@ -90,10 +90,16 @@ TEST(GrammarGenerator, WritesLabellersTablesAndActions) {
     generated_code code = emit_grammar(read(files()), 2);
     ASSERT_EQ(code.labellers.size(), 2u);
     std::string labellers = code.labellers[0] + code.labellers[1];
-    EXPECT_NE(labellers.find("rec(p, NT_reg, 1, C(l, NT_reg) + C(r, NT_cnst) + "
-                             "(((cop(p) == B_ADD) && (u8(r) != 0)) ? 1 : 10000));"),
+    // The condition is computed once; a refused rule is recorded as such.
+    EXPECT_NE(labellers.find("{ const bool ok = ((cop(p) == B_ADD) && (u8(r) != 0)); "
+                             "rec(p, NT_reg, 1, C(l, NT_reg) + C(r, NT_cnst) + (ok ? 1 : 10000), !ok); }"),
               std::string::npos)
         << labellers;
+    // The signedness of a node's value, as the matcher's helper reads it.
+    generated_code unsigned_code =
+        emit_grammar(read(files(replaced(main_text, "cost 2  pre", "cost 2 if is_unsigned(L) else 9  pre"))), 2);
+    EXPECT_NE((unsigned_code.labellers[0] + unsigned_code.labellers[1]).find("const bool ok = is_unsigned(l);"),
+              std::string::npos);
     EXPECT_NE(labellers.find("if (l->opcode == I_IND) rec(p, NT_reg, 3, C(l->left, NT_cnst) + "
                              "C(r, NT_cnst) + int32_t(((u8(l) == 0) ? 3 : 4)));"),
               std::string::npos)
@@ -120,36 +126,142 @@ TEST(GrammarGenerator, ActionBodiesMayContinueOnFollowingLines) {
 
 // A grammar built on a base grammar takes the pattern and the actions of the
 // rule it shares, with a cost of its own; an action of its own replaces the
-// shared one.
+// shared one. The pattern-only form takes none of the actions.
+const std::string derived_text =
+    "grammar derived\n"
+    "nonterminal 1 stmt 2 2\n"
+    "nonterminal 2 reg  2 2\n"
+    "nonterminal 3 cnst 1 1\n"
+    "1  shares 1  cost 0\n"
+    "2  shares 3  cost 7  post other()\n"
+    "3  shares 4  cost 1\n"
+    "4  stmt: I_RET               cost 0\n"
+    "5  shares-pattern 3  cost 2\n";
+
+// The checked tables of the base and the derived grammar.
+const std::string base_data_text =
+    "rule\tlhs\ttext\tcost\tcond\tpenalty\troot\n"
+    "1\tstmt\tstmt: I_NOP\t0\t\t\tI_NOP\n"
+    "2\treg\treg: I_ADD(reg,cnst)\t1\tp.cop==B_ADD&&R.int8!=0\t10000\tI_ADD\n"
+    "3\treg\treg: I_IND(cnst)\t2\t\t\tI_IND\n"
+    "4\tcnst\tcnst: I_CNST\t0\t\t\tI_CNST\n"
+    "5\treg\treg: I_ADD(I_IND(cnst),cnst)\tL.int8==0?3:4\t\t\tI_ADD\n"
+    "6\tstmt\tstmt: reg\t0\t\t\t\n";
+const std::string derived_data_text =
+    "rule\tlhs\ttext\tcost\tcond\tpenalty\troot\text\taction\n"
+    "1\tstmt\tstmt: I_NOP\t0\t\t\tI_NOP\t1\tshared\n"
+    "2\treg\treg: I_IND(cnst)\t7\t\t\tI_IND\t3\tshared\n"
+    "3\tcnst\tcnst: I_CNST\t1\t\t\tI_CNST\t4\tshared\n"
+    "4\tstmt\tstmt: I_RET\t0\t\t\tI_RET\t\town\n"
+    "5\treg\treg: I_IND(cnst)\t2\t\t\tI_IND\t3\tchanged\n";
+
+std::map<std::string, std::string> base_files(const std::string &data = base_data_text) {
+    std::map<std::string, std::string> f = files();
+    f["base.tsv"] = data;
+    return f;
+}
+
+grammar read_derived(const std::string &text, const std::string &data = derived_data_text,
+                     const std::string &base_data = base_data_text) {
+    return parse_grammar({{"own.grm", text}, {"own.tsv", data}}, {"own.grm", "own.tsv"}, ops(), base_files(base_data),
+                         {"main.grm", "base.tsv"});
+}
+
+std::string derived_refusal(const std::string &text, const std::string &data = derived_data_text,
+                            const std::string &base_data = base_data_text) {
+    try {
+        read_derived(text, data, base_data);
+    } catch (const grammar_error &e) {
+        return e.message;
+    }
+    return "(accepted)";
+}
+
 TEST(GrammarGenerator, SharedRulesOfAGrammarOnABase) {
-    const std::string own =
-        "grammar derived\n"
-        "nonterminal 1 stmt 2 2\n"
-        "nonterminal 2 reg  1 1\n"
-        "nonterminal 3 cnst 1 1\n"
-        "1  shares 1  cost 0\n"
-        "2  shares 3  cost 7  post other()\n"
-        "3  shares 4  cost 1\n"
-        "4  stmt: I_RET               cost 0\n";
-    grammar g = parse_grammar({{"own.grm", own}}, "own.grm", ops(), files(), "main.grm");
-    ASSERT_EQ(g.rules.size(), 4u);
+    grammar g = read_derived(derived_text);
+    ASSERT_EQ(g.rules.size(), 5u);
     EXPECT_EQ(g.rules[1].text(), "reg: I_IND(cnst)");
     EXPECT_EQ(g.rules[1].shares, 3);
     EXPECT_EQ(g.rules[1].cost.number, 7);
     EXPECT_EQ(g.rules[1].action[PRE], "hand_down()");
     EXPECT_EQ(g.rules[1].action[POST], "other()");
     EXPECT_EQ(g.rules[2].cost.number, 1);
+    // The pattern-only form: the base rule's pre and post actions stay behind.
+    EXPECT_EQ(g.rules[4].text(), "reg: I_IND(cnst)");
+    EXPECT_EQ(g.rules[4].shares, 3);
+    EXPECT_TRUE(g.rules[4].pattern_only);
+    EXPECT_EQ(g.rules[4].action[PRE], "");
+    EXPECT_EQ(g.rules[4].action[POST], "");
+    generated_code code = emit_grammar(g, 1);
+    EXPECT_NE(code.actions.find("    not_built<5>,\n"), std::string::npos);
+    EXPECT_NE(code.not_built.find("template void not_built<5>(pcodell_t *);"), std::string::npos);
 
     auto refused = [&](const std::string &text, const std::string &base_main) {
         try {
-            parse_grammar({{"own.grm", text}}, "own.grm", ops(), files(), base_main);
+            parse_grammar({{"own.grm", text}}, {"own.grm", ""}, ops(), files(), {base_main, ""});
         } catch (const grammar_error &e) {
             return e.message;
         }
         return std::string("(accepted)");
     };
-    EXPECT_EQ(refused(own, ""), "own.grm:5: rule 1: 'shares' needs a base grammar");
-    EXPECT_EQ(refused(replaced(own, "shares 4", "shares 9"), "main.grm"), "own.grm:7: rule 3: the base grammar has no rule 9");
+    EXPECT_EQ(refused(derived_text, ""), "own.grm:5: rule 1: 'shares' needs a base grammar");
+    EXPECT_EQ(refused(replaced(derived_text, "shares 4", "shares 9"), "main.grm"),
+              "own.grm:7: rule 3: the base grammar has no rule 9");
+    EXPECT_EQ(refused(replaced(derived_text, "shares-pattern 3", "shares-pattern x"), "main.grm"),
+              "own.grm:9: rule 5: 'shares-pattern' needs the number of a rule of the base grammar");
+}
+
+// Each line is held to the checked tables: its own number, text, cost and
+// condition, what it shares, and the text the shared rule has in the base
+// grammar's table (a renumbered base must not silently share another rule).
+TEST(GrammarGenerator, RefusesALineThatDiffersFromTheCheckedData) {
+    struct data_case {
+        const char *what;
+        std::string text, data, base_data;
+        std::string message;
+    };
+    const std::vector<data_case> cases = {
+        {"another text", derived_text, replaced(derived_data_text, "stmt: I_RET", "stmt: I_GOTO"), base_data_text,
+         "own.grm:8: rule 4: the text 'stmt: I_RET' is not the checked text 'stmt: I_GOTO' of own.tsv"},
+        {"another cost", derived_text, replaced(derived_data_text, "I_IND(cnst)\t7", "I_IND(cnst)\t6"), base_data_text,
+         "own.grm:6: rule 2: 'cost 7' is not the checked 'cost 6' of own.tsv"},
+        {"a condition the data lacks", replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"),
+         derived_data_text, base_data_text,
+         "own.grm:9: rule 5: 'cost 2 if L.int8==0 else 1000' is not the checked 'cost 2' of own.tsv"},
+        {"all actions where the data shares the pattern only", replaced(derived_text, "shares-pattern 3", "shares 3"),
+         derived_data_text, base_data_text, "own.grm:9: rule 5: own.tsv has 'shares-pattern 3' here, the grammar 'shares 3'"},
+        {"a rule of its own where the data shares one", replaced(derived_text, "3  shares 4  cost 1", "3  cnst: I_CNST  cost 1"),
+         derived_data_text, base_data_text, "own.grm:7: rule 3: own.tsv has 'shares 4' here, the grammar a rule of its own"},
+        {"a renumbered base", derived_text, derived_data_text,
+         replaced(replaced(base_data_text, "3\treg\treg: I_IND(cnst)", "3\treg\treg: I_ADD(I_IND(cnst),cnst)"),
+                  "5\treg\treg: I_ADD(I_IND(cnst),cnst)", "5\treg\treg: I_IND(cnst)"),
+         "own.grm:6: rule 2: the shared rule 3 is 'reg: I_IND(cnst)', but base.tsv has "
+         "'reg: I_ADD(I_IND(cnst),cnst)' as rule 3"},
+        {"a table with another number of rules", derived_text,
+         derived_data_text + "6\tstmt\tstmt: I_RET\t0\t\t\tI_RET\t\town\n", base_data_text,
+         "own.grm:9: rule 5: the grammar has 5 rules and own.tsv has 6"},
+        {"a departure from a condition the data does not have",
+         replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"), "nonterminal 1",
+                  "departs 5 L.int8==1\nnonterminal 1"),
+         derived_data_text, base_data_text, "own.grm:10: rule 5: departs from 'L.int8==1', but own.tsv has ''"},
+        {"a departure that has the data's condition",
+         replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==1 else 1000\n"), "nonterminal 1",
+                  "departs 5 L.int8==1\nnonterminal 1"),
+         replaced(derived_data_text, "I_IND(cnst)\t2\t\t", "I_IND(cnst)\t2\tL.int8==1\t1000"), base_data_text,
+         "own.grm:10: rule 5: departs from the checked condition but has it"},
+        {"a table with a gap", derived_text, replaced(derived_data_text, "\n5\treg", "\n6\treg"), base_data_text,
+         "own.tsv:6: rule numbers run 1, 2, 3 ... without gaps"},
+    };
+    for (const data_case &c : cases) EXPECT_EQ(derived_refusal(c.text, c.data, c.base_data), c.message) << c.what;
+    // Blanks inside a term do not count.
+    EXPECT_EQ(derived_refusal(derived_text), "(accepted)");
+    // A condition that departs from the data on purpose names the data's.
+    std::string departing = replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"),
+                                     "nonterminal 1", "departs 5 L.int8==1\nnonterminal 1");
+    EXPECT_EQ(derived_refusal(departing, replaced(derived_data_text, "I_IND(cnst)\t2\t\t", "I_IND(cnst)\t2\tL.int8==1\t1000")),
+              "(accepted)");
+    std::string spaced = replaced(base_data_text, "B_ADD&&R", "B_ADD && R");
+    EXPECT_NO_THROW(parse_grammar(base_files(spaced), {"main.grm", "base.tsv"}, ops()));
 }
 
 struct refusal_case {
@@ -207,6 +319,8 @@ TEST(GrammarGenerator, RefusesWithTheRuleNumber) {
          "main.grm:11: rule 3: unknown field 'value' in 'L.value'"},
         {"an unknown function", replaced(main_text, "cost 2  pre", "cost log10(L.int8)  pre"), more_text,
          "main.grm:11: rule 3: unknown function 'log10' in 'log10(L.int8)'"},
+        {"a signedness test of no node", replaced(main_text, "cost 2  pre", "cost is_unsigned(L.int8)  pre"), more_text,
+         "main.grm:11: rule 3: wrong argument of is_unsigned in 'is_unsigned(L.int8)'"},
         {"an unknown name", replaced(main_text, "cost 2  pre", "cost B_SUB  pre"), more_text,
          "main.grm:11: rule 3: unknown name 'B_SUB' in 'B_SUB'"},
         {"a malformed term", replaced(main_text, "cost 2  pre", "cost (L.int8  pre"), more_text,

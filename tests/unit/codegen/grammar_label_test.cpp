@@ -47,14 +47,32 @@ TEST(GrammarLabel, ConditionsPenaltiesAndTies) {
     }
 }
 
-// A sum of 0x7fff or more is no derivation, and a leaf without derivation
-// makes its rule fail even at own cost 0.
-TEST(GrammarLabel, SumsTooDearAreNotRecorded) {
-    pcodell_t *p = node(I_MOV8, node(I_IND8RAM8, leaf({{"pram8", 30000}})), cnst(I_CNST8, 5));
+// A sum of 0x7fff or more is held at the cap, so that a large tree keeps its
+// derivation, and the closure still runs from it; a cheaper sum replaces a
+// capped one. A leaf without derivation makes its rule fail even at own
+// cost 0, however cheap the other leaves are.
+TEST(GrammarLabel, SumsTooDearAreCappedAndMissingLeavesFail) {
+    for (int leaf_cost : {30000, int{MAX_DERIVATION_COST}}) {
+        pcodell_t *p = node(I_MOV8, node(I_IND8RAM8, leaf({{"pram8", leaf_cost}})), cnst(I_CNST8, 5));
+        p->right->state = fresh_state();
+        label_root(p);
+        EXPECT_EQ(cost_of(p, "icnst"), MAX_DERIVATION_COST) << leaf_cost;
+        EXPECT_EQ(rule_of(p, "icnst"), 188) << leaf_cost;
+        EXPECT_EQ(cost_of(p, "gcnst"), MAX_DERIVATION_COST) << leaf_cost;
+        pcodellFreeTree(p);
+    }
+    // At the cap, rule 189 (value 0xFF), whose condition holds, is chosen
+    // over the earlier 188 (value 0), whose condition fails: the penalty
+    // of a refused rule still counts once both totals are capped.
+    pcodell_t *p = node(I_MOV8, node(I_IND8RAM8, leaf({{"pram8", 32765}})), cnst(I_CNST8, 0xFF));
     p->right->state = fresh_state();
     label_root(p);
-    EXPECT_EQ(cost_of(p, "icnst"), NO_DERIVATION);
-    EXPECT_EQ(rule_of(p, "icnst"), 0);
+    expect_derivations(p, {{"icnst", MAX_FITTING_COST, 189}});
+    pcodellFreeTree(p);
+    p = node(I_MOV8, node(I_IND8RAM8, leaf({{"pram8", 20000}})), cnst(I_CNST8, 0xFF));
+    p->right->state = fresh_state();
+    label_root(p);
+    expect_derivations(p, {{"icnst", 20001, 189}});
     pcodellFreeTree(p);
 
     // Rule 185 "v8ram8: I_MOV8(I_IND8RAM8(pram8),rv8ram8)" costs its leaves
@@ -326,12 +344,12 @@ TEST(GrammarLabelDeathTest, LabelStops) {
     EXPECT_FATAL(_label(tree(I_MOV8, tree(I_NOP))), "^Null tree\n\n$");
 }
 
+// Every rule of the grammar has its action now; the stop behind a rule
+// written without one still names the rule.
 TEST(GrammarLabelDeathTest, NotBuiltActionNamesItsRule) {
-    pcodell_t *p = tree(I_MOV8);
-    EXPECT_DEATH(_action_2_tbl[1194](p),
+    EXPECT_DEATH(rule_not_built(1194),
                  "rule 1194 \\(v8ram8: I_C16TO8\\(I_DIV16S\\(v16ram8,I_CNST16\\)\\)\\) has no code generator yet\n"
                  "Internal compiler error");
-    pcodellFreeTree(p);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The generated grammar tables against the checked grammar data: rule texts,
 // nonterminal names and rule counts, decode lists, leaf lists, the rule
 // fields of the matcher state, the leaves of _kids, and the engine's stops.
+// The tests run in both builds, each on its own grammar and data; the spot
+// checks of one grammar's names and numbers are in a file of that build.
 #include <unistd.h>
 
 #include <set>
@@ -19,8 +21,7 @@ TEST(GrammarTables, RuleTextsAreTheCheckedTexts) {
         EXPECT_EQ(std::string(_string[r]), data_rules()[r].text) << "rule " << r;
     }
     EXPECT_STREQ(dbg_brg_rule_string(1), "stmt: I_BFUNCT");
-    EXPECT_STREQ(dbg_brg_rule_string(13), "label: I_LABEL");
-    EXPECT_STREQ(dbg_brg_rule_string(4376), "stmt: I_PSTDECFROM(rv32tblptr)");
+    EXPECT_EQ(dbg_brg_rule_string(KZ_RULE_COUNT), data_rules()[KZ_RULE_COUNT].text);
     EXPECT_EQ(dbg_brg_rule_string(0), nullptr);
 }
 
@@ -36,8 +37,7 @@ TEST(GrammarTables, NonterminalsAndTheirRuleCounts) {
         EXPECT_EQ(counts[n], d.rules) << d.name;
     }
     EXPECT_EQ(NT_stmt, 1);
-    EXPECT_EQ(NT_pstk_i, 2);
-    EXPECT_EQ(NT_builtin, 135);
+    EXPECT_EQ(NT_builtin, KZ_NT_COUNT);
 }
 
 // Each decode list is 0 followed by the rules of its nonterminal in
@@ -51,17 +51,9 @@ TEST(GrammarTables, DecodeListsListEachNonterminalsRules) {
         for (size_t i = 0; i < expected[n].size(); i++)
             EXPECT_EQ(_decode[n][i + 1], expected[n][i]) << _ntname[n] << " entry " << i + 1;
     }
-    EXPECT_EQ(sizeof _decode_bncarry / sizeof _decode_bncarry[0], 588u);
-    EXPECT_EQ(_decode_bncarry[587], 2320);
-    EXPECT_EQ(sizeof _decode_dontcare8 / sizeof _decode_dontcare8[0], 1u);
-    EXPECT_EQ(sizeof _decode_retprodl / sizeof _decode_retprodl[0], 1u);
-    EXPECT_EQ(sizeof _decode_bitfrom16 / sizeof _decode_bitfrom16[0], 1u);
-    const short pstk_i[] = {0, 59, 2377, 2378, 2379, 3666, 3667, 3668, 3669, 3670};
-    ASSERT_EQ(sizeof _decode_pstk_i, sizeof pstk_i);
-    for (size_t i = 0; i < std::size(pstk_i); i++) EXPECT_EQ(_decode_pstk_i[i], pstk_i[i]);
-    const short stmt_head[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 62, 63};
-    for (size_t i = 0; i < std::size(stmt_head); i++) EXPECT_EQ(_decode_stmt[i], stmt_head[i]);
-    EXPECT_EQ(_decode_condstmt[1], 11);
+    // Each list is as long as its nonterminal's rules and one more.
+    EXPECT_EQ(sizeof _decode_stmt / sizeof _decode_stmt[0], expected[NT_stmt].size() + 1);
+    EXPECT_EQ(sizeof _decode_builtin / sizeof _decode_builtin[0], expected[NT_builtin].size() + 1);
 }
 
 TEST(GrammarTables, LeafListsFollowThePatterns) {
@@ -81,18 +73,14 @@ TEST(GrammarTables, LeafListsFollowThePatterns) {
         shared.insert(_nts[r]);
         if (data_rules()[r].root.empty()) chains++;
     }
-    EXPECT_EQ(distinct.size(), 751u);
-    EXPECT_EQ(shared.size(), 751u) << "rules with equal leaf lists share one list";
-    EXPECT_EQ(chains, 311);
+    EXPECT_EQ(distinct.size(), static_cast<size_t>(figures().leaf_lists));
+    EXPECT_EQ(shared.size(), distinct.size()) << "rules with equal leaf lists share one list";
+    EXPECT_EQ(chains, figures().chain_rules);
     EXPECT_EQ(_nts[1][0], 0);
-    EXPECT_EQ(_nts[7][0], NT_bcarry);
-    EXPECT_EQ(_nts[7][1], NT_condstmt);
-    EXPECT_EQ(_nts[7][2], NT_label);
-    EXPECT_EQ(_nts[7][3], 0);
 }
 
 // The rule fields: bit length of the rule count, at least 1, packed into
-// 32-bit units without splitting a field; they end at bit 531.
+// 32-bit units without splitting a field.
 TEST(GrammarTables, RuleFieldsArePackedInNonterminalOrder) {
     REQUIRE_GRAMMAR_DATA();
     int unit = 0, bit = 0;
@@ -108,13 +96,9 @@ TEST(GrammarTables, RuleFieldsArePackedInNonterminalOrder) {
         EXPECT_EQ(_rule_fields[n].shift, bit) << _ntname[n];
         bit += width;
     }
-    EXPECT_EQ(unit * 32 + bit, 531);
-    EXPECT_EQ(unit + 1, 17);
-    EXPECT_EQ(KZ_RULE_UNITS, 17);
-    EXPECT_EQ(_rule_fields[NT_bzero].unit, 1);
-    EXPECT_EQ(_rule_fields[NT_bzero].shift, 0);
-    EXPECT_EQ(_rule_fields[NT_bncarry].shift, 19);
-    EXPECT_EQ(_rule_fields[NT_bncarry].width, 10);
+    EXPECT_EQ(unit * 32 + bit, figures().field_bits);
+    EXPECT_EQ(unit + 1, figures().rule_units);
+    EXPECT_EQ(KZ_RULE_UNITS, figures().rule_units);
 }
 
 // Writing one field leaves every other field as it was.
@@ -179,10 +163,11 @@ TEST(GrammarTablesDeathTest, StopsOnImpossibleInput) {
     pcodell_t *p = pcodell_create(I_NOP, nullptr, nullptr, 1, "t.c");
     pcodell_t *kids[3];
     EXPECT_FATAL(_rule(nullptr, 0), "^Bad goal nonterminal 0\n\n$");
-    EXPECT_FATAL(_rule(nullptr, 136), "^Bad goal nonterminal 136\n\n$");
+    const std::string goal = std::to_string(KZ_NT_COUNT + 1), rule = std::to_string(KZ_RULE_COUNT + 1);
+    EXPECT_FATAL(_rule(nullptr, KZ_NT_COUNT + 1), "^Bad goal nonterminal " + goal + "\n\n$");
     EXPECT_FATAL(_kids(nullptr, 1, kids), "^Null tree\n\n$");
     EXPECT_FATAL(_kids(p, 1, nullptr), "^Null kids\n\n$");
-    EXPECT_FATAL(_kids(p, 4377, kids), "^Bad rule number 4377\n\n$");
+    EXPECT_FATAL(_kids(p, KZ_RULE_COUNT + 1, kids), "^Bad rule number " + rule + "\n\n$");
     EXPECT_FATAL(_kids(p, 0, kids), "^Bad rule number 0\n\n$");
     EXPECT_FATAL(fatal("x", "Bad terminal %d\n", I_GOTO), "^Bad terminal I_GOTO\n$");
     EXPECT_FATAL(fatal("x", "Bad terminal %d\n", 379), "^Bad terminal 379\n$");

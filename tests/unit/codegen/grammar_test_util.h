@@ -1,14 +1,19 @@
 // Shared by the grammar tests: the grammar as checked data (the rule and
 // nonterminal tables kept beside the repository), rule patterns parsed from
-// their texts, and nodes with hand-made matcher states.
+// their texts, and nodes with hand-made matcher states. The tests that use
+// only these run in both builds, each on its own grammar and data (the
+// build's generated header names the grammar); what each grammar adds up to
+// is in the table of figures.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,11 +57,48 @@ inline std::vector<std::vector<std::string>> read_tsv(const std::string &name) {
     return rows;
 }
 
+// What each grammar adds up to beyond its rule and nonterminal tables.
+struct grammar_figures {
+    const char *name;
+    int chain_rules;
+    int leaf_lists;
+    int field_bits;  // the rule fields of the matcher state, packed
+    int rule_units;  // 32-bit units that hold them
+    int conditional_rules;  // rules rooted at an operator with a condition and a penalty
+    // Rules never recorded at the minimal tree of their pattern: an earlier
+    // rule or a chain derivation offers the same cost or less for every datum.
+    std::set<int> never_recorded;
+};
+
+inline const grammar_figures &figures() {
+    static const grammar_figures table[] = {
+        // 108 and 109 lose to the closure of gcnst, 616 to 619 and 668 to 671
+        // to the direct rules for 2 and 4, 1140 and 1162 repeat 1026 and 1027.
+        {"extended", 311, 751, 531, 17, 1179,
+         {108, 109, 495, 496, 616, 617, 618, 619, 668, 669, 670, 671, 845, 1140, 1162, 1181, 1188, 1910, 2500, 2503,
+          2510, 2521, 2927, 2935, 3605}},
+        // Recorded as the traditional matcher gives them at the minimal
+        // trees, not analysed one by one; a change to a cost or a rule's
+        // order shows here.
+        {"traditional", 292, 746, 596, 19, 830,
+         {249,  250,  339,  618,  619,  761,  762,  763,  764,  817,  818,  819,  820,  1116,
+          1136, 1145, 1146, 1559, 1560, 2064, 2153, 2157, 2168, 2170, 2172, 2174, 2234, 2236,
+          2243, 2244, 2254, 2288, 2292, 2301, 2303, 2305, 2307, 3132, 3139, 3142, 3816}},
+    };
+    for (const grammar_figures &f : table)
+        if (strcmp(f.name, KZ_GRAMMAR_NAME) == 0) return f;
+    ADD_FAILURE() << "no figures for the grammar " << KZ_GRAMMAR_NAME;
+    return table[0];
+}
+
+// A checked table of this build's grammar ("rules", "nonterminals").
+inline std::string data_file(const char *what) { return std::string(KZ_GRAMMAR_NAME) + "-" + what + ".tsv"; }
+
 // The rules by number (entry 0 empty); empty when the data cannot be read.
 inline const std::vector<data_rule> &data_rules() {
     static const std::vector<data_rule> rules = [] {
         std::vector<data_rule> out;
-        auto rows = read_tsv("extended-rules.tsv");
+        auto rows = read_tsv(data_file("rules"));
         if (rows.empty()) return out;
         out.resize(1);
         for (const auto &f : rows) out.push_back({atoi(f[0].c_str()), f[1], f[2], f[3], f[4], f[5], f[6]});
@@ -68,7 +110,7 @@ inline const std::vector<data_rule> &data_rules() {
 inline const std::vector<data_nonterminal> &data_nonterminals() {
     static const std::vector<data_nonterminal> nts = [] {
         std::vector<data_nonterminal> out;
-        auto rows = read_tsv("extended-nonterminals.tsv");
+        auto rows = read_tsv(data_file("nonterminals"));
         if (rows.empty()) return out;
         out.resize(1);
         for (const auto &f : rows) out.push_back({atoi(f[0].c_str()), f[1], atoi(f[2].c_str())});

@@ -187,12 +187,30 @@ TEST_F(Reduce, NoDerivationDumpsTheTreeAndStops) {
     EXPECT_NE(out.find("-internal- unable to reduce tree:"), std::string::npos) << out;
 }
 
-TEST_F(Reduce, TreeDeeperThanTheStackIsAnInternalError) {
+int nop_count(const ocode_t *c) {
+    int n = 0;
+    for (; c; c = c->next) n += c->type == OC_NOP;
+    return n;
+}
+
+// Trees far deeper than the records the stack starts with, nested to the
+// left (first leaves) and to the right (later leaves): the stack grows and
+// moves under the actions, which still find their records, and every leaf's
+// code reaches the statement.
+TEST_F(Reduce, TreesDeeperThanTheInitialStackAreReduced) {
+    g_post[RULE_NOP] = post_nop;
+    g_post[RULE_RIGHT] = post_join;
     install();
-    pcodell_t *tree = node(I_NOP);
-    for (int i = 0; i < sATTRIBSTACKSIZE + 10; i++) tree = node(I_RIGHT, tree, node(I_NOP));
-    _label(tree);
-    EXPECT_DEATH(sReduce(tree, STMT), "Internal compiler error");
+    constexpr int DEPTH = 3 * sATTRIBSTACKSIZE;
+    for (bool left : {true, false}) {
+        pcodell_t *tree = node(I_NOP);
+        for (int i = 0; i < DEPTH; i++) tree = left ? node(I_RIGHT, tree, node(I_NOP)) : node(I_RIGHT, node(I_NOP), tree);
+        reduce(tree);
+        EXPECT_EQ(nop_count(s_attrib_stack[0].ilist), DEPTH + 1) << left;
+        EXPECT_EQ(tos(), 0) << left;
+        objFree(s_attrib_stack[0].ilist);
+        pcodellFreeTree(tree);
+    }
 }
 
 }  // namespace

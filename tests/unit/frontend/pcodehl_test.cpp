@@ -152,22 +152,53 @@ TEST(SyntaxTree, CopyMakesNewNodesThatShareThePayload) {
     typehl_free(members);
 }
 
-TEST(SyntaxTree, FreeingATreeReleasesOwnedPayloads) {
-    // Runs clean under the address sanitizer when every owned block is freed once.
-    pcodehl *ident = new_pcodehl(H_IDENT, nullptr, nullptr, 1, "a.c");
-    ident->data[0] = reinterpret_cast<hl_word>(strdup("x"));
-    pcodehl *str = new_pcodehl(H_STRING, nullptr, nullptr, 1, "a.c");
-    str->data[0] = reinterpret_cast<hl_word>(strdup("hello"));
+// The blocks freed while the log is on, in order. The program is linked
+// with free wrapped (tests/CMakeLists.txt), so that a test sees what the
+// code under test releases without a sanitizer.
+namespace {
+constexpr int s_free_log_size = 256;
+void *s_freed[s_free_log_size];
+int s_freed_count = -1;  // -1: not logging
+}  // namespace
+
+extern "C" void __real_free(void *p);
+extern "C" void __wrap_free(void *p) {
+    if (s_freed_count >= 0 && p && s_freed_count < s_free_log_size) s_freed[s_freed_count++] = p;
+    __real_free(p);
+}
+
+TEST(SyntaxTree, FreeingATreeReleasesEveryOwnedBlockOnce) {
+    std::multiset<void *> owned;
+    auto own = [&](auto *p) {
+        owned.insert(p);
+        return p;
+    };
+    auto node = [&](int opcode, pcodehl *left, pcodehl *right) {
+        return own(new_pcodehl(opcode, left, right, 1, "a.c"));
+    };
+    pcodehl *ident = node(H_IDENT, nullptr, nullptr);
+    ident->data[0] = reinterpret_cast<hl_word>(own(strdup("x")));
+    pcodehl *str = node(H_STRING, nullptr, nullptr);
+    str->data[0] = reinterpret_cast<hl_word>(own(strdup("hello")));
     str->data[1] = 5;
-    pcodehl *decl = new_pcodehl(H_DECL, ident, str, 1, "a.c");
-    decl->data[0] = reinterpret_cast<hl_word>(list_of({D_INT}));
-    pcodehl *body = new_pcodehl(H_CSTMT, new_pcodehl(H_NOP, nullptr, nullptr, 1, "a.c"),
-                                new_pcodehl(H_NOP, nullptr, nullptr, 1, "a.c"), 1, "a.c");
-    pcodehl *funct = new_pcodehl(H_FUNCT, new_pcodehl(H_NOP, nullptr, nullptr, 1, "a.c"), body, 1, "a.c");
-    funct->data[0] = reinterpret_cast<hl_word>(strdup("main"));
-    pcodehl *cnst = new_pcodehl(H_CNST, nullptr, nullptr, 1, "a.c");
+    pcodehl *decl = node(H_DECL, ident, str);
+    typehl *type = own(list_of({D_INT, D_POINTER}));
+    for (typenodehl *n = type->head; n; n = n->next) own(n);
+    decl->data[0] = reinterpret_cast<hl_word>(type);
+    pcodehl *body = node(H_CSTMT, node(H_NOP, nullptr, nullptr), node(H_NOP, nullptr, nullptr));
+    pcodehl *funct = node(H_FUNCT, node(H_NOP, nullptr, nullptr), body);
+    funct->data[0] = reinterpret_cast<hl_word>(own(strdup("main")));
+    // A constant's words are values, not blocks.
+    pcodehl *cnst = node(H_CNST, nullptr, nullptr);
     cnst->data[0] = 2;
     cnst->data[1] = 0xFFFF;
-    hl_free_ast(new_pcodehl(H_DEFLST, decl, new_pcodehl(H_DEFLST, funct, cnst, 1, "a.c"), 1, "a.c"));
+    pcodehl *root = node(H_DEFLST, decl, node(H_DEFLST, funct, cnst));
+
+    s_freed_count = 0;
+    hl_free_ast(root);
     hl_free_ast(nullptr);
+    int count = s_freed_count;
+    s_freed_count = -1;
+    ASSERT_LT(count, s_free_log_size);
+    EXPECT_EQ(std::multiset<void *>(s_freed, s_freed + count), owned);
 }

@@ -424,7 +424,7 @@ TEST_F(PragmaConfig, NumeralValuesAreComparedAsText) {
             }
         }
     }
-    GTEST_SKIP() << "the default device has no numeral value";
+    ADD_FAILURE() << "the default device has no value named by a numeral to test with";
 }
 
 TEST_F(PragmaConfig, TheGenericDeviceRefusesConfigPragmas) {

@@ -43,7 +43,7 @@ type_record *function(type_record *ret, std::initializer_list<type_record *> par
     t->is_variadic = variadic;
     type_param **link = &t->data.funct.params;
     for (type_record *p : params) {
-        *link = new type_param{p, AUTO, nullptr};
+        *link = new type_param{p, AUTO, nullptr, nullptr};
         link = &(*link)->next;
     }
     return t;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "codegen/genlayer.h"
+#include "mlib_runtime.h"
 
 namespace codegen_test {
 namespace {
@@ -160,6 +161,20 @@ TEST_F(TraditionalSymbols, RoutinesAndRegistersAreToldApart) {
     objFree(routine);
     objFree(user);
     objFree(literal);
+}
+
+// The simulator tests run traditional code with stand-ins of the routines
+// and the registers at harness addresses: every routine and register this
+// build declares has its stand-in or its address, and nothing else has.
+TEST_F(TraditionalSymbols, TheSimulatorHarnessHasEveryRoutineAndRegister) {
+    std::map<std::string, uint32_t> stand_ins = kz::mlib_symbols(kz::HARNESS_TRADITIONAL);
+    const std::map<std::string, uint32_t> &registers = kz::harness_math_symbols();
+    EXPECT_EQ(stand_ins.size(), std::size(s_routines));
+    EXPECT_EQ(registers.size(), std::size(s_math_registers));
+    for (const auto &[name, address] : stand_ins)
+        EXPECT_TRUE(is_runtime_routine(sym_lookup_sym(name.c_str(), 0))) << name << " is no routine of this build";
+    for (const auto &[name, address] : registers)
+        EXPECT_TRUE(is_math_register(sym_lookup_sym(name.c_str(), 0))) << name << " is no register of this build";
 }
 
 }  // namespace

@@ -403,11 +403,11 @@ TEST_F(Operands, ArgumentsAgainstTheirParameters) {
 
 TEST_F(Operands, StructArgumentAndMismatchNumber) {
     object("f", function_of({}, true, specifiers({D_VOID})), EXTERN);
-    type_param param{struct_s(), AUTO, nullptr};
+    type_param param{struct_s(), AUTO, nullptr, nullptr};
     pcodell_t *r = trnArg(rv("s"), &param, rv("f"), 1, 0, 3, "t.c");
     EXPECT_EQ(op_name(r), "I_ARGX");
     EXPECT_EQ(r->size, 5);
-    type_param number{resolve({D_INT}), AUTO, nullptr};
+    type_param number{resolve({D_INT}), AUTO, nullptr, nullptr};
     std::string out = kz_test::capture_stdout([&] { trnArg(rv("s"), &number, rv("f"), 3, 0, 3, "t.c"); });
     EXPECT_NE(out.find("type mismatch in argument 3"), std::string::npos) << out;
 }

@@ -1,0 +1,45 @@
+// C-fact files: C sources whose lines `ASSERT(expected, expression)` state
+// what C defines, beside the declarations and definitions the expressions
+// use. The runner compiles a file once with the chosen compiler, runs every
+// ASSERT on the one load in file order, and reports each one that does not
+// hold with its file and line, its text, the expected and the actual value.
+// Test code only; DEVELOPING.md tells how to write such a file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+namespace kz {
+
+// One ASSERT line: its line number (from 1) and its two arguments' text.
+struct cfact_assert {
+    int line;
+    std::string expected;
+    std::string expression;
+};
+
+struct cfact_file {
+    std::vector<cfact_assert> asserts;
+    // The C source the compiler gets: the file's lines, each ASSERT line
+    // replaced on the same line by a function `long __fact_<line>(void)` that
+    // stores the expected value, converted to long, in __fact_expected and
+    // returns the expression's value converted to long; #line keeps the
+    // compiler's messages on the file's own lines.
+    std::string source;
+    // The malformed ASSERT lines, each as "<line>: <why>".
+    std::vector<std::string> errors;
+};
+
+// Splits the text of the file at path (the name the messages give).
+cfact_file cfact_parse(const std::string &text, const std::string &path);
+
+// The function that evaluates the ASSERT of that line.
+std::string cfact_function(int line);
+
+// Reads, compiles and runs the file; every failure is a test failure at the
+// file's line (ADD_FAILURE_AT), a file without ASSERT lines too.
+void cfact_run(const std::string &path, harness_compiler compiler);
+
+}  // namespace kz
