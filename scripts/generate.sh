@@ -102,7 +102,7 @@ generate_switch() {
     print "{"
     print "    switch (state) {"
     for (i = 0; i < n; i++)
-      printf "    case %d: if (ev == %d) state = %d; acc += %d; out = acc ^ %d; break;\n", i, i % 7, (i * 13 + 5) % n, i % 37, i
+      printf "    case %d: if (ev == %d) state = %d; acc += %d; break;\n", i, i % 7, (i * 13 + 5) % n, i % 37
     print "    default: state = 0; break;"
     print "    }"
     print "    return acc;"

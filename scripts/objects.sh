@@ -58,7 +58,9 @@ one() {
   local args=()
   [ "$setting" = default ] || args=("$setting")
   rm -f object.o
-  if "$bin/$compiler" "$file" "${args[@]}" -fo=object.o -fe=errors.txt >/dev/null 2>&1 && [ -f object.o ]; then
+  # (The group's redirection also silences the shell's report of a
+  # compiler that dies of a signal, which counts as refused.)
+  if { "$bin/$compiler" "$file" "${args[@]}" -fo=object.o -fe=errors.txt >/dev/null 2>&1; } 2>/dev/null && [ -f object.o ]; then
     local sum
     sum=$(WORK=$work perl -0777 -pe 'substr($_, 4, 4) = "\0\0\0\0" if length($_) >= 8;
       my $w = $ENV{WORK}; (my $m = $w) =~ s/[^.\/]+$/"0" x length($&)/e; s/\Q$w\E/$m/g' object.o |
