@@ -56,6 +56,7 @@ struct basic_block {
     wreg_state entry_w;
     wreg_state exit_w;
     int processed;
+    int place;  // tail merging: the block's place in the list, counted again after each merge
     // The block list, in the order the code is laid out again.
     basic_block *next;
     basic_block *prev;

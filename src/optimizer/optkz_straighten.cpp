@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -241,25 +240,22 @@ bool s_straighten(basic_block *list, int *counter) {
 // so the places are counted again after it.
 bool s_tail_merging(basic_block *list, int *counter) {
     bool merged = false;
-    std::unordered_map<const basic_block *, size_t> place;
     bool stale = true;
-    std::vector<std::pair<size_t, basic_block *>> later;
+    std::vector<std::pair<int, basic_block *>> later;
     for (basic_block *b1 = list; b1; b1 = b1->next) {
         if (!b1->next) continue;
         KZ_ASSERT(b1->succ != nullptr && "a block without successor before the function's end");
         if (!s_one_edge(b1->succ) || b1->bblock->type == OC_BFUNCT) continue;
         basic_block *S = b1->succ->node;
         if (stale) {
-            place.clear();
-            size_t i = 0;
-            for (basic_block *b = list; b; b = b->next) place[b] = i++;
+            int i = 0;
+            for (basic_block *b = list; b; b = b->next) b->place = i++;
             stale = false;
         }
-        const size_t at = place.at(b1);
         later.clear();
         for (block_edge *e = S->pred; e; e = e->next) {
             basic_block *b2 = e->node;
-            if (place.at(b2) > at && s_one_edge(b2->succ) && b2->succ->node == S) later.emplace_back(place.at(b2), b2);
+            if (b2->place > b1->place && s_one_edge(b2->succ) && b2->succ->node == S) later.emplace_back(b2->place, b2);
         }
         std::sort(later.begin(), later.end());
         for (const auto &entry : later) {
