@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checksums of the objects the compilers make of a fixed set of C files at
 # every optimization setting, so that a change meant to leave generated code
-# alone can be shown to: the sources in tests/objects/corpus, a module of
+# alone can be shown to: the sources in tests/objects/corpus (the C of the
+# end-to-end cases and simulator tables as they were when it was made, so
+# that new cases do not change it), the benchmark programs, a module of
 # the benchmark's kind, a switch of 300 cases and 300 if statements, each
 # compiled by tarnkz-extended at the default setting, at -O-, with each
 # optimization turned off alone and with integer promotion, and by
@@ -35,7 +37,7 @@ usage() {
 # sources DIR [--large]: writes the generated sources into DIR next to
 # copies of the corpus.
 sources() {
-  cp "$root"/tests/objects/corpus/*.c "$1"/
+  cp "$root"/tests/objects/corpus/*.c "$root"/tests/bench/programs/*.c "$1"/
   generate_header "$1/device.h"
   generate_module 1500 "$1/module-1500.c"
   generate_switch 300 "$1/switch-300.c"
