@@ -13,6 +13,15 @@
 
 namespace kz {
 
+namespace {
+
+// The program counter's upper latch may hold a non-zero byte (from a far
+// call, or latched by a read of PCL) only on a device with program memory
+// beyond 64 KiB. A call through a 2-byte pointer clears it there.
+bool s_pclatu_may_be_set() { return getProgramLocations(GetProcessor()) > 0x10000; }
+
+}  // namespace
+
 #if KZ_EXTENDED_MODE
 namespace {
 
@@ -37,6 +46,7 @@ ocode_t *call_pop_argframe(int32_t n, long line, const char *file) { return s_mo
 ocode_t *okz_call_indirect(sym_record *ptr, int32_t off, int banked, int three_byte, long line, const char *file) {
     // CALLW calls PCLATU:PCLATH:W.
     ocode_t *list = three_byte ? okzMovFFX(1, ptr, off + 2, PCLATUsym, 0, line, file) : nullptr;
+    if (!three_byte && s_pclatu_may_be_set()) list = objInst(ikz_CLRF(PCLATUsym, 0, 0), line, file);
     list = objAppend(list, okzMovFFX(1, ptr, off + 1, PCLATHsym, 0, line, file));
     if (banked) list = objAppend(list, okzBanksel(ptr, off, line, file));
     list = objAppendInst(list, ikz_opWF(MOVF, ptr, off, 0, 0), line, file);
@@ -62,11 +72,6 @@ ocode_t *s_across_page(ocode_t *list, ocode_t *no_carry, bool up, long line, con
 
 // A count that MOVLW can carry.
 void s_require_byte_count(int32_t n) { KZ_ASSERT(n <= 255 && "stack adjustment beyond one byte"); }
-
-// The program counter's upper latch may hold a non-zero byte (from a far
-// call, or latched by a read of PCL) only on a device with program memory
-// beyond 64 KiB.
-bool s_pclatu_may_be_set() { return getProgramLocations(GetProcessor()) > 0x10000; }
 
 }  // namespace
 

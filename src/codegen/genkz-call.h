@@ -29,12 +29,11 @@ ocode_t *call_pop_argframe(int32_t n, long line, const char *file);
 // CALL sym+off.
 ocode_t *okz_call_direct(sym_record *sym, int32_t off, long line, const char *file);
 // A call through the function pointer at ptr+off (low byte first; three
-// bytes when three_byte is set). The extended build calls with CALLW and
-// leaves PCLATU as it is for a 2-byte pointer. The traditional build jumps
-// through a stub that writes PCL, entered with an RCALL so that the callee
-// returns behind it; it clears PCLATU for a 2-byte pointer on a device
-// with program memory beyond 64 KiB, and the optimizer leaves the stub as
-// it is.
+// bytes when three_byte is set). Both builds clear PCLATU for a 2-byte
+// pointer on a device with program memory beyond 64 KiB. The extended
+// build calls with CALLW. The traditional build jumps through a stub that
+// writes PCL, entered with an RCALL so that the callee returns behind it,
+// and the optimizer leaves the stub as it is.
 ocode_t *okz_call_indirect(sym_record *ptr, int32_t off, int banked, int three_byte, long line, const char *file);
 
 // Traditional build only: FSR1 moved by n bytes, by up to steps single

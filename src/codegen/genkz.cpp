@@ -382,6 +382,17 @@ int s_analyse(const ocode_t *body, names_fn names, bool any_destination, other_f
 // 2 for calls of user code, the usual "other" result.
 int s_user_calls(const ocode_t *node) { return s_calls_user_code(node) ? 2 : 0; }
 
+// 2 for the calls that may change a register the runtime routines might
+// also use: the extended routines leave them alone, so only user code
+// counts; the traditional math library may change them, so every call does.
+int s_routine_calls(const ocode_t *node) {
+#if KZ_EXTENDED_MODE
+    return s_user_calls(node);
+#else
+    return s_is_any_call(ocode_opcode(node)) ? 2 : 0;
+#endif
+}
+
 }  // namespace
 
 int s_does_make_function_call(const ocode_t *body) {
@@ -389,8 +400,14 @@ int s_does_make_function_call(const ocode_t *body) {
 }
 
 int s_does_change_MATH_DATA(const ocode_t *body) {
+#if KZ_EXTENDED_MODE
     return s_analyse(
         body, [](const operand &o) { return s_names(o, RETVALsym, 0, 3); }, true, s_user_calls);
+#else
+    return s_analyse(
+        body, [](const operand &o) { return o.type == SYMBOL_OP && is_math_register(o.data.symbol.sym) != 0; },
+        false, s_routine_calls);
+#endif
 }
 
 int s_does_change_PROD(const ocode_t *body) {
@@ -418,7 +435,7 @@ int s_does_change_TBLPTR(const ocode_t *body) {
             if (s_is_one_of(ocode_opcode(n), {TBLRDPOSTINC, TBLRDPOSTDEC, TBLRDPREINC, TBLWTPOSTINC, TBLWTPOSTDEC,
                                                TBLWTPREINC}))
                 return 1;
-            return s_user_calls(n);
+            return s_routine_calls(n);
         });
 }
 
@@ -429,7 +446,7 @@ int s_does_change_TBLPTRU(const ocode_t *body) {
             return s_names_any(o, TBLPTRUsym) || s_names(o, TBLPTRsym, 2, 2) || s_names(o, TBLPTRLsym, 2, 2) ||
                    s_names(o, TBLPTRHsym, 1, 1);
         },
-        false, s_user_calls);
+        false, s_routine_calls);
 }
 
 int s_does_change_TABLAT(const ocode_t *body) {
@@ -443,13 +460,13 @@ int s_does_change_TABLAT(const ocode_t *body) {
 
 int s_does_change_PCLAT(const ocode_t *body) {
     return s_analyse(
-        body, [](const operand &o) { return s_names_any(o, PCLATHsym); }, false, s_user_calls);
+        body, [](const operand &o) { return s_names_any(o, PCLATHsym); }, false, s_routine_calls);
 }
 
 int s_does_change_PCLATU(const ocode_t *body) {
     return s_analyse(
         body, [](const operand &o) { return s_names_any(o, PCLATUsym) || s_names(o, PCLATHsym, 1, 1); }, false,
-        s_user_calls);
+        s_routine_calls);
 }
 
 int s_does_change_FSR0(const ocode_t *body) {
@@ -602,58 +619,95 @@ namespace {
 
 // ---- interrupt context: the decisions and the code ----
 
-// Which locations an interrupt saves.
+// The math registers: the extended build keeps them in __RETVAL0, saved as
+// four bytes; the traditional build in the section MATH_DATA, saved as a
+// section.
+constexpr bool MATH_DATA_IS_SECTION = KZ_EXTENDED_MODE == 0;
+
+// Which locations an interrupt saves, and what the change analyses found.
 struct save_plan {
     bool status, bsr, wreg;  // low priority only
     bool fsr2h;              // with FSR1H copied into FSR2H
+    bool multi_bank;
     bool fsr0, fsr2, math_data, tblptr, tblptru, tablat, prod, pclath, pclatu, tmpdata;
+    int fsr0_test, math_test, tblptr_test, tblptru_test, tablat_test, prod_test, pclath_test, pclatu_test;
 };
+
+save_plan s_plan(const interrupt_entry *entry, int32_t auto_size, int multi_bank, const ocode_t *body) {
+    const int *nosave = entry->nosave;
+    const int *save = entry->save;
+    int call = s_does_make_function_call(body);
+    save_plan p{};
+    p.fsr0_test = s_does_change_FSR0(body);
+    p.math_test = s_does_change_MATH_DATA(body);
+    p.tblptr_test = s_does_change_TBLPTR(body);
+    p.tblptru_test = s_does_change_TBLPTRU(body);
+    p.tablat_test = s_does_change_TABLAT(body);
+    p.prod_test = s_does_change_PROD(body);
+    p.pclath_test = s_does_change_PCLAT(body);
+    p.pclatu_test = s_does_change_PCLATU(body);
+
+    bool low = entry->priority == 0;
+    bool large = memory_model != 0;
+    p.multi_bank = multi_bank != 0;
+    p.status = low && !nosave[NOSAVE_STATUS];
+    p.bsr = low && !nosave[NOSAVE_BSR];
+    p.wreg = low && !nosave[NOSAVE_WREG];
+    p.fsr2h = !multi_bank;
+    p.tmpdata = (call && !nosave[NOSAVE_TMPDATA]) || save[SAVE_TMPDATA];
+    // Every call of user code changes the math registers, as far as the
+    // analysis knows.
+    p.math_data = (p.math_test && !nosave[NOSAVE_MATH_DATA]) || save[SAVE_MATH_DATA];
+    // The section copies run through FSR0.
+    bool copies = entry->section_item || p.tmpdata || (MATH_DATA_IS_SECTION && p.math_data);
+    p.fsr0 = ((copies || p.fsr0_test) && !nosave[NOSAVE_FSR0]) || save[SAVE_FSR0];
+#if KZ_EXTENDED_MODE
+    p.fsr2 = (auto_size <= 0 && s_does_change_FSR2(body)) || save[SAVE_FSR2];
+#else
+    // With a frame, the frame code saves FSR2 itself.
+    p.fsr2 = save[SAVE_FSR2] && auto_size <= 0;
+#endif
+    p.tblptr = ((call || p.tblptr_test) && !nosave[NOSAVE_TBLPTR]) || save[SAVE_TBLPTR];
+    p.tblptru = ((p.tblptru_test == 1 || ((p.tblptr_test || p.tblptru_test) && large)) && !nosave[NOSAVE_TBLPTRU]) ||
+                save[SAVE_TBLPTRU];
+    p.tablat = ((call || p.tablat_test) && !nosave[NOSAVE_TABLAT]) || save[SAVE_TABLAT];
+    p.prod = (p.prod_test && !nosave[NOSAVE_PROD]) || save[SAVE_PROD];
+    p.pclath = ((call || p.pclath_test) && !nosave[NOSAVE_PCLATH]) || save[SAVE_PCLATH];
+    p.pclatu = ((p.pclatu_test == 1 || ((p.pclath_test || p.pclatu_test) && large)) && !nosave[NOSAVE_PCLATU]) ||
+               save[SAVE_PCLATU];
+    // A nosave FSR0 that the section copies change is changed all the same.
+    if (copies && !p.fsr0) p.fsr0_test = 1;
+    return p;
+}
 
 // An analysis whose result 1 meets a nosave of the location.
 void s_warn_nosave(int result, int nosave, const char *location) {
     if (result == 1 && nosave) post_error(2075, location);
 }
 
-save_plan s_plan(const interrupt_entry *entry, int32_t auto_size, int multi_bank, const ocode_t *body) {
+// The messages of the locations that the interrupt changes but that the
+// nosave list keeps from being saved, and of the minimal context that the
+// nosave list leaves out of a low-priority interrupt.
+void s_post_nosave_messages(const interrupt_entry *entry, const save_plan &p) {
     const int *nosave = entry->nosave;
-    const int *save = entry->save;
-    int call = s_does_make_function_call(body);
-    int fsr0 = s_does_change_FSR0(body);
-    s_warn_nosave(fsr0, nosave[NOSAVE_FSR0], "FSR0");
-    int fsr2 = s_does_change_FSR2(body);
-    int math = s_does_change_MATH_DATA(body);
-    s_warn_nosave(math, nosave[NOSAVE_MATH_DATA], "__RETVAL0 (MATH_DATA)");
-    int tblptr = s_does_change_TBLPTR(body);
-    s_warn_nosave(tblptr, nosave[NOSAVE_TBLPTR], "TBLPTR");
-    int tblptru = s_does_change_TBLPTRU(body);
-    s_warn_nosave(tblptru, nosave[NOSAVE_TBLPTRU], "TBLPTRU");
-    int tablat = s_does_change_TABLAT(body);
-    s_warn_nosave(tablat, nosave[NOSAVE_TABLAT], "TABLAT");
-    int prod = s_does_change_PROD(body);
-    s_warn_nosave(prod, nosave[NOSAVE_PROD], "PROD");
-    int pclath = s_does_change_PCLAT(body);
-    s_warn_nosave(pclath, nosave[NOSAVE_PCLATH], "PCLATH");
-    int pclatu = s_does_change_PCLATU(body);
-    s_warn_nosave(pclatu, nosave[NOSAVE_PCLATU], "PCLATU");
-
-    bool low = entry->priority == 0;
-    bool large = memory_model != 0;
-    save_plan p{};
-    p.status = low && !nosave[NOSAVE_STATUS];
-    p.bsr = low && !nosave[NOSAVE_BSR];
-    p.wreg = low && !nosave[NOSAVE_WREG];
-    p.fsr2h = !multi_bank;
-    p.tmpdata = (call && !nosave[NOSAVE_TMPDATA]) || save[SAVE_TMPDATA];
-    p.fsr0 = ((entry->section_item || fsr0 || p.tmpdata) && !nosave[NOSAVE_FSR0]) || save[SAVE_FSR0];
-    p.fsr2 = (auto_size <= 0 && fsr2) || save[SAVE_FSR2];
-    p.math_data = ((call || math) && !nosave[NOSAVE_MATH_DATA]) || save[SAVE_MATH_DATA];
-    p.tblptr = ((call || tblptr) && !nosave[NOSAVE_TBLPTR]) || save[SAVE_TBLPTR];
-    p.tblptru = ((tblptru == 1 || ((tblptr || tblptru) && large)) && !nosave[NOSAVE_TBLPTRU]) || save[SAVE_TBLPTRU];
-    p.tablat = ((call || tablat) && !nosave[NOSAVE_TABLAT]) || save[SAVE_TABLAT];
-    p.prod = (prod && !nosave[NOSAVE_PROD]) || save[SAVE_PROD];
-    p.pclath = ((call || pclath) && !nosave[NOSAVE_PCLATH]) || save[SAVE_PCLATH];
-    p.pclatu = ((pclatu == 1 || ((pclath || pclatu) && large)) && !nosave[NOSAVE_PCLATU]) || save[SAVE_PCLATU];
-    return p;
+    s_warn_nosave(p.fsr0_test, nosave[NOSAVE_FSR0], "FSR0");
+#if KZ_EXTENDED_MODE
+    s_warn_nosave(p.math_test, nosave[NOSAVE_MATH_DATA], "__RETVAL0 (MATH_DATA)");
+#endif
+    s_warn_nosave(p.tblptr_test, nosave[NOSAVE_TBLPTR], "TBLPTR");
+    s_warn_nosave(p.tblptru_test, nosave[NOSAVE_TBLPTRU], "TBLPTRU");
+    s_warn_nosave(p.tablat_test, nosave[NOSAVE_TABLAT], "TABLAT");
+    s_warn_nosave(p.prod_test, nosave[NOSAVE_PROD], "PROD");
+    s_warn_nosave(p.pclath_test, nosave[NOSAVE_PCLATH], "PCLATH");
+    s_warn_nosave(p.pclatu_test, nosave[NOSAVE_PCLATU], "PCLATU");
+    if (entry->priority == 0) {
+        if (!p.status) post_error(3003, "STATUS");
+        if (!p.bsr) post_error(3003, "BSR");
+        if (!p.wreg) post_error(3003, "WREG");
+    }
+#if !KZ_EXTENDED_MODE
+    if (!p.math_data) s_warn_nosave(p.math_test, nosave[NOSAVE_MATH_DATA], "MATH_DATA");
+#endif
 }
 
 typedef std::vector<std::pair<sym_record *, int32_t>> byte_list;
@@ -665,9 +719,18 @@ byte_list s_saved_register_bytes(const save_plan &p) {
         if (!on) return;
         for (int32_t o : offsets) bytes.emplace_back(sym, o);
     };
+#if KZ_EXTENDED_MODE
     add(p.fsr0, FSR0Lsym, {0, 1});
     add(p.fsr2, FSR2Lsym, {0, 1});
     add(p.math_data, RETVALsym, {0, 1, 2, 3});
+#else
+    // Without -ls FSR2H is saved with the frame's bank anyway.
+    if (p.multi_bank)
+        add(p.fsr2, FSR2Lsym, {0, 1});
+    else
+        add(p.fsr2, FSR2Lsym, {0});
+    add(p.fsr0, FSR0Lsym, {0, 1});
+#endif
     add(p.tblptr, TBLPTRsym, {0, 1});
     add(p.tblptru, TBLPTRLsym, {2});
     add(p.tablat, TABLATsym, {0});
@@ -723,14 +786,15 @@ void s_restore_item(ocode_t **list, const save_node *item, long line, const char
                            file);
 }
 
-// The main temporary area joins the front of the save list.
-void s_save_tmpdata_section(interrupt_entry *entry) {
+// A section the compiler saves joins the front of the save list; symbol is
+// the section's name after a ".".
+void s_save_section_first(interrupt_entry *entry, const char *symbol) {
     type_record *type = type_copy(void_type);
     type->location = RAM_LOC;
     type->range = FAR_RANGE;
     save_node *node = static_cast<save_node *>(zalloc(sizeof(save_node)));
     node->kind = SAVE_NODE_SECTION;
-    node->sym = s_external_symbol("..tmpdata", type);
+    node->sym = s_external_symbol(symbol, type);
     node->next = entry->save_list;
     if (entry->save_list) entry->save_list->prev = node;
     entry->save_list = node;
@@ -747,7 +811,9 @@ ocode_t *s_process_interrupt(interrupt_entry *entry, int32_t auto_size, int mult
     yylineno = entry->function->line;
 
     save_plan plan = s_plan(entry, auto_size, multi_bank, body);
-    if (plan.tmpdata) s_save_tmpdata_section(entry);
+    s_post_nosave_messages(entry, plan);
+    if (plan.tmpdata) s_save_section_first(entry, "..tmpdata");
+    if (MATH_DATA_IS_SECTION && plan.math_data) s_save_section_first(entry, ".MATH_DATA");
     bool low = entry->priority == 0;
     long bl = begin_line;
     const char *bf = begin_file;
@@ -756,25 +822,17 @@ ocode_t *s_process_interrupt(interrupt_entry *entry, int32_t auto_size, int mult
 
     ocode_t *code = nullptr;
     int pushed = 0;
-    if (low) {
-        if (plan.status) {
-            code = s_move(code, STATUSsym, 0, PREINC1sym, 0, bl, bf);
-            pushed++;
-        } else {
-            post_error(3003, "STATUS");
-        }
-        if (plan.bsr) {
-            code = s_move(code, BSRsym, 0, PREINC1sym, 0, bl, bf);
-            pushed++;
-        } else {
-            post_error(3003, "BSR");
-        }
-        if (plan.wreg) {
-            code = objAppend(code, okzMovWF(PREINC1sym, 0, 0, bl, bf));
-            pushed++;
-        } else {
-            post_error(3003, "WREG");
-        }
+    if (plan.status) {
+        code = s_move(code, STATUSsym, 0, PREINC1sym, 0, bl, bf);
+        pushed++;
+    }
+    if (plan.bsr) {
+        code = s_move(code, BSRsym, 0, PREINC1sym, 0, bl, bf);
+        pushed++;
+    }
+    if (plan.wreg) {
+        code = objAppend(code, okzMovWF(PREINC1sym, 0, 0, bl, bf));
+        pushed++;
     }
     if (plan.fsr2h) {
         code = s_move(code, FSR2Lsym, 1, PREINC1sym, 0, bl, bf);

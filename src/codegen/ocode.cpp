@@ -350,6 +350,25 @@ int is_return(const ocode_t *node) {
 #endif
 }
 
+int is_bit_test_of_symbol(const ocode_t *node) {
+    KZ_ASSERT(node->type == OC_BTFBS || node->type == OC_BTFBC);
+    int src_type = node->data.branch.data.src_type;
+#if !KZ_EXTENDED_MODE
+    // Without the extended mode there is no frame-slot operand.
+    KZ_ASSERT(src_type == SRC_SYMBOL && "a traditional bit test of a frame slot");
+#endif
+    return src_type == SRC_SYMBOL;
+}
+
+int is_same_bit_test(const ocode_t *a, const ocode_t *b) {
+    const auto &x = a->data.branch.data;
+    const auto &y = b->data.branch.data;
+    bool symbol = is_bit_test_of_symbol(a) != 0;
+    if (symbol != (is_bit_test_of_symbol(b) != 0) || x.bit != y.bit) return 0;
+    if (!symbol) return x.k == y.k;
+    return x.sym == y.sym && x.offset == y.offset && x.access == y.access;
+}
+
 int is_skip_conditional(const ocode_t *node) {
     return s_is_one_of(ocode_opcode(node),
                        {BTFSC, BTFSS, CPFSEQ, CPFSGT, CPFSLT, DCFSNZ, DECFSZ, INCFSZ, INFSNZ, TSTFSZ});

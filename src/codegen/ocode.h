@@ -184,6 +184,12 @@ int is_skip_conditional(const ocode_t *node);
 int is_unconditional_branch(const ocode_t *node);
 int is_conditional_branch(const ocode_t *node);
 int is_branch(const ocode_t *node);
+// Whether a bit-test branch tests a symbol's byte rather than a frame slot
+// [k]; every traditional one does.
+int is_bit_test_of_symbol(const ocode_t *node);
+// Whether two bit-test branches test the same bit of the same byte: their
+// tested symbol, byte offset, access bit and bit number, or the same slot.
+int is_same_bit_test(const ocode_t *a, const ocode_t *b);
 
 // The node's instruction kind when it is an instruction node, else 0.
 int ocode_opcode(const ocode_t *node);

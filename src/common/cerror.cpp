@@ -81,7 +81,7 @@ int message_class(int number) {
 
 int error_init(const char *name) {
     s_efilename = name ? name : "";
-    s_ferrptr = fopen(s_efilename.c_str(), "a");
+    s_ferrptr = open_output_stream(s_efilename, true);
     return s_ferrptr ? 0 : 1;
 }
 

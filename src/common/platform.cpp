@@ -1,6 +1,7 @@
 // Host layer for POSIX: '/' separates paths and there is no drive.
 #include "common/platform.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -82,7 +83,54 @@ bool file_exists(const std::string &path) {
     return stat(path.c_str(), &st) == 0;
 }
 
-int delete_file(const std::string &path) { return unlink(path.c_str()) == 0 ? 0 : errno; }
+int delete_file(const std::string &path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) return errno;
+    if (!S_ISREG(st.st_mode)) return EPERM;
+    return unlink(path.c_str()) == 0 ? 0 : errno;
+}
+
+int open_output_file(const std::string &path, bool append) {
+    // A regular file is replaced, not truncated, so that another name
+    // linked to it keeps its contents.
+    if (!append) {
+        int removed = delete_file(path);
+        if (removed != 0 && removed != ENOENT && removed != EPERM) {
+            errno = removed;
+            return -1;
+        }
+    }
+    // O_NOFOLLOW refuses a link even where one appeared since; O_NONBLOCK
+    // keeps a FIFO without a reader from holding the program.
+    int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : 0);
+    int fd = open(path.c_str(), flags, 0666);
+    if (fd < 0) return -1;
+    int status = fcntl(fd, F_GETFL);
+    if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) < 0) {
+        int saved = errno;
+        close(fd);
+        errno = saved;
+        return -1;
+    }
+    return fd;
+}
+
+FILE *open_output_stream(const std::string &path, bool append) {
+    int fd = open_output_file(path, append);
+    if (fd < 0) return nullptr;
+    FILE *f = fdopen(fd, append ? "a" : "w");
+    if (!f) {
+        int saved = errno;
+        close(fd);
+        errno = saved;
+    }
+    return f;
+}
+
+bool output_written_through(const std::string &path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
 
 std::string executable_directory() {
     std::vector<char> buffer(PATH_MAX + 1);

@@ -1,6 +1,7 @@
 // The small host layer: paths, files and child processes.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,26 @@ std::string join_path(const std::string &dir, const std::string &base, const std
 
 std::string current_directory();
 bool file_exists(const std::string &path);
-// 0 on success, else the errno value.
+
+// Output files. The programs may run as root, so what stands at an output
+// path is never destroyed unless it is a regular file, and a symbolic link
+// there is never followed.
+//
+// Removes the file only when it is a regular file (a symbolic link, a FIFO
+// or a device stays). 0 when it was removed, else the errno value (EPERM
+// for a file of another kind).
 int delete_file(const std::string &path);
+// Opens an output file for writing: a missing file is created; a regular
+// file is replaced by a new one (or appended to with append); a symbolic
+// link is refused (ELOOP); any other file is written through, a FIFO only
+// when it has a reader (else ENXIO, rather than waiting for one). The
+// descriptor, or -1 with errno set.
+int open_output_file(const std::string &path, bool append);
+// The same as a stream; null with errno set.
+FILE *open_output_stream(const std::string &path, bool append);
+// Whether writing path goes through what stands there instead of replacing
+// it: something other than a regular file or a directory is there.
+bool output_written_through(const std::string &path);
 
 // Directory of the running executable, ending in '/'.
 std::string executable_directory();

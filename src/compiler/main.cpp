@@ -309,7 +309,7 @@ int compiler_main(int argc, char **argv) {
         return 1;
     }
     yyinitparse();
-    if (file_exists(ofile)) delete_file(ofile);
+    delete_file(ofile);
 
     try {
         s_run_passes();

@@ -33,7 +33,8 @@ foreach(mode extended traditional)
   else()
     set(flag 0)
   endif()
-  add_library(kzcc_${mode} STATIC ${KZ_MODE_SOURCES} ${KZ_GRAMMAR_BUILD_SOURCES} ${KZ_GRAMMAR_ACTIONS_${mode}}
+  add_library(kzcc_${mode} STATIC ${KZ_MODE_SOURCES} ${KZ_GRAMMAR_BUILD_SOURCES} ${KZ_GRAMMAR_SOURCES_${mode}}
+              ${KZ_GRAMMAR_ACTIONS_${mode}}
               $<TARGET_OBJECTS:kzcc_shared>)
   target_compile_definitions(kzcc_${mode} PUBLIC KZ_EXTENDED_MODE=${flag})
   target_include_directories(kzcc_${mode} PUBLIC ${KZ_SRC} ${KZ_GEN})

@@ -154,7 +154,7 @@ int cpp_main(int argc, const char **argv) {
 
         FILE *out = stdout;
         if (have_output) {
-            out = fopen(output_name.c_str(), "w");
+            out = open_output_stream(output_name, false);
             if (!out) {
                 post_error(1500, output_name.c_str());
                 throw abort_compilation{1};

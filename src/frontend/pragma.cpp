@@ -21,10 +21,16 @@
 
 namespace kz {
 
+// The traditional build keeps the math registers in MATH_DATA and has no
+// __RETVAL0.
 const char *const compiler_managed_locations[] = {
-    "PROD",  "PRODL", "PRODH", "TABLAT", "TBLPTR",    "TBLPTRL", "TBLPTRH", "TBLPTRU", "PCLATH",
-    "PCLATU", "STATUS", "WREG", "BSR",   "__RETVAL0", "FSR0",    "FSR0L",   "FSR0H",   "FSR1",
-    "FSR1L", "FSR1H", "FSR2",  "FSR2L", "FSR2H",     "PCL",     nullptr};
+    "PROD",   "PRODL",  "PRODH", "TABLAT", "TBLPTR", "TBLPTRL", "TBLPTRH", "TBLPTRU", "PCLATH", "PCLATU",
+    "STATUS", "WREG",   "BSR",
+#if KZ_EXTENDED_MODE
+    "__RETVAL0",
+#endif
+    "FSR0",   "FSR0L",  "FSR0H", "FSR1",   "FSR1L",  "FSR1H",   "FSR2",    "FSR2L",   "FSR2H",  "PCL",
+    nullptr};
 
 int yylookahead = -1;
 
@@ -158,7 +164,7 @@ int s_location_index(const char *name) {
 
 // The resources of the save and nosave lists: the names that stand for
 // each, its save flag and its nosave flag (-1: the list has no flag for it).
-// STATUS has a save flag that no save item sets.
+// In the extended build STATUS has a save flag that no save item sets.
 struct resource {
     const char *names[3];
     int save;
@@ -169,7 +175,7 @@ struct resource {
 const resource s_resources[] = {
     {{"WREG"}, SAVE_WREG, NOSAVE_WREG, true},
     {{"BSR"}, SAVE_BSR, NOSAVE_BSR, true},
-    {{"STATUS"}, SAVE_STATUS, NOSAVE_STATUS, false},
+    {{"STATUS"}, SAVE_STATUS, NOSAVE_STATUS, KZ_EXTENDED_MODE == 0},
     {{"FSR0", "FSR0L", "FSR0H"}, SAVE_FSR0, NOSAVE_FSR0, true},
     {{"FSR2", "FSR2L", "FSR2H"}, SAVE_FSR2, -1, true},
     {{"PROD", "PRODL", "PRODH"}, SAVE_PROD, NOSAVE_PROD, true},
@@ -178,7 +184,11 @@ const resource s_resources[] = {
     {{"TABLAT"}, SAVE_TABLAT, NOSAVE_TABLAT, true},
     {{"PCLATH"}, SAVE_PCLATH, NOSAVE_PCLATH, true},
     {{"PCLATU"}, SAVE_PCLATU, NOSAVE_PCLATU, true},
+#if KZ_EXTENDED_MODE
     {{"__RETVAL0", "MATH_DATA"}, SAVE_MATH_DATA, NOSAVE_MATH_DATA, true},
+#else
+    {{"MATH_DATA"}, SAVE_MATH_DATA, NOSAVE_MATH_DATA, true},
+#endif
     {{".tmpdata"}, SAVE_TMPDATA, NOSAVE_TMPDATA, true},
 };
 

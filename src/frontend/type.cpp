@@ -131,6 +131,22 @@ type_record *type_reference(type_record *type) {
     return pointer;
 }
 
+int type_has_volatile(const type_record *type) {
+    for (; type; type = type->next) {
+        if (type->is_volatile) return 1;
+        if (type->kind == SUE_TYPE) {
+            const tag_entry *tag = type->data.sue.tag;
+            if (!tag || !tag->sue || tag->sue->type == ENUM_TAG) return 0;
+            for (const su_member *m = tag->sue->data.su.members; m; m = m->next)
+                if (type_has_volatile(m->type)) return 1;
+            return tag->sue->data.su.parent ? type_has_volatile(tag->sue->data.su.parent) : 0;
+        }
+        // A pointer's pointee is another object; an array's element is not.
+        if (type->kind != ARRAY_TYPE) return 0;
+    }
+    return 0;
+}
+
 int are_types_compatible(const type_record *a, const type_record *b, int strict) {
     if (a == b) return 1;
     if (!a || !b) return 0;

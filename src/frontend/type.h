@@ -125,6 +125,9 @@ type_record *type_reference(type_record *type);
 // memory space, range and qualifiers; pointees are always compared strictly.
 int are_types_compatible(const type_record *a, const type_record *b, int strict);
 int is_type_scalar(const type_record *type);
+// 1 when an object of the type holds a volatile byte anywhere: the type
+// itself, an array's elements or a member of a struct or union, at any depth.
+int type_has_volatile(const type_record *type);
 // A copy of the return type of a function type.
 type_record *type_function_return_type(const type_record *type);
 // The member of that name, looking through anonymous struct and union

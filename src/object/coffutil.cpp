@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/assert.h"
+#include "common/platform.h"
 
 namespace kz {
 
@@ -338,15 +339,21 @@ int coff_write(Coff *c) {
     // would be harmless but pointless.
     if (target.empty() || target.back() == '/') return 0;
 
+    // A regular file is replaced by a complete one, written beside it under
+    // a temporary name; a device or a FIFO is written through, never
+    // replaced, and a symbolic link is refused.
+    const bool through = output_written_through(target);
     std::string temp_name = s_directory_of(target) + ".coff-XXXXXX";
     std::vector<char> temp(temp_name.begin(), temp_name.end());
     temp.push_back('\0');
     // Failing to create the file is the failed open: no message, the caller reports it.
-    int fd = mkstemp(temp.data());
+    int fd = through ? open_output_file(target, false) : mkstemp(temp.data());
     if (fd < 0) return 0;
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
+    if (!through) {
+        mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+    }
 
     uint32_t nscns = c->filehdr.f_nscns;
     std::vector<uint8_t> part;
@@ -360,7 +367,7 @@ int coff_write(Coff *c) {
     };
     auto fail = [&]() {
         close(fd);
-        unlink(temp.data());
+        if (!through) unlink(temp.data());
         return 0;
     };
 
@@ -411,9 +418,10 @@ int coff_write(Coff *c) {
     // does it replace the target. A target that cannot be replaced (a
     // directory stands there) is the failed open again.
     if (close(fd) != 0) {
-        unlink(temp.data());
+        if (!through) unlink(temp.data());
         return 0;
     }
+    if (through) return 1;
     if (rename(temp.data(), path) != 0) {
         unlink(temp.data());
         return 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "codegen/genkz.h"
 #include "codegen/inst.h"
@@ -96,6 +97,49 @@ const s_canonical_ref s_canonical_refs[] = {
     {&TBLPTRHsym, 0, &TBLPTRLsym, 1}, {&TBLPTRUsym, 0, &TBLPTRLsym, 2},
 };
 
+#if !KZ_EXTENDED_MODE
+// The traditional math registers as the runtime library lays them out, each
+// run at ascending addresses: AARGB7 to AARGB0 and then AEXP, BARGB3 to
+// BARGB0 and then BEXP; the remainder bytes REMB0 to REMB3 are the bytes
+// of AARGB4 to AARGB7. A reference past a register's own byte is named by
+// the register that byte belongs to, so that each math byte has one name.
+sym_record *const *const s_a_run[] = {&AARGB7sym, &AARGB6sym, &AARGB5sym, &AARGB4sym, &AARGB3sym,
+                                      &AARGB2sym, &AARGB1sym, &AARGB0sym, &AEXPsym};
+sym_record *const *const s_b_run[] = {&BARGB3sym, &BARGB2sym, &BARGB1sym, &BARGB0sym, &BEXPsym};
+sym_record *const *const s_remainder[] = {&REMB0sym, &REMB1sym, &REMB2sym, &REMB3sym};
+
+template <size_t N>
+void s_add_run_rows(std::vector<s_canonical_ref> &rows, sym_record *const *const (&run)[N]) {
+    for (size_t at = 0; at + 1 < N; at++)
+        for (size_t j = 1; at + j < N; j++)
+            rows.push_back({run[at], static_cast<int32_t>(j), run[at + j], 0});
+}
+
+const std::vector<s_canonical_ref> &s_math_refs() {
+    static const std::vector<s_canonical_ref> rows = [] {
+        std::vector<s_canonical_ref> r;
+        s_add_run_rows(r, s_a_run);
+        // REMBk is AARGB(k+4), at run index 3 - k.
+        for (int k = 0; k < 4; k++)
+            for (int j = 0; j <= k; j++) r.push_back({s_remainder[k], j, s_a_run[3 - k + j], 0});
+        s_add_run_rows(r, s_b_run);
+        return r;
+    }();
+    return rows;
+}
+#endif
+
+// One row of the canonical references whose key is the reference, or null.
+const s_canonical_ref *s_canonical_row(const sym_record *sym, int32_t offset) {
+    for (const s_canonical_ref &r : s_canonical_refs)
+        if (sym == *r.sym && offset == r.offset) return &r;
+#if !KZ_EXTENDED_MODE
+    for (const s_canonical_ref &r : s_math_refs())
+        if (sym == *r.sym && offset == r.offset) return &r;
+#endif
+    return nullptr;
+}
+
 void s_normalize_operand(operand &o) {
     if (o.type == SYMBOL_OP) s_normalize_symref(&o.data.symbol.sym, &o.data.symbol.offset);
 }
@@ -162,12 +206,10 @@ void s_optimize_section(section_record *scn) {
 
 void s_normalize_symref(sym_record **sym, int32_t *offset) {
     if (!FSR0Hsym) return;
-    for (const s_canonical_ref &r : s_canonical_refs) {
-        if (*sym == *r.sym && *offset == r.offset) {
-            *sym = *r.to;
-            *offset = r.to_offset;
-            return;
-        }
+    // No replacement is itself a key, so one lookup suffices.
+    if (const s_canonical_ref *r = s_canonical_row(*sym, *offset)) {
+        *sym = *r->to;
+        *offset = r->to_offset;
     }
 }
 
@@ -176,7 +218,7 @@ void s_normalize_all_symrefs() {
         for (ocode_t *n = scn->ocode; n; n = n->next) {
             if (n->type == OC_BTFBS || n->type == OC_BTFBC) {
                 auto &d = n->data.branch.data;
-                if (d.src_type == SRC_SYMBOL) s_normalize_symref(&d.sym, &d.offset);
+                if (is_bit_test_of_symbol(n)) s_normalize_symref(&d.sym, &d.offset);
                 continue;
             }
             if (n->type != OC_INST) continue;

@@ -83,7 +83,7 @@ void s_avail_write_indirection(avail_entry **list, sym_record *sym) {
 }
 
 bool s_is_volatile_sym(const sym_record *sym) {
-    return sym && sym->kind == VARIABLE && sym->data.var.type && sym->data.var.type->is_volatile;
+    return sym && sym->kind == VARIABLE && type_has_volatile(sym->data.var.type);
 }
 
 bool s_is_near_sym(const sym_record *sym) {

@@ -123,13 +123,7 @@ void s_add_edges(basic_block *b, basic_block *last) {
     }
 }
 
-bool s_same_bit_test(const ocode_t *a, const ocode_t *b) {
-    const auto &x = a->data.branch.data;
-    const auto &y = b->data.branch.data;
-    if (x.src_type != y.src_type || x.bit != y.bit) return false;
-    if (x.src_type == SRC_IDX) return x.k == y.k;
-    return x.sym == y.sym && x.offset == y.offset && x.access == y.access;
-}
+bool s_same_bit_test(const ocode_t *a, const ocode_t *b) { return is_same_bit_test(a, b) != 0; }
 
 // The target members of a branch, without its kind and tested bit.
 void s_copy_target(ocode_t *to, const ocode_t *from) {

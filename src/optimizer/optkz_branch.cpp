@@ -99,8 +99,8 @@ ocode_t *s_insert_after(ocode_t *node, inst_t *ins) {
 // The skip instruction of a bit test: skip_if_set gives BTFSS, else BTFSC.
 inst_t *s_bit_skip(const ocode_t *node, bool skip_if_set) {
     const auto &d = node->data.branch.data;
-    if (d.src_type == SRC_IDX) return skip_if_set ? ikz_BTFSS_idx(d.k & 0xFF, d.bit) : ikz_BTFSC_idx(d.k & 0xFF, d.bit);
-    KZ_ASSERT(d.src_type == SRC_SYMBOL);
+    if (!is_bit_test_of_symbol(node))
+        return skip_if_set ? ikz_BTFSS_idx(d.k & 0xFF, d.bit) : ikz_BTFSC_idx(d.k & 0xFF, d.bit);
     return skip_if_set ? ikz_BTFSS(d.sym, d.offset, d.bit) : ikz_BTFSC(d.sym, d.offset, d.bit);
 }
 

@@ -56,12 +56,17 @@ int s_local_copy_propagation(basic_block *block) {
         switch (ins->opcode) {
         case MOVF: {
             int d = s_avail_destination(n);
-            if (d == 0) s_avail_kill(&acp, WREGsym, 0);
+            // The extended build forgets W's copies before f is looked up;
+            // the traditional build looks f up first, so that f read back
+            // into the W it was stored from becomes a read of WREG itself.
+            const bool w_killed_first = KZ_EXTENDED_MODE != 0;
+            if (d == 0 && w_killed_first) s_avail_kill(&acp, WREGsym, 0);
             if (f) {
                 replaced |= s_copy_value(MOVF, &f0, &ins->operand[2], acp);
                 s_avail_read_indirection(&acp, f0.data.symbol.sym);
-                if (d == 0) s_add_to_acp(&acp, WREGsym, 0, f0.data.symbol.sym, f0.data.symbol.offset);
             }
+            if (d == 0 && !w_killed_first) s_avail_kill(&acp, WREGsym, 0);
+            if (f && d == 0) s_add_to_acp(&acp, WREGsym, 0, f0.data.symbol.sym, f0.data.symbol.offset);
             s_avail_kill(&acp, STATUSsym, 0);
             break;
         }

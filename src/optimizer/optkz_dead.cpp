@@ -21,7 +21,7 @@ namespace kz {
 namespace {
 
 bool s_is_volatile(const sym_record *sym) {
-    return sym && sym->kind == VARIABLE && sym->data.var.type && sym->data.var.type->is_volatile;
+    return sym && sym->kind == VARIABLE && type_has_volatile(sym->data.var.type);
 }
 
 // Marks a node essential, with the second word of a two-word instruction.

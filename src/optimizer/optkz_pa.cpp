@@ -260,13 +260,8 @@ bool s_pa_compare_instructions(const ocode_t *a, const ocode_t *b) {
         return true;
     }
     if (a->type >= OC_BRANCH && a->type <= OC_BNN) return s_target_node(a) == s_target_node(b);
-    if (a->type == OC_BTFBS || a->type == OC_BTFBC) {
-        const auto &x = a->data.branch.data, &y = b->data.branch.data;
-        if (s_target_node(a) != s_target_node(b) || x.src_type != y.src_type || x.bit != y.bit) return false;
-        if (x.src_type == SRC_SYMBOL) return x.sym == y.sym && x.offset == y.offset && x.access == y.access;
-        if (x.src_type == SRC_IDX) return x.k == y.k;
-        return false;
-    }
+    if (a->type == OC_BTFBS || a->type == OC_BTFBC)
+        return s_target_node(a) == s_target_node(b) && is_same_bit_test(a, b);
     return false;
 }
 

@@ -35,7 +35,7 @@ bool s_sets_zn(int opcode) {
 }
 
 bool s_is_volatile(const sym_record *sym) {
-    return sym->kind == VARIABLE && sym->data.var.type && sym->data.var.type->is_volatile;
+    return sym->kind == VARIABLE && type_has_volatile(sym->data.var.type);
 }
 
 bool s_reads_zn(const ocode_t *n) {

@@ -275,6 +275,12 @@ type_record *sGetPtrdiff_t(int size) {
 pcodell_t *trnCast(pcodell_t *tree, const type_record *type, long line, const char *file) {
     type_record *to = s_names_enum(type) ? s_enum_storage(type) : ll_shared_type(type);
     if (trn_is_void(to)) {
+        // The value is dropped, but reading a volatile object stays a side
+        // effect: the node keeps the qualifier that asks for the read.
+        if (tree->type && tree->type->is_volatile && !to->is_volatile) {
+            to = type_copy(to);
+            to->is_volatile = 1;
+        }
         tree->type = to;
         return tree;
     }

@@ -50,6 +50,20 @@ bool s_is_one_bit_field(const pcodell_t *p) {
     return isPcodellIndirection(p) && isPcodellBitfield(p->left) && p->left->data.expr.member.bit_size == 1;
 }
 
+// The grammar takes the complement of a one-bit bit-field for the field's
+// inverted bit, which is all a store into a one-bit field needs. A test
+// needs the whole value, which for an unsigned field (0 or 1) is never zero:
+// there the complement is made as the XOR with all ones, which is computed.
+pcodell_t *s_testable_complement(pcodell_t *x, long line, const char *file) {
+    if (x->opcode != I_COM8 || !s_is_one_bit_field(x->left) || x->left->left->data.expr.member.is_signed) return x;
+    type_record *rt = x->type;
+    pcodell_t *field = x->left;
+    x->left = nullptr;
+    pcodellFreeTree(x);
+    pcodell_t *ones = trn_convert(trnConstant(CONST_SCHAR, -1, line, file), field->type);
+    return s_typed(ll_bitwise_xor(field, ones, line, file), rt);
+}
+
 bool s_same_place(const type_record *a, const type_record *b) {
     return a->location == b->location && a->range == b->range;
 }
@@ -119,6 +133,7 @@ pcodell_t *trnTest(pcodell_t *x, long line, const char *file) {
         pcodellFreeTree(x);
         return s_truth_constant(value, line, file);
     }
+    x = s_testable_complement(x, line, file);
     return s_typed(ll_test(x, line, file), s_truth_type());
 }
 

@@ -1,9 +1,10 @@
 // Bit-fields compiled by the real compiler and run on the simulator: fields
 // of every width from 1 to 8 at low, middle and high bit positions, signed
 // and unsigned, in access RAM, banked RAM, a stack frame, behind a pointer
-// and in program memory; read, tested, stored from W and from constants
-// (with the value used and not), incremented and decremented before and
-// after, and one-bit fields copied and complemented into one another. Every
+// and in program memory; read, tested, complemented (the value and its
+// truth), stored from W and from constants (with the value used and not),
+// incremented and decremented before and after, and one-bit fields copied
+// and complemented into one another. Every
 // case starts from a pattern in the structure's bytes and checks all of
 // them afterwards against a model, so that a write that disturbs the
 // neighbouring bits fails as surely as a wrong field value.
@@ -81,11 +82,6 @@ const place places[] = {
     {"r", "gr", "", "", "gr", true, nullptr},
 };
 bool done_at(const place &pl, const char *op, const field &f) {
-    // The value of ++ and -- on a signed one-bit field comes out as the
-    // truth of the new or old bit, 1 rather than -1 (the cheapest
-    // derivation is the condition's), so those are left out.
-    std::string o = op;
-    if (f.width == 1 && f.is_signed && (o == "pi" || o == "pd" || o == "qi" || o == "qd")) return false;
     if (!pl.only) return true;
     if (f.width == 1 && std::string(op) == "sw") return true;
     return std::string(pl.only).find(std::string(" ") + op + " ") != std::string::npos;
@@ -126,6 +122,11 @@ const std::vector<operation> &operations() {
         {"sd", "--L;", true, [](bytes &b, const field &f, uint8_t) -> uint8_t { set(b, f, get(b, f) - 1); return 0; }},
         {"ti", "if (++L) r = 1;", true,
          [](bytes &b, const field &f, uint8_t) -> uint8_t { set(b, f, get(b, f) + 1); return get(b, f) != 0; }},
+        {"ct", "if (~L) r = 1;", false,
+         [](bytes &b, const field &f, uint8_t) -> uint8_t { return static_cast<uint8_t>(~get(b, f)) != 0; }},
+        {"cn", "if (!~L) r = 1;", false,
+         [](bytes &b, const field &f, uint8_t) -> uint8_t { return static_cast<uint8_t>(~get(b, f)) == 0; }},
+        {"cv", "r = ~L;", false, [](bytes &b, const field &f, uint8_t) -> uint8_t { return ~get(b, f); }},
         {"tq", "if (L--) r = 1;", true,
          [](bytes &b, const field &f, uint8_t) -> uint8_t { uint8_t old = get(b, f); set(b, f, old - 1); return old != 0; }},
     };

@@ -129,6 +129,10 @@ sim_result sim_step(sim_machine &m) {
 }
 
 sim_result sim_call(sim_machine &m, uint32_t address, uint64_t step_budget) {
+    return sim_run_call(m, address, step_budget, nullptr);
+}
+
+sim_result sim_run_call(sim_machine &m, uint32_t address, uint64_t step_budget, const sim_step_hook &before_step) {
     const uint64_t start = m.steps;
     const int depth = m.stkptr;
     m.fault.clear();
@@ -143,6 +147,11 @@ sim_result sim_call(sim_machine &m, uint32_t address, uint64_t step_budget) {
             snprintf(text, sizeof text, "step budget of %llu exhausted",
                      static_cast<unsigned long long>(step_budget));
             return s_fail(m, text + s_where(m, m.pc), m.steps - start);
+        }
+        if (before_step) {
+            m.fault.clear();
+            before_step(m, m.steps - start);
+            if (!m.fault.empty()) return s_fail(m, m.fault + s_where(m, m.pc), m.steps - start);
         }
         sim_result r = sim_step(m);
         if (!r.ok) {

@@ -92,6 +92,24 @@ sim_result sim_step(sim_machine &m);
 // address replaces the earlier one.
 void sim_set_trap(sim_machine &m, uint32_t address, sim_trap_function fn);
 
+// ---- interrupts ----
+
+enum sim_priority { SIM_LOW_PRIORITY, SIM_HIGH_PRIORITY };
+
+// Enters an interrupt between two instructions as the hardware does: the
+// PC is pushed and the handler starts at vector; a high-priority interrupt
+// also copies W, STATUS and BSR into the fast-register shadow, which its
+// RETFIE 1 restores. Nothing is masked or flagged: the machine has no
+// interrupt sources of its own.
+void sim_interrupt(sim_machine &m, sim_priority priority, uint32_t vector);
+
+// sim_call, with one interrupt of the priority entering at vector before
+// step number before_step of the call (0: before its first instruction);
+// the handler runs to its return and the call then goes on. An interrupt
+// after the call's last step is never raised.
+sim_result sim_call_interrupted(sim_machine &m, uint32_t address, uint64_t step_budget, uint64_t before_step,
+                                sim_priority priority, uint32_t vector);
+
 // ---- state, as a debugger sees it (no side effects) ----
 
 // Data memory and registers by data address: PCL reads the PC's low byte

@@ -52,6 +52,11 @@ uint8_t sim_program_byte(sim_machine &m, uint32_t address);
 void sim_set_program_byte(sim_machine &m, uint32_t address, uint8_t value);
 bool sim_program_word(const sim_machine &m, uint32_t address, uint16_t *word);
 
+// sim_call, with a function called before each step of the call with the
+// number of steps run so far (none when it is empty).
+using sim_step_hook = std::function<void(sim_machine &, uint64_t)>;
+sim_result sim_run_call(sim_machine &m, uint32_t address, uint64_t step_budget, const sim_step_hook &before_step);
+
 // Runs one decoded instruction whose words have been fetched (second: the
 // second word's 12-bit value); m.pc already addresses the next instruction.
 // A failure sets m.fault to the reason.

@@ -24,3 +24,4 @@
 #include "codegen/grammar/bitmasks_actions.h"
 #include "codegen/grammar/bitfields_actions.h"
 #include "codegen/grammar/mlib_actions.h"
+#include "codegen/grammar/trad_call_actions.h"

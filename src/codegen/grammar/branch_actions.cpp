@@ -142,19 +142,30 @@ void tv_logic_labels(pcodell_t *p) {
 
 namespace {
 
-// F: MOVLW 0; BRA over; T: MOVLW 1. Both paths meet with 0 or 1 in W.
-ocode_t *logic_to_w(const pcodell_t *p) {
+// F: MOVLW 0; BRA over; T: MOVLW true_value. Both paths meet with 0 or
+// the true value in W.
+ocode_t *logic_to_w(const pcodell_t *p, int true_value = 1) {
     const attrib_record *c = leaf_rec(0);
     ocode_t *list = objAppend(c->ilist, objLabel(c->false_lbl, p->line, p->file));
     list = objAppendInst(list, ikz_MOVLW(0), p->line, p->file);
     list = objAppend(list, objBranchLiteral(2, p->line, p->file));
     list = objAppend(list, objLabel(c->true_lbl, p->line, p->file));
-    return objAppendInst(list, ikz_MOVLW(1), p->line, p->file);
+    return objAppendInst(list, ikz_MOVLW(true_value), p->line, p->file);
+}
+
+// An 8-bit ++ or -- of a signed one-bit bit-field. Its value is the
+// field's new or old bit as a truth, but the field holds 0 or -1.
+bool s_signed_one_bit_step(const pcodell_t *p) {
+    int k = p->opcode - I_PREINC8RAM;
+    if (k < 0 || p->opcode > I_PSTDEC8ROM || k % (I_PSTINC8RAM - I_PREINC8RAM) != 0) return false;
+    const pcodell_t *field = p->left;
+    const pcodell_t *bits = field && isPcodellIndirection(field) ? field->left : nullptr;
+    return bits && isPcodellBitfield(bits) && bits->data.expr.member.bit_size == 1 && bits->data.expr.member.is_signed;
 }
 
 }  // namespace
 
-void tv_logic_w(pcodell_t *p) { result_rec()->ilist = logic_to_w(p); }
+void tv_logic_w(pcodell_t *p) { result_rec()->ilist = logic_to_w(p, s_signed_one_bit_step(p) ? 0xFF : 1); }
 
 void tv_logic(pcodell_t *p, int bytes, int banked) {
     attrib_record *x = result_rec();

@@ -80,6 +80,31 @@ void sequence(pcodell_t *, int keep) {
 
 void copy_leaf(pcodell_t *) { *result_rec() = *leaf_rec(0); }
 
+void discard_value(pcodell_t *p, int n, int from) {
+    const attrib_record *v = leaf_rec(0);
+    *result_rec() = *v;
+    // Reading a volatile object is a side effect of its own: it may clear a
+    // flag or take a byte from a receive buffer. Only an indirection reads:
+    // the value of an assignment or of an operator is its result, which was
+    // made already. A member of a volatile aggregate in RAM is known by the
+    // aggregate's symbol.
+    if (p->opcode < I_IND8RAM8 || p->opcode > I_INDXRAM16) return;
+    const type_record *object = (from == LOC_ACCESS || from == LOC_BANKED) && v->sym && v->sym->kind == VARIABLE
+                                    ? v->sym->data.var.type
+                                    : nullptr;
+    if (!(p->type && p->type->is_volatile) && !(object && object->is_volatile)) return;
+    int32_t bytes = n ? n : p->size;
+    ocode_t *reads = from == LOC_BANKED ? okzBanksel(v->sym, v->offset, p->line, p->file) : nullptr;
+    for (int32_t i = 0; i < bytes; i++) {
+        if (from == LOC_FSR0)
+            // Stepping FSR0 reaches each byte; the pointer is dead after it.
+            reads = objAppend(reads, okzLoadW(i + 1 < bytes ? POSTINC0sym : INDF0sym, 0, 0, p->line, p->file));
+        else
+            reads = objAppend(reads, load_w_byte(location_of(v, from == LOC_BANKED ? LOC_ACCESS : from), i, p));
+    }
+    result_rec()->ilist = objAppend(v->ilist, reads);
+}
+
 void leaf_code(pcodell_t *) { result_rec()->ilist = leaf_rec(0)->ilist; }
 
 // ---- constants ----

@@ -56,6 +56,12 @@ void sequence(pcodell_t *p, int keep);
 void copy_leaf(pcodell_t *p);
 // The result is the leaf's code.
 void leaf_code(pcodell_t *p);
+// A value an expression statement drops: the leaf's code, and when the node
+// reads a volatile object, a read of each of its n bytes (0:
+// the node's size) from where it lies, lowest first.
+void discard_value(pcodell_t *p, int n, int from);
+// (Program memory cannot change under the program: its statements keep
+// copy_leaf.)
 
 // ---- constants ----
 void int_constant(pcodell_t *p, int bits);

@@ -84,6 +84,14 @@ kz_grammar(traditional trad-main traditional-rules.tsv genkz-main extended-rules
 # The engine and the action templates join each compiler library.
 file(GLOB KZ_GRAMMAR_BUILD_SOURCES CONFIGURE_DEPENDS ${KZ_SRC}/codegen/grammar/*.cpp)
 list(REMOVE_ITEM KZ_GRAMMAR_BUILD_SOURCES ${KZ_SRC}/codegen/grammar/matcher.cpp ${KZ_SRC}/codegen/grammar/sequence.cpp)
+# The templates that only the traditional grammar's rules name (trad_*.cpp)
+# join the traditional library alone: the extended build has no frame
+# reached through PLUSW2 and no math-library operand bytes.
+file(GLOB KZ_GRAMMAR_SOURCES_traditional CONFIGURE_DEPENDS ${KZ_SRC}/codegen/grammar/trad_*.cpp)
+set(KZ_GRAMMAR_SOURCES_extended "")
+if(KZ_GRAMMAR_SOURCES_traditional)
+  list(REMOVE_ITEM KZ_GRAMMAR_BUILD_SOURCES ${KZ_GRAMMAR_SOURCES_traditional})
+endif()
 list(APPEND KZ_COMPILER_LIBRARIES kzsequence)
 
 # The grammars as checked data (rule numbers, texts, costs, conditions and

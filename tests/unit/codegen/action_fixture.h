@@ -42,6 +42,8 @@ protected:
             r->ilist = leaf_code(i);
         };
     }
+    // The args leaf of a call or an argument: its marker code only.
+    leaf_reduction args(int i) { return at(i, nullptr, 0); }
     // A leaf reduced to an integer or an address constant, with no code.
     static leaf_reduction integer(int32_t value) {
         return [value](attrib_record *r) {
@@ -120,10 +122,41 @@ protected:
         return text;
     }
 
+    // The listing of a call's code, with its temporaries markers named.
+    static lines with_markers(ocode_t *list) {
+        lines out;
+        for (ocode_t *start = list; start;) {
+            ocode_t *prev = nullptr, *m = start;
+            for (; m && m->type != OC_PUSH_TEMPS && m->type != OC_POP_TEMPS; m = m->next) prev = m;
+            if (prev) {
+                prev->next = nullptr;
+                lines part = listing(start);
+                prev->next = m;
+                out.insert(out.end(), part.begin(), part.end());
+            }
+            if (!m) break;
+            out.push_back(m->type == OC_PUSH_TEMPS ? "OC_PUSH_TEMPS" : "OC_POP_TEMPS");
+            start = m->next;
+        }
+        return with_label_names(out);
+    }
     // A node of the rule's root operator at line 7 of "u.c"; constant kids
     // where the pattern has constant nodes.
     static pcodell_t *node(int opcode, pcodell_t *left = nullptr, pcodell_t *right = nullptr) {
         return pcodell_create(opcode, left, right, 7, "u.c");
+    }
+    // A call node with its argument bytes and return size.
+    static pcodell_t *call(int opcode, int32_t arg_size, int32_t ret_size) {
+        pcodell_t *p = node(opcode);
+        p->data.call.arg_size = arg_size;
+        p->size = ret_size;
+        return p;
+    }
+    // An argument node of n bytes.
+    static pcodell_t *arg(int opcode, int32_t n, pcodell_t *right = nullptr) {
+        pcodell_t *p = node(opcode, nullptr, right);
+        p->size = n;
+        return p;
     }
     static pcodell_t *cnst8(int value) {
         pcodell_t *c = pcodell_create(I_CNST8, nullptr, nullptr, 7, "u.c");

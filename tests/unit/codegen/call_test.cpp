@@ -21,21 +21,6 @@ protected:
         StkAdjListStartPtr = StkAdjListPtr = nullptr;
         Actions::TearDown();
     }
-    // A call node with its argument bytes and return size.
-    static pcodell_t *call(int opcode, int32_t arg_size, int32_t ret_size) {
-        pcodell_t *p = node(opcode);
-        p->data.call.arg_size = arg_size;
-        p->size = ret_size;
-        return p;
-    }
-    // An argument node of n bytes.
-    static pcodell_t *arg(int opcode, int32_t n, pcodell_t *right = nullptr) {
-        pcodell_t *p = node(opcode, nullptr, right);
-        p->size = n;
-        return p;
-    }
-    // The args leaf: its marker code only.
-    leaf_reduction args(int i) { return at(i, nullptr, 0); }
     static attrib_record destination(sym_record *sym, int32_t offset, int32_t size) {
         attrib_record r{};
         r.sym = sym;
@@ -59,24 +44,6 @@ protected:
         return got;
     }
 
-    // The listing of a call's code, with its temporaries markers named.
-    static lines with_markers(ocode_t *list) {
-        lines out;
-        for (ocode_t *start = list; start;) {
-            ocode_t *prev = nullptr, *m = start;
-            for (; m && m->type != OC_PUSH_TEMPS && m->type != OC_POP_TEMPS; m = m->next) prev = m;
-            if (prev) {
-                prev->next = nullptr;
-                lines part = listing(start);
-                prev->next = m;
-                out.insert(out.end(), part.begin(), part.end());
-            }
-            if (!m) break;
-            out.push_back(m->type == OC_PUSH_TEMPS ? "OC_PUSH_TEMPS" : "OC_POP_TEMPS");
-            start = m->next;
-        }
-        return with_label_names(out);
-    }
     lines call_listing(int rule, pcodell_t *p, const attrib_record &result, std::vector<leaf_reduction> leaves,
                        attrib_record *out = nullptr) {
         attrib_record r = run(rule, p, result, std::move(leaves));

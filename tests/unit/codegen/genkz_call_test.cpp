@@ -50,6 +50,37 @@ TEST_F(EmitCall, DirectAndIndirectCalls) {
     objFree(call);
 }
 
+// A 2-byte function pointer holds no upper byte: on a device with program
+// memory beyond 64 KiB PCLATU may be left non-zero (by a far call), so the
+// call clears it; device 330 has 64 KiB, 242 twice as much. On the
+// simulator the callee leaves 0x5A in W, whatever PCLATU held.
+TEST_F(EmitCall, TwoBytePointerCallsClearPCLATUBeyond64KiB) {
+    constexpr uint32_t target = 0x400;
+    for (int device : {330, 242}) {
+        SetProcessor(device);
+        lines expected = {"movff g + 1 / PCLATH", "movf g, 0, 0", "callw"};
+        if (device == 242) expected.insert(expected.begin(), "clrf PCLATU, 0");
+        ocode_t *code = okz_call_indirect(g, 0, 0, 0, 1, "t.c");
+        EXPECT_EQ(listing(code), expected) << device;
+        for (uint8_t stale_upper : {0, 1}) {
+            // On a device of 64 KiB nothing sets PCLATU.
+            if (device == 330 && stale_upper) continue;
+            sim_machine m = machine(code);
+            uint16_t movlw = 0, ret = 0;
+            setInstType(&movlw, MOVLW, _KZCXX);
+            setOperandOne(&movlw, 0x5A, _KZCXX);
+            setInstType(&ret, RETURN, _KZCXX);
+            sim_write_words(m, target, {movlw, ret});
+            put(m, G, target, 2);
+            sim_write_data(m, 0xFFB, stale_upper);
+            if (sim_run(m)) {
+                EXPECT_EQ(sim_w(m), 0x5A) << device << ", PCLATU " << int(stale_upper);
+            }
+        }
+        objFree(code);
+    }
+}
+
 TEST_F(EmitCall, StackMovesOnTheSimulator) {
     for (int32_t n : {1, 63, 64, 130}) {
         ocode_t *code = objAppend(okzStackAlloc(n, 1, "t.c"), call_pop_argframe(n - 1, 1, "t.c"));

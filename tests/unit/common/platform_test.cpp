@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "common/platform.h"
 
@@ -76,5 +79,103 @@ TEST(Platform, RunProgramPassesArgumentsAsIs) {
     EXPECT_FALSE(file_exists(plain));
     EXPECT_EQ(delete_file(plain), ENOENT);
     delete_file(out);
+    rmdir(dir.c_str());
+}
+
+namespace {
+
+std::string read_all(const std::string &path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool write_text(int fd, const std::string &text) {
+    bool ok = fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (fd >= 0) close(fd);
+    return ok;
+}
+
+mode_t kind_of(const std::string &path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
+}  // namespace
+
+// What stands at an output path decides what writing it does: a regular
+// file is replaced (a second name linked to it keeps the old text) or
+// appended to, a missing one is created, a link is refused and left, a FIFO
+// takes the text only when it has a reader, a directory is refused; and
+// only regular files are ever deleted.
+TEST(Platform, OutputFilesNeverDestroyWhatIsNotARegularFile) {
+    char templ[] = "/tmp/kz-output-XXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    const std::string dir = templ;
+    const std::string regular = dir + "/regular", other_name = dir + "/other-name", link = dir + "/link",
+                      dangling = dir + "/dangling", fifo = dir + "/fifo", sub = dir + "/sub", target = dir + "/target";
+    { std::ofstream(regular) << "old\n"; }
+    { std::ofstream(target) << "kept\n"; }
+    ASSERT_EQ(::link(regular.c_str(), other_name.c_str()), 0);
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_EQ(symlink((dir + "/missing").c_str(), dangling.c_str()), 0);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+
+    EXPECT_TRUE(write_text(open_output_file(dir + "/new", false), "new\n"));
+    EXPECT_EQ(read_all(dir + "/new"), "new\n");
+    EXPECT_TRUE(write_text(open_output_file(regular, false), "replaced\n"));
+    EXPECT_EQ(read_all(regular), "replaced\n");
+    EXPECT_EQ(read_all(other_name), "old\n");
+    EXPECT_TRUE(write_text(open_output_file(regular, true), "more\n"));
+    EXPECT_EQ(read_all(regular), "replaced\nmore\n");
+
+    const struct {
+        const std::string *path;
+        bool append;
+        int error;
+        mode_t kind;
+    } refused[] = {
+        {&link, false, ELOOP, S_IFLNK},      {&link, true, ELOOP, S_IFLNK}, {&dangling, false, ELOOP, S_IFLNK},
+        {&fifo, false, ENXIO, S_IFIFO},      {&fifo, true, ENXIO, S_IFIFO}, {&sub, false, EISDIR, S_IFDIR},
+    };
+    for (const auto &r : refused) {
+        errno = 0;
+        EXPECT_EQ(open_output_file(*r.path, r.append), -1) << *r.path;
+        EXPECT_EQ(errno, r.error) << *r.path;
+        EXPECT_EQ(kind_of(*r.path), r.kind) << *r.path;
+    }
+    EXPECT_EQ(read_all(target), "kept\n");
+    EXPECT_FALSE(file_exists(dir + "/missing"));
+
+    // With a reader the FIFO is written through, and stays a FIFO.
+    int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(write_text(open_output_file(fifo, false), "through\n"));
+    char got[16] = {};
+    EXPECT_EQ(read(reader, got, sizeof got - 1), 8);
+    EXPECT_STREQ(got, "through\n");
+    close(reader);
+    EXPECT_EQ(kind_of(fifo), static_cast<mode_t>(S_IFIFO));
+    FILE *null = open_output_stream("/dev/null", true);
+    ASSERT_NE(null, nullptr);
+    EXPECT_GT(fputs("gone\n", null), 0);
+    EXPECT_EQ(fclose(null), 0);
+    EXPECT_EQ(kind_of("/dev/null"), static_cast<mode_t>(S_IFCHR));
+
+    EXPECT_TRUE(output_written_through(fifo));
+    EXPECT_TRUE(output_written_through(link));
+    EXPECT_TRUE(output_written_through("/dev/null"));
+    EXPECT_FALSE(output_written_through(regular));
+    EXPECT_FALSE(output_written_through(sub));
+    EXPECT_FALSE(output_written_through(dir + "/missing"));
+
+    for (const std::string *kept : {&link, &dangling, &fifo, &sub}) {
+        EXPECT_EQ(delete_file(*kept), EPERM) << *kept;
+        EXPECT_NE(kind_of(*kept), 0u) << *kept;
+    }
+    EXPECT_EQ(read_all(target), "kept\n");
+    for (const std::string &name : {regular, other_name, link, dangling, fifo, target, dir + "/new"})
+        unlink(name.c_str());
+    rmdir(sub.c_str());
     rmdir(dir.c_str());
 }
