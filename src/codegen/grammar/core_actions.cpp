@@ -22,6 +22,20 @@ sym_record *core_register(int reg) {
     case REG_PRODL: return PRODLsym;
     case REG_TABLAT: return TABLATsym;
     case REG_RETVAL: return RETVALsym;
+    case REG_AARGB0: return AARGB0sym;
+    case REG_AARGB1: return AARGB1sym;
+    case REG_AARGB2: return AARGB2sym;
+    case REG_AARGB3: return AARGB3sym;
+    case REG_AARGB5: return AARGB5sym;
+    case REG_AARGB7: return AARGB7sym;
+    case REG_BARGB0: return BARGB0sym;
+    case REG_BARGB1: return BARGB1sym;
+    case REG_BARGB2: return BARGB2sym;
+    case REG_BARGB3: return BARGB3sym;
+    case REG_REMB0: return REMB0sym;
+    case REG_REMB1: return REMB1sym;
+    case REG_REMB2: return REMB2sym;
+    case REG_REMB3: return REMB3sym;
     default: KZ_ASSERT(0 && "special register"); return nullptr;
     }
 }
@@ -73,6 +87,7 @@ void sequence(pcodell_t *, int keep) {
     r->ilist = objAppend(leaf_rec(0)->ilist, value->ilist);
     if (keep & KEEP_SYM) r->sym = value->sym;
     if (keep & KEEP_OFFSET) r->offset = value->offset;
+    if (keep & ZERO_OFFSET) r->offset = 0;
     if (keep & KEEP_SIZE) r->size = value->size;
     if (keep & KEEP_ICNST) r->icnst = value->icnst;
     if (keep & KEEP_GCNST) r->gcnst = value->gcnst;

@@ -97,8 +97,20 @@ void sReduce(pcodell_t *node, int goal) {
     bool outermost = result == attrib_stack;
     if (goal == GOAL_STMT && outermost && !starts_with_inline_asm(result->ilist))
         result->ilist = tmp_save_and_restore(result->ilist);
-    for (ocode_t *c = result->ilist; c; c = c->next)
-        if (c->rule == 0) c->rule = rule;
+    for (ocode_t *c = result->ilist; c; c = c->next) {
+        if (c->rule != 0) continue;
+        c->rule = rule;
+#if !KZ_EXTENDED_MODE
+        // A shared rule whose extended action reaches for the extended mode
+        // would leave an instruction that this device cannot run (or that
+        // means another byte here): stop rather than emit it.
+        if (c->type == OC_INST && c->data.inst.ins && inst_is_extended_only(c->data.inst.ins)) {
+            fprintf(stderr, "rule %d (%s) emits the extended instruction '%s'\n", rule, _string[rule],
+                    inst_print(c->data.inst.ins));
+            _assert("the traditional build emits no extended instruction", __FILE__, __LINE__);
+        }
+#endif
+    }
     level--;
     if (outermost) {
         if (goal == GOAL_STMT) tmp_clear();
