@@ -25,3 +25,4 @@
 #include "codegen/grammar/bitfields_actions.h"
 #include "codegen/grammar/mlib_actions.h"
 #include "codegen/grammar/trad_call_actions.h"
+#include "codegen/grammar/trad_cond_actions.h"
