@@ -1,12 +1,12 @@
 # Fails when a source file includes a header of a layer above its own.
 #
-# The compiler's layers, lowest first; a file may include headers of its own
+# Each folder below src/ is a layer (codegen/grammar belongs to codegen). The
+# compiler's layers, lowest first; a file may include headers of its own
 # layer and of the layers below it:
 #   common         diagnostics, containers, string and host helpers
 #   devices        the device and instruction-set tables
-#   options        compiler/options: the state every pass reads (options,
-#                  device choice, file names, shared flags), filled by the
-#                  driver
+#   options        the state every pass reads (options, device choice, file
+#                  names, the passes' flags), filled by the driver
 #   frontend       scanner, C grammar, syntax tree, pragmas, symbol table
 #   translate      intermediate trees and the C semantics
 #   codegen        the target code model, emission and instruction selection
@@ -26,11 +26,9 @@ set(layers common devices options frontend translate codegen optimizer object co
 set(allowed_cpp common)
 set(allowed_shell common devices)
 
-# The layer of a file or an included header, from its path below src/.
+# The layer of a file or an included header: its folder below src/.
 function(layer_of path out)
-  if(path MATCHES "^compiler/options\\.")
-    set(${out} options PARENT_SCOPE)
-  elseif(path MATCHES "^([a-z]+)/")
+  if(path MATCHES "^([a-z]+)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
   else()
     set(${out} "" PARENT_SCOPE)

@@ -163,9 +163,9 @@ ocode_t *s_clear16(sym_record *dst, int32_t dst_off, int dst_banked, long line, 
 // One byte of y into W for an in-place operation on RAM: the source
 // pointers step on to the next byte.
 ocode_t *s_load_source_byte(sym_record *y, int32_t y_off, int y_banked, int i, long line, const char *file) {
-    if (y == INDF0sym) return objInst(s_movf_w(POSTINC0sym, 0), line, file);
+    if (y == INDF0sym) return ocodeInst(s_movf_w(POSTINC0sym, 0), line, file);
     if (y == TBLPTRDEREFsym) {
-        ocode_t *list = objInst(ikz_TBLRDPOSTINC(), line, file);
+        ocode_t *list = ocodeInst(ikz_TBLRDPOSTINC(), line, file);
         return objAppendInst(list, s_movf_w(TABLATsym, 0), line, file);
     }
     ocode_t *list = s_banksel_if(nullptr, y_banked, y, y_off, line, file);
@@ -238,7 +238,7 @@ ocode_t *s_inplace16_const(int op, sym_record *dst, int32_t dst_off, int dst_ban
 
 // The loop of a shift by W: BZ over it unless skipped, then the body.
 ocode_t *s_guarded_loop(ocode_t *list, bool test, int words, ocode_t *body, long line, const char *file) {
-    if (test) list = objAppend(list, objBZLiteral(words + 1, line, file));
+    if (test) list = objAppend(list, ocodeBZLiteral(words + 1, line, file));
     return objAppend(list, body);
 }
 
@@ -457,7 +457,7 @@ ocode_t *okzSHL16A(sym_record *dst, int32_t dst_off, int dst_banked, sym_record 
         words = dst_banked ? 6 : 5;
     }
     add(s_op_f(DECF, WREGsym, 0));
-    body = objAppend(body, objBNZLiteral(words == 9 ? -8 : -4, line, file));
+    body = objAppend(body, ocodeBNZLiteral(words == 9 ? -8 : -4, line, file));
     return s_guarded_loop(list, !count_not_zero, words, body, line, file);
 }
 
@@ -466,7 +466,7 @@ ocode_t *okzSHL16A_Iconst(sym_record *dst, int32_t dst_off, int dst_banked, int3
     if (count == 0) return nullptr;
     if (count >= 16) return s_clear16(dst, dst_off, dst_banked, line, file);
     if (count != 8) {
-        ocode_t *list = objInst(ikz_MOVLW(count), line, file);
+        ocode_t *list = ocodeInst(ikz_MOVLW(count), line, file);
         return objAppend(list, okzSHL16A(dst, dst_off, dst_banked, WREGsym, 0, 0, 1, line, file));
     }
     // The low byte moves up and a zero comes in.
@@ -527,7 +527,7 @@ ocode_t *okzSHR16A(int is_signed, sym_record *dst, int32_t dst_off, int dst_bank
         back = -4;
     }
     add(s_op_f(DECF, counter, 0));
-    body = objAppend(body, objBNZLiteral(back, line, file));
+    body = objAppend(body, ocodeBNZLiteral(back, line, file));
     int words = 0;
     for (const ocode_t *n = body; n; n = n->next) words++;
     return s_guarded_loop(list, true, words, body, line, file);
@@ -537,7 +537,7 @@ ocode_t *okzSHR16A_Iconst(int is_signed, sym_record *dst, int32_t dst_off, int d
                           const char *file) {
     uint16_t count = static_cast<uint16_t>(k);
     if (count >= 16) return s_clear16(dst, dst_off, dst_banked, line, file);
-    ocode_t *list = objInst(ikz_MOVLW(count), line, file);
+    ocode_t *list = ocodeInst(ikz_MOVLW(count), line, file);
     return objAppend(list, okzSHR16A(is_signed, dst, dst_off, dst_banked, WREGsym, 0, 0, line, file));
 }
 
@@ -643,7 +643,7 @@ ocode_t *okzAddToRegister(sym_record *low, int n, uint32_t k, long line, const c
 
 ocode_t *okzBumpRamPointer(int32_t k, long line, const char *file) {
     // One step up is the post-increment of a dummy read.
-    if (static_cast<uint16_t>(k) == 1) return objInst(s_op_f(MOVF, POSTINC0sym, 0), line, file);
+    if (static_cast<uint16_t>(k) == 1) return ocodeInst(s_op_f(MOVF, POSTINC0sym, 0), line, file);
     return okzAddToRegister(FSR0Lsym, 2, static_cast<uint32_t>(k), line, file);
 }
 

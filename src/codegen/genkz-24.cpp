@@ -228,7 +228,7 @@ ocode_t *s_compare_constant(bool k_first, int is_signed, int n, sym_record *x, i
             list = s_add(list, s_raw(MOVF, t, 0), line, file);
             list = s_add(list, ikz_XORLW(s_byte(value, top)), line, file);
         }
-        list = objAppend(list, objBNSymbol(done, line, file));
+        list = objAppend(list, ocodeBNSymbol(done, line, file));
     }
     // No borrow in: k - x through SUBFWB.
     if (k_first) list = s_add(list, ikz_BSF(STATUSsym, 0, 0), line, file);
@@ -239,7 +239,7 @@ ocode_t *s_compare_constant(bool k_first, int is_signed, int n, sym_record *x, i
         place p = s_serial(&list, x, x_off, i, line, file);
         list = s_add(list, s_raw(i == 0 ? first : next, p, 0), line, file);
     }
-    return objAppend(list, objLabel(done, line, file));
+    return objAppend(list, ocodeLabel(done, line, file));
 }
 
 // ---- shift loops ----
@@ -324,8 +324,8 @@ ocode_t *s_shift_loop(ocode_t *list, bool test, ocode_t *prefix, ocode_t *step, 
     int back = s_nodes(step) + 1;
     ocode_t *body = objAppend(prefix, step);
     body = s_add(body, ikz_opWF(DECF, counter, 0, 1, 0), line, file);
-    body = objAppend(body, objBNZLiteral(-back, line, file));
-    if (test) list = objAppend(list, objBZLiteral(s_nodes(body) + 1, line, file));
+    body = objAppend(body, ocodeBNZLiteral(-back, line, file));
+    if (test) list = objAppend(list, ocodeBZLiteral(s_nodes(body) + 1, line, file));
     return objAppend(list, body);
 }
 
@@ -444,9 +444,9 @@ ocode_t *okzEqual_Gconst(int n, sym_record *x, int32_t x_off, int x_banked, int 
         } else {
             list = s_add(list, s_raw(MOVF, p, 0), line, file);
         }
-        if (i < n - 1) list = objAppend(list, objBNZSymbol(differ, line, file));
+        if (i < n - 1) list = objAppend(list, ocodeBNZSymbol(differ, line, file));
     }
-    return objAppend(list, objLabel(differ, line, file));
+    return objAppend(list, ocodeLabel(differ, line, file));
 }
 
 ocode_t *okzEqual(int n, sym_record *x, int32_t x_off, int x_banked, sym_record *y, int32_t y_off, int y_banked,
@@ -462,9 +462,9 @@ ocode_t *okzEqual(int n, sym_record *x, int32_t x_off, int x_banked, sym_record 
         list = s_banksel_if(list, yb && (i == 0 || xb), y, y_off, line, file);
         place b = s_serial(&list, y, y_off, i, line, file);
         list = s_add(list, s_raw(XORWF, b, 0), line, file);
-        if (i < n - 1) list = objAppend(list, objBNZSymbol(differ, line, file));
+        if (i < n - 1) list = objAppend(list, ocodeBNZSymbol(differ, line, file));
     }
-    return objAppend(list, objLabel(differ, line, file));
+    return objAppend(list, ocodeLabel(differ, line, file));
 }
 
 ocode_t *okzCompareLong(int is_signed, int n, sym_record *x, int32_t x_off, int x_banked, sym_record *y, int32_t y_off,
@@ -497,7 +497,7 @@ ocode_t *okzCompareLong(int is_signed, int n, sym_record *x, int32_t x_off, int 
         list = s_add(list, s_raw(MOVF, xs, 0), line, file);
         list = s_banksel_if(list, xb && yb, y, y_off, line, file);
         list = s_add(list, s_raw(XORWF, ys, 0), line, file);
-        list = objAppend(list, objBNSymbol(done, line, file));
+        list = objAppend(list, ocodeBNSymbol(done, line, file));
     }
     for (int i = 0; i < n; i++) {
         list = s_banksel_if(list, yb && (xb || i == 0), y, y_off, line, file);
@@ -507,7 +507,7 @@ ocode_t *okzCompareLong(int is_signed, int n, sym_record *x, int32_t x_off, int 
         place a = s_serial(&list, x, x_off, i, line, file);
         list = s_add(list, s_raw(i == 0 ? SUBWF : SUBWFB, a, 0), line, file);
     }
-    return objAppend(list, objLabel(done, line, file));
+    return objAppend(list, ocodeLabel(done, line, file));
 }
 
 ocode_t *okzCompareLong_Iconst1(int is_signed, sym_record *x, int32_t x_off, int x_banked, int32_t k, long line,

@@ -57,7 +57,7 @@ ocode_t *s_literal_op(int kind, intptr_t value, int32_t off, inst_t *(*integer)(
                       inst_t *(*address)(sym_record *, int32_t), long line, const char *file) {
     KZ_ASSERT(kind == INT_CONST || kind == RELOC_CONST);
     inst_t *ins = kind == INT_CONST ? integer(static_cast<int32_t>(value)) : address(s_address(value), off);
-    return objInst(ins, line, file);
+    return ocodeInst(ins, line, file);
 }
 
 // ---- in-place shifts by a constant ----
@@ -69,7 +69,7 @@ struct shift_byte {
     bool idx;
 };
 
-inst_t *s_op(const shift_byte &x, int opcode, int d) {
+inst_t *s_shift_inst(const shift_byte &x, int opcode, int d) {
     return x.idx ? ikz_opWF_idx(opcode, x.off, d) : ikz_opWF(opcode, x.sym, x.off, d, 0);
 }
 inst_t *s_bcf(const shift_byte &x, int bit) { return x.idx ? ikz_BCF_idx(x.off, bit) : ikz_BCF(x.sym, x.off, bit); }
@@ -102,13 +102,13 @@ ocode_t *s_shift_in_place(const shift_byte &x, bool left, uint32_t count, long l
     case 1:
         // Clear the bit that would come round, then rotate.
         add(s_bcf(x, left ? 7 : 0));
-        add(s_op(x, left ? RLNCF : RRNCF, 1));
+        add(s_shift_inst(x, left ? RLNCF : RRNCF, 1));
         break;
     case 2:
         if (!left) {
             for (int i = 0; i < 2; i++) {
                 add(ikz_BCF(STATUSsym, 0, 0));
-                add(s_op(x, RRCF, 1));
+                add(s_shift_inst(x, RRCF, 1));
             }
         } else if (x.idx) {
             add(ikz_MOVLW(4));
@@ -123,13 +123,13 @@ ocode_t *s_shift_in_place(const shift_byte &x, bool left, uint32_t count, long l
         break;
     case 7:
         // The one surviving bit goes through the carry.
-        add(s_op(x, left ? RRCF : RLCF, 1));
+        add(s_shift_inst(x, left ? RRCF : RLCF, 1));
         add(s_clrf(x));
-        add(s_op(x, left ? RRCF : RLCF, 1));
+        add(s_shift_inst(x, left ? RRCF : RLCF, 1));
         break;
     default: {
         const masked_form &form = (left ? s_left_masked : s_right_masked)[count - 3];
-        add(s_op(x, form.first, 0));
+        add(s_shift_inst(x, form.first, 0));
         if (form.second) add(s_on_w(form.second));
         add(ikz_ANDLW(form.mask));
         add(s_movwf(x));
@@ -147,25 +147,25 @@ ocode_t *s_shift_in_place(const shift_byte &x, bool left, uint32_t count, long l
 // tests the flags left by the instruction before it.
 ocode_t *s_count_loop(ocode_t *list, inst_t *rotate, inst_t *clear, sym_record *counter, int32_t counter_off, long line,
                       const char *file) {
-    list = objAppend(list, objBZLiteral(5, line, file));
+    list = objAppend(list, ocodeBZLiteral(5, line, file));
     list = objAppendInst(list, rotate, line, file);
     list = objAppendInst(list, clear, line, file);
     list = objAppendInst(list, ikz_opWF(DECF, counter, counter_off, 1, 0), line, file);
-    return objAppend(list, objBNZLiteral(-3, line, file));
+    return objAppend(list, ocodeBNZLiteral(-3, line, file));
 }
 
 // x shifted by W: W is tested here (MOVF WREG,W sets Z from it) rather than
 // trusting the flags left by whatever loaded it, and it is not masked, so a
 // count of 8 or more loops until every bit has gone.
 ocode_t *s_shift_by_w(sym_record *sym, int32_t off, bool left, long line, const char *file) {
-    ocode_t *list = objInst(ikz_opWF(MOVF, WREGsym, 0, 0, 0), line, file);
+    ocode_t *list = ocodeInst(ikz_opWF(MOVF, WREGsym, 0, 0, 0), line, file);
     inst_t *rotate = ikz_opWF(left ? RLNCF : RRNCF, sym, off, 1, 0);
     return s_count_loop(list, rotate, ikz_BCF(sym, off, left ? 0 : 7), WREGsym, 0, line, file);
 }
 
 // W shifted by the byte count, which MOVF count,F tests.
 ocode_t *s_w_by_f(sym_record *count, int32_t off, bool left, long line, const char *file) {
-    ocode_t *list = objInst(ikz_opWF(MOVF, count, off, 1, 0), line, file);
+    ocode_t *list = ocodeInst(ikz_opWF(MOVF, count, off, 1, 0), line, file);
     return s_count_loop(list, s_on_w(left ? RLNCF : RRNCF), ikz_ANDLW(left ? 0xFE : 0x7F), count, off, line, file);
 }
 
@@ -181,7 +181,7 @@ int s_words(const ocode_t *list) {
 ocode_t *s_apply_to(int cop, sym_record *dst, int32_t dst_off, int dst_banked, long line, const char *file) {
     if (dst == INDF0sym) return okzcopWF(cop, INDF0sym, 0, 1, 0, line, file);
     if (dst == TBLPTRLsym) {
-        ocode_t *list = objInst(ikz_TBLRD(), line, file);
+        ocode_t *list = ocodeInst(ikz_TBLRD(), line, file);
         list = objAppend(list, okzcopWF(cop, TABLATsym, 0, 1, 0, line, file));
         return objAppendInst(list, ikz_TBLWT(), line, file);
     }
@@ -201,50 +201,50 @@ ocode_t *s_apply_to(int cop, sym_record *dst, int32_t dst_off, int dst_banked, l
 // ---- single instructions and literals in W ----
 
 ocode_t *okzcopLW(int cop, int32_t k, long line, const char *file) {
-    return objInst(ikz_opLW(s_cop_literal(cop), k), line, file);
+    return ocodeInst(ikz_opLW(s_cop_literal(cop), k), line, file);
 }
 
 ocode_t *okzSubWF(sym_record *sym, int32_t off, int d, int, long line, const char *file) {
-    return objInst(ikz_opWF(SUBWF, sym, off, d, 0), line, file);
+    return ocodeInst(ikz_opWF(SUBWF, sym, off, d, 0), line, file);
 }
 
 ocode_t *okzcopWF(int cop, sym_record *sym, int32_t off, int d, int, long line, const char *file) {
-    return objInst(ikz_opWF(s_cop_file(cop, false), sym, off, d, 0), line, file);
+    return ocodeInst(ikz_opWF(s_cop_file(cop, false), sym, off, d, 0), line, file);
 }
 
 ocode_t *okzcopWF_idx(int cop, int32_t k, int d, long line, const char *file) {
-    return objInst(ikz_opWF_idx(s_cop_file(cop, false), k, d), line, file);
+    return ocodeInst(ikz_opWF_idx(s_cop_file(cop, false), k, d), line, file);
 }
 
 ocode_t *okzcopWFNext(int cop, sym_record *sym, int32_t off, int d, int, long line, const char *file) {
-    return objInst(ikz_opWF(s_cop_file(cop, true), sym, off, d, 0), line, file);
+    return ocodeInst(ikz_opWF(s_cop_file(cop, true), sym, off, d, 0), line, file);
 }
 
 ocode_t *okzcopWFNext_idx(int cop, int32_t k, int d, long line, const char *file) {
-    return objInst(ikz_opWF_idx(s_cop_file(cop, true), k, d), line, file);
+    return ocodeInst(ikz_opWF_idx(s_cop_file(cop, true), k, d), line, file);
 }
 
 ocode_t *okzComplementStack8(int32_t k, long line, const char *file) {
-    if (k == 0) return objInst(ikz_opWF(COMF, INDF2sym, 0, 0, 0), line, file);
-    ocode_t *list = objInst(ikz_MOVLW(k), line, file);
+    if (k == 0) return ocodeInst(ikz_opWF(COMF, INDF2sym, 0, 0, 0), line, file);
+    ocode_t *list = ocodeInst(ikz_MOVLW(k), line, file);
     return objAppendInst(list, ikz_opWF(COMF, PLUSW2sym, 0, 0, 0), line, file);
 }
 
 ocode_t *okzLoadLiteralW(int kind, intptr_t value, int32_t off, long line, const char *file) {
-    return objInst(s_movlw_byte(kind, value, off, 0), line, file);
+    return ocodeInst(s_movlw_byte(kind, value, off, 0), line, file);
 }
 
 ocode_t *okzLoadLiteralHighW(int kind, intptr_t value, int32_t off, long line, const char *file) {
-    return objInst(s_movlw_byte(kind, value, off, 1), line, file);
+    return ocodeInst(s_movlw_byte(kind, value, off, 1), line, file);
 }
 
 ocode_t *okzLoadLiteralUpperW(int kind, intptr_t value, int32_t off, long line, const char *file) {
-    return objInst(s_movlw_byte(kind, value, off, 2), line, file);
+    return ocodeInst(s_movlw_byte(kind, value, off, 2), line, file);
 }
 
 ocode_t *okzLoadLiteralVeryUpperW(int kind, intptr_t value, int32_t off, long line, const char *file) {
     KZ_ASSERT(kind == INT_CONST);
-    return objInst(s_movlw_byte(kind, value, off, 3), line, file);
+    return ocodeInst(s_movlw_byte(kind, value, off, 3), line, file);
 }
 
 ocode_t *okzSubLiteralW(int kind, intptr_t value, int32_t off, long line, const char *file) {
@@ -278,10 +278,10 @@ ocode_t *okzStoreLiteralF(sym_record *dst, int32_t dst_off, int, int kind, intpt
     KZ_ASSERT(kind == INT_CONST || kind == RELOC_CONST);
     if (kind == INT_CONST) {
         uint8_t byte = s_int_byte(value, index);
-        if (byte == 0) return objInst(ikz_CLRF(dst, dst_off, 0), line, file);
-        if (byte == 0xFF) return objInst(ikz_SETF(dst, dst_off, 0), line, file);
+        if (byte == 0) return ocodeInst(ikz_CLRF(dst, dst_off, 0), line, file);
+        if (byte == 0xFF) return ocodeInst(ikz_SETF(dst, dst_off, 0), line, file);
     }
-    ocode_t *list = objInst(s_movlw_byte(kind, value, value_off, index), line, file);
+    ocode_t *list = ocodeInst(s_movlw_byte(kind, value, value_off, index), line, file);
     if (dst == WREGsym) return list;
     return objAppend(list, okzMovWF(dst, dst_off, 0, line, file));
 }
@@ -332,12 +332,12 @@ ocode_t *okzByteOpInst(int form, int bit, sym_record *sym, int32_t off, long lin
     case BTG: ins = ikz_BTG(sym, off, bit); break;
     default: KZ_ASSERT(0 && "one-instruction form"); break;
     }
-    return objInst(ins, line, file);
+    return ocodeInst(ins, line, file);
 }
 
 ocode_t *okzopWFByte(int op, int byte, sym_record *sym, int32_t off, int d, long line, const char *file) {
-    if (op == OP_SUB) return objInst(ikz_opWF(byte == 0 ? SUBWF : SUBWFB, sym, off, d, 0), line, file);
-    return objInst(ikz_opWF(s_cop_file(op, byte != 0), sym, off, d, 0), line, file);
+    if (op == OP_SUB) return ocodeInst(ikz_opWF(byte == 0 ? SUBWF : SUBWFB, sym, off, d, 0), line, file);
+    return ocodeInst(ikz_opWF(s_cop_file(op, byte != 0), sym, off, d, 0), line, file);
 }
 
 ocode_t *okzcopLiteralF(int cop, sym_record *sym, int32_t off, int32_t k, int, long line, const char *file) {
@@ -346,7 +346,7 @@ ocode_t *okzcopLiteralF(int cop, sym_record *sym, int32_t off, int32_t k, int, l
     int form = okzByteOpForm(cop, c, 0, &bit);
     if (form == BYTE_NO_CHANGE) return nullptr;
     if (form != BYTE_GENERAL) return okzByteOpInst(form, bit, sym, off, line, file);
-    ocode_t *list = objInst(ikz_MOVLW(c), line, file);
+    ocode_t *list = ocodeInst(ikz_MOVLW(c), line, file);
     return objAppend(list, okzcopWF(cop, sym, off, 1, 0, line, file));
 }
 
@@ -356,7 +356,7 @@ ocode_t *okzcopLiteralFNext(int cop, sym_record *sym, int32_t off, int32_t k, in
     int form = okzByteOpForm(cop, c, BYTE_CARRY_IN, &bit);
     if (form == BYTE_NO_CHANGE) return nullptr;
     if (form != BYTE_GENERAL) return okzByteOpInst(form, bit, sym, off, line, file);
-    ocode_t *list = objInst(ikz_MOVLW(c), line, file);
+    ocode_t *list = ocodeInst(ikz_MOVLW(c), line, file);
     return objAppend(list, okzcopWFNext(cop, sym, off, 1, 0, line, file));
 }
 
@@ -384,9 +384,9 @@ ocode_t *okzcopBitfieldOneLiteral(int cop, sym_record *sym, int32_t off, int, in
 
 ocode_t *okzcopBitfieldOneLiteral_idx(int cop, int32_t frame_k, int bit, int32_t k, long line, const char *file) {
     switch (s_bitfield_one(cop, k)) {
-    case BTG: return objInst(ikz_BTG_idx(frame_k, bit), line, file);
-    case BSF: return objInst(ikz_BSF_idx(frame_k, bit), line, file);
-    case BCF: return objInst(ikz_BCF_idx(frame_k, bit), line, file);
+    case BTG: return ocodeInst(ikz_BTG_idx(frame_k, bit), line, file);
+    case BSF: return ocodeInst(ikz_BSF_idx(frame_k, bit), line, file);
+    case BCF: return ocodeInst(ikz_BCF_idx(frame_k, bit), line, file);
     default: return nullptr;
     }
 }
@@ -397,7 +397,7 @@ ocode_t *okzcop8A(int cop, sym_record *dst, int32_t dst_off, int dst_banked, sym
     if (dst == INDF2sym && dst_off != 0) {
         // Reaching the slot needs W, which is about to hold the source: work
         // on a copy in the scratch byte at FSR1.
-        list = objInst(ikz_MOVLW(dst_off), line, file);
+        list = ocodeInst(ikz_MOVLW(dst_off), line, file);
         list = objAppend(list, okzMovFFX(1, PLUSW2sym, 0, INDF1sym, 0, line, file));
     }
     if (src != WREGsym) list = objAppend(list, okzLoadW(src, src_off, src_banked, line, file));
@@ -419,11 +419,11 @@ ocode_t *okzcop8A_Iconst(int cop, sym_record *dst, int32_t dst_off, int dst_bank
             list = okzByteOpInst(form, bit, INDF0sym, 0, line, file);
         } else if (dst == TBLPTRLsym) {
             // A store of all zeros or all ones needs no read.
-            if (form != CLRF && form != SETF) list = objInst(ikz_TBLRD(), line, file);
+            if (form != CLRF && form != SETF) list = ocodeInst(ikz_TBLRD(), line, file);
             list = objAppend(list, okzByteOpInst(form, bit, TABLATsym, 0, line, file));
             list = objAppendInst(list, ikz_TBLWT(), line, file);
         } else if (dst == INDF2sym) {
-            if (dst_off != 0) list = objInst(ikz_MOVLW(dst_off), line, file);
+            if (dst_off != 0) list = ocodeInst(ikz_MOVLW(dst_off), line, file);
             list = objAppend(list, okzByteOpInst(form, bit, dst_off != 0 ? PLUSW2sym : INDF2sym, 0, line, file));
         } else {
             if (dst_banked) list = okzBanksel(dst, dst_off, line, file);
@@ -431,14 +431,14 @@ ocode_t *okzcop8A_Iconst(int cop, sym_record *dst, int32_t dst_off, int dst_bank
         }
     } else if (dst == INDF2sym && dst_off != 0) {
         // Through the scratch byte at FSR1, as W holds the constant.
-        list = objInst(ikz_MOVLW(dst_off), line, file);
+        list = ocodeInst(ikz_MOVLW(dst_off), line, file);
         list = objAppend(list, okzMovFFX(1, PLUSW2sym, 0, INDF1sym, 0, line, file));
         list = objAppendInst(list, ikz_MOVLW(c), line, file);
         list = objAppend(list, okzcop8A(cop, INDF1sym, 0, 0, WREGsym, 0, 0, nullptr, line, file));
         list = objAppendInst(list, ikz_MOVLW(dst_off), line, file);
         list = objAppend(list, okzMovFFX(1, INDF1sym, 0, PLUSW2sym, 0, line, file));
     } else {
-        list = objInst(ikz_MOVLW(c), line, file);
+        list = ocodeInst(ikz_MOVLW(c), line, file);
         list = objAppend(list, okzcop8A(cop, dst, dst_off, dst_banked, WREGsym, 0, 0, nullptr, line, file));
     }
     if (count) *count = s_words(list);
@@ -464,9 +464,9 @@ ocode_t *okzSHR8WInPlaceByF(sym_record *count, int32_t off, int, long line, cons
 }
 
 ocode_t *okzSHL8WbyConst(uint32_t count, long line, const char *file) {
-    if (count >= 1 && count <= 7) return objInst(ikz_MULLW(1 << count), line, file);
+    if (count >= 1 && count <= 7) return ocodeInst(ikz_MULLW(1 << count), line, file);
     // Every bit shifted out.
-    if (count >= 8) return objInst(ikz_CLRF(PRODLsym, 0, 0), line, file);
+    if (count >= 8) return ocodeInst(ikz_CLRF(PRODLsym, 0, 0), line, file);
     return okzMovWF(PRODLsym, 0, 0, line, file);
 }
 
@@ -477,10 +477,10 @@ namespace {
 // swap for four and five, the other way round for six and seven.
 ocode_t *s_shift_w(bool left, uint32_t count, long line, const char *file) {
     if (count == 0) return nullptr;
-    if (count >= 8) return objInst(ikz_CLRF(WREGsym, 0, 0), line, file);
+    if (count >= 8) return ocodeInst(ikz_CLRF(WREGsym, 0, 0), line, file);
     uint8_t mask = left ? 0xFF >> count : (0xFF << count) & 0xFF;
     int toward = left ? RLNCF : RRNCF, back = left ? RRNCF : RLNCF;
-    ocode_t *list = objInst(ikz_ANDLW(mask), line, file);
+    ocode_t *list = ocodeInst(ikz_ANDLW(mask), line, file);
     auto add = [&](int opcode, uint32_t times) {
         for (uint32_t i = 0; i < times; i++) list = objAppendInst(list, s_on_w(opcode), line, file);
     };

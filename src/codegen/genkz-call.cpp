@@ -8,8 +8,8 @@
 #include "codegen/olayer.h"
 #include "codegen/stkanalysis.h"
 #include "common/assert.h"
-#include "compiler/options.h"
 #include "devices/mgproc.h"
+#include "options/options.h"
 
 namespace kz {
 
@@ -46,7 +46,7 @@ ocode_t *call_pop_argframe(int32_t n, long line, const char *file) { return s_mo
 ocode_t *okz_call_indirect(sym_record *ptr, int32_t off, int banked, int three_byte, long line, const char *file) {
     // CALLW calls PCLATU:PCLATH:W.
     ocode_t *list = three_byte ? okzMovFFX(1, ptr, off + 2, PCLATUsym, 0, line, file) : nullptr;
-    if (!three_byte && s_pclatu_may_be_set()) list = objInst(ikz_CLRF(PCLATUsym, 0, 0), line, file);
+    if (!three_byte && s_pclatu_may_be_set()) list = ocodeInst(ikz_CLRF(PCLATUsym, 0, 0), line, file);
     list = objAppend(list, okzMovFFX(1, ptr, off + 1, PCLATHsym, 0, line, file));
     if (banked) list = objAppend(list, okzBanksel(ptr, off, line, file));
     list = objAppendInst(list, ikz_opWF(MOVF, ptr, off, 0, 0), line, file);
@@ -78,10 +78,10 @@ void s_require_byte_count(int32_t n) { KZ_ASSERT(n <= 255 && "stack adjustment b
 ocode_t *okz_stack_advance(int32_t n, int32_t steps, int multi_bank, long line, const char *file) {
     if (n <= 0) return nullptr;
     if (n <= steps) return s_steps(nullptr, n, POSTINC1sym, line, file);
-    ocode_t *list = objInst(ikz_MOVLW(n), line, file);
+    ocode_t *list = ocodeInst(ikz_MOVLW(n), line, file);
     if (!multi_bank) return objAppendInst(list, ikz_opWF(ADDWF, FSR1Lsym, 0, 1, 0), line, file);
     list = objAppendInst(list, ikz_opWF(ADDWF, FSR1Lsym, 0, 0, 0), line, file);
-    return s_across_page(list, objBNCLiteral(3, line, file), true, line, file);
+    return s_across_page(list, ocodeBNCLiteral(3, line, file), true, line, file);
 }
 
 ocode_t *okz_stack_release(int32_t n, int32_t steps, int borrow, int keep_w, long line, const char *file) {
@@ -101,7 +101,7 @@ ocode_t *okz_stack_release(int32_t n, int32_t steps, int borrow, int keep_w, lon
         list = objAppendInst(list, ikz_opWF(SUBWF, FSR1Lsym, 0, 1, 0), line, file);
     } else {
         list = objAppendInst(list, ikz_opWF(SUBWF, FSR1Lsym, 0, 0, 0), line, file);
-        list = s_across_page(list, objBCLiteral(3, line, file), false, line, file);
+        list = s_across_page(list, ocodeBCLiteral(3, line, file), false, line, file);
     }
     if (keep_w) list = objAppendInst(list, ikz_opWF(MOVF, tmp, tmp_off, 0, 0), line, file);
     return list;
@@ -123,7 +123,7 @@ ocode_t *okz_call_indirect(sym_record *ptr, int32_t off, int banked, int three_b
     // function returns behind the RCALL.
     bool clear_upper = !three_byte && s_pclatu_may_be_set();
     int32_t words = banked + 2 * three_byte + 5 + (clear_upper ? 1 : 0);
-    ocode_t *list = objBranchLiteral(words, line, file);
+    ocode_t *list = ocodeBranchLiteral(words, line, file);
     if (three_byte) list = objAppend(list, okzMovFFX(1, ptr, off + 2, PCLATUsym, 0, line, file));
     if (clear_upper) list = objAppendInst(list, ikz_CLRF(PCLATUsym, 0, 0), line, file);
     list = objAppend(list, okzMovFFX(1, ptr, off + 1, PCLATHsym, 0, line, file));
@@ -137,7 +137,7 @@ ocode_t *okz_call_indirect(sym_record *ptr, int32_t off, int banked, int three_b
 #endif
 
 ocode_t *okz_call_direct(sym_record *sym, int32_t off, long line, const char *file) {
-    ocode_t *list = objInst(ikz_CALL(sym, off, 0), line, file);
+    ocode_t *list = ocodeInst(ikz_CALL(sym, off, 0), line, file);
     return objAppendInst(list, ikz_CALL2(sym, off, 0), line, file);
 }
 

@@ -64,10 +64,10 @@ ocode_t *s_switch(int n, sym_record *x, int32_t x_off, int x_banked, const switc
                           : okzEqual_Gconst(n, x, x_off, x_banked, INT_CONST, c->value, 0, line, file);
         }
         list = objAppend(list, test);
-        list = objAppend(list, objBZSymbol(c->label, line, file));
+        list = objAppend(list, ocodeBZSymbol(c->label, line, file));
     }
     sym_record *otherwise = context->default_label ? context->default_label : context->exit_label;
-    return objAppend(list, objBranchSymbol(otherwise, line, file));
+    return objAppend(list, ocodeBranchSymbol(otherwise, line, file));
 }
 
 }  // namespace

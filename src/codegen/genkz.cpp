@@ -17,7 +17,7 @@
 #include "common/assert.h"
 #include "common/cerror.h"
 #include "common/strutil.h"
-#include "compiler/options.h"
+#include "options/options.h"
 #include "devices/mgproc.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
@@ -28,9 +28,6 @@
 #include "translate/trnlayer_pragma.h"
 
 namespace kz {
-
-int stk_analysis_flag = 0;
-int lfsr_valid = 0;
 
 sym_record *BSRsym, *STATUSsym, *WREGsym;
 sym_record *FSR0sym, *FSR0Lsym, *FSR0Hsym, *INDF0sym, *PREINC0sym, *POSTINC0sym, *POSTDEC0sym;
@@ -395,11 +392,11 @@ int s_routine_calls(const ocode_t *node) {
 
 }  // namespace
 
-int s_does_make_function_call(const ocode_t *body) {
+int does_make_function_call(const ocode_t *body) {
     return s_analyse(body, nullptr, false, [](const ocode_t *n) { return s_calls_user_code(n) ? 1 : 0; });
 }
 
-int s_does_change_MATH_DATA(const ocode_t *body) {
+int does_change_MATH_DATA(const ocode_t *body) {
 #if KZ_EXTENDED_MODE
     return s_analyse(
         body, [](const operand &o) { return s_names(o, RETVALsym, 0, 3); }, true, s_user_calls);
@@ -410,7 +407,7 @@ int s_does_change_MATH_DATA(const ocode_t *body) {
 #endif
 }
 
-int s_does_change_PROD(const ocode_t *body) {
+int does_change_PROD(const ocode_t *body) {
     return s_analyse(
         body,
         [](const operand &o) {
@@ -424,7 +421,7 @@ int s_does_change_PROD(const ocode_t *body) {
         });
 }
 
-int s_does_change_TBLPTR(const ocode_t *body) {
+int does_change_TBLPTR(const ocode_t *body) {
     return s_analyse(
         body,
         [](const operand &o) {
@@ -439,7 +436,7 @@ int s_does_change_TBLPTR(const ocode_t *body) {
         });
 }
 
-int s_does_change_TBLPTRU(const ocode_t *body) {
+int does_change_TBLPTRU(const ocode_t *body) {
     return s_analyse(
         body,
         [](const operand &o) {
@@ -449,7 +446,7 @@ int s_does_change_TBLPTRU(const ocode_t *body) {
         false, s_routine_calls);
 }
 
-int s_does_change_TABLAT(const ocode_t *body) {
+int does_change_TABLAT(const ocode_t *body) {
     return s_analyse(
         body, [](const operand &o) { return s_names_any(o, TABLATsym); }, false,
         [](const ocode_t *n) {
@@ -458,18 +455,18 @@ int s_does_change_TABLAT(const ocode_t *body) {
         });
 }
 
-int s_does_change_PCLAT(const ocode_t *body) {
+int does_change_PCLAT(const ocode_t *body) {
     return s_analyse(
         body, [](const operand &o) { return s_names_any(o, PCLATHsym); }, false, s_routine_calls);
 }
 
-int s_does_change_PCLATU(const ocode_t *body) {
+int does_change_PCLATU(const ocode_t *body) {
     return s_analyse(
         body, [](const operand &o) { return s_names_any(o, PCLATUsym) || s_names(o, PCLATHsym, 1, 1); }, false,
         s_routine_calls);
 }
 
-int s_does_change_FSR0(const ocode_t *body) {
+int does_change_FSR0(const ocode_t *body) {
     return s_analyse(
         body,
         [](const operand &o) {
@@ -484,7 +481,7 @@ int s_does_change_FSR0(const ocode_t *body) {
         });
 }
 
-int s_does_change_FSR2(const ocode_t *body) {
+int does_change_FSR2(const ocode_t *body) {
     return s_analyse(
         body,
         [](const operand &o) {
@@ -549,7 +546,7 @@ ocode_t *obj_pragma(pragma_record *, long, const char *) {
 }
 
 #if KZ_EXTENDED_MODE
-ocode_t *s_allocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
+ocode_t *allocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
                           const char *file) {
     if (!s_needs_frame(auto_size, param_size, return_size)) return nullptr;
     ocode_t *list = s_stack_move(nullptr, FSR2Lsym, 0, POSTINC1sym, 0, +1, line, file);
@@ -560,7 +557,7 @@ ocode_t *s_allocate_frame(int32_t auto_size, int32_t param_size, int32_t return_
     return s_fsr_steps(list, ADDFSR, 1, auto_size, +1, line, file);
 }
 
-ocode_t *s_deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
+ocode_t *deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
                             const char *file) {
     if (!s_needs_frame(auto_size, param_size, return_size)) return nullptr;
     ocode_t *list = s_fsr_steps(nullptr, SUBFSR, 1, auto_size + 1, -1, line, file);
@@ -571,7 +568,7 @@ ocode_t *s_deallocate_frame(int32_t auto_size, int32_t param_size, int32_t retur
 #else
 // A function with parameters (its return reservation among them) or locals
 // saves FSR2 above the arguments and makes the stack top its frame pointer.
-ocode_t *s_allocate_frame(int32_t auto_size, int32_t param_size, int32_t, int multi_bank, long line,
+ocode_t *allocate_frame(int32_t auto_size, int32_t param_size, int32_t, int multi_bank, long line,
                           const char *file) {
     if (auto_size <= 0 && param_size <= 0) return nullptr;
     ocode_t *list = s_move(nullptr, FSR2Lsym, 0, POSTINC1sym, 0, line, file);
@@ -583,7 +580,7 @@ ocode_t *s_allocate_frame(int32_t auto_size, int32_t param_size, int32_t, int mu
 
 // The locals released (keeping a 1-byte result in W), then FSR2 restored
 // from the bytes below the frame; FSR1 ends where it was on entry.
-ocode_t *s_deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
+ocode_t *deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
                             const char *file) {
     ocode_t *list = okz_stack_release(auto_size, multi_bank ? 3 : 1, 1, return_size == 1, line, file);
     if (auto_size <= 0 && param_size <= 0) return list;
@@ -593,12 +590,12 @@ ocode_t *s_deallocate_frame(int32_t auto_size, int32_t param_size, int32_t retur
 }
 #endif
 
-ocode_t *s_process_non_interrupt(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank,
+ocode_t *process_non_interrupt(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank,
                                  ocode_t *body, long begin_line, const char *begin_file, long end_line,
                                  const char *end_file) {
-    ocode_t *code = s_allocate_frame(auto_size, param_size, return_size, multi_bank, begin_line, begin_file);
+    ocode_t *code = allocate_frame(auto_size, param_size, return_size, multi_bank, begin_line, begin_file);
     code = objAppend(code, body);
-    code = objAppend(code, s_deallocate_frame(auto_size, param_size, return_size, multi_bank, end_line, end_file));
+    code = objAppend(code, deallocate_frame(auto_size, param_size, return_size, multi_bank, end_line, end_file));
     return objAppendInst(code, ikz_RETURN(0), end_line, end_file);
 }
 
@@ -606,12 +603,12 @@ ocode_t *okzProcessFunction(ocode_t *body, int32_t auto_size, int32_t param_size
                             long begin_line, const char *begin_file, long end_line, const char *end_file) {
     KZ_ASSERT(function != nullptr);
     if (function->interrupt)
-        return s_process_interrupt(function->interrupt, auto_size, stack_multi_bank_flag, body, begin_line,
+        return process_interrupt(function->interrupt, auto_size, stack_multi_bank_flag, body, begin_line,
                                    begin_file, end_line, end_file);
     type_record *returns = type_function_return_type(function->data.var.type);
     int32_t return_size = ll_sizeof_type(returns);
     type_free(returns);
-    return s_process_non_interrupt(auto_size, param_size, return_size, stack_multi_bank_flag, body, begin_line,
+    return process_non_interrupt(auto_size, param_size, return_size, stack_multi_bank_flag, body, begin_line,
                                    begin_file, end_line, end_file);
 }
 
@@ -636,16 +633,16 @@ struct save_plan {
 save_plan s_plan(const interrupt_entry *entry, int32_t auto_size, int multi_bank, const ocode_t *body) {
     const int *nosave = entry->nosave;
     const int *save = entry->save;
-    int call = s_does_make_function_call(body);
+    int call = does_make_function_call(body);
     save_plan p{};
-    p.fsr0_test = s_does_change_FSR0(body);
-    p.math_test = s_does_change_MATH_DATA(body);
-    p.tblptr_test = s_does_change_TBLPTR(body);
-    p.tblptru_test = s_does_change_TBLPTRU(body);
-    p.tablat_test = s_does_change_TABLAT(body);
-    p.prod_test = s_does_change_PROD(body);
-    p.pclath_test = s_does_change_PCLAT(body);
-    p.pclatu_test = s_does_change_PCLATU(body);
+    p.fsr0_test = does_change_FSR0(body);
+    p.math_test = does_change_MATH_DATA(body);
+    p.tblptr_test = does_change_TBLPTR(body);
+    p.tblptru_test = does_change_TBLPTRU(body);
+    p.tablat_test = does_change_TABLAT(body);
+    p.prod_test = does_change_PROD(body);
+    p.pclath_test = does_change_PCLAT(body);
+    p.pclatu_test = does_change_PCLATU(body);
 
     bool low = entry->priority == 0;
     bool large = memory_model != 0;
@@ -662,7 +659,7 @@ save_plan s_plan(const interrupt_entry *entry, int32_t auto_size, int multi_bank
     bool copies = entry->section_item || p.tmpdata || (MATH_DATA_IS_SECTION && p.math_data);
     p.fsr0 = ((copies || p.fsr0_test) && !nosave[NOSAVE_FSR0]) || save[SAVE_FSR0];
 #if KZ_EXTENDED_MODE
-    p.fsr2 = (auto_size <= 0 && s_does_change_FSR2(body)) || save[SAVE_FSR2];
+    p.fsr2 = (auto_size <= 0 && does_change_FSR2(body)) || save[SAVE_FSR2];
 #else
     // With a frame, the frame code saves FSR2 itself.
     p.fsr2 = save[SAVE_FSR2] && auto_size <= 0;
@@ -747,14 +744,14 @@ byte_list s_saved_register_bytes(const save_plan &p) {
 // section of any size is copied whole.
 ocode_t *s_section_copy(ocode_t *list, sym_record *from, sym_record *to, inst_t *stop_low, inst_t *stop_high,
                         long line, const char *file) {
-    list = objAppend(list, objBranchLiteral(3, line, file));  // to the test
+    list = objAppend(list, ocodeBranchLiteral(3, line, file));  // to the test
     list = s_move(list, from, 0, to, 0, line, file);
     list = objAppendInst(list, stop_low, line, file);
     list = objAppendInst(list, ikz_opWF(XORWF, FSR0Lsym, 0, 0, 0), line, file);
-    list = objAppend(list, objBNZLiteral(-4, line, file));  // to the MOVFF
+    list = objAppend(list, ocodeBNZLiteral(-4, line, file));  // to the MOVFF
     list = objAppendInst(list, stop_high, line, file);
     list = objAppendInst(list, ikz_opWF(XORWF, FSR0Lsym, 1, 0, 0), line, file);
-    return objAppend(list, objBNZLiteral(-7, line, file));
+    return objAppend(list, ocodeBNZLiteral(-7, line, file));
 }
 
 // Pushes a save-list item; returns the bytes counted for it.
@@ -802,7 +799,7 @@ void s_save_section_first(interrupt_entry *entry, const char *symbol) {
 
 }  // namespace
 
-ocode_t *s_process_interrupt(interrupt_entry *entry, int32_t auto_size, int multi_bank, ocode_t *body,
+ocode_t *process_interrupt(interrupt_entry *entry, int32_t auto_size, int multi_bank, ocode_t *body,
                              long begin_line, const char *begin_file, long end_line, const char *end_file) {
     // Messages of the framing name the interrupt function's declaration.
     std::string saved_file = yyfilename;
@@ -852,9 +849,9 @@ ocode_t *s_process_interrupt(interrupt_entry *entry, int32_t auto_size, int mult
     int total = pushed + 1;
     insert_in_stk_analysis_lst(code, +total, STK_ADJUST, nullptr);
 
-    code = objAppend(code, s_allocate_frame(auto_size, 0, 0, multi_bank, bl, bf));
+    code = objAppend(code, allocate_frame(auto_size, 0, 0, multi_bank, bl, bf));
     code = objAppend(code, body);
-    code = objAppend(code, s_deallocate_frame(auto_size, 0, 0, multi_bank, el, ef));
+    code = objAppend(code, deallocate_frame(auto_size, 0, 0, multi_bank, el, ef));
 
     code = objAppendInst(code, ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0), el, ef);
     for (const save_node *item = last_item; item; item = item->prev) s_restore_item(&code, item, el, ef);

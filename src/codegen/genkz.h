@@ -1,11 +1,11 @@
 // Code generation for a module: set-up, instruction selection over the
-// statement list, and release; with the option flags code generation reads
-// (those other passes read too are in compiler/options.h).
+// statement list, and release (the option flags code generation reads are in
+// options/options.h).
 #pragma once
 
 #include <cstdint>
 
-#include "compiler/options.h"
+#include "options/options.h"
 
 namespace kz {
 
@@ -14,11 +14,6 @@ struct sym_record;
 struct ocode_t;
 struct interrupt_entry;
 struct pragma_record;
-
-// Collect stack-usage records for the object file (-sa).
-extern int stk_analysis_flag;
-// Load file-select registers with LFSR (1) or with two MOVLW/MOVWF pairs (0).
-extern int lfsr_valid;
 
 // Creates the runtime symbols of the module.
 void genInit();
@@ -122,31 +117,31 @@ ocode_t *obj_pragma(pragma_record *pragma, long line, const char *file);
 // statement carries.
 ocode_t *okzProcessFunction(ocode_t *body, int32_t auto_size, int32_t param_size, sym_record *function,
                             long begin_line, const char *begin_file, long end_line, const char *end_file);
-ocode_t *s_process_non_interrupt(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank,
-                                 ocode_t *body, long begin_line, const char *begin_file, long end_line,
-                                 const char *end_file);
+ocode_t *process_non_interrupt(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank,
+                               ocode_t *body, long begin_line, const char *begin_file, long end_line,
+                               const char *end_file);
 // The prologue and the epilogue; null when the function needs no frame.
-ocode_t *s_allocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
+ocode_t *allocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
+                        const char *file);
+ocode_t *deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
                           const char *file);
-ocode_t *s_deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
-                            const char *file);
 
 // An interrupt function: the context it changes saved on entry and restored
 // before RETFIE, around its frame and body.
-ocode_t *s_process_interrupt(interrupt_entry *entry, int32_t auto_size, int multi_bank, ocode_t *body,
-                             long begin_line, const char *begin_file, long end_line, const char *end_file);
+ocode_t *process_interrupt(interrupt_entry *entry, int32_t auto_size, int multi_bank, ocode_t *body,
+                           long begin_line, const char *begin_file, long end_line, const char *end_file);
 
 // What an interrupt body does to a location: 0 nothing, 1 changes it, 2 calls
 // code that may change it.
-int s_does_make_function_call(const ocode_t *body);
-int s_does_change_MATH_DATA(const ocode_t *body);
-int s_does_change_PROD(const ocode_t *body);
-int s_does_change_TBLPTR(const ocode_t *body);
-int s_does_change_TBLPTRU(const ocode_t *body);
-int s_does_change_TABLAT(const ocode_t *body);
-int s_does_change_PCLAT(const ocode_t *body);
-int s_does_change_PCLATU(const ocode_t *body);
-int s_does_change_FSR0(const ocode_t *body);
-int s_does_change_FSR2(const ocode_t *body);
+int does_make_function_call(const ocode_t *body);
+int does_change_MATH_DATA(const ocode_t *body);
+int does_change_PROD(const ocode_t *body);
+int does_change_TBLPTR(const ocode_t *body);
+int does_change_TBLPTRU(const ocode_t *body);
+int does_change_TABLAT(const ocode_t *body);
+int does_change_PCLAT(const ocode_t *body);
+int does_change_PCLATU(const ocode_t *body);
+int does_change_FSR0(const ocode_t *body);
+int does_change_FSR2(const ocode_t *body);
 
 }  // namespace kz

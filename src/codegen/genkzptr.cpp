@@ -14,7 +14,7 @@ namespace kz {
 
 namespace {
 
-sym_record *s_fsr_low(int fsr) {
+sym_record *s_fsr_low_reg(int fsr) {
     switch (fsr) {
     case 0: return FSR0Lsym;
     case 1: return FSR1Lsym;
@@ -25,7 +25,7 @@ sym_record *s_fsr_low(int fsr) {
 
 // MOVLW low; MOVWF dst; MOVLW high; MOVWF dst+1.
 ocode_t *s_two_bytes(inst_t *low, inst_t *high, sym_record *dst, int32_t dst_off, long line, const char *file) {
-    ocode_t *list = objInst(low, line, file);
+    ocode_t *list = ocodeInst(low, line, file);
     list = objAppendInst(list, ikz_MOVWF(dst, dst_off, 0), line, file);
     list = objAppendInst(list, high, line, file);
     return objAppendInst(list, ikz_MOVWF(dst, dst_off + 1, 0), line, file);
@@ -34,19 +34,19 @@ ocode_t *s_two_bytes(inst_t *low, inst_t *high, sym_record *dst, int32_t dst_off
 }  // namespace
 
 ocode_t *okzLoadFSR(int fsr, sym_record *sym, int32_t off, long line, const char *file) {
-    sym_record *low = s_fsr_low(fsr);
+    sym_record *low = s_fsr_low_reg(fsr);
     if (lfsr_valid) {
-        ocode_t *list = objInst(ikz_LFSR(fsr, sym, off), line, file);
+        ocode_t *list = ocodeInst(ikz_LFSR(fsr, sym, off), line, file);
         return objAppendInst(list, ikz_LFSR2(fsr, sym, off), line, file);
     }
     return s_two_bytes(ikz_LADDRL(sym, off), ikz_LADDRH(sym, off), low, 0, line, file);
 }
 
 ocode_t *okzLoadScnEndFSR(sym_record *section, int32_t off, int fsr, long line, const char *file) {
-    sym_record *low = s_fsr_low(fsr);
+    sym_record *low = s_fsr_low_reg(fsr);
     KZ_ASSERT(section && section->name && section->name[0] == '.');
     if (lfsr_valid) {
-        ocode_t *list = objInst(ikz_LFSRSCNEND(fsr, section, off), line, file);
+        ocode_t *list = ocodeInst(ikz_LFSRSCNEND(fsr, section, off), line, file);
         return objAppendInst(list, ikz_LFSRSCNEND2(fsr, section, off), line, file);
     }
     return s_two_bytes(ikz_LSCNENDL(section, off), ikz_LSCNENDH(section, off), low, 0, line, file);

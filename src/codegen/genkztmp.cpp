@@ -9,10 +9,10 @@
 #include "codegen/olayer.h"
 #include "common/assert.h"
 #include "common/cerror.h"
-#include "compiler/options.h"
 #include "devices/mgproc.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
+#include "options/options.h"
 #include "codegen/stkanalysis.h"
 
 namespace kz {
@@ -195,7 +195,7 @@ ocode_t *s_process_oc_for_temps(ocode_t *start, const live_temp_set &written_bef
     for (; node && node->type != OC_PUSH_TEMPS; node = s_next_oc(node)) {
         if (node->type == OC_INST) {
             int32_t off = s_get_inst_dst(node);
-            if (off >= 0) s_gen_temp(off, &written);
+            if (off >= 0) gen_temp(off, &written);
         }
         last = node;
     }
@@ -233,9 +233,9 @@ ocode_t *s_process_oc_for_temps(ocode_t *start, const live_temp_set &written_bef
     for (node = end; node && node != pop; node = s_prev_oc(node)) {
         if (node->type != OC_INST) continue;
         int32_t dst = s_get_inst_dst(node);
-        if (dst >= 0) s_kill_temp(dst, &read_after);
+        if (dst >= 0) kill_temp(dst, &read_after);
         int32_t src = s_get_inst_src(node);
-        if (src >= 0) s_gen_temp(src, &read_after);
+        if (src >= 0) gen_temp(src, &read_after);
     }
     live_temp_set live{};
     for (int w = 0; w < LIVE_TEMP_WORDS; w++) live.words[w] = read_after.words[w] & written.words[w];
@@ -321,12 +321,12 @@ void s_require_temp_offset(int32_t offset) {
 
 }  // namespace
 
-void s_gen_temp(int32_t offset, live_temp_set *set) {
+void gen_temp(int32_t offset, live_temp_set *set) {
     s_require_temp_offset(offset);
     set->words[offset / 32] |= 1u << (offset % 32);
 }
 
-void s_kill_temp(int32_t offset, live_temp_set *set) {
+void kill_temp(int32_t offset, live_temp_set *set) {
     s_require_temp_offset(offset);
     set->words[offset / 32] &= ~(1u << (offset % 32));
 }

@@ -51,8 +51,8 @@ ocode_t *tmp_save_and_restore(ocode_t *code);
 
 // Sets and clears the bit of a temporary offset; an offset above 4127 is
 // message 1511 and ends the compilation.
-void s_gen_temp(int32_t offset, live_temp_set *set);
-void s_kill_temp(int32_t offset, live_temp_set *set);
+void gen_temp(int32_t offset, live_temp_set *set);
+void kill_temp(int32_t offset, live_temp_set *set);
 
 // For tests: forget every area.
 void tmp_reset_for_tests();

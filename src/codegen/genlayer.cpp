@@ -69,11 +69,11 @@ template <class Match> ocode_t *s_remove_trailing(ocode_t *list, int *count, Mat
 }  // namespace
 
 ocode_t *okzMovWF(sym_record *sym, int32_t o, int access, long line, const char *file) {
-    return objInst(ikz_MOVWF(sym, o, access), line, file);
+    return ocodeInst(ikz_MOVWF(sym, o, access), line, file);
 }
 
 ocode_t *okzBanksel(sym_record *sym, int32_t o, long line, const char *file) {
-    return objInst(ikz_BANKSEL(sym, o), line, file);
+    return ocodeInst(ikz_BANKSEL(sym, o), line, file);
 }
 
 ocode_t *okzMovFFX(uint32_t n, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, long line,
@@ -89,19 +89,19 @@ ocode_t *okzMovFFX(uint32_t n, sym_record *src, int32_t src_off, sym_record *dst
 }
 
 ocode_t *okzMovSS(int32_t src_k, int32_t dst_k, long line, const char *file) {
-    ocode_t *list = objInst(ikz_MOVSS(src_k, dst_k), line, file);
+    ocode_t *list = ocodeInst(ikz_MOVSS(src_k, dst_k), line, file);
     return objAppendInst(list, ikz_MOVSS2(src_k, dst_k), line, file);
 }
 
 ocode_t *okzMovSF(int32_t src_k, sym_record *dst, int32_t dst_off, long line, const char *file) {
-    ocode_t *list = objInst(ikz_MOVSF(src_k, dst, dst_off), line, file);
+    ocode_t *list = ocodeInst(ikz_MOVSF(src_k, dst, dst_off), line, file);
     return objAppendInst(list, ikz_MOVSF2(src_k, dst, dst_off), line, file);
 }
 
 ocode_t *okzLoadW(sym_record *sym, int32_t o, int banked, long line, const char *file) {
-    if (sym == INDF0sym) return objInst(s_movf_w(INDF0sym, 0), line, file);
+    if (sym == INDF0sym) return ocodeInst(s_movf_w(INDF0sym, 0), line, file);
     if (sym == TBLPTRLsym) {
-        ocode_t *list = objInst(ikz_TBLRD(), line, file);
+        ocode_t *list = ocodeInst(ikz_TBLRD(), line, file);
         return objAppendInst(list, s_movf_w(TABLATsym, 0), line, file);
     }
     if (sym == INDF2sym) return okzLoadStackW(o, line, file);
@@ -118,7 +118,7 @@ ocode_t *okzMoveWToStack(int32_t k, long line, const char *file) {
 
 ocode_t *okzMoveFToStack(sym_record *sym, int32_t o, int32_t k, long line, const char *file) {
     if (k == 0) return okzMovFFX(1, sym, o, INDF2sym, 0, line, file);
-    ocode_t *list = objInst(ikz_MOVLW(k), line, file);
+    ocode_t *list = ocodeInst(ikz_MOVLW(k), line, file);
     return objAppend(list, okzMovFFX(1, sym, o, PLUSW2sym, 0, line, file));
 }
 
@@ -141,8 +141,8 @@ ocode_t *okzLoadStack(int32_t k, sym_record *dst, int32_t o, int32_t n, long lin
 }
 
 ocode_t *okzLoadStackW(int32_t k, long line, const char *file) {
-    if (k == 0) return objInst(s_movf_w(INDF2sym, 0), line, file);
-    ocode_t *list = objInst(ikz_MOVLW(k), line, file);
+    if (k == 0) return ocodeInst(s_movf_w(INDF2sym, 0), line, file);
+    ocode_t *list = ocodeInst(ikz_MOVLW(k), line, file);
     return objAppendInst(list, s_movf_w(PLUSW2sym, 0), line, file);
 }
 
@@ -165,7 +165,7 @@ ocode_t *okzPopRev(sym_record *sym, int32_t o, int32_t n, long line, const char 
 #endif
 
 ocode_t *okzCallCMATHKZ(sym_record *routine, long line, const char *file) {
-    ocode_t *list = objInst(ikz_CALL(routine, 0, 0), line, file);
+    ocode_t *list = ocodeInst(ikz_CALL(routine, 0, 0), line, file);
     return objAppendInst(list, ikz_CALL2(routine, 0, 0), line, file);
 }
 
@@ -196,13 +196,13 @@ ocode_t *okzInitializeStackBlock(int32_t k, const init_item *items, long line, c
         if (constant && (item->value == 0 || item->value == 0xFF)) {
             sym_record *slot = INDF2sym;
             if (k != 0) {
-                list = objInst(ikz_MOVLW(k), line, file);
+                list = ocodeInst(ikz_MOVLW(k), line, file);
                 slot = PLUSW2sym;
             }
             inst_t *store = item->value == 0 ? ikz_CLRF(slot, 0, 0) : ikz_SETF(slot, 0, 0);
             return objAppendInst(list, store, line, file);
         }
-        list = objInst(constant ? ikz_MOVLW(item->value) : s_address_byte(item), line, file);
+        list = ocodeInst(constant ? ikz_MOVLW(item->value) : s_address_byte(item), line, file);
         return objAppend(list, okzMoveWToStack(k, line, file));
     }
     // Two or more bytes: walk the slots with FSR0.

@@ -112,6 +112,25 @@ const char *s_symbol_text(const operand &o, int slot) {
 
 }  // namespace
 
+bool inst_is_extended_only(const inst_t *ins) {
+    switch (ins->opcode) {
+    case ADDFSR:
+    case SUBFSR:
+    case ADDULNK:
+    case SUBULNK:
+    case PUSHL:
+    case CALLW:
+    case MOVSF:
+    case MOVSS: return true;
+    case ADDWF: case ADDWFC: case ANDWF: case BCF: case BSF: case BTFSC: case BTFSS: case BTG: case CLRF:
+    case COMF: case CPFSEQ: case CPFSGT: case CPFSLT: case DCFSNZ: case DECF: case DECFSZ: case INCF:
+    case INCFSZ: case INFSNZ: case IORWF: case MOVF: case MOVWF: case MULWF: case NEGF: case RLCF: case RLNCF:
+    case RRCF: case RRNCF: case SETF: case SUBFWB: case SUBWF: case SUBWFB: case SWAPF: case TSTFSZ: case XORWF:
+        return !ins->from_inline_asm && ins->operand[0].type == LITERAL_OP;
+    default: return false;
+    }
+}
+
 inst_t *inst_create() { return zalloc_record<inst_t>(); }
 
 inst_t *inst_copy(const inst_t *ins) {

@@ -74,6 +74,12 @@ inst_t *inst_copy(const inst_t *ins);
 // mnemonic, then the operands separated by ", ". The text stays valid until
 // the next call.
 const char *inst_print(const inst_t *ins);
+// Whether the record needs the extended instruction mode: ADDFSR, SUBFSR,
+// ADDULNK, SUBULNK, PUSHL, CALLW, MOVSF or MOVSS, or a file-register
+// instruction on an indexed literal-offset operand [k] (a literal where
+// generated code names a register's symbol; in-line assembly may write a
+// literal address and is not counted).
+bool inst_is_extended_only(const inst_t *ins);
 
 // ---- file-register operand sym+off, access bit from the symbol ----
 inst_t *ikz_MOVWF(sym_record *sym, int32_t off, int access);

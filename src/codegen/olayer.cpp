@@ -1,4 +1,4 @@
-// Output-code builders, list operations and in-line assembly.
+// Output-code list operations and in-line assembly.
 #include "codegen/olayer.h"
 
 #include <cstdlib>
@@ -6,63 +6,12 @@
 #include "codegen/inst.h"
 #include "common/assert.h"
 #include "common/cerror.h"
-#include "compiler/options.h"
+#include "common/list.h"
 #include "devices/mgproc.h"
 #include "frontend/asm.h"
+#include "options/options.h"
 
 namespace kz {
-
-ocode_t *objBeginFunct(sym_record *function, long line, const char *file) { return ocodeBFunct(function, line, file); }
-ocode_t *objEndFunct(sym_record *function, long line, const char *file) { return ocodeEFunct(function, line, file); }
-ocode_t *objInst(inst_t *ins, long line, const char *file) { return ocodeInst(ins, line, file); }
-ocode_t *objLabel(sym_record *label, long line, const char *file) { return ocodeLabel(label, line, file); }
-ocode_t *objNop(long line, const char *file) { return ocodeNop(line, file); }
-ocode_t *objPushTemps(long line, const char *file) { return ocodePushTemps(line, file); }
-ocode_t *objPopTemps(long line, const char *file) { return ocodePopTemps(line, file); }
-
-ocode_t *objBranchLiteral(int32_t n, long line, const char *file) { return ocodeBranchLiteral(n, line, file); }
-ocode_t *objBZLiteral(int32_t n, long line, const char *file) { return ocodeBZLiteral(n, line, file); }
-ocode_t *objBNZLiteral(int32_t n, long line, const char *file) { return ocodeBNZLiteral(n, line, file); }
-ocode_t *objBCLiteral(int32_t n, long line, const char *file) { return ocodeBCLiteral(n, line, file); }
-ocode_t *objBNCLiteral(int32_t n, long line, const char *file) { return ocodeBNCLiteral(n, line, file); }
-ocode_t *objBVLiteral(int32_t n, long line, const char *file) { return ocodeBVLiteral(n, line, file); }
-ocode_t *objBNVLiteral(int32_t n, long line, const char *file) { return ocodeBNVLiteral(n, line, file); }
-ocode_t *objBNLiteral(int32_t n, long line, const char *file) { return ocodeBNLiteral(n, line, file); }
-ocode_t *objBNNLiteral(int32_t n, long line, const char *file) { return ocodeBNNLiteral(n, line, file); }
-
-ocode_t *objBranchSymbol(sym_record *label, long line, const char *file) { return ocodeBranchSymbol(label, line, file); }
-ocode_t *objBZSymbol(sym_record *label, long line, const char *file) { return ocodeBZSymbol(label, line, file); }
-ocode_t *objBNZSymbol(sym_record *label, long line, const char *file) { return ocodeBNZSymbol(label, line, file); }
-ocode_t *objBCSymbol(sym_record *label, long line, const char *file) { return ocodeBCSymbol(label, line, file); }
-ocode_t *objBNCSymbol(sym_record *label, long line, const char *file) { return ocodeBNCSymbol(label, line, file); }
-ocode_t *objBNSymbol(sym_record *label, long line, const char *file) { return ocodeBNSymbol(label, line, file); }
-
-ocode_t *objBTFBSLiteral(sym_record *sym, int32_t off, int access, int bit, int32_t n, long line, const char *file) {
-    return ocodeBTFBSLiteral(sym, off, access, bit, n, line, file);
-}
-ocode_t *objBTFBCLiteral(sym_record *sym, int32_t off, int access, int bit, int32_t n, long line, const char *file) {
-    return ocodeBTFBCLiteral(sym, off, access, bit, n, line, file);
-}
-ocode_t *objBTFBSSymbol(sym_record *sym, int32_t off, int access, int bit, sym_record *label, long line,
-                        const char *file) {
-    return ocodeBTFBSSymbol(sym, off, access, bit, label, line, file);
-}
-ocode_t *objBTFBCSymbol(sym_record *sym, int32_t off, int access, int bit, sym_record *label, long line,
-                        const char *file) {
-    return ocodeBTFBCSymbol(sym, off, access, bit, label, line, file);
-}
-ocode_t *objBTFBSLiteral_idx(int32_t k, int bit, int32_t n, long line, const char *file) {
-    return ocodeBTFBSLiteral_idx(k, bit, n, line, file);
-}
-ocode_t *objBTFBCLiteral_idx(int32_t k, int bit, int32_t n, long line, const char *file) {
-    return ocodeBTFBCLiteral_idx(k, bit, n, line, file);
-}
-ocode_t *objBTFBSSymbol_idx(int32_t k, int bit, sym_record *label, long line, const char *file) {
-    return ocodeBTFBSSymbol_idx(k, bit, label, line, file);
-}
-ocode_t *objBTFBCSymbol_idx(int32_t k, int bit, sym_record *label, long line, const char *file) {
-    return ocodeBTFBCSymbol_idx(k, bit, label, line, file);
-}
 
 namespace {
 
@@ -89,15 +38,14 @@ ocode_t *objAppend(ocode_t *list, ocode_t *fragment) {
     ocode_t *last = s_end_of(list, fragment);
     ocode_t *end = s_end_of(fragment, nullptr);
     KZ_ASSERT(end != last);
-    last->next = fragment;
-    fragment->prev = last;
+    dlist_append(list, last, fragment, end);
     ocode_forget_tail(fragment);
-    ocode_remember_tail(list, end);
+    ocode_remember_tail(list, last);
     return list;
 }
 
 ocode_t *objAppendInst(ocode_t *list, inst_t *ins, long line, const char *file) {
-    return objAppend(list, objInst(ins, line, file));
+    return objAppend(list, ocodeInst(ins, line, file));
 }
 
 ocode_t *objInsertLabel(ocode_t *node) {
@@ -223,7 +171,7 @@ ocode_t *objInlineAssembly(hinst *items) {
     for (const hinst *item = items; item; item = item->next) {
         yylineno = item->line;
         if (item->type == LABEL_HINST) {
-            list = objAppend(list, objLabel(item->label, item->line, item->file));
+            list = objAppend(list, ocodeLabel(item->label, item->line, item->file));
             continue;
         }
         KZ_ASSERT(item->type == INST_HINST);

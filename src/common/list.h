@@ -1,4 +1,6 @@
-// Singly linked list of fixed-size records stored inline in its nodes.
+// Singly linked list of fixed-size records stored inline in its nodes, and
+// the append of doubly linked chains of records that carry their own next
+// and prev links.
 #pragma once
 
 namespace kz {
@@ -36,5 +38,19 @@ void move_sym_to_end(list_header *list, const void *key);
 template <class T> T *list_append_t(list_header *l) { return static_cast<T *>(list_append(l)); }
 template <class T> T *list_first_t(list_header *l) { return static_cast<T *>(list_first(l)); }
 template <class T> T *list_next_t(T *r) { return static_cast<T *>(list_next(r)); }
+
+// Links the chain first..last behind tail, the last record of the doubly
+// linked list that starts at head (both null when it is empty, and then head
+// becomes first); tail becomes last. The chain's own links are kept, and
+// last->next stays as it is.
+template <class T> void dlist_append(T *&head, T *&tail, T *first, T *last) {
+    first->prev = tail;
+    if (tail)
+        tail->next = first;
+    else
+        head = first;
+    tail = last;
+}
+template <class T> void dlist_append(T *&head, T *&tail, T *node) { dlist_append(head, tail, node, node); }
 
 }  // namespace kz

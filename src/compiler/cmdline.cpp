@@ -22,6 +22,7 @@
 #include "frontend/type.h"
 #include "object/emitter.h"
 #include "optimizer/optkz.h"
+#include "options/options.h"
 #include "translate/ptrans.h"
 
 namespace kz {

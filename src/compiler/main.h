@@ -1,12 +1,12 @@
 // The compiler driver: one compilation from the command line to the exit
 // status. What it decides for the passes (options, device, file names) is
-// kept in compiler/options.h.
+// kept in options/options.h.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "compiler/options.h"
+#include "options/options.h"
 
 namespace kz {
 

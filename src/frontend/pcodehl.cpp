@@ -11,6 +11,7 @@
 
 #include "common/assert.h"
 #include "common/cerror.h"
+#include "common/list.h"
 
 namespace kz {
 
@@ -89,15 +90,8 @@ typenodehl *new_typenodehl(int code) {
 
 typenodehl *typehl_append(typehl *list, typenodehl *node) {
     if (!node) return nullptr;
-    if (list->head) {
-        list->tail->next = node;
-        node->prev = list->tail;
-    } else {
-        KZ_ASSERT(list->tail == nullptr);
-        list->head = node;
-        node->prev = nullptr;
-    }
-    list->tail = s_last_of_chain(node);
+    KZ_ASSERT(!list->head == !list->tail);
+    dlist_append(list->head, list->tail, node, s_last_of_chain(node));
     return node;
 }
 

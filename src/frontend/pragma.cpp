@@ -12,12 +12,12 @@
 #include "common/list.h"
 #include "common/platform.h"
 #include "common/strutil.h"
-#include "compiler/options.h"
 #include "frontend/cparse.h"
 #include "frontend/cparse_tokens.h"
 #include "frontend/pragma_config.h"
 #include "frontend/scan.h"
 #include "frontend/varlocate.h"
+#include "options/options.h"
 
 namespace kz {
 

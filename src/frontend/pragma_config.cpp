@@ -9,7 +9,6 @@
 #include <string>
 
 #include "common/cerror.h"
-#include "compiler/options.h"
 #include "devices/config_info.h"
 #include "devices/mgproc.h"
 #include "frontend/cparse_tokens.h"
@@ -17,6 +16,7 @@
 #include "frontend/pragma.h"
 #include "frontend/scan.h"
 #include "frontend/symtbl.h"
+#include "options/options.h"
 
 namespace kz {
 

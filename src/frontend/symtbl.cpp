@@ -10,8 +10,8 @@
 #include "common/hash.h"
 #include "common/platform.h"
 #include "common/strutil.h"
-#include "compiler/options.h"
 #include "frontend/pcodehl.h"
+#include "options/options.h"
 
 namespace kz {
 

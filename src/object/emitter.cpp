@@ -14,19 +14,17 @@
 #include "common/cerror.h"
 #include "common/hash.h"
 #include "common/strutil.h"
-#include "compiler/options.h"
 #include "devices/mginst.h"
 #include "devices/mgproc.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
 #include "object/emitter_internal.h"
+#include "options/options.h"
 #include "translate/trnkz.h"
 #include "translate/trnkz_init.h"
 #include "translate/trnlayer_pragma.h"
 
 namespace kz {
-
-int emit_assembly_flag = 0;
 
 Coff *cOutput = nullptr;
 int cInstSet = 0;
@@ -88,8 +86,8 @@ int s_init(const char *path, int inst_set, int device, int generic) {
     // Only the extended build's objects are marked for the extended mode.
     constexpr uint16_t mode_flag = KZ_EXTENDED_MODE ? COFF_F_EXTENDED : 0;
     cOutput->filehdr.f_flags = generic ? (mode_flag | COFF_F_GENERIC) : mode_flag;
-    s_symbols_init();
-    s_types_init();
+    symbols_init();
+    types_init();
     cAuxBobfList = list_create(sizeof(coff_auxent *));
     entered_file_hash = hash_create(sizeof(entered_file), sizeof(char *), FILE_BUCKETS);
     if (!cAuxBobfList || !entered_file_hash) post_error(101);
@@ -106,8 +104,8 @@ void s_free() {
     cOutput = nullptr;
     free(cObjFileName);
     cObjFileName = nullptr;
-    s_symbols_free();
-    s_types_free();
+    symbols_free();
+    types_free();
     list_free(cAuxBobfList, nullptr);
     cAuxBobfList = nullptr;
     hash_free(entered_file_hash, s_free_file);
@@ -118,16 +116,16 @@ void s_free() {
 
 // ---- source files ----
 
-void s_source_file_end() { s_append_symbol(".eof", 0, COFF_N_DEBUG, 0, COFF_C_EOF); }
+void s_source_file_end() { append_symbol(".eof", 0, COFF_N_DEBUG, 0, COFF_C_EOF); }
 
 void s_source_file_begin(const char *path, uint32_t incline, int flag) {
     uint32_t index;
     if (prev_file_sym) {
         s_source_file_end();
-        index = s_next_index();
+        index = next_index();
         prev_file_sym->n_value = index;
     } else {
-        index = s_next_index();
+        index = next_index();
         cSourceFileIndex = index;
     }
     char *key = const_cast<char *>(path);
@@ -137,9 +135,9 @@ void s_source_file_begin(const char *path, uint32_t incline, int flag) {
         e->path = kz_strdup(path);
         e->index = index;
     }
-    coff_syment *file = s_append_symbol(".file", 0, COFF_N_DEBUG, 0, COFF_C_FILE);
-    coff_auxent *aux = s_append_aux(file);
-    aux->x_file.x_offset = s_add_coff_string(path);
+    coff_syment *file = append_symbol(".file", 0, COFF_N_DEBUG, 0, COFF_C_FILE);
+    coff_auxent *aux = append_aux(file);
+    aux->x_file.x_offset = add_coff_string(path);
     aux->x_file.x_incline = incline;
     aux->x_file.x_flags = static_cast<uint8_t>(flag);
     prev_file_sym = file;
@@ -176,10 +174,10 @@ int s_address_reloc_type(int byte) {
 void s_initial_data(obj_section *section, const init_item *init) {
     for (const init_item *item = init; item; item = item->next) {
         switch (item->type) {
-        case VALUE_INITIALIZER: s_append_cell(section, item->value); break;
+        case VALUE_INITIALIZER: append_cell(section, item->value); break;
         case ADDRESS_INITIALIZER:
-            s_relocate_to(section, item->sym, s_address_reloc_type(item->byte), static_cast<int16_t>(item->offset));
-            s_append_cell(section, 0);
+            relocate_to(section, item->sym, s_address_reloc_type(item->byte), static_cast<int16_t>(item->offset));
+            append_cell(section, 0);
             break;
         default: KZ_ASSERT(0 && "initial data item kind");
         }
@@ -188,10 +186,10 @@ void s_initial_data(obj_section *section, const init_item *init) {
 
 void s_variable(sym_record *sym, const init_item *init) {
     uint32_t index;
-    if (s_lookup_var_func_label(sym, &index)) return;
+    if (lookup_var_func_label(sym, &index)) return;
     const type_record *type = sym->data.var.type;
     int sclass = sym->data.var.sclass;
-    s_process_tag_type(type);
+    process_tag_type(type);
     obj_section *section = nullptr;
     if (sclass == AUTO)
         section = nullptr;
@@ -207,14 +205,14 @@ void s_variable(sym_record *sym, const init_item *init) {
         section = cCurrentUdataSection;
     KZ_ASSERT(sclass == AUTO || section != nullptr);
 
-    index = s_next_index();
-    s_patch_references(sym, index);
-    s_insert_var(sym, index);
+    index = next_index();
+    patch_references(sym, index);
+    insert_var(sym, index);
     uint32_t value = sclass == AUTO ? static_cast<uint32_t>(sym->data.var.offset) : section->location;
-    int16_t scnum = sclass == AUTO ? int16_t(COFF_N_ABS) : static_cast<int16_t>(s_section_number(section));
-    coff_syment *entry = s_append_symbol(sym->name, value, scnum, s_convert_type(type), s_convert_storage_class(sym));
-    s_insert_sym(sym, entry);
-    s_add_aux_arr_or_sue_var(type, entry, sym->name);
+    int16_t scnum = sclass == AUTO ? int16_t(COFF_N_ABS) : static_cast<int16_t>(section_number(section));
+    coff_syment *entry = append_symbol(sym->name, value, scnum, convert_type(type), convert_storage_class(sym));
+    insert_sym(sym, entry);
+    add_aux_arr_or_sue_var(type, entry, sym->name);
     if (sclass == AUTO) return;
 
     // An alias names its parameter's address and takes no storage.
@@ -223,7 +221,7 @@ void s_variable(sym_record *sym, const init_item *init) {
     if (init)
         s_initial_data(section, init);
     else if (type->location == ROM_LOC)
-        for (int32_t i = 0; i < size; i++) s_append_cell(section, 0);
+        for (int32_t i = 0; i < size; i++) append_cell(section, 0);
     section->location += static_cast<uint32_t>(size);
 }
 
@@ -256,11 +254,11 @@ void s_add_aux_calls(const sym_record *function, coff_syment *entry) {
             post_error(1073, function->name);
             return;
         }
-        coff_auxent *aux = s_append_aux(entry);
+        coff_auxent *aux = append_aux(entry);
         uint32_t index = 0xFFFFFFFFu;
-        if (c->type == CALL_DIRECT && !s_lookup_var_func_label(c->callee, &index)) {
+        if (c->type == CALL_DIRECT && !lookup_var_func_label(c->callee, &index)) {
             index = 0;
-            s_add_reference_auxcall(c->callee, aux);
+            add_reference_auxcall(c->callee, aux);
         }
         aux->x_call.x_calleendx = index;
     }
@@ -270,45 +268,45 @@ void s_add_aux_calls(const sym_record *function, coff_syment *entry) {
         post_error(1072, function->name);
         return;
     }
-    s_append_aux(entry)->x_call.x_priority = function->interrupt->priority ? 2 : 1;
+    append_aux(entry)->x_call.x_priority = function->interrupt->priority ? 2 : 1;
 }
 #endif
 
 void s_function_begin(sym_record *event, sym_record *function) {
     uint32_t index;
-    if (s_lookup_var_func_label(function, &index)) post_error(153, function->name);
-    s_process_tag_type(function->data.var.type);
+    if (lookup_var_func_label(function, &index)) post_error(153, function->name);
+    process_tag_type(function->data.var.type);
     char *actrec = nullptr;
     if (function->has_overlay_locals) {
         actrec = sym_make_act_rec_scn_name(function->name);
-        s_section(actrec, OBJ_ACTREC, 0, 0, 0, 0, 0);
+        use_section(actrec, OBJ_ACTREC, 0, 0, 0, 0, 0);
     }
-    index = s_next_index();
-    s_patch_references(function, index);
-    s_insert_func(function, index);
+    index = next_index();
+    patch_references(function, index);
+    insert_func(function, index);
     // Its address and section come with its code.
-    coff_syment *entry = s_append_symbol(function->name, 0, COFF_N_UNDEF, s_convert_type(function->data.var.type),
-                                         s_convert_storage_class(function));
-    s_insert_sym(function, entry);
-    s_add_aux_fcn(function, entry, actrec);
+    coff_syment *entry = append_symbol(function->name, 0, COFF_N_UNDEF, convert_type(function->data.var.type),
+                                       convert_storage_class(function));
+    insert_sym(function, entry);
+    add_aux_fcn(function, entry, actrec);
     free(actrec);
 #if !KZ_EXTENDED_MODE
     s_add_aux_calls(function, entry);
 #endif
 
     uint32_t bf_index;
-    coff_syment *bf = s_append_symbol(".bf", 0, COFF_N_UNDEF, 0, COFF_C_FCN, &bf_index);
-    s_insert_sym(event, bf);
-    coff_auxent *aux = s_append_aux(bf);
+    coff_syment *bf = append_symbol(".bf", 0, COFF_N_UNDEF, 0, COFF_C_FCN, &bf_index);
+    insert_sym(event, bf);
+    coff_auxent *aux = append_aux(bf);
     aux->x_bobf.x_lnno = static_cast<uint16_t>(event->line);
     if (prev_func_bf_aux) prev_func_bf_aux->x_bobf.x_endndx = bf_index;
     prev_func_bf_aux = aux;
 }
 
 void s_function_end(sym_record *event) {
-    coff_syment *ef = s_append_symbol(".ef", 0, COFF_N_UNDEF, 0, COFF_C_FCN);
-    s_insert_sym(event, ef);
-    coff_auxent *aux = s_append_aux(ef);
+    coff_syment *ef = append_symbol(".ef", 0, COFF_N_UNDEF, 0, COFF_C_FCN);
+    insert_sym(event, ef);
+    coff_auxent *aux = append_aux(ef);
     aux->x_eobf.x_lnno = static_cast<uint16_t>(event->line);
 }
 
@@ -316,10 +314,10 @@ void s_function_end(sym_record *event) {
 
 coff_auxent *s_block_symbol(sym_record *event, const char *name) {
     KZ_ASSERT(cCurrentCodeSection != nullptr);
-    coff_syment *sym = s_append_symbol(name, cCurrentCodeSection->location,
-                                       static_cast<int16_t>(s_section_number(cCurrentCodeSection)), 0, COFF_C_BLOCK);
-    s_insert_sym(event, sym);
-    return s_append_aux(sym);
+    coff_syment *sym = append_symbol(name, cCurrentCodeSection->location,
+                                     static_cast<int16_t>(section_number(cCurrentCodeSection)), 0, COFF_C_BLOCK);
+    insert_sym(event, sym);
+    return append_aux(sym);
 }
 
 void s_block_begin(sym_record *event) {
@@ -332,7 +330,7 @@ void s_block_begin(sym_record *event) {
 }
 
 void s_block_end(sym_record *event) {
-    uint32_t aux_index = s_next_index() + 1;
+    uint32_t aux_index = next_index() + 1;
     coff_auxent *aux = s_block_symbol(event, ".eb");
     aux->x_eobf.x_srcndx = cSourceFileIndex;
     aux->x_eobf.x_lnno = static_cast<uint16_t>(event->line);
@@ -355,7 +353,7 @@ void s_first_walk() {
             case SOURCE_FILE: s_source_file_begin(r->name, 0, r->data.file_changed); break;
             case BEGIN_BLOCK: s_block_begin(r); break;
             case END_BLOCK: s_block_end(r); break;
-            case SECTION_CHANGE: s_enter_section(r->data.section); break;
+            case SECTION_CHANGE: enter_section(r->data.section); break;
             default: KZ_ASSERT(0 && "a label or unknown record in the master list");
             }
         }
@@ -369,8 +367,8 @@ void s_first_walk() {
 // ---- writing ----
 
 void s_write() {
-    s_populate_external_references();
-    uint32_t count = s_next_index();
+    populate_external_references();
+    uint32_t count = next_index();
     if (count) {
         cOutput->symbols = static_cast<coff_symentry *>(malloc(sizeof(coff_symentry) * count));
         if (!cOutput->symbols) post_error(101);
@@ -378,8 +376,8 @@ void s_write() {
         for (coff_symentry *e = list_first_t<coff_symentry>(cCoffSymbolList); e; e = list_next_t(e)) *out++ = *e;
         cOutput->filehdr.f_nsyms = count;
     }
-    cOutput->strings = s_make_string_table();
-    s_make_sections();
+    cOutput->strings = make_string_table();
+    make_sections();
     coff_preWrite(cOutput);
     // A file-size limit makes the write fail instead of ending the program.
     void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
@@ -393,14 +391,14 @@ void s_write() {
 
 }  // namespace
 
-obj_section *s_enter_section(const section_record *scn) {
+obj_section *enter_section(const section_record *scn) {
     KZ_ASSERT(scn != nullptr && scn->name != nullptr);
-    return s_section(scn->name, scn->kind, (scn->flags & SCN_SHARE) != 0, (scn->flags & SCN_OVERLAY) != 0,
-                     (scn->flags & SCN_ACCESS) != 0, (scn->flags & SCN_ABSOLUTE) != 0,
-                     static_cast<uint32_t>(scn->address));
+    return use_section(scn->name, scn->kind, (scn->flags & SCN_SHARE) != 0, (scn->flags & SCN_OVERLAY) != 0,
+                       (scn->flags & SCN_ACCESS) != 0, (scn->flags & SCN_ABSOLUTE) != 0,
+                       static_cast<uint32_t>(scn->address));
 }
 
-int s_file_index(const char *path, uint32_t *index) {
+int file_index(const char *path, uint32_t *index) {
     char *key = const_cast<char *>(path);
     const entered_file *e = static_cast<const entered_file *>(hash_find(entered_file_hash, &key));
     if (!e) return 0;
@@ -412,7 +410,7 @@ void emit_write_object_file(const char *path) {
     if (!s_init(path, getInstSet(GetProcessor()), GetProcessor(), generic_processor_flag)) return;
     try {
         s_first_walk();
-        s_second_walk();
+        second_walk();
         if (get_error_count() == 0) s_write();
     } catch (...) {
         s_free();

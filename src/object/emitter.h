@@ -3,9 +3,6 @@
 
 namespace kz {
 
-// Print every output-code node with its address as an assembly listing (-s).
-extern int emit_assembly_flag;
-
 // Builds the object from the symbol table and writes it to the path.
 void emit_write_object_file(const char *path);
 

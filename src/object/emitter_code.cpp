@@ -21,6 +21,7 @@
 #include "object/emitter.h"
 #include "object/emitter_internal.h"
 #include "codegen/stkanalysis.h"
+#include "options/options.h"
 
 namespace kz {
 
@@ -35,35 +36,35 @@ const char *s_last_file = nullptr;
 uint32_t s_last_file_index = 0;
 
 void s_index_stack_records() {
-    s_stack_records = s_pointer_map_create();
+    s_stack_records = pointer_map_create();
     for (stk_analysis_entry *e = StkAdjListStartPtr; e; e = e->next)
-        if (!s_pointer_map_find(s_stack_records, e->inst)) *s_pointer_map_add(s_stack_records, e->inst) = e;
+        if (!pointer_map_find(s_stack_records, e->inst)) *pointer_map_add(s_stack_records, e->inst) = e;
 }
 
 uint32_t s_required_index(const sym_record *sym) {
     uint32_t index = 0;
-    KZ_ASSERT(s_lookup_syment(sym) != nullptr && s_lookup_var_func_label(sym, &index) && "symbol without index");
+    KZ_ASSERT(lookup_syment(sym) != nullptr && lookup_var_func_label(sym, &index) && "symbol without index");
     return index;
 }
 
 // A call's record names the callee, which may get its index only later.
 void s_call_record(const sym_record *callee, int type, int16_t delta) {
     uint32_t index = 0;
-    if (callee && s_lookup_var_func_label(callee, &index)) {
-        s_generate_relocation(cCurrentCodeSection, index, type, delta, callee, 0);
+    if (callee && lookup_var_func_label(callee, &index)) {
+        generate_relocation(cCurrentCodeSection, index, type, delta, callee, 0);
         return;
     }
-    KZ_ASSERT(!callee || s_lookup_syment(callee) == nullptr);
-    s_generate_relocation(cCurrentCodeSection, 0, type, delta, callee, callee != nullptr);
+    KZ_ASSERT(!callee || lookup_syment(callee) == nullptr);
+    generate_relocation(cCurrentCodeSection, 0, type, delta, callee, callee != nullptr);
 }
 
 void s_stack_relocations(const ocode_t *node, const inst_t *ins) {
-    void **slot = s_pointer_map_find(s_stack_records, node);
+    void **slot = pointer_map_find(s_stack_records, node);
     if (slot) {
         const stk_analysis_entry *e = static_cast<const stk_analysis_entry *>(*slot);
         int16_t delta = static_cast<int16_t>(e->delta);
         switch (e->kind) {
-        case STK_ADJUST: s_generate_relocation(cCurrentCodeSection, 0, RELOC_STACK_ADJUST, delta, nullptr, 0); break;
+        case STK_ADJUST: generate_relocation(cCurrentCodeSection, 0, RELOC_STACK_ADJUST, delta, nullptr, 0); break;
         case STK_CALL: s_call_record(e->sym, RELOC_STACK_ADJUST, delta); break;
         case STK_JUMP: s_call_record(e->sym, RELOC_STACK_JUMP, delta); break;
         default: break;
@@ -74,14 +75,14 @@ void s_stack_relocations(const ocode_t *node, const inst_t *ins) {
     const operand &o = ins->operand[0];
     if (ins->opcode == RCALL && o.type == SYMBOL_OP && strncmp(o.data.symbol.sym->name, "__pa_", 5) == 0) {
         const sym_record *procedure = o.data.symbol.sym;
-        s_generate_relocation(cCurrentCodeSection, s_required_index(procedure), RELOC_STACK_ADJUST, 0, procedure, 0);
+        generate_relocation(cCurrentCodeSection, s_required_index(procedure), RELOC_STACK_ADJUST, 0, procedure, 0);
     }
 }
 
 uint32_t s_source_index(const char *file) {
     if (!s_last_file || file != s_last_file) {
         std::string path = full_path(file ? file : "");
-        KZ_ASSERT(s_file_index(path.c_str(), &s_last_file_index) && "a source file without .file symbol");
+        KZ_ASSERT(file_index(path.c_str(), &s_last_file_index) && "a source file without .file symbol");
         s_last_file = file;
     }
     return s_last_file_index;
@@ -91,7 +92,7 @@ void s_instruction(const inst_t *ins, long line, const char *file, uint32_t func
     obj_section *section = cCurrentCodeSection;
     if (stk_analysis_flag) s_stack_relocations(node, ins);
     if (line != 0) {
-        coff_lineno *l = s_append_lineno(section);
+        coff_lineno *l = append_lineno(section);
         l->l_srcndx = s_source_index(file);
         l->l_lnno = static_cast<uint16_t>(line);
         l->l_paddr = section->location;
@@ -105,7 +106,7 @@ void s_instruction(const inst_t *ins, long line, const char *file, uint32_t func
         const operand &o = ins->operand[slot];
         if (o.type == SYMBOL_OP) {
             if (o.reloc_type != -1)
-                s_relocate_to(section, o.data.symbol.sym, o.reloc_type, static_cast<int16_t>(o.data.symbol.offset));
+                relocate_to(section, o.data.symbol.sym, o.reloc_type, static_cast<int16_t>(o.data.symbol.offset));
         } else if (o.type == LITERAL_OP) {
             unsigned value = static_cast<uint32_t>(o.data.literal) & 0xFFFFu;
             if (slot == 0) setOperandOne(&word, value, cInstSet);
@@ -113,18 +114,18 @@ void s_instruction(const inst_t *ins, long line, const char *file, uint32_t func
             if (slot == 2) setOperandThree(&word, value, cInstSet);
         }
     }
-    s_append_cell(section, word);
+    append_cell(section, word);
     section->location += 2;
 }
 
 void s_code_node(const ocode_t *node) {
     obj_section *section = cCurrentCodeSection;
-    int16_t scnum = static_cast<int16_t>(s_section_number(section));
+    int16_t scnum = static_cast<int16_t>(section_number(section));
     switch (node->type) {
     case OC_INST: {
         const char *file = node->file ? node->file : "";
         if (sym_record *label = getBuiltinEnumLabelSymbol(node->line, file)) {
-            s_add_label_to_symbol_table(label);
+            add_label_to_symbol_table(label);
             removeEnumLabelInfo(node->line, file);
         }
         s_instruction(node->data.inst.ins, node->line, node->file, s_function_index, node);
@@ -132,16 +133,16 @@ void s_code_node(const ocode_t *node) {
     }
     case OC_BFUNCT: {
         sym_record *function = node->data.funct.sym;
-        coff_syment *entry = s_lookup_syment(function);
+        coff_syment *entry = lookup_syment(function);
         s_function_index = s_required_index(function);
-        coff_syment *bf = s_lookup_syment(function->bf);
+        coff_syment *bf = lookup_syment(function->bf);
         KZ_ASSERT(entry != nullptr && bf != nullptr);
         entry->n_value = bf->n_value = section->location;
         entry->n_scnum = bf->n_scnum = scnum;
         break;
     }
     case OC_EFUNCT: {
-        coff_syment *ef = s_lookup_syment(node->data.funct.sym->ef);
+        coff_syment *ef = lookup_syment(node->data.funct.sym->ef);
         KZ_ASSERT(ef != nullptr);
         ef->n_value = section->location - 2;
         ef->n_scnum = scnum;
@@ -149,7 +150,7 @@ void s_code_node(const ocode_t *node) {
     }
     case OC_LABEL:
         KZ_ASSERT(node->data.label.used_in_relocation && node->data.label.sym != nullptr && "label nothing names");
-        s_add_label_to_symbol_table(node->data.label.sym);
+        add_label_to_symbol_table(node->data.label.sym);
         break;
     default: break;
     }
@@ -240,7 +241,7 @@ void s_block_end_address(const sym_record *event, coff_syment *eb, coff_syment *
 
 }  // namespace
 
-void s_second_walk() {
+void second_walk() {
     s_lookup = line_lookup{};
     s_function_index = 0;
     s_last_file = nullptr;
@@ -252,17 +253,17 @@ void s_second_walk() {
         sym_record *r = *p;
         switch (r->kind) {
         case BEGIN_FUNCTION:
-            KZ_ASSERT(s_lookup_syment(r->data.funct->bf) != nullptr && s_lookup_syment(r->data.funct->ef) != nullptr);
+            KZ_ASSERT(lookup_syment(r->data.funct->bf) != nullptr && lookup_syment(r->data.funct->ef) != nullptr);
             break;
         case BEGIN_BLOCK: {
-            coff_syment *bb = s_lookup_syment(r);
+            coff_syment *bb = lookup_syment(r);
             KZ_ASSERT(bb != nullptr);
             s_block_begin_address(r, bb);
             *static_cast<coff_syment **>(list_insert(blocks)) = bb;
             break;
         }
         case END_BLOCK: {
-            coff_syment *eb = s_lookup_syment(r);
+            coff_syment *eb = lookup_syment(r);
             KZ_ASSERT(eb != nullptr);
             coff_syment **top = static_cast<coff_syment **>(list_first(blocks));
             s_block_end_address(r, eb, top ? *top : nullptr);
@@ -271,7 +272,7 @@ void s_second_walk() {
         }
         case SECTION_CHANGE:
             if (r->data.section->kind == CODE_SCN) {
-                s_enter_section(r->data.section);
+                enter_section(r->data.section);
                 s_code_section(r->data.section->ocode);
             }
             break;

@@ -63,99 +63,99 @@ extern uint32_t cSourceFileIndex;
 
 // Creates and frees the tables of this file: entries, strings, maps,
 // pending references and sections.
-void s_symbols_init();
-void s_symbols_free();
+void symbols_init();
+void symbols_free();
 
 // The index the next entry gets.
-uint32_t s_next_index();
+uint32_t next_index();
 // Appends a zeroed entry; its index is stored in *index when given.
-coff_symentry *s_append_entry(uint32_t *index = nullptr);
+coff_symentry *append_entry(uint32_t *index = nullptr);
 // Appends a symbol entry with these fields and no auxiliary entry.
-coff_syment *s_append_symbol(const char *name, uint32_t value, int16_t scnum, uint32_t type, uint8_t sclass,
-                             uint32_t *index = nullptr);
+coff_syment *append_symbol(const char *name, uint32_t value, int16_t scnum, uint32_t type, uint8_t sclass,
+                           uint32_t *index = nullptr);
 // Appends an auxiliary entry to sym, the newest symbol entry, which must have
 // fewer than MAX_NUMAUX, and counts it in sym's n_numaux.
-coff_auxent *s_append_aux(coff_syment *sym);
+coff_auxent *append_aux(coff_syment *sym);
 
-void s_set_coff_symbol_name(coff_syment *entry, const char *name);
-void s_set_coff_section_name(coff_scnhdr *header, const char *name);
+void set_coff_symbol_name(coff_syment *entry, const char *name);
+void set_coff_section_name(coff_scnhdr *header, const char *name);
 // Adds a string to the string table; its offset.
-uint32_t s_add_coff_string(const char *text);
+uint32_t add_coff_string(const char *text);
 // The string table as the file holds it, length word first (heap block).
-uint8_t *s_make_string_table();
+uint8_t *make_string_table();
 
 // Entry map: compiler record (symbol or event) to its symbol entry.
-coff_syment *s_lookup_syment(const void *record);
-void s_insert_sym(const void *record, coff_syment *entry);
+coff_syment *lookup_syment(const void *record);
+void insert_sym(const void *record, coff_syment *entry);
 // Index map: variable, function or label symbol to its symbol index.
-int s_lookup_var_func_label(const sym_record *sym, uint32_t *index);
-void s_insert_var(const sym_record *sym, uint32_t index);
-void s_insert_func(const sym_record *sym, uint32_t index);
-void s_insert_label(const sym_record *sym, uint32_t index);
+int lookup_var_func_label(const sym_record *sym, uint32_t *index);
+void insert_var(const sym_record *sym, uint32_t index);
+void insert_func(const sym_record *sym, uint32_t index);
+void insert_label(const sym_record *sym, uint32_t index);
 
 // A symbol entry's count of auxiliary entries is one byte.
 constexpr int MAX_NUMAUX = 255;
 
 // References: relocations and call entries naming a symbol that has no
 // index yet wait for it.
-void s_add_reference_reloc(const sym_record *sym, coff_reloc *reloc);
-void s_add_reference_auxcall(const sym_record *sym, coff_auxent *aux);
-void s_patch_references(const sym_record *sym, uint32_t index);
+void add_reference_reloc(const sym_record *sym, coff_reloc *reloc);
+void add_reference_auxcall(const sym_record *sym, coff_auxent *aux);
+void patch_references(const sym_record *sym, uint32_t index);
 // Gives every symbol still waited for an external symbol entry.
-void s_populate_external_references();
+void populate_external_references();
 
 // Sections.
-obj_section *s_section(const char *name, int kind, int shared, int overlay, int access, int absolute,
-                       uint32_t address);
-obj_section *s_add_section(const char *name, int kind, int shared, int overlay, int access, int absolute,
-                           uint32_t address);
-int s_has_section(const char *name);
-obj_section *s_get_section(const char *name);
-int s_get_section_number(const char *name);
-int s_section_number(const obj_section *section);
+obj_section *use_section(const char *name, int kind, int shared, int overlay, int access, int absolute,
+                         uint32_t address);
+obj_section *new_section(const char *name, int kind, int shared, int overlay, int access, int absolute,
+                         uint32_t address);
+int has_section(const char *name);
+obj_section *get_section(const char *name);
+int get_section_number(const char *name);
+int section_number(const obj_section *section);
 // The byte offset of the next word or byte of the section.
-uint32_t s_section_offset(const obj_section *section);
-void s_append_cell(obj_section *section, uint16_t cell);
-coff_lineno *s_append_lineno(obj_section *section);
+uint32_t section_offset(const obj_section *section);
+void append_cell(obj_section *section, uint16_t cell);
+coff_lineno *append_lineno(obj_section *section);
 // Appends a relocation at the section's next word or byte. A pending one
 // waits for the symbol's index.
-coff_reloc *s_generate_relocation(obj_section *section, uint32_t index, int type, int16_t addend,
-                                  const sym_record *sym, int pending);
+coff_reloc *generate_relocation(obj_section *section, uint32_t index, int type, int16_t addend,
+                                const sym_record *sym, int pending);
 // A relocation to sym: its index when it has one, else a pending one.
-void s_relocate_to(obj_section *section, const sym_record *sym, int type, int16_t addend);
+void relocate_to(obj_section *section, const sym_record *sym, int type, int16_t addend);
 // Fills the Coff's section entries from the builder's sections.
-void s_make_sections();
+void make_sections();
 
 // A label at the current address of the current code section.
-void s_add_label_to_symbol_table(sym_record *label);
+void add_label_to_symbol_table(sym_record *label);
 
 // A map keyed by the address of a record, with a value of the caller's.
-hash_table *s_pointer_map_create();
-// The value slot of key, or null; s_pointer_map_add makes a zeroed slot.
-void **s_pointer_map_find(hash_table *map, const void *key);
-void **s_pointer_map_add(hash_table *map, const void *key);
+hash_table *pointer_map_create();
+// The value slot of key, or null; pointer_map_add makes a zeroed slot.
+void **pointer_map_find(hash_table *map, const void *key);
+void **pointer_map_add(hash_table *map, const void *key);
 
 // ---- emitter_types.cpp ----
 
-void s_types_init();
-void s_types_free();
-uint32_t s_convert_type(const type_record *type);
-uint8_t s_convert_storage_class(const sym_record *sym);
-void s_process_tag_type(const type_record *type);
-void s_add_aux_fcn(const sym_record *function, coff_syment *entry, const char *actrec_section);
+void types_init();
+void types_free();
+uint32_t convert_type(const type_record *type);
+uint8_t convert_storage_class(const sym_record *sym);
+void process_tag_type(const type_record *type);
+void add_aux_fcn(const sym_record *function, coff_syment *entry, const char *actrec_section);
 // name: the symbol's, for the message about a tag the map lacks.
-void s_add_aux_arr_or_sue_var(const type_record *type, coff_syment *entry, const char *name);
+void add_aux_arr_or_sue_var(const type_record *type, coff_syment *entry, const char *name);
 
 // ---- emitter.cpp ----
 
 // The object section of a symbol-table section, made current.
-obj_section *s_enter_section(const section_record *scn);
+obj_section *enter_section(const section_record *scn);
 // The index of the first .file symbol of a full source path; 0 when none.
-int s_file_index(const char *path, uint32_t *index);
+int file_index(const char *path, uint32_t *index);
 
 // ---- emitter_code.cpp ----
 
 // The walk over the module's code sections.
-void s_second_walk();
+void second_walk();
 
 }  // namespace kz

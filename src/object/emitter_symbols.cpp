@@ -107,7 +107,7 @@ void s_set_name(char (&field)[8], const char *name, size_t limit) {
         memcpy(field, name, n);
         return;
     }
-    uint32_t offset = s_add_coff_string(name);
+    uint32_t offset = add_coff_string(name);
     for (int i = 0; i < 4; i++) field[4 + i] = static_cast<char>(offset >> (8 * i));
 }
 
@@ -131,20 +131,20 @@ template <class T> T *s_array_of(list_header *list) {
 
 // ---- life ----
 
-void s_symbols_init() {
+void symbols_init() {
     cCoffSymbolList = list_create(sizeof(coff_symentry));
     cCoffStringList = list_create(sizeof(char *));
     cSectionList = list_create(sizeof(obj_section));
     cReferenceList = list_create(sizeof(pending_reference));
-    cObjSymbolTable.entries = s_pointer_map_create();
-    cObjSymbolTable.indices = s_pointer_map_create();
-    cReferenceHash = s_pointer_map_create();
+    cObjSymbolTable.entries = pointer_map_create();
+    cObjSymbolTable.indices = pointer_map_create();
+    cReferenceHash = pointer_map_create();
     if (!cCoffSymbolList || !cCoffStringList || !cSectionList || !cReferenceList) post_error(101);
     cCoffStringOffset = 4;
     cLastSymbol = nullptr;
 }
 
-void s_symbols_free() {
+void symbols_free() {
     list_free(cCoffSymbolList, nullptr);
     list_free(cCoffStringList, s_free_string);
     list_free(cSectionList, s_free_section);
@@ -162,7 +162,7 @@ void s_symbols_free() {
 
 // ---- maps keyed by record address ----
 
-hash_table *s_pointer_map_create() {
+hash_table *pointer_map_create() {
     hash_table *map = hash_create(sizeof(pointer_slot), sizeof(void *), MAP_BUCKETS);
     if (!map) post_error(101);
     hash_set_hash(map, s_pointer_hash);
@@ -170,12 +170,12 @@ hash_table *s_pointer_map_create() {
     return map;
 }
 
-void **s_pointer_map_find(hash_table *map, const void *key) {
+void **pointer_map_find(hash_table *map, const void *key) {
     pointer_slot *slot = static_cast<pointer_slot *>(hash_find(map, &key));
     return slot ? &slot->value : nullptr;
 }
 
-void **s_pointer_map_add(hash_table *map, const void *key) {
+void **pointer_map_add(hash_table *map, const void *key) {
     pointer_slot *slot = static_cast<pointer_slot *>(hash_add(map, &key));
     if (!slot) post_error(101);
     return &slot->value;
@@ -183,17 +183,17 @@ void **s_pointer_map_add(hash_table *map, const void *key) {
 
 // ---- symbol entries and names ----
 
-uint32_t s_next_index() { return static_cast<uint32_t>(cCoffSymbolList->count); }
+uint32_t next_index() { return static_cast<uint32_t>(cCoffSymbolList->count); }
 
-coff_symentry *s_append_entry(uint32_t *index) {
-    if (index) *index = s_next_index();
+coff_symentry *append_entry(uint32_t *index) {
+    if (index) *index = next_index();
     return s_append<coff_symentry>(cCoffSymbolList);
 }
 
-coff_syment *s_append_symbol(const char *name, uint32_t value, int16_t scnum, uint32_t type, uint8_t sclass,
-                             uint32_t *index) {
-    coff_syment *sym = &s_append_entry(index)->sym;
-    s_set_coff_symbol_name(sym, name);
+coff_syment *append_symbol(const char *name, uint32_t value, int16_t scnum, uint32_t type, uint8_t sclass,
+                           uint32_t *index) {
+    coff_syment *sym = &append_entry(index)->sym;
+    set_coff_symbol_name(sym, name);
     sym->n_value = value;
     sym->n_scnum = scnum;
     sym->n_type = type;
@@ -202,15 +202,15 @@ coff_syment *s_append_symbol(const char *name, uint32_t value, int16_t scnum, ui
     return sym;
 }
 
-coff_auxent *s_append_aux(coff_syment *sym) {
+coff_auxent *append_aux(coff_syment *sym) {
     KZ_ASSERT(sym == cLastSymbol && "auxiliary entries follow their symbol");
     KZ_ASSERT(sym->n_numaux < MAX_NUMAUX && "the count of auxiliary entries is one byte");
-    coff_auxent *aux = &s_append_entry()->aux;
+    coff_auxent *aux = &append_entry()->aux;
     sym->n_numaux++;
     return aux;
 }
 
-uint32_t s_add_coff_string(const char *text) {
+uint32_t add_coff_string(const char *text) {
     char **slot = s_append<char *>(cCoffStringList);
     *slot = kz_strdup(text);
     uint32_t offset = cCoffStringOffset;
@@ -218,7 +218,7 @@ uint32_t s_add_coff_string(const char *text) {
     return offset;
 }
 
-uint8_t *s_make_string_table() {
+uint8_t *make_string_table() {
     uint8_t *table = static_cast<uint8_t *>(malloc(cCoffStringOffset));
     if (!table) post_error(101);
     for (int i = 0; i < 4; i++) table[i] = static_cast<uint8_t>(cCoffStringOffset >> (8 * i));
@@ -232,28 +232,28 @@ uint8_t *s_make_string_table() {
     return table;
 }
 
-void s_set_coff_symbol_name(coff_syment *entry, const char *name) {
+void set_coff_symbol_name(coff_syment *entry, const char *name) {
     s_set_name(entry->n_name, name ? name : "", 7);
     if (!name || !*name) entry->n_name[1] = 1;
 }
 
-void s_set_coff_section_name(coff_scnhdr *header, const char *name) { s_set_name(header->s_name, name, 6); }
+void set_coff_section_name(coff_scnhdr *header, const char *name) { s_set_name(header->s_name, name, 6); }
 
 // ---- the entry and index maps ----
 
-coff_syment *s_lookup_syment(const void *record) {
-    void **slot = s_pointer_map_find(cObjSymbolTable.entries, record);
+coff_syment *lookup_syment(const void *record) {
+    void **slot = pointer_map_find(cObjSymbolTable.entries, record);
     return slot ? static_cast<coff_syment *>(*slot) : nullptr;
 }
 
-void s_insert_sym(const void *record, coff_syment *entry) {
-    void **slot = s_pointer_map_find(cObjSymbolTable.entries, record);
-    if (!slot) slot = s_pointer_map_add(cObjSymbolTable.entries, record);
+void insert_sym(const void *record, coff_syment *entry) {
+    void **slot = pointer_map_find(cObjSymbolTable.entries, record);
+    if (!slot) slot = pointer_map_add(cObjSymbolTable.entries, record);
     *slot = entry;
 }
 
-int s_lookup_var_func_label(const sym_record *sym, uint32_t *index) {
-    void **slot = s_pointer_map_find(cObjSymbolTable.indices, sym);
+int lookup_var_func_label(const sym_record *sym, uint32_t *index) {
+    void **slot = pointer_map_find(cObjSymbolTable.indices, sym);
     if (!slot) return 0;
     *index = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(*slot));
     return 1;
@@ -262,45 +262,45 @@ int s_lookup_var_func_label(const sym_record *sym, uint32_t *index) {
 namespace {
 
 void s_insert_index(const sym_record *sym, uint32_t index) {
-    void **slot = s_pointer_map_find(cObjSymbolTable.indices, sym);
-    if (!slot) slot = s_pointer_map_add(cObjSymbolTable.indices, sym);
+    void **slot = pointer_map_find(cObjSymbolTable.indices, sym);
+    if (!slot) slot = pointer_map_add(cObjSymbolTable.indices, sym);
     *slot = reinterpret_cast<void *>(static_cast<uintptr_t>(index));
 }
 
 }  // namespace
 
-void s_insert_var(const sym_record *sym, uint32_t index) { s_insert_index(sym, index); }
-void s_insert_func(const sym_record *sym, uint32_t index) { s_insert_index(sym, index); }
-void s_insert_label(const sym_record *sym, uint32_t index) { s_insert_index(sym, index); }
+void insert_var(const sym_record *sym, uint32_t index) { s_insert_index(sym, index); }
+void insert_func(const sym_record *sym, uint32_t index) { s_insert_index(sym, index); }
+void insert_label(const sym_record *sym, uint32_t index) { s_insert_index(sym, index); }
 
 // ---- references ----
 
 namespace {
 
 pending_reference *s_add_reference(const sym_record *sym) {
-    void **slot = s_pointer_map_find(cReferenceHash, sym);
+    void **slot = pointer_map_find(cReferenceHash, sym);
     if (slot) return static_cast<pending_reference *>(*slot);
     pending_reference *pending = s_append<pending_reference>(cReferenceList);
     pending->sym = sym;
     pending->relocs = list_create(sizeof(coff_reloc *));
     pending->auxcalls = list_create(sizeof(coff_auxent *));
     if (!pending->relocs || !pending->auxcalls) post_error(101);
-    *s_pointer_map_add(cReferenceHash, sym) = pending;
+    *pointer_map_add(cReferenceHash, sym) = pending;
     return pending;
 }
 
 }  // namespace
 
-void s_add_reference_reloc(const sym_record *sym, coff_reloc *reloc) {
+void add_reference_reloc(const sym_record *sym, coff_reloc *reloc) {
     *s_append<coff_reloc *>(s_add_reference(sym)->relocs) = reloc;
 }
 
-void s_add_reference_auxcall(const sym_record *sym, coff_auxent *aux) {
+void add_reference_auxcall(const sym_record *sym, coff_auxent *aux) {
     *s_append<coff_auxent *>(s_add_reference(sym)->auxcalls) = aux;
 }
 
-void s_patch_references(const sym_record *sym, uint32_t index) {
-    void **slot = s_pointer_map_find(cReferenceHash, sym);
+void patch_references(const sym_record *sym, uint32_t index) {
+    void **slot = pointer_map_find(cReferenceHash, sym);
     if (!slot) return;
     pending_reference *pending = static_cast<pending_reference *>(*slot);
     for (coff_reloc **r = list_first_t<coff_reloc *>(pending->relocs); r; r = list_next_t(r)) (*r)->r_symndx = index;
@@ -312,7 +312,7 @@ void s_patch_references(const sym_record *sym, uint32_t index) {
     hash_delete(cReferenceHash, &sym, nullptr);
 }
 
-void s_populate_external_references() {
+void populate_external_references() {
     for (pending_reference *p = list_first_t<pending_reference>(cReferenceList); p; p = list_next_t(p)) {
         const sym_record *sym = p->sym;
         if (!sym) continue;
@@ -320,21 +320,21 @@ void s_populate_external_references() {
         if (sclass == STATIC || sclass == OVERLAY || sym->is_tentative || sym->is_initialized)
             post_error(151, sym->name);
         uint32_t index;
-        uint32_t type = sym->kind == VARIABLE ? s_convert_type(sym->data.var.type) : 0;
-        s_append_symbol(sym->name, 0, COFF_N_UNDEF, type, s_convert_storage_class(sym), &index);
-        s_patch_references(sym, index);
+        uint32_t type = sym->kind == VARIABLE ? convert_type(sym->data.var.type) : 0;
+        append_symbol(sym->name, 0, COFF_N_UNDEF, type, convert_storage_class(sym), &index);
+        patch_references(sym, index);
     }
 }
 
 // ---- sections ----
 
-obj_section *s_add_section(const char *name, int kind, int shared, int overlay, int access, int absolute,
-                           uint32_t address) {
+obj_section *new_section(const char *name, int kind, int shared, int overlay, int access, int absolute,
+                         uint32_t address) {
     obj_section *s = s_append<obj_section>(cSectionList);
     s->name = kz_strdup(name);
     s->relocs = list_create(sizeof(coff_reloc));
     if (!s->relocs) post_error(101);
-    s_set_coff_section_name(&s->header, name);
+    set_coff_section_name(&s->header, name);
     set_scn_flags(&s->header, kind, absolute, shared, overlay, access);
     if (absolute) {
         s->header.s_paddr = address;
@@ -343,25 +343,25 @@ obj_section *s_add_section(const char *name, int kind, int shared, int overlay, 
     return s;
 }
 
-obj_section *s_section(const char *name, int kind, int shared, int overlay, int access, int absolute,
-                       uint32_t address) {
+obj_section *use_section(const char *name, int kind, int shared, int overlay, int access, int absolute,
+                         uint32_t address) {
     KZ_ASSERT(name != nullptr && "a section without name");
     obj_section **current = s_current_of(kind);
-    obj_section *s = s_get_section(name);
-    if (!s) s = s_add_section(name, kind, shared, overlay, access, absolute, address);
+    obj_section *s = get_section(name);
+    if (!s) s = new_section(name, kind, shared, overlay, access, absolute, address);
     *current = s;
     return s;
 }
 
-obj_section *s_get_section(const char *name) {
+obj_section *get_section(const char *name) {
     for (obj_section *s = list_first_t<obj_section>(cSectionList); s; s = list_next_t(s))
         if (strcmp(s->name, name) == 0) return s;
     return nullptr;
 }
 
-int s_has_section(const char *name) { return s_get_section(name) != nullptr; }
+int has_section(const char *name) { return get_section(name) != nullptr; }
 
-int s_get_section_number(const char *name) {
+int get_section_number(const char *name) {
     int number = 1;
     for (obj_section *s = list_first_t<obj_section>(cSectionList); s; s = list_next_t(s), number++)
         if (strcmp(s->name, name) == 0) return number;
@@ -369,12 +369,12 @@ int s_get_section_number(const char *name) {
     return 0;
 }
 
-int s_section_number(const obj_section *section) {
+int section_number(const obj_section *section) {
     KZ_ASSERT(section != nullptr);
-    return s_get_section_number(section->name);
+    return get_section_number(section->name);
 }
 
-uint32_t s_section_offset(const obj_section *section) {
+uint32_t section_offset(const obj_section *section) {
     bool code = (section->header.s_flags & COFF_SCN_CODE) != 0;
     return code ? 2 * section->ncells : section->ncells;
 }
@@ -395,36 +395,36 @@ template <class T> T *s_grow(T *&array, uint32_t &count, uint32_t &capacity) {
 
 }  // namespace
 
-void s_append_cell(obj_section *section, uint16_t cell) {
+void append_cell(obj_section *section, uint16_t cell) {
     *s_grow(section->cells, section->ncells, section->cells_capacity) = cell;
 }
 
-coff_lineno *s_append_lineno(obj_section *section) {
+coff_lineno *append_lineno(obj_section *section) {
     return s_grow(section->linenos, section->nlinenos, section->linenos_capacity);
 }
 
-coff_reloc *s_generate_relocation(obj_section *section, uint32_t index, int type, int16_t addend,
-                                  const sym_record *sym, int pending) {
+coff_reloc *generate_relocation(obj_section *section, uint32_t index, int type, int16_t addend,
+                                const sym_record *sym, int pending) {
     // The stack-usage records of the extended build name no symbol; the
     // traditional build writes none.
     if (!sym && (!KZ_EXTENDED_MODE || type != RELOC_STACK_ADJUST))
         post_error(100, "attempting relocation on NULL symbol");
     coff_reloc *r = s_append<coff_reloc>(section->relocs);
-    r->r_vaddr = s_section_offset(section);
+    r->r_vaddr = section_offset(section);
     r->r_symndx = index;
     r->r_offset = addend;
     r->r_type = static_cast<uint16_t>(type);
-    if (pending) s_add_reference_reloc(sym, r);
+    if (pending) add_reference_reloc(sym, r);
     return r;
 }
 
-void s_relocate_to(obj_section *section, const sym_record *sym, int type, int16_t addend) {
+void relocate_to(obj_section *section, const sym_record *sym, int type, int16_t addend) {
     uint32_t index = 0;
-    int known = sym ? s_lookup_var_func_label(sym, &index) : 0;
-    s_generate_relocation(section, index, type, addend, sym, sym && !known);
+    int known = sym ? lookup_var_func_label(sym, &index) : 0;
+    generate_relocation(section, index, type, addend, sym, sym && !known);
 }
 
-void s_make_sections() {
+void make_sections() {
     uint32_t n = static_cast<uint32_t>(cSectionList->count);
     cOutput->filehdr.f_nscns = static_cast<uint16_t>(n);
     if (n == 0) return;
@@ -476,15 +476,15 @@ void s_make_sections() {
 
 // ---- labels ----
 
-void s_add_label_to_symbol_table(sym_record *label) {
+void add_label_to_symbol_table(sym_record *label) {
     KZ_ASSERT(label != nullptr && cCurrentCodeSection != nullptr);
     uint32_t index;
-    coff_syment *entry = s_append_symbol(label->name, cCurrentCodeSection->location,
-                                         static_cast<int16_t>(s_section_number(cCurrentCodeSection)), 0,
-                                         s_convert_storage_class(label), &index);
-    s_insert_sym(label, entry);
-    s_patch_references(label, index);
-    s_insert_label(label, index);
+    coff_syment *entry = append_symbol(label->name, cCurrentCodeSection->location,
+                                       static_cast<int16_t>(section_number(cCurrentCodeSection)), 0,
+                                       convert_storage_class(label), &index);
+    insert_sym(label, entry);
+    patch_references(label, index);
+    insert_label(label, index);
 }
 
 }  // namespace kz

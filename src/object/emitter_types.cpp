@@ -60,15 +60,15 @@ coff_auxent *s_previous_tag_aux = nullptr;
 int s_member_counter = 0;
 
 int s_lookup_sue_def(const tag_entry *tag, int32_t *index) {
-    void **slot = s_pointer_map_find(s_tag_map, tag);
+    void **slot = pointer_map_find(s_tag_map, tag);
     if (!slot) return 0;
     *index = static_cast<int32_t>(reinterpret_cast<intptr_t>(*slot));
     return 1;
 }
 
 void s_insert_sue_def(const tag_entry *tag, int32_t index) {
-    void **slot = s_pointer_map_find(s_tag_map, tag);
-    if (!slot) slot = s_pointer_map_add(s_tag_map, tag);
+    void **slot = pointer_map_find(s_tag_map, tag);
+    if (!slot) slot = pointer_map_add(s_tag_map, tag);
     *slot = reinterpret_cast<void *>(static_cast<intptr_t>(index));
 }
 
@@ -162,7 +162,7 @@ void s_convert_array_dimensions(const type_record *type, coff_auxent *aux) {
 }
 
 void s_add_aux_field(const su_member *member, coff_syment *entry) {
-    coff_auxent *aux = s_append_aux(entry);
+    coff_auxent *aux = append_aux(entry);
     aux->x_field.x_size = static_cast<uint16_t>(member->bit_width);
 }
 
@@ -170,23 +170,23 @@ void s_define_sue_tag(const tag_entry *tag);
 
 void s_sue_member(const su_member *member, int kind) {
     KZ_ASSERT((kind == STRUCT_TAG || kind == UNION_TAG) && "members of a structure or union only");
-    s_process_tag_type(member->type);
+    process_tag_type(member->type);
     char generated[32];
     const char *name = member->name;
     if (!name) {
         snprintf(generated, sizeof generated, "__member_%d", s_member_counter++);
         name = generated;
     }
-    uint32_t type = s_convert_type(member->type);
+    uint32_t type = convert_type(member->type);
     if (member->is_bitfield) {
         uint32_t position = static_cast<uint32_t>(member->offset * 8 + member->bit_offset);
-        coff_syment *entry = s_append_symbol(name, position, COFF_N_ABS, type, COFF_C_FIELD);
+        coff_syment *entry = append_symbol(name, position, COFF_N_ABS, type, COFF_C_FIELD);
         s_add_aux_field(member, entry);
         return;
     }
     uint8_t sclass = kind == STRUCT_TAG ? COFF_C_MOS : COFF_C_MOU;
-    coff_syment *entry = s_append_symbol(name, static_cast<uint32_t>(member->offset), COFF_N_ABS, type, sclass);
-    s_add_aux_arr_or_sue_var(member->type, entry, name);
+    coff_syment *entry = append_symbol(name, static_cast<uint32_t>(member->offset), COFF_N_ABS, type, sclass);
+    add_aux_arr_or_sue_var(member->type, entry, name);
 }
 
 void s_define_sue_tag(const tag_entry *tag) {
@@ -194,9 +194,9 @@ void s_define_sue_tag(const tag_entry *tag) {
     if (s_lookup_sue_def(tag, &known)) return;
     s_insert_sue_def(tag, -1);
     const sue_info *info = tag->sue;
-    for (const su_member *m = info->data.su.members; m; m = m->next) s_process_tag_type(m->type);
+    for (const su_member *m = info->data.su.members; m; m = m->next) process_tag_type(m->type);
 
-    uint32_t index = s_next_index();
+    uint32_t index = next_index();
     s_insert_sue_def(tag, static_cast<int32_t>(index));
     while (s_forward_tag_references && s_forward_tag_references->tag == tag) {
         forward_tag_reference *top = s_forward_tag_references;
@@ -218,30 +218,30 @@ void s_define_sue_tag(const tag_entry *tag) {
         break;
     default: KZ_ASSERT(0 && "a tag symbol for a structure or union only"); return;
     }
-    coff_syment *entry = s_append_symbol(tag->name ? tag->name : "", 0, COFF_N_DEBUG, type, sclass);
-    coff_auxent *aux = s_append_aux(entry);
+    coff_syment *entry = append_symbol(tag->name ? tag->name : "", 0, COFF_N_DEBUG, type, sclass);
+    coff_auxent *aux = append_aux(entry);
     aux->x_tag.x_size = static_cast<uint16_t>(info->size);
     if (s_previous_tag_aux) s_previous_tag_aux->x_tag.x_endndx = index;
     s_previous_tag_aux = aux;
 
     for (const su_member *m = info->data.su.members; m; m = m->next) s_sue_member(m, tag->kind);
 
-    coff_syment *eos = s_append_symbol(".eos", 0, COFF_N_DEBUG, T_NULL, COFF_C_EOS);
-    coff_auxent *eos_aux = s_append_aux(eos);
+    coff_syment *eos = append_symbol(".eos", 0, COFF_N_DEBUG, T_NULL, COFF_C_EOS);
+    coff_auxent *eos_aux = append_aux(eos);
     eos_aux->x_eos.x_tagndx = index;
     eos_aux->x_eos.x_size = static_cast<uint16_t>(info->size);
 }
 
 }  // namespace
 
-void s_types_init() {
-    s_tag_map = s_pointer_map_create();
+void types_init() {
+    s_tag_map = pointer_map_create();
     s_forward_tag_references = nullptr;
     s_previous_tag_aux = nullptr;
     s_member_counter = 0;
 }
 
-void s_types_free() {
+void types_free() {
     hash_free(s_tag_map, nullptr);
     s_tag_map = nullptr;
     while (s_forward_tag_references) {
@@ -252,7 +252,7 @@ void s_types_free() {
     s_previous_tag_aux = nullptr;
 }
 
-uint32_t s_convert_type(const type_record *type) {
+uint32_t convert_type(const type_record *type) {
     KZ_ASSERT(type != nullptr);
     uint32_t word = 0;
     int shift = 5;
@@ -279,7 +279,7 @@ uint32_t s_convert_type(const type_record *type) {
     return word & 0xFFFFu;
 }
 
-uint8_t s_convert_storage_class(const sym_record *sym) {
+uint8_t convert_storage_class(const sym_record *sym) {
     if (sym->kind == LABEL) return COFF_C_LABEL;
     switch (sym->linkage) {
     case EXTERNAL_LINKAGE: return COFF_C_EXT;
@@ -298,25 +298,25 @@ uint8_t s_convert_storage_class(const sym_record *sym) {
     return 0;
 }
 
-void s_process_tag_type(const type_record *type) {
+void process_tag_type(const type_record *type) {
     for (; type; type = type->next)
         if (s_is_defined_su(type)) s_define_sue_tag(type->data.sue.tag);
 }
 
-void s_add_aux_fcn(const sym_record *function, coff_syment *entry, const char *actrec_section) {
+void add_aux_fcn(const sym_record *function, coff_syment *entry, const char *actrec_section) {
     int32_t index = 0;
     const tag_entry *tag = s_last_su_tag(function->data.var.type, function->name, &index);
-    coff_auxent *aux = s_append_aux(entry);
+    coff_auxent *aux = append_aux(entry);
     aux->x_fcn.x_tagndx = tag ? static_cast<uint32_t>(index) : 0;
-    aux->x_fcn.x_actscnum = actrec_section ? static_cast<uint16_t>(s_get_section_number(actrec_section)) : 0;
+    aux->x_fcn.x_actscnum = actrec_section ? static_cast<uint16_t>(get_section_number(actrec_section)) : 0;
 }
 
-void s_add_aux_arr_or_sue_var(const type_record *type, coff_syment *entry, const char *name) {
+void add_aux_arr_or_sue_var(const type_record *type, coff_syment *entry, const char *name) {
     int32_t index = 0;
     const tag_entry *tag = s_last_su_tag(type, name, &index);
     entry->n_numaux = 0;
     if (coff_is_array(entry)) {
-        coff_auxent *aux = s_append_aux(entry);
+        coff_auxent *aux = append_aux(entry);
         if (tag) s_set_tag_index(aux->x_arr.x_tagndx, tag, index);
         s_convert_array_dimensions(type, aux);
         aux->x_arr.x_size = static_cast<uint16_t>(ll_sizeof_type(type));
@@ -326,7 +326,7 @@ void s_add_aux_arr_or_sue_var(const type_record *type, coff_syment *entry, const
     // type word asks for such an entry too, but no tag symbol exists to
     // name: it gets none.
     if (coff_is_sue_var(entry) && tag) {
-        coff_auxent *aux = s_append_aux(entry);
+        coff_auxent *aux = append_aux(entry);
         s_set_tag_index(aux->x_var.x_tagndx, tag, index);
         aux->x_var.x_size = static_cast<uint16_t>(tag->sue->size);
     }

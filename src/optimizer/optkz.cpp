@@ -13,6 +13,7 @@
 #include "codegen/ocode.h"
 #include "codegen/stkanalysis.h"
 #include "common/assert.h"
+#include "common/list.h"
 #include "common/cerror.h"
 #include "common/strutil.h"
 #include "devices/mginst.h"
@@ -28,21 +29,6 @@
 #include "optimizer/optkz_straighten.h"
 
 namespace kz {
-
-int global_optimize_flag = 1;
-int do_banking_optimizations = 1;
-int do_unreachable_code_removal = 1;
-int do_code_straightening = 1;
-int do_tail_merging = 1;
-int do_branch_optimizations = 1;
-int do_wreg_tracking = 1;
-int do_dead_code_removal = 1;
-int do_copy_propagation = 1;
-int do_redundant_store_elimination = 1;
-int do_procedural_abstraction = 0;
-int procedural_abstraction_count = 4;
-int dump_assembly_level_basic_blocks = 0;
-int dump_procedural_abstraction = 0;
 
 namespace {
 
@@ -141,7 +127,7 @@ const s_canonical_ref *s_canonical_row(const sym_record *sym, int32_t offset) {
 }
 
 void s_normalize_operand(operand &o) {
-    if (o.type == SYMBOL_OP) s_normalize_symref(&o.data.symbol.sym, &o.data.symbol.offset);
+    if (o.type == SYMBOL_OP) normalize_symref(&o.data.symbol.sym, &o.data.symbol.offset);
 }
 
 // The second word of a two-word instruction at node.
@@ -178,16 +164,16 @@ void s_link_functions(function_entry *list) {
 }
 
 void s_optimize_section(section_record *scn) {
-    scn->ocode = s_convert_literal_branches(scn->ocode);
+    scn->ocode = convert_literal_branches(scn->ocode);
     if (global_optimize_flag) {
         // Nodes in front of the first function stay linked in front of it.
         ocode_t *before = scn->ocode;
         while (before && before->type != OC_BFUNCT) before = before->next;
         before = before ? before->prev : nullptr;
-        function_entry *functions = s_build_function_list(scn->ocode);
+        function_entry *functions = build_function_list(scn->ocode);
         KZ_ASSERT(functions != nullptr && "code without a function");
         for (function_entry *e = functions; e; e = e->next)
-            if (!e->sym->has_inline_asm) s_optimize_function(e);
+            if (!e->sym->has_inline_asm) optimize_function(e);
         s_link_functions(functions);
         if (before) {
             before->next = functions->bfunct;
@@ -196,15 +182,15 @@ void s_optimize_section(section_record *scn) {
         if (do_procedural_abstraction)
             for (int i = 0; i < procedural_abstraction_count; i++)
                 if (!perform_procedural_abstraction(scn->first_record, functions->bfunct)) break;
-        s_post_process_peephole_optimizations(functions->bfunct);
-        s_free_function_list(functions);
+        post_process_peephole_optimizations(functions->bfunct);
+        free_function_list(functions);
     }
-    scn->ocode = s_resolve_branches(scn->ocode);
+    scn->ocode = resolve_branches(scn->ocode);
 }
 
 }  // namespace
 
-void s_normalize_symref(sym_record **sym, int32_t *offset) {
+void normalize_symref(sym_record **sym, int32_t *offset) {
     if (!FSR0Hsym) return;
     // No replacement is itself a key, so one lookup suffices.
     if (const s_canonical_ref *r = s_canonical_row(*sym, *offset)) {
@@ -213,12 +199,12 @@ void s_normalize_symref(sym_record **sym, int32_t *offset) {
     }
 }
 
-void s_normalize_all_symrefs() {
+void normalize_all_symrefs() {
     s_for_each_code_section([](section_record *scn) {
         for (ocode_t *n = scn->ocode; n; n = n->next) {
             if (n->type == OC_BTFBS || n->type == OC_BTFBC) {
                 auto &d = n->data.branch.data;
-                if (is_bit_test_of_symbol(n)) s_normalize_symref(&d.sym, &d.offset);
+                if (is_bit_test_of_symbol(n)) normalize_symref(&d.sym, &d.offset);
                 continue;
             }
             if (n->type != OC_INST) continue;
@@ -242,7 +228,7 @@ void s_normalize_all_symrefs() {
     });
 }
 
-function_entry *s_build_function_list(ocode_t *head) {
+function_entry *build_function_list(ocode_t *head) {
     function_entry *first = nullptr, *last = nullptr;
     ocode_t *n = head;
     while (n && n->type != OC_BFUNCT) n = n->next;
@@ -252,12 +238,7 @@ function_entry *s_build_function_list(ocode_t *head) {
         if (!e) post_error(101);
         e->sym = n->data.funct.sym;
         e->bfunct = n;
-        e->prev = last;
-        if (last)
-            last->next = e;
-        else
-            first = e;
-        last = e;
+        dlist_append(first, last, e);
         n->prev = nullptr;
         ocode_t *p = n;
         while (p->type != OC_EFUNCT) {
@@ -279,7 +260,7 @@ function_entry *s_build_function_list(ocode_t *head) {
     return first;
 }
 
-void s_free_function_list(function_entry *list) {
+void free_function_list(function_entry *list) {
     while (list) {
         function_entry *next = list->next;
         free(list);
@@ -317,14 +298,14 @@ void dumpBasicBlocks(basic_block *blocks) {
     }
 }
 
-void s_optimize_function(function_entry *function) {
+void optimize_function(function_entry *function) {
     ocode_t *first = function->bfunct;
     int counter = 1;
     for (int iteration = 0;; iteration++) {
         bool changed = false;
         ocode_enumerate(first);
-        if (do_branch_optimizations) changed |= s_until_unchanged([&] { return s_branch_optimizations(first); });
-        basic_block *blocks = s_calculate_basic_blocks(first, &counter);
+        if (do_branch_optimizations) changed |= s_until_unchanged([&] { return branch_optimizations(first); });
+        basic_block *blocks = calculate_basic_blocks(first, &counter);
         if (dump_assembly_level_basic_blocks) {
             puts("\n\n++++++++++ Dump of assembly level basic blocks");
             dumpBasicBlocks(blocks);
@@ -333,22 +314,22 @@ void s_optimize_function(function_entry *function) {
         // The peephole and banking passes rewrite inside blocks and never
         // call for another iteration.
         for (basic_block *b = blocks; b; b = b->next)
-            while (s_peephole_optimizations(b)) {
+            while (peephole_optimizations(b)) {
             }
-        if (do_banking_optimizations || do_wreg_tracking) s_optimize_banking(blocks);
-        if (do_code_straightening) changed |= s_until_unchanged([&] { return s_straighten(blocks, &counter); });
-        if (do_tail_merging) changed |= s_until_unchanged([&] { return s_tail_merging(blocks, &counter); });
-        if (do_branch_optimizations) changed |= s_until_unchanged([&] { return s_block_branch_optimizations(blocks); });
+        if (do_banking_optimizations || do_wreg_tracking) optimize_banking(blocks);
+        if (do_code_straightening) changed |= s_until_unchanged([&] { return straighten(blocks, &counter); });
+        if (do_tail_merging) changed |= s_until_unchanged([&] { return tail_merging(blocks, &counter); });
+        if (do_branch_optimizations) changed |= s_until_unchanged([&] { return block_branch_optimizations(blocks); });
         if (do_unreachable_code_removal)
-            changed |= s_until_unchanged([&] { return s_unreachable_code_removal(blocks); });
+            changed |= s_until_unchanged([&] { return unreachable_code_removal(blocks); });
         if (do_copy_propagation && opt_copy_propagation(blocks)) changed = true;
         if (do_redundant_store_elimination && opt_redundant_store_elimination(blocks)) changed = true;
-        s_convert_block_branches(blocks);
-        s_free_basic_blocks(blocks);
-        blocks = s_calculate_basic_blocks(first, &counter);
-        if (do_dead_code_removal && s_remove_dead_code(function->sym, blocks)) changed = true;
-        s_convert_block_branches(blocks);
-        s_free_basic_blocks(blocks);
+        convert_block_branches(blocks);
+        free_basic_blocks(blocks);
+        blocks = calculate_basic_blocks(first, &counter);
+        if (do_dead_code_removal && remove_dead_code(function->sym, blocks)) changed = true;
+        convert_block_branches(blocks);
+        free_basic_blocks(blocks);
         if (iteration >= 9 || !changed) break;
     }
 }
@@ -382,7 +363,7 @@ void remove_instruction(ocode_t *node) {
 
 void optimize_assembly() {
     s_apply_varlocate_requests();
-    s_normalize_all_symrefs();
+    normalize_all_symrefs();
     s_for_each_code_section(s_optimize_section);
 }
 

@@ -1,5 +1,5 @@
-// The assembly optimizer: its entry point and the option flags that switch
-// its passes. The variable-placement requests it applies are recorded while
+// The assembly optimizer: its entry point and its passes' shared helpers
+// (the option flags that switch its passes are in options/options.h). The variable-placement requests it applies are recorded while
 // parsing, in frontend/varlocate.h.
 #pragma once
 
@@ -13,21 +13,6 @@ struct ocode_t;
 struct basic_block;
 struct sym_record;
 
-extern int global_optimize_flag;  // 0: no optimization at all (branches are still resolved)
-extern int do_banking_optimizations;
-extern int do_unreachable_code_removal;
-extern int do_code_straightening;
-extern int do_tail_merging;
-extern int do_branch_optimizations;
-extern int do_wreg_tracking;
-extern int do_dead_code_removal;
-extern int do_copy_propagation;
-extern int do_redundant_store_elimination;
-extern int do_procedural_abstraction;
-extern int procedural_abstraction_count;  // repetitions; 0 means none
-extern int dump_assembly_level_basic_blocks;
-extern int dump_procedural_abstraction;
-
 // The optimizer pass: applies the varlocate requests, rewrites register
 // references into their canonical form and, per code section, turns literal
 // branches into label branches, optimizes the functions and resolves every
@@ -40,9 +25,9 @@ void optimize_assembly();
 // FSR0H becomes FSR0L + 1, PROD + 1 becomes PRODL + 1, POSTDEC0 + 1 becomes
 // POSTINC0 and so on; other references are left alone. Nothing is rewritten
 // before the runtime symbols exist.
-void s_normalize_symref(sym_record **sym, int32_t *offset);
+void normalize_symref(sym_record **sym, int32_t *offset);
 // The same for every symbolic operand of every code section.
-void s_normalize_all_symrefs();
+void normalize_all_symrefs();
 
 // One function of a code section while the section is optimized.
 struct function_entry {
@@ -55,11 +40,11 @@ struct function_entry {
 // Cuts a section's code into one list per function, from its OC_BFUNCT to
 // its OC_EFUNCT; nodes that are no label, function mark, instruction or
 // branch are unlinked on the way, and nodes between functions are dropped.
-function_entry *s_build_function_list(ocode_t *head);
-void s_free_function_list(function_entry *list);
+function_entry *build_function_list(ocode_t *head);
+void free_function_list(function_entry *list);
 // The per-function optimization rounds: at most ten, and another only
 // while a pass that counts changed something.
-void s_optimize_function(function_entry *function);
+void optimize_function(function_entry *function);
 // The -tob dump of a block list on standard output.
 void dumpBasicBlocks(basic_block *blocks);
 

@@ -14,7 +14,7 @@
 
 namespace kz {
 
-avail_entry *s_avail_push(avail_entry **list, sym_record *dst, int32_t dst_offset, int kind) {
+avail_entry *avail_push(avail_entry **list, sym_record *dst, int32_t dst_offset, int kind) {
     avail_entry *e = static_cast<avail_entry *>(calloc(1, sizeof(avail_entry)));
     KZ_ASSERT(e != nullptr && "out of memory");
     e->dst = dst;
@@ -25,7 +25,7 @@ avail_entry *s_avail_push(avail_entry **list, sym_record *dst, int32_t dst_offse
     return e;
 }
 
-void s_avail_kill(avail_entry **list, sym_record *sym, int32_t offset) {
+void avail_kill(avail_entry **list, sym_record *sym, int32_t offset) {
     for (avail_entry **p = list; *p;) {
         avail_entry *e = *p;
         bool dst = e->dst == sym && e->dst_offset == offset;
@@ -39,7 +39,7 @@ void s_avail_kill(avail_entry **list, sym_record *sym, int32_t offset) {
     }
 }
 
-void s_avail_clear(avail_entry **list) {
+void avail_clear(avail_entry **list) {
     while (*list) {
         avail_entry *next = (*list)->next;
         free(*list);
@@ -50,47 +50,47 @@ void s_avail_clear(avail_entry **list) {
 namespace {
 
 void s_kill_fsr(avail_entry **list, int n) {
-    s_avail_kill(list, s_fsr_low(n), 0);
-    s_avail_kill(list, s_fsr_low(n), 1);
-    s_avail_kill(list, s_fsr_high(n), 0);
+    avail_kill(list, fsr_low_sym(n), 0);
+    avail_kill(list, fsr_low_sym(n), 1);
+    avail_kill(list, fsr_high_sym(n), 0);
 }
 
 void s_kill_tblptr(avail_entry **list) {
-    s_avail_kill(list, TBLPTRLsym, 0);
-    s_avail_kill(list, TBLPTRHsym, 0);
-    s_avail_kill(list, TBLPTRUsym, 0);
-    s_avail_kill(list, TBLPTRLsym, 1);
-    s_avail_kill(list, TBLPTRLsym, 2);
-    s_avail_kill(list, TBLPTRHsym, 1);
+    avail_kill(list, TBLPTRLsym, 0);
+    avail_kill(list, TBLPTRHsym, 0);
+    avail_kill(list, TBLPTRUsym, 0);
+    avail_kill(list, TBLPTRLsym, 1);
+    avail_kill(list, TBLPTRLsym, 2);
+    avail_kill(list, TBLPTRHsym, 1);
 }
 
 }  // namespace
 
-void s_avail_read_indirection(avail_entry **list, sym_record *sym) {
+void avail_read_indirection(avail_entry **list, sym_record *sym) {
     int how = 0;
-    int n = s_fsr_access(sym, &how);
+    int n = fsr_access(sym, &how);
     if (n >= 0 && how == FSR_MOVES) s_kill_fsr(list, n);
 }
 
-void s_avail_write_indirection(avail_entry **list, sym_record *sym) {
+void avail_write_indirection(avail_entry **list, sym_record *sym) {
     int how = 0;
-    int n = s_fsr_access(sym, &how);
+    int n = fsr_access(sym, &how);
     if (n < 0) return;
     if (n == 0)
-        s_avail_clear(list);
+        avail_clear(list);
     else if (how == FSR_MOVES)
         s_kill_fsr(list, n);
 }
 
-bool s_is_volatile_sym(const sym_record *sym) {
+bool is_volatile_sym(const sym_record *sym) {
     return sym && sym->kind == VARIABLE && type_has_volatile(sym->data.var.type);
 }
 
-bool s_is_near_sym(const sym_record *sym) {
+bool is_near_sym(const sym_record *sym) {
     return sym && sym->kind == VARIABLE && sym->data.var.type && sym->data.var.type->range == NEAR_RANGE;
 }
 
-bool s_is_file_arith(int opcode) {
+bool is_file_arith(int opcode) {
     switch (opcode) {
     case ADDWF:
     case ADDWFC:
@@ -116,13 +116,13 @@ bool s_is_file_arith(int opcode) {
     }
 }
 
-int s_avail_destination(const ocode_t *node) {
+int avail_destination(const ocode_t *node) {
     const operand &d = node->data.inst.ins->operand[1];
     KZ_ASSERT(d.type == LITERAL_OP && "a destination that is not a literal");
     return d.data.literal;
 }
 
-ocode_t *s_avail_word2(ocode_t *node) {
+ocode_t *avail_word2(ocode_t *node) {
     KZ_ASSERT(node->next != nullptr && ocode_opcode(node->next) == WORD2 && "a two-word instruction without its WORD2");
     return node->next;
 }
@@ -131,37 +131,37 @@ namespace {
 
 // W and what reads it: a kill of W drops the copies of PLUSWn too.
 void s_kill_w(avail_entry **list) {
-    s_avail_kill(list, WREGsym, 0);
-    s_avail_kill(list, PLUSW0sym, 0);
-    s_avail_kill(list, PLUSW1sym, 0);
-    s_avail_kill(list, PLUSW2sym, 0);
+    avail_kill(list, WREGsym, 0);
+    avail_kill(list, PLUSW0sym, 0);
+    avail_kill(list, PLUSW1sym, 0);
+    avail_kill(list, PLUSW2sym, 0);
 }
 
 void s_write_in_place(avail_entry **list, const operand &f) {
     if (f.type != SYMBOL_OP) return;
-    s_avail_read_indirection(list, f.data.symbol.sym);
-    s_avail_write_indirection(list, f.data.symbol.sym);
-    s_avail_kill(list, f.data.symbol.sym, f.data.symbol.offset);
+    avail_read_indirection(list, f.data.symbol.sym);
+    avail_write_indirection(list, f.data.symbol.sym);
+    avail_kill(list, f.data.symbol.sym, f.data.symbol.offset);
 }
 
 }  // namespace
 
-void s_avail_kill_w(avail_entry **list) { s_kill_w(list); }
+void avail_kill_w(avail_entry **list) { s_kill_w(list); }
 
-ocode_t *s_avail_common_step(avail_entry **list, ocode_t *node) {
+ocode_t *avail_common_step(avail_entry **list, ocode_t *node) {
     const inst_t *ins = node->data.inst.ins;
     const operand &f = ins->operand[0];
-    if (s_is_file_arith(ins->opcode)) {
-        int d = s_avail_destination(node);
+    if (is_file_arith(ins->opcode)) {
+        int d = avail_destination(node);
         if (f.type == SYMBOL_OP) {
-            s_avail_read_indirection(list, f.data.symbol.sym);
+            avail_read_indirection(list, f.data.symbol.sym);
             if (d == 1) {
-                s_avail_write_indirection(list, f.data.symbol.sym);
-                s_avail_kill(list, f.data.symbol.sym, f.data.symbol.offset);
+                avail_write_indirection(list, f.data.symbol.sym);
+                avail_kill(list, f.data.symbol.sym, f.data.symbol.offset);
             }
         }
         if (d == 0) s_kill_w(list);
-        s_avail_kill(list, STATUSsym, 0);
+        avail_kill(list, STATUSsym, 0);
         return node;
     }
     switch (ins->opcode) {
@@ -172,7 +172,7 @@ ocode_t *s_avail_common_step(avail_entry **list, ocode_t *node) {
     case NEGF:
     case SETF:
         s_write_in_place(list, f);
-        s_avail_kill(list, STATUSsym, 0);
+        avail_kill(list, STATUSsym, 0);
         return node;
     case ADDLW:
     case ANDLW:
@@ -180,56 +180,56 @@ ocode_t *s_avail_common_step(avail_entry **list, ocode_t *node) {
     case IORLW:
     case SUBLW:
     case XORLW:
-        s_avail_kill(list, STATUSsym, 0);
+        avail_kill(list, STATUSsym, 0);
         s_kill_w(list);
         return node;
     case MOVSF: {
-        ocode_t *w = s_avail_word2(node);
+        ocode_t *w = avail_word2(node);
         const operand &dst = w->data.inst.ins->operand[0];
         KZ_ASSERT(dst.type == SYMBOL_OP);
-        s_avail_kill(list, dst.data.symbol.sym, dst.data.symbol.offset);
-        s_avail_write_indirection(list, dst.data.symbol.sym);
+        avail_kill(list, dst.data.symbol.sym, dst.data.symbol.offset);
+        avail_write_indirection(list, dst.data.symbol.sym);
         return w;
     }
     case MULLW:
     case MULWF:
-        s_avail_kill(list, PRODLsym, 0);
-        s_avail_kill(list, PRODLsym, 1);
+        avail_kill(list, PRODLsym, 0);
+        avail_kill(list, PRODLsym, 1);
         return node;
     case PUSH:
     case POP:
-        for (int i = 0; i < 3; i++) s_avail_kill(list, TOSsym, i);
-        s_avail_kill(list, STKPTRsym, 0);
+        for (int i = 0; i < 3; i++) avail_kill(list, TOSsym, i);
+        avail_kill(list, STKPTRsym, 0);
         return node;
     case PUSHL:
         s_kill_fsr(list, 2);
-        s_avail_kill(list, INDF2sym, 0);
+        avail_kill(list, INDF2sym, 0);
         return node;
     case ADDFSR:
     case SUBFSR: {
         KZ_ASSERT(f.type == LITERAL_OP && f.data.literal >= 0 && f.data.literal <= 2 && "an FSR number above 2");
         int n = f.data.literal;
         s_kill_fsr(list, n);
-        s_avail_kill(list, s_indf(n), 0);
+        avail_kill(list, indf_sym(n), 0);
         return node;
     }
     case CALL:
     case RCALL:
     case CALLW:
-        s_avail_clear(list);
-        return ins->opcode == CALL ? s_avail_word2(node) : node;
-    case TBLRD: s_avail_kill(list, TABLATsym, 0); return node;
+        avail_clear(list);
+        return ins->opcode == CALL ? avail_word2(node) : node;
+    case TBLRD: avail_kill(list, TABLATsym, 0); return node;
     case TBLRDPOSTINC:
     case TBLRDPOSTDEC:
     case TBLRDPREINC:
         s_kill_tblptr(list);
-        s_avail_kill(list, TABLATsym, 0);
+        avail_kill(list, TABLATsym, 0);
         return node;
     case TBLWTPOSTINC:
     case TBLWTPOSTDEC:
     case TBLWTPREINC: s_kill_tblptr(list); return node;
     case MOVSS:
-    case GOTO: return s_avail_word2(node);
+    case GOTO: return avail_word2(node);
     case ADDULNK:
     case SUBULNK:
     case BC:

@@ -28,22 +28,22 @@ struct avail_entry {
 };
 
 // Puts a new entry at the front; returns it.
-avail_entry *s_avail_push(avail_entry **list, sym_record *dst, int32_t dst_offset, int kind);
+avail_entry *avail_push(avail_entry **list, sym_record *dst, int32_t dst_offset, int kind);
 // Kills a byte: drops the entries whose destination it is, and the copies
 // whose source it is.
-void s_avail_kill(avail_entry **list, sym_record *sym, int32_t offset);
-void s_avail_clear(avail_entry **list);
+void avail_kill(avail_entry **list, sym_record *sym, int32_t offset);
+void avail_clear(avail_entry **list);
 // A read through POSTINCn, POSTDECn or PREINCn moves FSRn.
-void s_avail_read_indirection(avail_entry **list, sym_record *sym);
+void avail_read_indirection(avail_entry **list, sym_record *sym);
 // A write through FSR0 may reach any byte; one through POSTINCn, POSTDECn
 // or PREINCn (n = 1, 2) moves FSRn. Writes through FSR1 and FSR2 reach the
 // software stack only.
-void s_avail_write_indirection(avail_entry **list, sym_record *sym);
-bool s_is_volatile_sym(const sym_record *sym);
-bool s_is_near_sym(const sym_record *sym);
+void avail_write_indirection(avail_entry **list, sym_record *sym);
+bool is_volatile_sym(const sym_record *sym);
+bool is_near_sym(const sym_record *sym);
 // The kinds that compute into f or W from f (ADDWF, INCF, RLCF, SWAPF and
 // the like), with a destination operand d.
-bool s_is_file_arith(int opcode);
+bool is_file_arith(int opcode);
 // The steps both passes take alike, for every kind they do not treat
 // apart: a write of f in place (BCF, CLRF, NEGF ...), arithmetic into W or
 // STATUS, MOVSF, the registers of calls, multiplications, the return stack,
@@ -51,12 +51,12 @@ bool s_is_file_arith(int opcode);
 // is done here (a read with d = 0 is each pass's own). Returns the node to
 // go on from (the second word of a two-word instruction), or null for a
 // kind of another instruction set.
-ocode_t *s_avail_common_step(avail_entry **list, ocode_t *node);
+ocode_t *avail_common_step(avail_entry **list, ocode_t *node);
 // Kills W and the PLUSWn bytes that read it.
-void s_avail_kill_w(avail_entry **list);
+void avail_kill_w(avail_entry **list);
 // The destination d of an f,d kind, which must be a literal.
-int s_avail_destination(const ocode_t *node);
+int avail_destination(const ocode_t *node);
 // The second word of a two-word instruction.
-ocode_t *s_avail_word2(ocode_t *node);
+ocode_t *avail_word2(ocode_t *node);
 
 }  // namespace kz

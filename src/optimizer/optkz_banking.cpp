@@ -11,6 +11,7 @@
 #include "frontend/type.h"
 #include "optimizer/optkz.h"
 #include "optimizer/optkz_peephole.h"
+#include "options/options.h"
 
 namespace kz {
 
@@ -103,19 +104,19 @@ void s_track_w(basic_block *block, ocode_t *c, wreg_state &w) {
 void s_plusw_to_indf(ocode_t *c, const wreg_state &w) {
     operand &o = c->data.inst.ins->operand[0];
     if (!w.known || w.value != 0) return;
-    if (s_is_sym(o, PLUSW2sym))
+    if (is_sym(o, PLUSW2sym))
         o.data.symbol.sym = INDF2sym;
-    else if (s_is_sym(o, PLUSW0sym))
+    else if (is_sym(o, PLUSW0sym))
         o.data.symbol.sym = INDF0sym;
 }
 
 }  // namespace
 
-bool s_is_in_bank(int bank, const bank_state &state) {
+bool is_in_bank(int bank, const bank_state &state) {
     return (state.flags & BANK_KNOWN) && (state.bank & 0xFF) == (bank & 0xFF);
 }
 
-bool s_is_sym_in_bank(const sym_record *x, const bank_state &state) {
+bool is_sym_in_bank(const sym_record *x, const bank_state &state) {
     KZ_ASSERT(x && x->kind == VARIABLE && x->data.var.type && x->data.var.type->location == RAM_LOC &&
               "bank test on a symbol that is no variable in RAM");
     if ((state.flags & SYMBOL_KNOWN) && state.sym == x) return true;
@@ -129,7 +130,7 @@ bool s_is_sym_in_bank(const sym_record *x, const bank_state &state) {
     return false;
 }
 
-bool s_does_clobber_w(const ocode_t *node) {
+bool does_clobber_w(const ocode_t *node) {
     if (!node || node->type != OC_INST) return false;
     const inst_t *ins = node->data.inst.ins;
     const operand &f = ins->operand[0];
@@ -145,7 +146,7 @@ bool s_does_clobber_w(const ocode_t *node) {
     }
 }
 
-bool s_optimize_banking_block(basic_block *block) {
+bool optimize_banking_block(basic_block *block) {
     block->processed = 1;
     bank_state bank = block->entry_bank;
     wreg_state w = block->entry_w;
@@ -159,8 +160,8 @@ bool s_optimize_banking_block(basic_block *block) {
             continue;
         }
         if (opcode == MOVSF) {
-            ocode_t *second = s_second_word_of(c);
-            if (s_named(s_op(second, 0), "WREG")) {
+            ocode_t *second = second_word_of(c);
+            if (s_named(node_operand(second, 0), "WREG")) {
                 w.known = 0;
                 next = second == block->eblock ? nullptr : second->next;
                 continue;
@@ -168,32 +169,32 @@ bool s_optimize_banking_block(basic_block *block) {
             c = second;
             next = c == block->eblock ? nullptr : c->next;
         } else if (opcode == MOVFF) {
-            ocode_t *second = s_second_word_of(c);
-            const operand &src = s_op(c, 0);
-            const operand &dst = s_op(second, 0);
-            if (s_is_sym(dst, WREGsym) && src.type == SYMBOL_OP && !c->no_optimize &&
-                s_is_sym_in_bank(src.data.symbol.sym, bank) && !s_zn_flags_read_after(block, second)) {
-                s_movff_to_movf(block, c);
+            ocode_t *second = second_word_of(c);
+            const operand &src = node_operand(c, 0);
+            const operand &dst = node_operand(second, 0);
+            if (is_sym(dst, WREGsym) && src.type == SYMBOL_OP && !c->no_optimize &&
+                is_sym_in_bank(src.data.symbol.sym, bank) && !zn_flags_read_after(block, second)) {
+                movff_to_movf(block, c);
                 w.known = 0;
                 next = c == block->eblock ? nullptr : c->next;
                 continue;
             }
-            if (s_is_sym(src, WREGsym) && dst.type == SYMBOL_OP && !c->no_optimize &&
-                s_is_sym_in_bank(dst.data.symbol.sym, bank)) {
-                s_movff_to_movwf(block, c);
+            if (is_sym(src, WREGsym) && dst.type == SYMBOL_OP && !c->no_optimize &&
+                is_sym_in_bank(dst.data.symbol.sym, bank)) {
+                movff_to_movwf(block, c);
                 next = c == block->eblock ? nullptr : c->next;
                 continue;
             }
         } else if (opcode == MOVLB) {
-            const operand &o = s_op(c, 0);
+            const operand &o = node_operand(c, 0);
             bank_state says{};
             bool selected = false;
             if (o.type == SYMBOL_OP) {
-                selected = s_is_sym_in_bank(o.data.symbol.sym, bank);
+                selected = is_sym_in_bank(o.data.symbol.sym, bank);
                 says = s_bank_of(o.data.symbol.sym);
             } else {
                 KZ_ASSERT(o.type == LITERAL_OP && "MOVLB operand");
-                selected = s_is_in_bank(o.data.literal, bank);
+                selected = is_in_bank(o.data.literal, bank);
                 says = s_bank_number(o.data.literal);
             }
             if (!selected) {
@@ -204,7 +205,7 @@ bool s_optimize_banking_block(basic_block *block) {
             if (!s_alone(block, c) && do_banking_optimizations) remove_instruction_from_block(block, c);
             continue;
         }
-        if (do_wreg_tracking && s_does_clobber_w(c)) {
+        if (do_wreg_tracking && does_clobber_w(c)) {
             s_track_w(block, c, w);
             continue;
         }
@@ -222,11 +223,11 @@ bool s_optimize_banking_block(basic_block *block) {
     return stored;
 }
 
-bool s_update_succesor_entry_bank(basic_block *b) {
+bool update_succesor_entry_bank(basic_block *b) {
     bool set = false;
     for (block_edge *e = b->succ; e; e = e->next) {
         basic_block *s = e->node;
-        if (s_edge_count(s->pred) == 1) {
+        if (edge_count(s->pred) == 1) {
             KZ_ASSERT(s->pred->node == b);
             s->entry_bank = b->exit_bank;
             s->entry_w = b->exit_w;
@@ -251,7 +252,7 @@ bool s_update_succesor_entry_bank(basic_block *b) {
     return set;
 }
 
-void s_optimize_banking(basic_block *list) {
+void optimize_banking(basic_block *list) {
     for (basic_block *b = list; b; b = b->next) {
         b->processed = 0;
         b->entry_bank = b->exit_bank = bank_state{};
@@ -261,7 +262,7 @@ void s_optimize_banking(basic_block *list) {
         again = false;
         for (basic_block *b = list; b; b = b->next) {
             if (b->processed) continue;
-            if (s_optimize_banking_block(b) && do_banking_optimizations && s_update_succesor_entry_bank(b)) again = true;
+            if (optimize_banking_block(b) && do_banking_optimizations && update_succesor_entry_bank(b)) again = true;
         }
     }
 }

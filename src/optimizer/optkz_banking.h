@@ -9,17 +9,17 @@
 
 namespace kz {
 
-void s_optimize_banking(basic_block *list);
+void optimize_banking(basic_block *list);
 // One block from its entry states; true when its exit state changed in a
 // way its successors must see.
-bool s_optimize_banking_block(basic_block *block);
+bool optimize_banking_block(basic_block *block);
 // Passes the block's exit states on to its successors; true when any
 // successor's entry changed.
-bool s_update_succesor_entry_bank(basic_block *block);
+bool update_succesor_entry_bank(basic_block *block);
 // Whether the variable lies in the bank the state says is selected.
-bool s_is_sym_in_bank(const sym_record *sym, const bank_state &state);
-bool s_is_in_bank(int bank, const bank_state &state);
+bool is_sym_in_bank(const sym_record *sym, const bank_state &state);
+bool is_in_bank(int bank, const bank_state &state);
 // Whether the node is an instruction that writes W.
-bool s_does_clobber_w(const ocode_t *node);
+bool does_clobber_w(const ocode_t *node);
 
 }  // namespace kz

@@ -22,10 +22,10 @@ int bblock_number(const basic_block *block) {
     return block->number;
 }
 
-bool s_is_branch_pseudo(const ocode_t *node) { return node && node->type >= OC_BRANCH && node->type <= OC_BTFBC; }
-bool s_is_conditional_pseudo(const ocode_t *node) { return node && node->type >= OC_BZ && node->type <= OC_BTFBC; }
+bool is_branch_pseudo(const ocode_t *node) { return node && node->type >= OC_BRANCH && node->type <= OC_BTFBC; }
+bool is_conditional_pseudo(const ocode_t *node) { return node && node->type >= OC_BZ && node->type <= OC_BTFBC; }
 
-int s_invert_branch_type(int type) {
+int invert_branch_type(int type) {
     // The conditions come in pairs: BZ/BNZ, BC/BNC, BOV/BNOV, BN/BNN, BTFBS/BTFBC.
     KZ_ASSERT(type >= OC_BZ && type <= OC_BTFBC);
     return type ^ 1;
@@ -65,7 +65,7 @@ void s_drop_edge(block_edge **list, const basic_block *block) {
 // The node after a skip instruction's skipped instruction: a two-word
 // instruction is skipped with its second word.
 ocode_t *s_after_skipped(ocode_t *skip) {
-    ocode_t *skipped = s_get_real_instruction(skip->next);
+    ocode_t *skipped = get_real_instruction(skip->next);
     KZ_ASSERT(skipped->type != OC_EFUNCT && "a skip instruction at the function's end");
     ocode_t *after = skipped->next;
     if (after && ocode_opcode(after) == WORD2) after = after->next;
@@ -104,21 +104,21 @@ void s_add_edges(basic_block *b, basic_block *last) {
     if (b == last) return;
     if (is_unconditional_branch(e)) {
         KZ_ASSERT(e->type == OC_BRANCH && e->data.branch.type == BLOCK_BRANCH);
-        s_add_adjacency(b, e->data.branch.block);
+        add_adjacency(b, e->data.branch.block);
     } else if (is_conditional_branch(e)) {
-        KZ_ASSERT(s_is_conditional_pseudo(e) && e->data.branch.type == BLOCK_BRANCH);
-        s_add_adjacency(b, e->data.branch.block);
-        s_add_adjacency(b, b->next);
+        KZ_ASSERT(is_conditional_pseudo(e) && e->data.branch.type == BLOCK_BRANCH);
+        add_adjacency(b, e->data.branch.block);
+        add_adjacency(b, b->next);
     } else if (is_skip_conditional(e)) {
         // The skipped instruction is a block of its own; control goes on
         // there or at the block after it.
         KZ_ASSERT(b->next != nullptr && b->next->next != nullptr);
-        s_add_adjacency(b, b->next->next);
-        s_add_adjacency(b, b->next);
+        add_adjacency(b, b->next->next);
+        add_adjacency(b, b->next);
     } else if (is_return(e)) {
-        s_add_adjacency(b, last);
+        add_adjacency(b, last);
     } else {
-        s_add_adjacency(b, b->next);
+        add_adjacency(b, b->next);
     }
 }
 
@@ -134,31 +134,31 @@ void s_copy_target(ocode_t *to, const ocode_t *from) {
 }
 
 // Whether t is a branch that goes somewhere else than to itself.
-bool s_branches_away(ocode_t *t) { return s_get_real_instruction(s_get_branch_target(t)) != t; }
+bool s_branches_away(ocode_t *t) { return get_real_instruction(get_branch_target(t)) != t; }
 
 }  // namespace
 
-basic_block *s_new_basic_block(int *counter) {
+basic_block *new_basic_block(int *counter) {
     basic_block *b = static_cast<basic_block *>(calloc(1, sizeof(basic_block)));
     if (!b) post_error(101);
     b->number = (*counter)++;
     return b;
 }
 
-void s_insert_block_after(basic_block *at, basic_block *block) {
+void insert_block_after(basic_block *at, basic_block *block) {
     block->prev = at;
     block->next = at->next;
     if (at->next) at->next->prev = block;
     at->next = block;
 }
 
-void s_unlink_block(basic_block *block) {
+void unlink_block(basic_block *block) {
     if (block->prev) block->prev->next = block->next;
     if (block->next) block->next->prev = block->prev;
     block->prev = block->next = nullptr;
 }
 
-void s_free_basic_block(basic_block *block) {
+void free_basic_block(basic_block *block) {
     s_free_edges(block->succ);
     s_free_edges(block->pred);
     free(block);
@@ -174,21 +174,21 @@ block_edge *add_to_blockset(block_edge *list, basic_block *block) {
     return e;
 }
 
-bool s_is_adjacency(const block_edge *list, const basic_block *block) {
+bool is_adjacency(const block_edge *list, const basic_block *block) {
     return s_find_edge(const_cast<block_edge *>(list), block) != nullptr;
 }
 
-void s_add_adjacency(basic_block *a, basic_block *b) {
+void add_adjacency(basic_block *a, basic_block *b) {
     a->succ = add_to_blockset(a->succ, b);
     b->pred = add_to_blockset(b->pred, a);
 }
 
-void s_remove_adjacency(basic_block *a, basic_block *b) {
+void remove_adjacency(basic_block *a, basic_block *b) {
     s_drop_edge(&a->succ, b);
     s_drop_edge(&b->pred, a);
 }
 
-void s_retarget_edge(block_edge **list, basic_block *from, basic_block *to) {
+void retarget_edge(block_edge **list, basic_block *from, basic_block *to) {
     block_edge *e = s_find_edge(*list, from);
     KZ_ASSERT(e != nullptr && "missing edge");
     if (from == to) return;
@@ -198,14 +198,14 @@ void s_retarget_edge(block_edge **list, basic_block *from, basic_block *to) {
         e->node = to;
 }
 
-int s_edge_count(const block_edge *list) {
+int edge_count(const block_edge *list) {
     int n = 0;
     for (; list; list = list->next) n++;
     return n;
 }
 
-ocode_t *s_get_branch_target(const ocode_t *branch) {
-    KZ_ASSERT(s_is_branch_pseudo(branch) && "branch target of a node that is no branch");
+ocode_t *get_branch_target(const ocode_t *branch) {
+    KZ_ASSERT(is_branch_pseudo(branch) && "branch target of a node that is no branch");
     ocode_t *target = nullptr;
     switch (branch->data.branch.type) {
     case LABEL_BRANCH: {
@@ -226,16 +226,16 @@ ocode_t *s_get_branch_target(const ocode_t *branch) {
     return target;
 }
 
-ocode_t *s_get_real_instruction(ocode_t *node) {
+ocode_t *get_real_instruction(ocode_t *node) {
     KZ_ASSERT(node != nullptr);
     for (; node; node = node->next)
-        if (node->type == OC_INST || s_is_branch_pseudo(node) || node->type == OC_EFUNCT) return node;
+        if (node->type == OC_INST || is_branch_pseudo(node) || node->type == OC_EFUNCT) return node;
     KZ_ASSERT(0 && "no instruction up to the function's end");
     return nullptr;
 }
 
-basic_block *s_add_leader(basic_block **list, ocode_t *node, int *counter) {
-    basic_block *block = s_new_basic_block(counter);
+basic_block *add_leader(basic_block **list, ocode_t *node, int *counter) {
+    basic_block *block = new_basic_block(counter);
     block->bblock = node;
     basic_block *b = *list;
     if (!b) {
@@ -265,36 +265,36 @@ basic_block *s_add_leader(basic_block **list, ocode_t *node, int *counter) {
     }
 }
 
-basic_block *s_last_block(basic_block *list) {
+basic_block *last_block(basic_block *list) {
     while (list && list->next) list = list->next;
     return list;
 }
 
-basic_block *s_calculate_basic_blocks(ocode_t *first, int *counter) {
+basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
     KZ_ASSERT(first != nullptr && first->type == OC_BFUNCT);
     ocode_enumerate(first);
     basic_block *list = nullptr;
-    s_add_leader(&list, first, counter);
-    s_add_leader(&list, s_get_real_instruction(first->next), counter);
+    add_leader(&list, first, counter);
+    add_leader(&list, get_real_instruction(first->next), counter);
     ocode_t *end = first;
     for (ocode_t *n = first; n; n = n->next) {
         end = n;
         if (n->type == OC_EFUNCT) break;
         if (is_branch(n)) {
-            if (s_is_branch_pseudo(n)) {
-                basic_block *target = s_add_leader(&list, s_get_real_instruction(s_get_branch_target(n)), counter);
+            if (is_branch_pseudo(n)) {
+                basic_block *target = add_leader(&list, get_real_instruction(get_branch_target(n)), counter);
                 n->data.branch.type = BLOCK_BRANCH;
                 n->data.branch.block = target;
             } else if (is_skip_conditional(n)) {
-                s_add_leader(&list, s_get_real_instruction(s_after_skipped(n)), counter);
+                add_leader(&list, get_real_instruction(s_after_skipped(n)), counter);
             }
-            s_add_leader(&list, s_get_real_instruction(n->next), counter);
+            add_leader(&list, get_real_instruction(n->next), counter);
         } else if (is_return(n)) {
-            s_add_leader(&list, s_get_real_instruction(n->next), counter);
+            add_leader(&list, get_real_instruction(n->next), counter);
         }
     }
     KZ_ASSERT(end->type == OC_EFUNCT && "function without end");
-    s_add_leader(&list, end, counter);
+    add_leader(&list, end, counter);
 
     // Extents first, then the cuts, so that each end is found on the
     // links as they were.
@@ -312,7 +312,7 @@ basic_block *s_calculate_basic_blocks(ocode_t *first, int *counter) {
         }
     }
     for (basic_block *b = list; b; b = b->next) s_drop_labels(b);
-    basic_block *last = s_last_block(list);
+    basic_block *last = last_block(list);
     for (basic_block *b = list; b; b = b->next) {
         s_check_no_label(b);
         s_add_edges(b, last);
@@ -322,15 +322,15 @@ basic_block *s_calculate_basic_blocks(ocode_t *first, int *counter) {
     return list;
 }
 
-void s_remove_block(basic_block *block) {
+void remove_block(basic_block *block) {
     KZ_ASSERT(!block->bblock || block->bblock->type != OC_BFUNCT);
     for (ocode_t *n = block->bblock, *next; n; n = next) {
         next = n == block->eblock ? nullptr : n->next;
         if (n->type != OC_BFUNCT && n->type != OC_EFUNCT) remove_instruction(n);
     }
     KZ_ASSERT(block->prev != nullptr && block->next != nullptr && "removing the first or the last block");
-    s_unlink_block(block);
-    s_free_basic_block(block);
+    unlink_block(block);
+    free_basic_block(block);
 }
 
 void remove_instruction_from_block(basic_block *block, ocode_t *node) {
@@ -348,18 +348,18 @@ void remove_instruction_from_block(basic_block *block, ocode_t *node) {
         basic_block *pb = p->node;
         if (pb == block) continue;
         if (s_find_edge(pb->succ, block))
-            s_retarget_edge(&pb->succ, block, following);
+            retarget_edge(&pb->succ, block, following);
         else
             pb->succ = add_to_blockset(pb->succ, following);
         following->pred = add_to_blockset(following->pred, pb);
         ocode_t *e = pb->eblock;
-        if (s_is_branch_pseudo(e) && e->data.branch.type == BLOCK_BRANCH && e->data.branch.block == block)
+        if (is_branch_pseudo(e) && e->data.branch.type == BLOCK_BRANCH && e->data.branch.block == block)
             e->data.branch.block = following;
     }
-    s_remove_block(block);
+    remove_block(block);
 }
 
-void s_convert_block_branches(basic_block *list) {
+void convert_block_branches(basic_block *list) {
     for (basic_block *b = list; b && b->next; b = b->next) {
         KZ_ASSERT(b->eblock->next == nullptr && b->next->bblock->prev == nullptr && "blocks linked when joined");
         b->eblock->next = b->next->bblock;
@@ -367,7 +367,7 @@ void s_convert_block_branches(basic_block *list) {
     }
     for (basic_block *b = list; b; b = b->next) {
         ocode_t *e = b->eblock;
-        if (!s_is_branch_pseudo(e)) continue;
+        if (!is_branch_pseudo(e)) continue;
         KZ_ASSERT(e->data.branch.type == BLOCK_BRANCH && e->data.branch.block != nullptr);
         ocode_t *label = objInsertLabel(e->data.branch.block->bblock);
         e->data.branch.type = BLABEL_BRANCH;
@@ -375,31 +375,31 @@ void s_convert_block_branches(basic_block *list) {
         e->data.branch.target_label = label;
     }
     for (ocode_t *n = list->bblock; n; n = n->next)
-        KZ_ASSERT((!s_is_branch_pseudo(n) || n->data.branch.type != BLOCK_BRANCH) && "a branch inside a block");
+        KZ_ASSERT((!is_branch_pseudo(n) || n->data.branch.type != BLOCK_BRANCH) && "a branch inside a block");
 }
 
-void s_free_basic_blocks(basic_block *list) {
+void free_basic_blocks(basic_block *list) {
     while (list) {
         basic_block *next = list->next;
-        s_free_basic_block(list);
+        free_basic_block(list);
         list = next;
     }
 }
 
-bool s_branch_optimizations(ocode_t *first) {
+bool branch_optimizations(ocode_t *first) {
     bool changed = false;
     for (ocode_t *x = first, *next; x && x->type != OC_EFUNCT; x = next) {
         next = x->next;
-        if (!s_is_branch_pseudo(x)) continue;
-        if (s_is_conditional_pseudo(x) && x->next && x->next->type == OC_BRANCH &&
-            s_get_branch_target(x) == s_get_branch_target(x->next)) {
+        if (!is_branch_pseudo(x)) continue;
+        if (is_conditional_pseudo(x) && x->next && x->next->type == OC_BRANCH &&
+            get_branch_target(x) == get_branch_target(x->next)) {
             ocode_t *branch = x->next;
             remove_instruction(x);
             x = branch;
             next = x->next;
         }
-        if (s_is_conditional_pseudo(x)) {
-            ocode_t *t = s_get_real_instruction(s_get_branch_target(x));
+        if (is_conditional_pseudo(x)) {
+            ocode_t *t = get_real_instruction(get_branch_target(x));
             bool bit_test = x->type == OC_BTFBS || x->type == OC_BTFBC;
             if (t->type == x->type && t != x && (!bit_test || s_same_bit_test(x, t)) && s_branches_away(t)) {
                 s_copy_target(x, t);
@@ -407,8 +407,8 @@ bool s_branch_optimizations(ocode_t *first) {
                 continue;
             }
         }
-        ocode_t *t = s_get_real_instruction(s_get_branch_target(x));
-        if (s_max_distance_to_branch_target(x) == 1 && t->number > x->number) {
+        ocode_t *t = get_real_instruction(get_branch_target(x));
+        if (max_distance_to_branch_target(x) == 1 && t->number > x->number) {
             remove_instruction(x);
             changed = true;
             continue;
@@ -428,25 +428,25 @@ bool s_branch_optimizations(ocode_t *first) {
     return changed;
 }
 
-bool s_block_branch_optimizations(basic_block *list) {
+bool block_branch_optimizations(basic_block *list) {
     bool changed = false;
     for (basic_block *b = list; b; b = b->next) {
         ocode_t *c = b->eblock;
         basic_block *n = b->next;
-        if (!s_is_conditional_pseudo(c) || !n) continue;
+        if (!is_conditional_pseudo(c) || !n) continue;
         if (n->bblock != n->eblock || n->bblock->type != OC_BRANCH || c->data.branch.block != n->next) continue;
-        if (s_edge_count(n->pred) != 1) continue;
+        if (edge_count(n->pred) != 1) continue;
         KZ_ASSERT(n->pred->node == b);
-        KZ_ASSERT(s_edge_count(n->succ) == 1 && "a lone branch with other than one successor");
+        KZ_ASSERT(edge_count(n->succ) == 1 && "a lone branch with other than one successor");
         basic_block *s = n->succ->node;
-        c->type = s_invert_branch_type(c->type);
+        c->type = invert_branch_type(c->type);
         c->data.branch.block = n->bblock->data.branch.block;
-        s_retarget_edge(&s->pred, n, b);
-        s_retarget_edge(&b->succ, n, s);
+        retarget_edge(&s->pred, n, b);
+        retarget_edge(&b->succ, n, s);
         // n leaves the list with its branch.
         remove_instruction(n->bblock);
-        s_unlink_block(n);
-        s_free_basic_block(n);
+        unlink_block(n);
+        free_basic_block(n);
         changed = true;
     }
     return changed;

@@ -69,61 +69,61 @@ struct basic_block {
 // Splits the function that begins at first (its OC_BFUNCT node) into
 // blocks numbered from *counter; returns the first block. Every branch then
 // targets its block, and the labels are gone.
-basic_block *s_calculate_basic_blocks(ocode_t *first, int *counter);
+basic_block *calculate_basic_blocks(ocode_t *first, int *counter);
 // The block that begins at node, made (and put in order) when there is none.
-basic_block *s_add_leader(basic_block **list, ocode_t *node, int *counter);
+basic_block *add_leader(basic_block **list, ocode_t *node, int *counter);
 // The last block of a list (the function's exit block).
-basic_block *s_last_block(basic_block *list);
+basic_block *last_block(basic_block *list);
 
 // Puts an edge to block at the front of list unless block is in it already;
 // returns the list's head.
 block_edge *add_to_blockset(block_edge *list, basic_block *block);
-bool s_is_adjacency(const block_edge *list, const basic_block *block);
+bool is_adjacency(const block_edge *list, const basic_block *block);
 // b becomes a successor of a and a a predecessor of b.
-void s_add_adjacency(basic_block *a, basic_block *b);
+void add_adjacency(basic_block *a, basic_block *b);
 // Removes both edges between a and b; they must exist.
-void s_remove_adjacency(basic_block *a, basic_block *b);
+void remove_adjacency(basic_block *a, basic_block *b);
 // The edge to from in list now goes to to (dropped when to is in the list
 // already); the edge must exist.
-void s_retarget_edge(block_edge **list, basic_block *from, basic_block *to);
-int s_edge_count(const block_edge *list);
+void retarget_edge(block_edge **list, basic_block *from, basic_block *to);
+int edge_count(const block_edge *list);
 
 // The node a branch pseudo-instruction goes to.
-ocode_t *s_get_branch_target(const ocode_t *branch);
+ocode_t *get_branch_target(const ocode_t *branch);
 // The first instruction, branch or OC_EFUNCT from node on.
-ocode_t *s_get_real_instruction(ocode_t *node);
+ocode_t *get_real_instruction(ocode_t *node);
 
 // Removes a node of a block and keeps the block consistent; a block left
 // empty is taken out, its predecessors going on with the block after it.
 void remove_instruction_from_block(basic_block *block, ocode_t *node);
 // Takes a block out of the list with its nodes (never the function's marks)
 // and frees it; the blocks at the other ends of its edges are not touched.
-void s_remove_block(basic_block *block);
+void remove_block(basic_block *block);
 // Joins the blocks into one list again and gives every branch a fresh
 // label in front of its target.
-void s_convert_block_branches(basic_block *list);
+void convert_block_branches(basic_block *list);
 // A new empty block numbered from the counter.
-basic_block *s_new_basic_block(int *counter);
+basic_block *new_basic_block(int *counter);
 // Puts block into the list right after at; takes block out of its list.
-void s_insert_block_after(basic_block *at, basic_block *block);
-void s_unlink_block(basic_block *block);
+void insert_block_after(basic_block *at, basic_block *block);
+void unlink_block(basic_block *block);
 // Frees one block record with its edges, and every record of a list.
-void s_free_basic_block(basic_block *block);
+void free_basic_block(basic_block *block);
 // Frees the block records of a list and their edges.
-void s_free_basic_blocks(basic_block *list);
+void free_basic_blocks(basic_block *list);
 
 // The linear branch clean-up, before blocks exist: threads branches to
 // branches, drops branches to the next instruction and turns a branch to a
 // return into that return. True when it changed something that counts.
-bool s_branch_optimizations(ocode_t *first);
+bool branch_optimizations(ocode_t *first);
 // A conditional branch over a block that is one unconditional branch takes
 // the inverse condition and that branch's target; true when it fired.
-bool s_block_branch_optimizations(basic_block *list);
+bool block_branch_optimizations(basic_block *list);
 
 // The pseudo-instruction of the opposite condition.
-int s_invert_branch_type(int type);
+int invert_branch_type(int type);
 // A branch pseudo-instruction, and a conditional one.
-bool s_is_branch_pseudo(const ocode_t *node);
-bool s_is_conditional_pseudo(const ocode_t *node);
+bool is_branch_pseudo(const ocode_t *node);
+bool is_conditional_pseudo(const ocode_t *node);
 
 }  // namespace kz

@@ -43,7 +43,7 @@ const s_condition &s_condition_of_type(int type) {
 
 bool s_is_bit_test(const ocode_t *n) { return n->type == OC_BTFBS || n->type == OC_BTFBC; }
 // Nodes that a literal distance counts.
-bool s_counts(const ocode_t *n) { return n->type == OC_INST || s_is_branch_pseudo(n); }
+bool s_counts(const ocode_t *n) { return n->type == OC_INST || is_branch_pseudo(n); }
 
 // The node a branch or CALL goes to, or null when that is no code of ours
 // (an external function, a symbol that is not a label, a label without node).
@@ -54,7 +54,7 @@ const ocode_t *s_branch_target(const ocode_t *node) {
         KZ_ASSERT(o.type == SYMBOL_OP);
         return o.data.symbol.sym->bfunct_node;
     }
-    KZ_ASSERT(s_is_branch_pseudo(node));
+    KZ_ASSERT(is_branch_pseudo(node));
     switch (node->data.branch.type) {
     case LABEL_BRANCH: {
         const sym_record *label = node->data.branch.label_sym;
@@ -74,7 +74,7 @@ bool s_target_is_after(const ocode_t *node) {
 // The word offset of a one-word branch at node to its target; extra is the
 // number of words of the node that stand before that branch instruction.
 int32_t s_offset(const ocode_t *node, int extra) {
-    int d = s_max_distance_to_branch_target(node);
+    int d = max_distance_to_branch_target(node);
     return s_target_is_after(node) ? d - 1 : -d - 1 - extra;
 }
 
@@ -174,7 +174,7 @@ void s_convert_branch_instruction(ocode_t *node) {
     KZ_ASSERT(target.type == LITERAL_OP);
     node->data.branch.type = LITERAL_BRANCH;
     node->data.branch.literal = target.data.literal + 1;
-    s_do_convert_literal_branch(node);
+    do_convert_literal_branch(node);
 }
 
 ocode_t *s_head_of(ocode_t *node) {
@@ -194,7 +194,7 @@ bool s_shorten_call(ocode_t *node, const sym_record *function) {
     if (!callee->section_known || !function->section_known || !callee->section_name || !function->section_name ||
         strcmp(callee->section_name, function->section_name) != 0)
         return false;
-    if (!s_branch_target(node) || s_max_distance_to_branch_target(node) > BRA_REACH) return false;
+    if (!s_branch_target(node) || max_distance_to_branch_target(node) > BRA_REACH) return false;
     ins->opcode = RCALL;
     o.reloc_type = RELOC_BRA;
     ins->operand[1] = operand{};  // RCALL has no fast-register bit
@@ -216,8 +216,8 @@ bool s_short_forms(ocode_t *head) {
             function = nullptr;
         } else if (n->type == OC_INST) {
             changed |= s_shorten_call(n, function);
-        } else if (s_is_branch_pseudo(n) && n->data.branch.resolved == NOT_RESOLVED) {
-            int d = s_max_distance_to_branch_target(n);
+        } else if (is_branch_pseudo(n) && n->data.branch.resolved == NOT_RESOLVED) {
+            int d = max_distance_to_branch_target(n);
             bool fits = n->type == OC_BRANCH ? d <= BRA_REACH
                         : s_is_bit_test(n)   ? d == 2 && s_target_is_after(n)
                                              : d <= BCOND_REACH;
@@ -234,8 +234,8 @@ bool s_short_forms(ocode_t *head) {
 bool s_conditions_over_bra(ocode_t *head) {
     bool changed = false;
     for (ocode_t *n = head; n; n = n->next) {
-        if (!s_is_conditional_pseudo(n) || n->data.branch.resolved != NOT_RESOLVED) continue;
-        if (s_max_distance_to_branch_target(n) <= BRA_REACH) {
+        if (!is_conditional_pseudo(n) || n->data.branch.resolved != NOT_RESOLVED) continue;
+        if (max_distance_to_branch_target(n) <= BRA_REACH) {
             n->data.branch.resolved = RESOLVED_BRACOND;
             changed = true;
         }
@@ -245,11 +245,11 @@ bool s_conditions_over_bra(ocode_t *head) {
 
 void s_rewrite(ocode_t *node) {
     switch (node->data.branch.resolved) {
-    case RESOLVED_BRA: s_resolve_to_BRA(node); break;
-    case RESOLVED_BCOND: s_resolve_to_BCOND(node); break;
-    case RESOLVED_BRACOND: s_resolve_to_BRACOND(node); break;
-    case RESOLVED_GOTO: s_resolve_to_GOTO(node); break;
-    case RESOLVED_GOTOCOND: s_resolve_to_GOTOCOND(node); break;
+    case RESOLVED_BRA: resolve_to_BRA(node); break;
+    case RESOLVED_BCOND: resolve_to_BCOND(node); break;
+    case RESOLVED_BRACOND: resolve_to_BRACOND(node); break;
+    case RESOLVED_GOTO: resolve_to_GOTO(node); break;
+    case RESOLVED_GOTOCOND: resolve_to_GOTOCOND(node); break;
     default: KZ_ASSERT(0 && "branch state at rewriting");
     }
 }
@@ -278,9 +278,9 @@ ocode_t *s_prune_labels(ocode_t *head) {
 
 }  // namespace
 
-int s_max_instruction_size(const ocode_t *node) {
+int max_instruction_size(const ocode_t *node) {
     if (node->type == OC_INST) return 1;
-    if (!s_is_branch_pseudo(node)) return 0;
+    if (!is_branch_pseudo(node)) return 0;
     bool unconditional = node->type == OC_BRANCH;
     switch (node->data.branch.resolved) {
     case NOT_RESOLVED: return unconditional ? 2 : 3;
@@ -293,7 +293,7 @@ int s_max_instruction_size(const ocode_t *node) {
     }
 }
 
-int s_max_distance_to_branch_target(const ocode_t *node) {
+int max_distance_to_branch_target(const ocode_t *node) {
     const ocode_t *target = s_branch_target(node);
     if (!target) return FAR_TARGET;
     int d = 0;
@@ -301,20 +301,20 @@ int s_max_distance_to_branch_target(const ocode_t *node) {
         d = 1;
         for (const ocode_t *p = node->next;; p = p->next) {
             KZ_ASSERT(p != nullptr && "branch target not after the branch");
-            d += s_max_instruction_size(p);
+            d += max_instruction_size(p);
             if (p == target) break;
         }
     } else if (target->number < node->number) {
         for (const ocode_t *p = target; p != node; p = p->next) {
             KZ_ASSERT(p != nullptr && "branch target not before the branch");
-            d += s_max_instruction_size(p);
+            d += max_instruction_size(p);
         }
     }
     return d;
 }
 
-ocode_t *s_find_literal_branch_target(ocode_t *branch) {
-    KZ_ASSERT(s_is_branch_pseudo(branch) && branch->data.branch.type == LITERAL_BRANCH);
+ocode_t *find_literal_branch_target(ocode_t *branch) {
+    KZ_ASSERT(is_branch_pseudo(branch) && branch->data.branch.type == LITERAL_BRANCH);
     int32_t n = branch->data.branch.literal;
     if (n == 0) return branch;
     int32_t count = 0;
@@ -332,8 +332,8 @@ ocode_t *s_find_literal_branch_target(ocode_t *branch) {
     }
 }
 
-void s_do_convert_literal_branch(ocode_t *branch) {
-    ocode_t *target = s_find_literal_branch_target(branch);
+void do_convert_literal_branch(ocode_t *branch) {
+    ocode_t *target = find_literal_branch_target(branch);
     KZ_ASSERT(target != nullptr && "literal branch without target");
     ocode_t *label = objInsertLabel(target);
     branch->data.branch.type = BLABEL_BRANCH;
@@ -341,10 +341,10 @@ void s_do_convert_literal_branch(ocode_t *branch) {
     branch->data.branch.target_label = label;
 }
 
-ocode_t *s_convert_literal_branches(ocode_t *head) {
+ocode_t *convert_literal_branches(ocode_t *head) {
     for (ocode_t *n = head; n; n = n->next) {
-        if (s_is_branch_pseudo(n)) {
-            if (n->data.branch.type == LITERAL_BRANCH) s_do_convert_literal_branch(n);
+        if (is_branch_pseudo(n)) {
+            if (n->data.branch.type == LITERAL_BRANCH) do_convert_literal_branch(n);
         } else if (n->type == OC_INST && !n->data.inst.ins->from_inline_asm && is_branch(n) &&
                    !is_skip_conditional(n)) {
             s_convert_branch_instruction(n);
@@ -353,13 +353,13 @@ ocode_t *s_convert_literal_branches(ocode_t *head) {
     return s_head_of(head);
 }
 
-void s_resolve_to_BRA(ocode_t *node) {
+void resolve_to_BRA(ocode_t *node) {
     KZ_ASSERT(node->type == OC_BRANCH);
     s_become(node, ikz_BRA(s_offset(node, 0)));
 }
 
-void s_resolve_to_BCOND(ocode_t *node) {
-    KZ_ASSERT(s_is_conditional_pseudo(node));
+void resolve_to_BCOND(ocode_t *node) {
+    KZ_ASSERT(is_conditional_pseudo(node));
     int32_t n = s_offset(node, 0);
     if (s_is_bit_test(node)) {
         KZ_ASSERT(n == 1 && "a skip reaches one word only");
@@ -369,8 +369,8 @@ void s_resolve_to_BCOND(ocode_t *node) {
     s_become(node, s_condition_of_type(node->type).branch(n));
 }
 
-void s_resolve_to_BRACOND(ocode_t *node) {
-    KZ_ASSERT(s_is_conditional_pseudo(node));
+void resolve_to_BRACOND(ocode_t *node) {
+    KZ_ASSERT(is_conditional_pseudo(node));
     if (node->data.branch.type == BLABEL_BRANCH) s_name_label(node->data.branch.target_label);
     int32_t n = s_offset(node, 1);
     inst_t *skip = s_inverted(node, 1);
@@ -378,15 +378,15 @@ void s_resolve_to_BRACOND(ocode_t *node) {
     s_insert_after(node, ikz_BRA(n));
 }
 
-void s_resolve_to_GOTO(ocode_t *node) {
+void resolve_to_GOTO(ocode_t *node) {
     KZ_ASSERT(node->type == OC_BRANCH);
     sym_record *target = s_goto_symbol(node);
     s_become(node, ikz_GOTO(target, 0));
     s_insert_after(node, ikz_GOTO2(target, 0));
 }
 
-void s_resolve_to_GOTOCOND(ocode_t *node) {
-    KZ_ASSERT(s_is_conditional_pseudo(node));
+void resolve_to_GOTOCOND(ocode_t *node) {
+    KZ_ASSERT(is_conditional_pseudo(node));
     sym_record *target = s_goto_symbol(node);
     inst_t *skip = s_inverted(node, 2);
     s_become(node, skip);
@@ -394,18 +394,18 @@ void s_resolve_to_GOTOCOND(ocode_t *node) {
     s_insert_after(go, ikz_GOTO2(target, 0));
 }
 
-ocode_t *s_resolve_branches(ocode_t *head) {
+ocode_t *resolve_branches(ocode_t *head) {
     head = s_head_of(head);
     while (s_short_forms(head)) {
     }
     while (s_conditions_over_bra(head)) {
     }
     for (ocode_t *n = head; n; n = n->next) {
-        if (!s_is_branch_pseudo(n) || n->data.branch.resolved != NOT_RESOLVED) continue;
+        if (!is_branch_pseudo(n) || n->data.branch.resolved != NOT_RESOLVED) continue;
         n->data.branch.resolved = n->type == OC_BRANCH ? RESOLVED_GOTO : RESOLVED_GOTOCOND;
     }
     for (ocode_t *n = head; n; n = n->next)
-        if (s_is_branch_pseudo(n)) s_rewrite(n);
+        if (is_branch_pseudo(n)) s_rewrite(n);
     return s_prune_labels(head);
 }
 

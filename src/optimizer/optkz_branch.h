@@ -19,36 +19,36 @@ namespace kz {
 // Branches that still count an instruction distance become branches to a
 // label inserted at the target; branch instructions built directly as
 // records (not from in-line assembly) become pseudo-instructions.
-ocode_t *s_convert_literal_branches(ocode_t *head);
+ocode_t *convert_literal_branches(ocode_t *head);
 // The node a LITERAL_BRANCH designates: n > 0 the node that follows the n-th
 // instruction or branch node counted from the branch itself; n < 0 the n-th
 // such node back from the branch (labels in between are passed over); n = 0
 // the branch.
-ocode_t *s_find_literal_branch_target(ocode_t *branch);
+ocode_t *find_literal_branch_target(ocode_t *branch);
 // Inserts a label in front of the branch's literal target and makes the
 // branch a BLABEL_BRANCH to it.
-void s_do_convert_literal_branch(ocode_t *branch);
+void do_convert_literal_branch(ocode_t *branch);
 
 // Resolves every branch pseudo-instruction of the list into instructions,
 // turns CALLs within reach in the same section into RCALL and removes the
 // labels that nothing refers to any more.
-ocode_t *s_resolve_branches(ocode_t *head);
+ocode_t *resolve_branches(ocode_t *head);
 
 // Rewrites one pseudo-instruction in place into the form its state names.
-void s_resolve_to_BRA(ocode_t *node);
-void s_resolve_to_BCOND(ocode_t *node);
-void s_resolve_to_BRACOND(ocode_t *node);
-void s_resolve_to_GOTO(ocode_t *node);
-void s_resolve_to_GOTOCOND(ocode_t *node);
+void resolve_to_BRA(ocode_t *node);
+void resolve_to_BCOND(ocode_t *node);
+void resolve_to_BRACOND(ocode_t *node);
+void resolve_to_GOTO(ocode_t *node);
+void resolve_to_GOTOCOND(ocode_t *node);
 
 // The distance in words from a branch pseudo-instruction or a CALL to its
 // target, using the sizes nodes have now and the numbers of the last
 // ocode_enumerate: forward, 1 plus the sizes of the nodes after the node up
 // to the target; backward, the sizes from the target up to the node. A
 // target that is no code label of this code gives 65535.
-int s_max_distance_to_branch_target(const ocode_t *node);
+int max_distance_to_branch_target(const ocode_t *node);
 // The node's size in words, a branch by the form chosen so far.
-int s_max_instruction_size(const ocode_t *node);
+int max_instruction_size(const ocode_t *node);
 
 // Reach limits: below the reach of the 11-bit offsets of BRA and RCALL and
 // of the 8-bit offsets of the conditional branches, with a margin.

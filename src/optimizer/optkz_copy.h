@@ -15,11 +15,11 @@ struct sym_record;
 
 // 1 when an operand was replaced in any block.
 int opt_copy_propagation(basic_block *blocks);
-int s_local_copy_propagation(basic_block *block);
+int local_copy_propagation(basic_block *block);
 // Records that dst now equals src.
-void s_add_to_acp(avail_entry **list, sym_record *dst, int32_t dst_offset, sym_record *src, int32_t src_offset);
+void add_to_acp(avail_entry **list, sym_record *dst, int32_t dst_offset, sym_record *src, int32_t src_offset);
 // Replaces a read operand by the source of its copy; access, when given,
 // becomes the access bank for a near source. 1 when it replaced.
-int s_copy_value(int opcode, operand *op, operand *access, avail_entry *list);
+int copy_value(int opcode, operand *op, operand *access, avail_entry *list);
 
 }  // namespace kz

@@ -42,10 +42,10 @@ void s_mark(ocode_t *node) {
 
 void s_initialize_essential(const type_record *return_type, basic_block *blocks, bitset_map *defs,
                             bitset_map *uses) {
-    basic_block *exit = s_last_block(blocks);
+    basic_block *exit = last_block(blocks);
     const bitset *in = exit ? exit->in : nullptr;
     for (uint32_t i = 0; in && i < defs->nrefs; i++)
-        if (s_test_bit(in, i) && s_is_def_essential(return_type, defs->ref[i])) s_mark(defs->ref[i]->oc);
+        if (test_bit(in, i) && is_def_essential(return_type, defs->ref[i])) s_mark(defs->ref[i]->oc);
     for (uint32_t i = 0; i < defs->nrefs; i++)
         if (defs->ref[i]->type == SYM_REF && s_is_volatile(defs->ref[i]->sym)) s_mark(defs->ref[i]->oc);
     // A read of a volatile object has an effect of its own (it can clear a
@@ -92,7 +92,7 @@ std::vector<ocode_t *> s_initialize_worklist(basic_block *blocks) {
 
 }  // namespace
 
-bool s_is_def_essential(const type_record *return_type, const dfa_ref *def) {
+bool is_def_essential(const type_record *return_type, const dfa_ref *def) {
     switch (def->type) {
     case CC_REF: return false;
     case PTR_REF:
@@ -147,7 +147,7 @@ int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, b
     return removed;
 }
 
-bool s_remove_dead_code(sym_record *function, basic_block *blocks) {
+bool remove_dead_code(sym_record *function, basic_block *blocks) {
     type_record *rt = type_function_return_type(function->data.var.type);
     bitset_map *defs = opt_bitmap_defs(blocks);
     opt_reaching_defs(blocks, defs);
@@ -168,7 +168,7 @@ bool s_remove_dead_code(sym_record *function, basic_block *blocks) {
     return removed;
 }
 
-void s_print_defs(basic_block *blocks) {
+void print_defs(basic_block *blocks) {
     puts("'y' marks essential defs");
     for (basic_block *b = blocks; b; b = b->next) {
         printf("block %d:\n", b->number);

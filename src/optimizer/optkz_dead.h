@@ -22,10 +22,10 @@ enum : uint8_t { DCE_ESSENTIAL = 1 };
 int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, bitset_map *defs, bitset_map *uses);
 // One round of it on fresh blocks of the function: the data-flow analysis
 // built before and freed after. True when it removed something.
-bool s_remove_dead_code(sym_record *function, basic_block *blocks);
+bool remove_dead_code(sym_record *function, basic_block *blocks);
 // Whether a definition that reaches the end of the function must stay.
-bool s_is_def_essential(const type_record *return_type, const dfa_ref *def);
+bool is_def_essential(const type_record *return_type, const dfa_ref *def);
 // A trace of the essential nodes on standard output.
-void s_print_defs(basic_block *blocks);
+void print_defs(basic_block *blocks);
 
 }  // namespace kz

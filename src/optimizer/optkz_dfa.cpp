@@ -15,6 +15,7 @@
 #include "common/assert.h"
 #include "devices/mginst.h"
 #include "optimizer/optkz_block.h"
+#include "optimizer/optkz_peephole.h"
 
 namespace kz {
 
@@ -110,7 +111,7 @@ void free_bitset(bitset *s) {
     free(s);
 }
 
-bitset *s_copy_bitset(const bitset *s) {
+bitset *copy_bitset(const bitset *s) {
     if (!s || s->nwords == 0) return alloc_bitset();
     bitset *copy = s_alloc_bitset_words(s->nwords);
     memcpy(copy->bits, s->bits, s->nwords * sizeof(uint32_t));
@@ -118,22 +119,22 @@ bitset *s_copy_bitset(const bitset *s) {
     return copy;
 }
 
-void s_set_bit(bitset *s, uint32_t i) {
+void set_bit(bitset *s, uint32_t i) {
     s_grow(s, i / 32 + 1);
     s->bits[i / 32] |= 1u << (i % 32);
 }
 
-bool s_test_bit(const bitset *s, uint32_t i) {
+bool test_bit(const bitset *s, uint32_t i) {
     return s && i / 32 < s->nwords && (s->bits[i / 32] >> (i % 32)) & 1u;
 }
 
-void s_union_bitsets(bitset *a, const bitset *b) {
+void union_bitsets(bitset *a, const bitset *b) {
     if (!b) return;
     s_grow(a, b->nwords);
     for (uint32_t w = 0; w < b->nwords; w++) a->bits[w] |= b->bits[w];
 }
 
-void s_intersect_bitsets(bitset *a, const bitset *b) {
+void intersect_bitsets(bitset *a, const bitset *b) {
     if (!b || b->nwords == 0) {
         if (!a->inline_words) {
             free(a->bits);
@@ -148,13 +149,13 @@ void s_intersect_bitsets(bitset *a, const bitset *b) {
     for (uint32_t w = 0; w < a->nwords; w++) a->bits[w] = w < b->nwords ? a->bits[w] & b->bits[w] : 0;
 }
 
-void s_intersect_not_bitsets(bitset *a, const bitset *b) {
+void intersect_not_bitsets(bitset *a, const bitset *b) {
     if (!b) return;
     uint32_t n = a->nwords < b->nwords ? a->nwords : b->nwords;
     for (uint32_t w = 0; w < n; w++) a->bits[w] &= ~b->bits[w];
 }
 
-void s_complement_bitset(bitset *s, uint32_t n) {
+void complement_bitset(bitset *s, uint32_t n) {
     if (!s) return;
     uint32_t words = n / 32 + 1;
     s_grow(s, words);
@@ -163,12 +164,12 @@ void s_complement_bitset(bitset *s, uint32_t n) {
     s->bits[words - 1] &= (1u << (n % 32)) - 1;
 }
 
-bool s_equal_bitsets(const bitset *a, const bitset *b) {
+bool equal_bitsets(const bitset *a, const bitset *b) {
     if (a->nwords != b->nwords) return false;
     return a->nwords == 0 || memcmp(a->bits, b->bits, a->nwords * sizeof(uint32_t)) == 0;
 }
 
-void s_print_bitset(const bitset *s, uint32_t width) {
+void print_bitset(const bitset *s, uint32_t width) {
     uint32_t n = s ? s->nwords : 0;
     for (uint32_t w = 0; w < n; w++) {
         for (int b = 0; b < 32; b++) putchar((s->bits[w] >> b) & 1u ? '1' : '0');
@@ -251,7 +252,7 @@ bitset *s_set_of(bitset_map *map, const dfa_ref *ref) {
 
 }  // namespace
 
-uint32_t s_add_to_map(bitset_map *map, dfa_ref *ref) {
+uint32_t add_to_map(bitset_map *map, dfa_ref *ref) {
     if (map->nrefs == map->capacity) {
         uint32_t capacity = map->capacity ? map->capacity * 2 : 64;
         dfa_ref **refs = static_cast<dfa_ref **>(realloc(map->ref, capacity * sizeof(dfa_ref *)));
@@ -281,14 +282,14 @@ bitset_map *opt_bitmap_defs(basic_block *blocks) {
     bitset_map *map = s_new_map();
     for (basic_block *b = blocks; b; b = b->next) {
         ocode_enumerate(b->bblock);
-        s_build_definitions(b, map);
+        build_definitions(b, map);
     }
     return map;
 }
 
 bitset_map *opt_bitmap_uses(basic_block *blocks) {
     bitset_map *map = s_new_map();
-    for (basic_block *b = blocks; b; b = b->next) s_build_uses(b, map);
+    for (basic_block *b = blocks; b; b = b->next) build_uses(b, map);
     return map;
 }
 
@@ -335,8 +336,8 @@ template <class F> void s_for_each_node_defs(basic_block *blocks, const bitset_m
 void s_step(bitset *s, bitset *also_kill, const bitset *const *killed, uint32_t first, uint32_t last) {
     for (uint32_t i = first; i < last; i++) {
         if (!killed[i]) continue;
-        s_intersect_not_bitsets(s, killed[i]);
-        if (also_kill) s_union_bitsets(also_kill, killed[i]);
+        intersect_not_bitsets(s, killed[i]);
+        if (also_kill) union_bitsets(also_kill, killed[i]);
     }
     for (uint32_t i = first; i < last; i++) s->bits[i / 32] |= 1u << (i % 32);
 }
@@ -384,7 +385,7 @@ void opt_reaching_defs(basic_block *blocks, bitset_map *defs) {
             current = b;
         }
         free_bitset(n->reach_in);
-        n->reach_in = s_copy_bitset(in);
+        n->reach_in = copy_bitset(in);
         s_step(in, nullptr, killed, first, last);
     });
     free_bitset(in);
@@ -412,11 +413,11 @@ void opt_build_chains(bitset_map *defs, bitset_map *uses) {
     for (const immutable_sym &row : immutable_syms) {
         if (!row.sym) continue;
         for (int i = 0; i < row.bytes; i++)
-            s_union_bitsets(pointer_read, symref_btree_find(defs->symref_map, row.sym, i));
+            union_bitsets(pointer_read, symref_btree_find(defs->symref_map, row.sym, i));
     }
-    s_complement_bitset(pointer_read, n);
+    complement_bitset(pointer_read, n);
     bitset *all = alloc_bitset();
-    s_complement_bitset(all, n);
+    complement_bitset(all, n);
     for (uint32_t u = 0; u < uses->nrefs; u++) {
         dfa_ref *use = uses->ref[u];
         const bitset *candidates = nullptr;
@@ -445,7 +446,7 @@ void opt_build_chains(bitset_map *defs, bitset_map *uses) {
 
 // ---- FSR access registers ----
 
-int s_fsr_access(const sym_record *sym, int *how) {
+int fsr_access(const sym_record *sym, int *how) {
     if (!sym) return -1;
     struct row {
         sym_record *const *sym;
@@ -467,9 +468,9 @@ int s_fsr_access(const sym_record *sym, int *how) {
     return -1;
 }
 
-sym_record *s_fsr_low(int n) { return n == 0 ? FSR0Lsym : n == 1 ? FSR1Lsym : FSR2Lsym; }
-sym_record *s_fsr_high(int n) { return n == 0 ? FSR0Hsym : n == 1 ? FSR1Hsym : FSR2Hsym; }
-sym_record *s_indf(int n) { return n == 0 ? INDF0sym : n == 1 ? INDF1sym : INDF2sym; }
+sym_record *fsr_low_sym(int n) { return n == 0 ? FSR0Lsym : n == 1 ? FSR1Lsym : FSR2Lsym; }
+sym_record *fsr_high_sym(int n) { return n == 0 ? FSR0Hsym : n == 1 ? FSR1Hsym : FSR2Hsym; }
+sym_record *indf_sym(int n) { return n == 0 ? INDF0sym : n == 1 ? INDF1sym : INDF2sym; }
 
 // ---- the definitions and uses of each node ----
 
@@ -490,8 +491,8 @@ struct recorder {
         r->sym = sym;
         r->offset = offset;
         r->flag = flag;
-        uint32_t number = s_add_to_map(map, r);
-        s_set_bit(s_set_of(map, r), number);
+        uint32_t number = add_to_map(map, r);
+        set_bit(s_set_of(map, r), number);
         if (uses) {
             r->next = node->uses;
             node->uses = r;
@@ -508,8 +509,8 @@ struct recorder {
         for (int f : {FLAG_Z, FLAG_C, FLAG_DC, FLAG_OV, FLAG_N}) flag(f);
     }
     void fsr(int n) {
-        byte(s_fsr_low(n), 0);
-        byte(s_fsr_low(n), 1);
+        byte(fsr_low_sym(n), 0);
+        byte(fsr_low_sym(n), 1);
     }
     // The FSRs an access through FSRn reads: FSR2 accesses count FSR1 too.
     void fsr_address(int n) {
@@ -520,7 +521,7 @@ struct recorder {
     // A write of f (definitions).
     void write(sym_record *sym, int32_t offset) {
         int how = 0;
-        int n = s_fsr_access(sym, &how);
+        int n = fsr_access(sym, &how);
         if (sym == STATUSsym) {
             KZ_ASSERT(offset == 0 && "STATUS with an offset");
             all_flags();
@@ -534,7 +535,7 @@ struct recorder {
     // A read of f (uses).
     void read(sym_record *sym, int32_t offset) {
         int how = 0;
-        int n = s_fsr_access(sym, &how);
+        int n = fsr_access(sym, &how);
         if (sym == STATUSsym) {
             KZ_ASSERT(offset == 0 && "STATUS with an offset");
             all_flags();
@@ -550,14 +551,14 @@ struct recorder {
         } else {
             // PLUSW1 and PLUSW2: the FSRs, then a read of INDFn, then W.
             fsr_address(n);
-            read(s_indf(n), 0);
+            read(indf_sym(n), 0);
             byte(WREGsym, 0);
         }
     }
     // The address of a written f (uses).
     void indirect(sym_record *sym) {
         int how = 0;
-        int n = s_fsr_access(sym, &how);
+        int n = fsr_access(sym, &how);
         if (n < 0) return;
         fsr_address(n);
         if (how == FSR_PLUSW) byte(WREGsym, 0);
@@ -565,14 +566,12 @@ struct recorder {
     // The FSR a POSTINC, POSTDEC or PREINC read moves (definitions).
     void moved_fsr(sym_record *sym, int32_t offset, bool check) {
         int how = 0;
-        int n = s_fsr_access(sym, &how);
+        int n = fsr_access(sym, &how);
         if (n < 0 || how != FSR_MOVES) return;
         KZ_ASSERT((!check || offset == 0) && "an FSR access register with an offset");
         fsr(n);
     }
 };
-
-const operand &s_op(const ocode_t *n, int i) { return n->data.inst.ins->operand[i]; }
 
 int s_literal(const operand &o) {
     KZ_ASSERT(o.type == LITERAL_OP && "a literal operand expected");
@@ -597,21 +596,21 @@ bool s_is_fa_form(int op) {
 // Operand 0 of a file-register form: a symbol, or a frame slot [k] whose
 // access operand must be the literal 0. True for the symbol.
 bool s_is_f(const ocode_t *n) {
-    const operand &o = s_op(n, 0);
+    const operand &o = node_operand(n, 0);
     if (o.type == SYMBOL_OP) return true;
     KZ_ASSERT(o.type == LITERAL_OP && "a file-register operand of another type");
-    const operand &a = s_op(n, s_is_fa_form(n->data.inst.ins->opcode) ? 1 : 2);
+    const operand &a = node_operand(n, s_is_fa_form(n->data.inst.ins->opcode) ? 1 : 2);
     KZ_ASSERT(a.type == LITERAL_OP && a.data.literal == 0 && "a frame slot with banked access");
     return false;
 }
 
 bool s_banked(const ocode_t *n) {
-    const operand &a = s_op(n, s_is_fa_form(n->data.inst.ins->opcode) ? 1 : 2);
+    const operand &a = node_operand(n, s_is_fa_form(n->data.inst.ins->opcode) ? 1 : 2);
     return a.type == LITERAL_OP && a.data.literal == 1;
 }
 
-sym_record *s_fsym(const ocode_t *n) { return s_op(n, 0).data.symbol.sym; }
-int32_t s_foff(const ocode_t *n) { return s_op(n, 0).data.symbol.offset; }
+sym_record *s_fsym(const ocode_t *n) { return node_operand(n, 0).data.symbol.sym; }
+int32_t s_foff(const ocode_t *n) { return node_operand(n, 0).data.symbol.offset; }
 
 int s_fsr_number(const operand &o) {
     int n = s_literal(o);
@@ -632,7 +631,7 @@ bool s_has_word2(int op) {
 // side effect of reading f, then W.
 void s_def_dest(recorder &r, const ocode_t *n) {
     bool f = s_is_f(n);
-    if (s_literal(s_op(n, 1)) == 1) {
+    if (s_literal(node_operand(n, 1)) == 1) {
         if (f)
             r.write(s_fsym(n), s_foff(n));
         else
@@ -682,7 +681,7 @@ void s_definitions(recorder &r, ocode_t *n) {
         break;
     case MOVF: {
         bool f = s_is_f(n);
-        int d = s_literal(s_op(n, 1));
+        int d = s_literal(node_operand(n, 1));
         if (f)
             r.moved_fsr(s_fsym(n), s_foff(n), true);
         else if (d == 1)
@@ -711,7 +710,7 @@ void s_definitions(recorder &r, ocode_t *n) {
     case BSF:
     case BTG:
         if (s_is_f(n) && s_fsym(n) == STATUSsym)
-            r.flag(s_literal(s_op(n, 1)));
+            r.flag(s_literal(node_operand(n, 1)));
         else
             s_def_write(r, n);
         break;
@@ -739,14 +738,14 @@ void s_definitions(recorder &r, ocode_t *n) {
         r.byte(PRODLsym, 1);
         break;
     case MOVFF: {
-        const operand &dst = s_op(s_word2(n), 0);
-        KZ_ASSERT(dst.type == SYMBOL_OP && s_op(n, 0).type == SYMBOL_OP);
+        const operand &dst = node_operand(s_word2(n), 0);
+        KZ_ASSERT(dst.type == SYMBOL_OP && node_operand(n, 0).type == SYMBOL_OP);
         r.write(dst.data.symbol.sym, dst.data.symbol.offset);
         r.moved_fsr(s_fsym(n), s_foff(n), false);
         break;
     }
     case MOVSF: {
-        const operand &dst = s_op(s_word2(n), 0);
+        const operand &dst = node_operand(s_word2(n), 0);
         KZ_ASSERT(dst.type == SYMBOL_OP);
         r.write(dst.data.symbol.sym, dst.data.symbol.offset);
         break;
@@ -756,7 +755,7 @@ void s_definitions(recorder &r, ocode_t *n) {
     case LFSR:
     case ADDFSR:
     case SUBFSR:
-        r.fsr(s_fsr_number(s_op(n, 0)));
+        r.fsr(s_fsr_number(node_operand(n, 0)));
         r.pointer();
         break;
     case ADDULNK:
@@ -856,7 +855,7 @@ void s_instruction_uses(recorder &r, ocode_t *n) {
     case BTFSC:
     case BTFSS:
         if (s_is_f(n) && s_fsym(n) == STATUSsym && s_foff(n) == 0)
-            r.flag(s_literal(s_op(n, 1)));
+            r.flag(s_literal(node_operand(n, 1)));
         else
             s_use_f(r, n);
         break;
@@ -888,13 +887,13 @@ void s_instruction_uses(recorder &r, ocode_t *n) {
         r.flag(FLAG_DC);
         break;
     case MOVFF: {
-        KZ_ASSERT(s_op(n, 0).type == SYMBOL_OP);
+        KZ_ASSERT(node_operand(n, 0).type == SYMBOL_OP);
         r.read(s_fsym(n), s_foff(n));
-        r.indirect(s_op(s_word2(n), 0).data.symbol.sym);
+        r.indirect(node_operand(s_word2(n), 0).data.symbol.sym);
         break;
     }
     case MOVSF:
-        r.indirect(s_op(s_word2(n), 0).data.symbol.sym);
+        r.indirect(node_operand(s_word2(n), 0).data.symbol.sym);
         r.fsr(1);
         r.fsr(2);
         r.pointer();
@@ -905,7 +904,7 @@ void s_instruction_uses(recorder &r, ocode_t *n) {
         r.pointer();
         break;
     case ADDFSR:
-    case SUBFSR: r.fsr(s_fsr_number(s_op(n, 0))); break;
+    case SUBFSR: r.fsr(s_fsr_number(node_operand(n, 0))); break;
     case ADDULNK:
     case SUBULNK:
     case PUSHL: r.fsr(2); break;
@@ -965,7 +964,7 @@ void s_branch_uses(recorder &r, ocode_t *n) {
 
 }  // namespace
 
-void s_build_definitions(basic_block *block, bitset_map *map) {
+void build_definitions(basic_block *block, bitset_map *map) {
     for (ocode_t *n = block->bblock; n; n = n->next) {
         if (n->type != OC_INST) continue;
         recorder r{map, block, n, false};
@@ -974,7 +973,7 @@ void s_build_definitions(basic_block *block, bitset_map *map) {
     }
 }
 
-void s_build_uses(basic_block *block, bitset_map *map) {
+void build_uses(basic_block *block, bitset_map *map) {
     for (ocode_t *n = block->bblock; n; n = n->next) {
         n->uses = nullptr;
         recorder r{map, block, n, true};

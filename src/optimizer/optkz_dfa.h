@@ -2,7 +2,7 @@
 // maps that number every definition and every use the nodes make, reaching
 // definitions per block and per node, and the use-definition chains that
 // dead-code removal follows. Which resources an instruction defines and uses
-// is decided by s_build_definitions and s_build_uses.
+// is decided by build_definitions and build_uses.
 //
 // A resource is one byte of a symbol (the high bytes of multi-byte
 // registers as their low-byte symbol plus an offset), one STATUS flag,
@@ -31,18 +31,18 @@ struct bitset {
 
 bitset *alloc_bitset();
 void free_bitset(bitset *s);
-bitset *s_copy_bitset(const bitset *s);
-void s_set_bit(bitset *s, uint32_t i);
-bool s_test_bit(const bitset *s, uint32_t i);
+bitset *copy_bitset(const bitset *s);
+void set_bit(bitset *s, uint32_t i);
+bool test_bit(const bitset *s, uint32_t i);
 // a := a | b, a := a & b, a := a - b (a null b is the empty set).
-void s_union_bitsets(bitset *a, const bitset *b);
-void s_intersect_bitsets(bitset *a, const bitset *b);
-void s_intersect_not_bitsets(bitset *a, const bitset *b);
+void union_bitsets(bitset *a, const bitset *b);
+void intersect_bitsets(bitset *a, const bitset *b);
+void intersect_not_bitsets(bitset *a, const bitset *b);
 // s := [0, n) - s.
-void s_complement_bitset(bitset *s, uint32_t n);
-bool s_equal_bitsets(const bitset *a, const bitset *b);
+void complement_bitset(bitset *s, uint32_t n);
+bool equal_bitsets(const bitset *a, const bitset *b);
 // Every word as 32 digits, least significant bit first (a trace).
-void s_print_bitset(const bitset *s, uint32_t width);
+void print_bitset(const bitset *s, uint32_t width);
 
 // Kinds of a reference.
 enum { SYM_REF = 0, CC_REF = 1, PTR_REF = 2, CALL_REF = 3 };
@@ -96,7 +96,7 @@ bitset *symref_btree_find(symref_btree *tree, const sym_record *sym, int32_t off
 symref_btree *symref_btree_add(symref_btree *tree, sym_record *sym, int32_t offset, bitset *set);
 void symref_btree_free(symref_btree *tree);
 
-uint32_t s_add_to_map(bitset_map *map, dfa_ref *ref);
+uint32_t add_to_map(bitset_map *map, dfa_ref *ref);
 bitset_map *opt_bitmap_defs(basic_block *blocks);
 void opt_reaching_defs(basic_block *blocks, bitset_map *defs);
 bitset_map *opt_bitmap_uses(basic_block *blocks);
@@ -104,16 +104,16 @@ void opt_build_chains(bitset_map *defs, bitset_map *uses);
 void free_bitset_map(bitset_map *map);
 
 // The definitions and the uses of every node of a block.
-void s_build_definitions(basic_block *block, bitset_map *map);
-void s_build_uses(basic_block *block, bitset_map *map);
+void build_definitions(basic_block *block, bitset_map *map);
+void build_uses(basic_block *block, bitset_map *map);
 
 // FSR access registers: the FSR number (0 to 2) and the way they reach
 // memory, or -1 when the symbol is none of them.
 enum { FSR_MOVES = 1, FSR_INDF = 2, FSR_PLUSW = 3 };  // POSTINC/POSTDEC/PREINC, INDF, PLUSW
-int s_fsr_access(const sym_record *sym, int *how);
+int fsr_access(const sym_record *sym, int *how);
 // The low-byte symbol of FSRn and its high-byte symbol.
-sym_record *s_fsr_low(int n);
-sym_record *s_fsr_high(int n);
-sym_record *s_indf(int n);
+sym_record *fsr_low_sym(int n);
+sym_record *fsr_high_sym(int n);
+sym_record *indf_sym(int n);
 
 }  // namespace kz

@@ -15,12 +15,14 @@
 #include "codegen/stkanalysis.h"
 #include "common/assert.h"
 #include "common/cerror.h"
+#include "common/list.h"
 #include "common/strutil.h"
 #include "devices/mginst.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
 #include "optimizer/optkz.h"
 #include "optimizer/optkz_block.h"
+#include "options/options.h"
 
 namespace kz {
 
@@ -63,7 +65,7 @@ template <class T> T *s_new(void) {
     return r;
 }
 
-bool s_is_code(const ocode_t *n) { return n->type == OC_INST || s_is_branch_pseudo(n); }
+bool s_is_code(const ocode_t *n) { return n->type == OC_INST || is_branch_pseudo(n); }
 bool s_is_real(const ocode_t *n) { return s_is_code(n) || n->type == OC_EFUNCT; }
 ocode_t *s_real_from(ocode_t *n) {
     while (n && !s_is_real(n)) n = n->next;
@@ -142,8 +144,8 @@ basic_block *s_pa_calculate_basic_blocks(pa_state &st) {
             continue;
         }
         if (n->type == OC_EFUNCT) lead(n);
-        if (s_is_branch_pseudo(n)) {
-            ocode_t *target = s_real_from(s_get_branch_target(n));
+        if (is_branch_pseudo(n)) {
+            ocode_t *target = s_real_from(get_branch_target(n));
             KZ_ASSERT(target != nullptr && "a branch without a target");
             lead(target);
             lead(s_real_from(n->next));
@@ -175,12 +177,7 @@ basic_block *s_pa_calculate_basic_blocks(pa_state &st) {
             basic_block *b = s_new<basic_block>();
             b->number = st.block_number++;
             b->bblock = n;
-            b->prev = tail;
-            if (tail)
-                tail->next = b;
-            else
-                head = b;
-            tail = b;
+            dlist_append(head, tail, b);
         }
         block_of[n->number] = tail;
         tail->eblock = n;
@@ -247,7 +244,7 @@ bool s_same_operand(const operand &a, const operand &b) {
 ocode_t *s_target_node(const ocode_t *n) {
     const auto &b = n->data.branch;
     if (b.type == BLOCK_BRANCH) return b.block ? b.block->bblock : nullptr;
-    return s_get_branch_target(n);
+    return get_branch_target(n);
 }
 
 bool s_pa_compare_instructions(const ocode_t *a, const ocode_t *b) {
@@ -653,7 +650,7 @@ int perform_procedural_abstraction(sym_record *section, ocode_t *first) {
     }
     for (basic_block *b = st.blocks; b; b = b->next) {
         ocode_t *e = b->eblock;
-        if (!s_is_branch_pseudo(e)) continue;
+        if (!is_branch_pseudo(e)) continue;
         KZ_ASSERT(e->data.branch.type == BLOCK_BRANCH && e->data.branch.block != nullptr);
         ocode_t *target = e->data.branch.block->bblock;
         ocode_t *label = objInsertLabel(target);

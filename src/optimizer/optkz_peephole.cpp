@@ -12,6 +12,7 @@
 #include "frontend/type.h"
 #include "optimizer/optkz.h"
 #include "optimizer/optkz_block.h"
+#include "options/options.h"
 
 namespace kz {
 
@@ -46,21 +47,21 @@ bool s_reads_zn(const ocode_t *n) {
     const inst_t *ins = n->data.inst.ins;
     if (s_one_of(ins->opcode, {BZ, BNZ, BN, BNN})) return true;
     for (const operand &o : ins->operand)
-        if (s_is_sym(o, STATUSsym)) return true;
+        if (is_sym(o, STATUSsym)) return true;
     return false;
 }
 
 }  // namespace
 
-const operand &s_op(const ocode_t *node, int i) { return node->data.inst.ins->operand[i]; }
+const operand &node_operand(const ocode_t *node, int i) { return node->data.inst.ins->operand[i]; }
 
-bool s_is_sym(const operand &o, const sym_record *sym) { return o.type == SYMBOL_OP && o.data.symbol.sym == sym; }
+bool is_sym(const operand &o, const sym_record *sym) { return o.type == SYMBOL_OP && o.data.symbol.sym == sym; }
 
-bool s_is_near(const sym_record *sym) {
+bool is_near(const sym_record *sym) {
     return sym && sym->kind == VARIABLE && sym->data.var.type && sym->data.var.type->range == NEAR_RANGE;
 }
 
-ocode_t *s_second_word_of(ocode_t *node) {
+ocode_t *second_word_of(ocode_t *node) {
     KZ_ASSERT(node->next != nullptr && ocode_opcode(node->next) == WORD2 && "a two-word instruction without its second word");
     return node->next;
 }
@@ -84,7 +85,7 @@ int s_zn_fate(const basic_block *block, const ocode_t *n) {
 
 }  // namespace
 
-bool s_zn_flags_read_after(const basic_block *block, const ocode_t *c) {
+bool zn_flags_read_after(const basic_block *block, const ocode_t *c) {
     int fate = s_zn_fate(block, c == block->eblock ? nullptr : c->next);
     if (fate != ZN_OPEN) return fate == ZN_READ;
     // The flags leave the block: a successor that may read them before
@@ -94,35 +95,35 @@ bool s_zn_flags_read_after(const basic_block *block, const ocode_t *c) {
     return false;
 }
 
-void s_movff_to_movf(basic_block *block, ocode_t *c) {
-    ocode_t *w = s_second_word_of(c);
-    operand x = s_op(c, 0);
+void movff_to_movf(basic_block *block, ocode_t *c) {
+    ocode_t *w = second_word_of(c);
+    operand x = node_operand(c, 0);
     remove_instruction_from_block(block, w);
     s_replace_record(c, ikz_opWF(MOVF, x.data.symbol.sym, x.data.symbol.offset, 0, 0));
 }
 
-void s_movff_to_movwf(basic_block *block, ocode_t *c) {
-    ocode_t *w = s_second_word_of(c);
-    operand x = s_op(w, 0);
+void movff_to_movwf(basic_block *block, ocode_t *c) {
+    ocode_t *w = second_word_of(c);
+    operand x = node_operand(w, 0);
     remove_instruction_from_block(block, w);
     s_replace_record(c, ikz_MOVWF(x.data.symbol.sym, x.data.symbol.offset, 0));
 }
 
-bool s_peephole_optimizations(basic_block *block) {
+bool peephole_optimizations(basic_block *block) {
     for (ocode_t *c = block->bblock, *next; c; c = next) {
         bool last = c == block->eblock;
         next = last ? nullptr : c->next;
         if (c->type != OC_INST || c->no_optimize) continue;
         int opcode = c->data.inst.ins->opcode;
         if (opcode == MOVFF) {
-            ocode_t *w = s_second_word_of(c);
-            const operand &src = s_op(c, 0);
-            const operand &dst = s_op(w, 0);
-            if (s_is_sym(dst, WREGsym) && src.type == SYMBOL_OP && s_is_near(src.data.symbol.sym) &&
-                !s_zn_flags_read_after(block, w)) {
-                s_movff_to_movf(block, c);
-            } else if (s_is_sym(src, WREGsym) && dst.type == SYMBOL_OP && s_is_near(dst.data.symbol.sym)) {
-                s_movff_to_movwf(block, c);
+            ocode_t *w = second_word_of(c);
+            const operand &src = node_operand(c, 0);
+            const operand &dst = node_operand(w, 0);
+            if (is_sym(dst, WREGsym) && src.type == SYMBOL_OP && is_near(src.data.symbol.sym) &&
+                !zn_flags_read_after(block, w)) {
+                movff_to_movf(block, c);
+            } else if (is_sym(src, WREGsym) && dst.type == SYMBOL_OP && is_near(dst.data.symbol.sym)) {
+                movff_to_movwf(block, c);
             } else if (src.type == SYMBOL_OP && dst.type == SYMBOL_OP && src.data.symbol.sym == dst.data.symbol.sym &&
                        src.data.symbol.offset == dst.data.symbol.offset && !s_is_volatile(src.data.symbol.sym) &&
                        !(block->bblock == c && block->eblock == w)) {
@@ -140,9 +141,9 @@ bool s_peephole_optimizations(basic_block *block) {
         if (opcode == MOVLW && c->next) {
             ocode_t *r = c->next;
             if (r->type == OC_INST && r->data.inst.ins->opcode == RETURN && !r->no_optimize &&
-                s_op(r, 0).type == LITERAL_OP && s_op(r, 0).data.literal == 0) {
+                node_operand(r, 0).type == LITERAL_OP && node_operand(r, 0).data.literal == 0) {
                 r->data.inst.ins->opcode = RETLW;
-                r->data.inst.ins->operand[0] = s_op(c, 0);
+                r->data.inst.ins->operand[0] = node_operand(c, 0);
                 remove_instruction_from_block(block, c);
             }
         }
@@ -150,7 +151,7 @@ bool s_peephole_optimizations(basic_block *block) {
     return false;
 }
 
-bool s_post_process_peephole_optimizations(ocode_t *first) {
+bool post_process_peephole_optimizations(ocode_t *first) {
     for (ocode_t *c = first; c; c = c->next) {
         if (ocode_opcode(c) != CALL) continue;
         ocode_t *w = c->next;

@@ -13,28 +13,28 @@ struct sym_record;
 
 // Rewrites inside the block; always false (it never calls for another
 // optimization round).
-bool s_peephole_optimizations(basic_block *block);
+bool peephole_optimizations(basic_block *block);
 // CALL f; RETURN becomes GOTO f over the whole list; always false.
-bool s_post_process_peephole_optimizations(ocode_t *first);
+bool post_process_peephole_optimizations(ocode_t *first);
 
 // Shared with the banking pass.
 struct operand;
 // Operand i of an instruction node's record.
-const operand &s_op(const ocode_t *node, int i);
+const operand &node_operand(const ocode_t *node, int i);
 // Whether the operand is the symbol sym.
-bool s_is_sym(const operand &o, const sym_record *sym);
+bool is_sym(const operand &o, const sym_record *sym);
 // A variable in the access bank.
-bool s_is_near(const sym_record *sym);
+bool is_near(const sym_record *sym);
 // The node of the second word of the two-word instruction at node.
-ocode_t *s_second_word_of(ocode_t *node);
+ocode_t *second_word_of(ocode_t *node);
 // Whether an instruction after c reads the Z or N flag before anything sets
 // them again, in c's block or at the start of a block it goes on to (one
 // that neither reads nor sets them counts as reading): MOVF sets both where
 // MOVFF sets none.
-bool s_zn_flags_read_after(const basic_block *block, const ocode_t *c);
+bool zn_flags_read_after(const basic_block *block, const ocode_t *c);
 // MOVFF x, WREG at c becomes MOVF x, W; MOVFF WREG, x at c becomes MOVWF x.
 // The second word goes, and the block's end moves onto c when it was there.
-void s_movff_to_movf(basic_block *block, ocode_t *c);
-void s_movff_to_movwf(basic_block *block, ocode_t *c);
+void movff_to_movf(basic_block *block, ocode_t *c);
+void movff_to_movwf(basic_block *block, ocode_t *c);
 
 }  // namespace kz

@@ -13,18 +13,18 @@
 
 namespace kz {
 
-void s_add_copy_to_asp(avail_entry **list, sym_record *dst, int32_t dst_offset, sym_record *src, int32_t src_offset) {
+void add_copy_to_asp(avail_entry **list, sym_record *dst, int32_t dst_offset, sym_record *src, int32_t src_offset) {
     if (dst == src && dst_offset == src_offset) return;
-    if (s_is_volatile_sym(dst) || s_is_volatile_sym(src)) return;
-    if (s_fsr_access(dst, nullptr) >= 0 || s_fsr_access(src, nullptr) >= 0) return;
+    if (is_volatile_sym(dst) || is_volatile_sym(src)) return;
+    if (fsr_access(dst, nullptr) >= 0 || fsr_access(src, nullptr) >= 0) return;
     avail_entry *older = *list;
-    avail_entry *e = s_avail_push(list, dst, dst_offset, COPY_STORE);
+    avail_entry *e = avail_push(list, dst, dst_offset, COPY_STORE);
     e->src = src;
     e->src_offset = src_offset;
     // dst inherits what is known of src.
     for (avail_entry *o = older; o; o = o->next) {
         if (o->dst != src || o->dst_offset != src_offset) continue;
-        avail_entry *copy = s_avail_push(list, dst, dst_offset, o->kind);
+        avail_entry *copy = avail_push(list, dst, dst_offset, o->kind);
         copy->src = o->src;
         copy->src_offset = o->src_offset;
         copy->reloc_type = o->reloc_type;
@@ -32,18 +32,18 @@ void s_add_copy_to_asp(avail_entry **list, sym_record *dst, int32_t dst_offset, 
     }
 }
 
-void s_add_address_to_asp(avail_entry **list, sym_record *dst, int32_t dst_offset, sym_record *sym, int32_t offset,
-                          int32_t reloc_type) {
-    if (s_is_volatile_sym(dst)) return;
-    avail_entry *e = s_avail_push(list, dst, dst_offset, ADDRESS_STORE);
+void add_address_to_asp(avail_entry **list, sym_record *dst, int32_t dst_offset, sym_record *sym, int32_t offset,
+                        int32_t reloc_type) {
+    if (is_volatile_sym(dst)) return;
+    avail_entry *e = avail_push(list, dst, dst_offset, ADDRESS_STORE);
     e->src = sym;
     e->src_offset = offset;
     e->reloc_type = reloc_type;
 }
 
-void s_add_constant_to_asp(avail_entry **list, sym_record *dst, int32_t dst_offset, uint32_t constant) {
-    if (s_is_volatile_sym(dst)) return;
-    s_avail_push(list, dst, dst_offset, CONSTANT_STORE)->constant = constant;
+void add_constant_to_asp(avail_entry **list, sym_record *dst, int32_t dst_offset, uint32_t constant) {
+    if (is_volatile_sym(dst)) return;
+    avail_push(list, dst, dst_offset, CONSTANT_STORE)->constant = constant;
 }
 
 namespace {
@@ -56,21 +56,21 @@ template <class F> bool s_holds(const avail_entry *list, const sym_record *dst, 
 
 }  // namespace
 
-bool s_is_copy_store_redundant(const avail_entry *list, const sym_record *dst, int32_t dst_offset,
-                               const sym_record *src, int32_t src_offset) {
+bool is_copy_store_redundant(const avail_entry *list, const sym_record *dst, int32_t dst_offset,
+                             const sym_record *src, int32_t src_offset) {
     return s_holds(list, dst, dst_offset, COPY_STORE,
                    [&](const avail_entry *e) { return e->src == src && e->src_offset == src_offset; });
 }
 
-bool s_is_address_store_redundant(const avail_entry *list, const sym_record *dst, int32_t dst_offset,
-                                  const sym_record *sym, int32_t offset, int32_t reloc_type) {
+bool is_address_store_redundant(const avail_entry *list, const sym_record *dst, int32_t dst_offset,
+                                const sym_record *sym, int32_t offset, int32_t reloc_type) {
     return s_holds(list, dst, dst_offset, ADDRESS_STORE, [&](const avail_entry *e) {
         return e->src == sym && e->src_offset == offset && e->reloc_type == reloc_type;
     });
 }
 
-bool s_is_constant_store_redundant(const avail_entry *list, const sym_record *dst, int32_t dst_offset,
-                                   uint32_t constant) {
+bool is_constant_store_redundant(const avail_entry *list, const sym_record *dst, int32_t dst_offset,
+                                 uint32_t constant) {
     return s_holds(list, dst, dst_offset, CONSTANT_STORE,
                    [&](const avail_entry *e) { return e->constant == constant; });
 }
@@ -95,28 +95,28 @@ ocode_t *s_remove(basic_block *block, ocode_t *n) {
 bool s_load(avail_entry **list, sym_record *reg, const operand &o, bool w) {
     if (o.type == LITERAL_OP) {
         uint32_t k = static_cast<uint32_t>(o.data.literal) & 0xFF;
-        if (s_is_constant_store_redundant(*list, reg, 0, k)) return true;
+        if (is_constant_store_redundant(*list, reg, 0, k)) return true;
         if (w)
-            s_avail_kill_w(list);
+            avail_kill_w(list);
         else
-            s_avail_kill(list, reg, 0);
-        s_add_constant_to_asp(list, reg, 0, k);
+            avail_kill(list, reg, 0);
+        add_constant_to_asp(list, reg, 0, k);
         return false;
     }
     KZ_ASSERT(o.type == SYMBOL_OP && "a literal load of another operand type");
-    if (s_is_address_store_redundant(*list, reg, 0, o.data.symbol.sym, o.data.symbol.offset, o.reloc_type))
+    if (is_address_store_redundant(*list, reg, 0, o.data.symbol.sym, o.data.symbol.offset, o.reloc_type))
         return true;
     if (w)
-        s_avail_kill_w(list);
+        avail_kill_w(list);
     else
-        s_avail_kill(list, reg, 0);
-    s_add_address_to_asp(list, reg, 0, o.data.symbol.sym, o.data.symbol.offset, o.reloc_type);
+        avail_kill(list, reg, 0);
+    add_address_to_asp(list, reg, 0, o.data.symbol.sym, o.data.symbol.offset, o.reloc_type);
     return false;
 }
 
 }  // namespace
 
-int s_local_redundant_store_elimination(basic_block *block) {
+int local_redundant_store_elimination(basic_block *block) {
     avail_entry *asp = nullptr;
     int removed = 0;
     for (ocode_t *n = block->bblock, *next; n; n = next) {
@@ -133,28 +133,28 @@ int s_local_redundant_store_elimination(basic_block *block) {
         case MOVLB: redundant = s_load(&asp, BSRsym, f0, false); break;
         case MOVWF:
             if (!f) break;
-            if (s_is_copy_store_redundant(asp, fs, fo, WREGsym, 0)) {
+            if (is_copy_store_redundant(asp, fs, fo, WREGsym, 0)) {
                 redundant = true;
                 break;
             }
-            s_avail_write_indirection(&asp, fs);
-            s_avail_kill(&asp, fs, fo);
-            s_add_copy_to_asp(&asp, fs, fo, WREGsym, 0);
+            avail_write_indirection(&asp, fs);
+            avail_kill(&asp, fs, fo);
+            add_copy_to_asp(&asp, fs, fo, WREGsym, 0);
             break;
         case MOVFF: {
-            ocode_t *w = s_avail_word2(n);
+            ocode_t *w = avail_word2(n);
             const operand &dst = w->data.inst.ins->operand[0];
             KZ_ASSERT(f && dst.type == SYMBOL_OP);
             sym_record *ds = dst.data.symbol.sym;
             int32_t dof = dst.data.symbol.offset;
-            if (s_is_copy_store_redundant(asp, ds, dof, fs, fo)) {
+            if (is_copy_store_redundant(asp, ds, dof, fs, fo)) {
                 redundant = true;
                 break;
             }
-            s_avail_kill(&asp, ds, dof);
-            s_avail_read_indirection(&asp, fs);
-            s_avail_write_indirection(&asp, ds);
-            s_add_copy_to_asp(&asp, ds, dof, fs, fo);
+            avail_kill(&asp, ds, dof);
+            avail_read_indirection(&asp, fs);
+            avail_write_indirection(&asp, ds);
+            add_copy_to_asp(&asp, ds, dof, fs, fo);
             next = w->next;
             break;
         }
@@ -163,44 +163,44 @@ int s_local_redundant_store_elimination(basic_block *block) {
             int fsr = f0.data.literal;
             const operand &a = ins->operand[1];
             KZ_ASSERT(a.type == SYMBOL_OP);
-            sym_record *low = s_fsr_low(fsr);
-            if (s_is_address_store_redundant(asp, low, 0, a.data.symbol.sym, a.data.symbol.offset, a.reloc_type) &&
-                s_is_address_store_redundant(asp, low, 1, a.data.symbol.sym, a.data.symbol.offset + 1, a.reloc_type)) {
+            sym_record *low = fsr_low_sym(fsr);
+            if (is_address_store_redundant(asp, low, 0, a.data.symbol.sym, a.data.symbol.offset, a.reloc_type) &&
+                is_address_store_redundant(asp, low, 1, a.data.symbol.sym, a.data.symbol.offset + 1, a.reloc_type)) {
                 redundant = true;
                 break;
             }
-            s_avail_kill(&asp, low, 0);
-            s_avail_kill(&asp, low, 1);
-            s_avail_kill(&asp, s_fsr_high(fsr), 0);
-            if (fsr != 0) s_avail_kill(&asp, s_indf(fsr), 0);
-            s_add_address_to_asp(&asp, low, 0, a.data.symbol.sym, a.data.symbol.offset, a.reloc_type);
-            s_add_address_to_asp(&asp, low, 1, a.data.symbol.sym, a.data.symbol.offset + 1, a.reloc_type);
-            next = s_avail_word2(n)->next;
+            avail_kill(&asp, low, 0);
+            avail_kill(&asp, low, 1);
+            avail_kill(&asp, fsr_high_sym(fsr), 0);
+            if (fsr != 0) avail_kill(&asp, indf_sym(fsr), 0);
+            add_address_to_asp(&asp, low, 0, a.data.symbol.sym, a.data.symbol.offset, a.reloc_type);
+            add_address_to_asp(&asp, low, 1, a.data.symbol.sym, a.data.symbol.offset + 1, a.reloc_type);
+            next = avail_word2(n)->next;
             break;
         }
         case CLRF:
         case SETF:
             if (f) {
-                s_avail_read_indirection(&asp, fs);
-                s_avail_write_indirection(&asp, fs);
-                s_avail_kill(&asp, fs, fo);
-                s_add_constant_to_asp(&asp, fs, fo, ins->opcode == CLRF ? 0 : 255);
+                avail_read_indirection(&asp, fs);
+                avail_write_indirection(&asp, fs);
+                avail_kill(&asp, fs, fo);
+                add_constant_to_asp(&asp, fs, fo, ins->opcode == CLRF ? 0 : 255);
             }
-            s_avail_kill(&asp, STATUSsym, 0);
+            avail_kill(&asp, STATUSsym, 0);
             break;
         case MOVF: {
-            int d = s_avail_destination(n);
-            if (d == 0) s_avail_kill_w(&asp);
+            int d = avail_destination(n);
+            if (d == 0) avail_kill_w(&asp);
             if (f) {
-                s_avail_read_indirection(&asp, fs);
-                if (d == 0) s_add_copy_to_asp(&asp, WREGsym, 0, fs, fo);
+                avail_read_indirection(&asp, fs);
+                if (d == 0) add_copy_to_asp(&asp, WREGsym, 0, fs, fo);
             }
-            s_avail_kill(&asp, STATUSsym, 0);
+            avail_kill(&asp, STATUSsym, 0);
             break;
         }
         case WORD2: break;
         default: {
-            ocode_t *last = s_avail_common_step(&asp, n);
+            ocode_t *last = avail_common_step(&asp, n);
             KZ_ASSERT(last != nullptr && "an instruction of another instruction set");
             next = last->next;
             break;
@@ -211,7 +211,7 @@ int s_local_redundant_store_elimination(basic_block *block) {
             removed = 1;
         }
     }
-    s_avail_clear(&asp);
+    avail_clear(&asp);
     return removed;
 }
 
@@ -219,7 +219,7 @@ int opt_redundant_store_elimination(basic_block *blocks) {
     int removed = 0;
     for (basic_block *b = blocks, *next; b; b = next) {
         next = b->next;
-        removed |= s_local_redundant_store_elimination(b);
+        removed |= local_redundant_store_elimination(b);
     }
     return removed;
 }

@@ -14,17 +14,17 @@ struct sym_record;
 
 // 1 when an instruction was removed in any block.
 int opt_redundant_store_elimination(basic_block *blocks);
-int s_local_redundant_store_elimination(basic_block *block);
+int local_redundant_store_elimination(basic_block *block);
 
-void s_add_copy_to_asp(avail_entry **list, sym_record *dst, int32_t dst_offset, sym_record *src, int32_t src_offset);
-void s_add_address_to_asp(avail_entry **list, sym_record *dst, int32_t dst_offset, sym_record *sym, int32_t offset,
-                          int32_t reloc_type);
-void s_add_constant_to_asp(avail_entry **list, sym_record *dst, int32_t dst_offset, uint32_t constant);
-bool s_is_copy_store_redundant(const avail_entry *list, const sym_record *dst, int32_t dst_offset,
-                               const sym_record *src, int32_t src_offset);
-bool s_is_address_store_redundant(const avail_entry *list, const sym_record *dst, int32_t dst_offset,
-                                  const sym_record *sym, int32_t offset, int32_t reloc_type);
-bool s_is_constant_store_redundant(const avail_entry *list, const sym_record *dst, int32_t dst_offset,
-                                   uint32_t constant);
+void add_copy_to_asp(avail_entry **list, sym_record *dst, int32_t dst_offset, sym_record *src, int32_t src_offset);
+void add_address_to_asp(avail_entry **list, sym_record *dst, int32_t dst_offset, sym_record *sym, int32_t offset,
+                        int32_t reloc_type);
+void add_constant_to_asp(avail_entry **list, sym_record *dst, int32_t dst_offset, uint32_t constant);
+bool is_copy_store_redundant(const avail_entry *list, const sym_record *dst, int32_t dst_offset,
+                             const sym_record *src, int32_t src_offset);
+bool is_address_store_redundant(const avail_entry *list, const sym_record *dst, int32_t dst_offset,
+                                const sym_record *sym, int32_t offset, int32_t reloc_type);
+bool is_constant_store_redundant(const avail_entry *list, const sym_record *dst, int32_t dst_offset,
+                                 uint32_t constant);
 
 }  // namespace kz

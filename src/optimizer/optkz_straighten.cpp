@@ -14,7 +14,7 @@ namespace kz {
 namespace {
 
 basic_block *s_only_successor(const basic_block *b) {
-    KZ_ASSERT(s_edge_count(b->succ) == 1 && "a block with other than one successor");
+    KZ_ASSERT(edge_count(b->succ) == 1 && "a block with other than one successor");
     return b->succ->node;
 }
 
@@ -32,7 +32,7 @@ void s_absorb(basic_block *b, basic_block *t) {
     branch->prev = branch->next = nullptr;
     remove_instruction(branch);
     if (t->isImmutable) b->isImmutable = 1;
-    s_unlink_block(t);
+    unlink_block(t);
 }
 
 // The node becomes an unconditional branch to the block.
@@ -50,36 +50,36 @@ bool s_straighten_at(basic_block *b, int *counter, bool *stop) {
     ocode_t *branch = b->eblock;
     KZ_ASSERT(branch->type == OC_BRANCH && branch->data.branch.type == BLOCK_BRANCH && "straightening a branch without target block");
     basic_block *t = branch->data.branch.block;
-    if (t == b || s_edge_count(t->pred) != 1) return false;
+    if (t == b || edge_count(t->pred) != 1) return false;
     KZ_ASSERT(t->pred->node == b && "the target's only predecessor is not the branch");
     ocode_t *end = t->eblock;
     *stop = true;
     if (is_unconditional_branch(end)) {
         basic_block *s = s_only_successor(t);
         s_absorb(b, t);
-        s_retarget_edge(&s->pred, t, b);
-        KZ_ASSERT(s_edge_count(b->succ) == 1);
+        retarget_edge(&s->pred, t, b);
+        KZ_ASSERT(edge_count(b->succ) == 1);
         b->succ->node = s;
-        s_free_basic_block(t);
+        free_basic_block(t);
         return true;
     }
-    if (!s_is_conditional_pseudo(end) || s_is_adjacency(b->pred, t)) return false;
+    if (!is_conditional_pseudo(end) || is_adjacency(b->pred, t)) return false;
     basic_block *f = t->next;
     KZ_ASSERT(f != nullptr && end->data.branch.type == BLOCK_BRANCH);
     basic_block *target = end->data.branch.block;
     s_absorb(b, t);
-    basic_block *n = s_new_basic_block(counter);
+    basic_block *n = new_basic_block(counter);
     n->bblock = n->eblock = ocodeBranchBlock(f, end->line, end->file);
-    s_insert_block_after(b, n);
+    insert_block_after(b, n);
     for (block_edge *e = t->succ; e; e = e->next)
-        if (e->node != f) s_retarget_edge(&e->node->pred, t, b);
-    KZ_ASSERT(s_edge_count(b->succ) == 1 && "straightening a block with other than one successor");
+        if (e->node != f) retarget_edge(&e->node->pred, t, b);
+    KZ_ASSERT(edge_count(b->succ) == 1 && "straightening a block with other than one successor");
     b->succ->node = target;
     target->pred = add_to_blockset(target->pred, b);
-    s_add_adjacency(b, n);
-    s_add_adjacency(n, f);
-    s_retarget_edge(&f->pred, t, n);
-    s_free_basic_block(t);
+    add_adjacency(b, n);
+    add_adjacency(n, f);
+    retarget_edge(&f->pred, t, n);
+    free_basic_block(t);
     return true;
 }
 
@@ -112,7 +112,7 @@ bool s_merge_tails(basic_block *b1, basic_block *b2, basic_block *S, int *counte
     }
     bool early = false;
     while (p1->prev && p2->prev) {
-        if (p1->no_optimize || p2->no_optimize || s_compare_instructions(p1, p2) != 0) {
+        if (p1->no_optimize || p2->no_optimize || compare_instructions(p1, p2) != 0) {
             early = true;
             break;
         }
@@ -124,7 +124,7 @@ bool s_merge_tails(basic_block *b1, basic_block *b2, basic_block *S, int *counte
         p2 = p2->next;
     } else {
         KZ_ASSERT((p1 == branch->bblock || p2 == straight->bblock) && "tail walk left its blocks");
-        if (p1->no_optimize || p2->no_optimize || s_compare_instructions(p1, p2) != 0) {
+        if (p1->no_optimize || p2->no_optimize || compare_instructions(p1, p2) != 0) {
             p1 = p1->next;
             p2 = p2->next;
         }
@@ -150,11 +150,11 @@ bool s_merge_tails(basic_block *b1, basic_block *b2, basic_block *S, int *counte
     }
     if (p2 == straight->bblock) {
         s_make_branch(branch->eblock, straight);
-        KZ_ASSERT(s_edge_count(branch->succ) == 1 && "merging a tail of a block with other than one successor");
-        s_remove_adjacency(branch, S);
-        s_add_adjacency(branch, straight);
+        KZ_ASSERT(edge_count(branch->succ) == 1 && "merging a tail of a block with other than one successor");
+        remove_adjacency(branch, S);
+        add_adjacency(branch, straight);
     } else {
-        basic_block *n = s_new_basic_block(counter);
+        basic_block *n = new_basic_block(counter);
         n->bblock = p2;
         n->eblock = straight->eblock;
         straight->eblock = p2->prev;
@@ -162,13 +162,13 @@ bool s_merge_tails(basic_block *b1, basic_block *b2, basic_block *S, int *counte
         p2->prev = nullptr;
         for (ocode_t *x = n->bblock; x; x = x->next)
             if (x->no_optimize) n->isImmutable = 1;
-        s_insert_block_after(straight, n);
+        insert_block_after(straight, n);
         s_make_branch(branch->eblock, n);
-        s_add_adjacency(n, S);
-        s_remove_adjacency(branch, S);
-        s_add_adjacency(branch, n);
-        s_remove_adjacency(straight, S);
-        s_add_adjacency(straight, n);
+        add_adjacency(n, S);
+        remove_adjacency(branch, S);
+        add_adjacency(branch, n);
+        remove_adjacency(straight, S);
+        add_adjacency(straight, n);
     }
     *done = true;
     return true;
@@ -176,14 +176,14 @@ bool s_merge_tails(basic_block *b1, basic_block *b2, basic_block *S, int *counte
 
 }  // namespace
 
-bool s_can_remove_block(const basic_block *block) { return !block->isImmutable; }
+bool can_remove_block(const basic_block *block) { return !block->isImmutable; }
 
-int s_compare_instructions(const ocode_t *a, const ocode_t *b) {
-    KZ_ASSERT((a->type == OC_INST || s_is_branch_pseudo(a)) && (b->type == OC_INST || s_is_branch_pseudo(b)) &&
+int compare_instructions(const ocode_t *a, const ocode_t *b) {
+    KZ_ASSERT((a->type == OC_INST || is_branch_pseudo(a)) && (b->type == OC_INST || is_branch_pseudo(b)) &&
               "comparing nodes that are no instructions");
     if (a->type != b->type) return 1;
     if (a->type == OC_BTFBS || a->type == OC_BTFBC) return 1;  // bit tests end blocks; never shared
-    if (a->type != OC_INST) return s_get_branch_target(a) == s_get_branch_target(b) ? 0 : 1;
+    if (a->type != OC_INST) return get_branch_target(a) == get_branch_target(b) ? 0 : 1;
     const inst_t *x = a->data.inst.ins, *y = b->data.inst.ins;
     if (x->opcode != y->opcode) return 1;
     for (int i = 0; i < 3; i++) {
@@ -206,22 +206,22 @@ int s_compare_instructions(const ocode_t *a, const ocode_t *b) {
     return 0;
 }
 
-bool s_unreachable_code_removal(basic_block *list) {
+bool unreachable_code_removal(basic_block *list) {
     bool removed = false;
     for (basic_block *b = list, *next; b; b = next) {
         next = b->next;
-        if (b->pred || !s_can_remove_block(b)) continue;
+        if (b->pred || !can_remove_block(b)) continue;
         for (block_edge *s = b->succ, *after; s; s = after) {
             after = s->next;
-            s_remove_adjacency(b, s->node);
+            remove_adjacency(b, s->node);
         }
-        s_remove_block(b);
+        remove_block(b);
         removed = true;
     }
     return removed;
 }
 
-bool s_straighten(basic_block *list, int *counter) {
+bool straighten(basic_block *list, int *counter) {
     for (basic_block *b = list; b; b = b->next) {
         if (!is_unconditional_branch(b->eblock)) continue;
         bool stop = false;
@@ -231,15 +231,15 @@ bool s_straighten(basic_block *list, int *counter) {
     return false;
 }
 
-bool s_tail_merging(basic_block *list, int *counter) {
+bool tail_merging(basic_block *list, int *counter) {
     bool merged = false;
     for (basic_block *b1 = list; b1; b1 = b1->next) {
         if (!b1->next) continue;
         KZ_ASSERT(b1->succ != nullptr && "a block without successor before the function's end");
-        if (s_edge_count(b1->succ) != 1 || b1->bblock->type == OC_BFUNCT) continue;
+        if (edge_count(b1->succ) != 1 || b1->bblock->type == OC_BFUNCT) continue;
         basic_block *S = b1->succ->node;
         for (basic_block *b2 = b1->next; b2; b2 = b2->next) {
-            if (s_edge_count(b2->succ) != 1 || b2->succ->node != S) continue;
+            if (edge_count(b2->succ) != 1 || b2->succ->node != S) continue;
             bool done = false;
             merged |= s_merge_tails(b1, b2, S, counter, &done);
             if (done) break;

@@ -10,13 +10,13 @@
 namespace kz {
 
 // At most one change per call; true when it made one.
-bool s_straighten(basic_block *list, int *counter);
+bool straighten(basic_block *list, int *counter);
 // True when it merged at least one pair of tails.
-bool s_tail_merging(basic_block *list, int *counter);
+bool tail_merging(basic_block *list, int *counter);
 // True when it removed at least one block.
-bool s_unreachable_code_removal(basic_block *list);
-bool s_can_remove_block(const basic_block *block);
+bool unreachable_code_removal(basic_block *list);
+bool can_remove_block(const basic_block *block);
 // 0 when the two instruction or branch nodes are equal.
-int s_compare_instructions(const ocode_t *a, const ocode_t *b);
+int compare_instructions(const ocode_t *a, const ocode_t *b);
 
 }  // namespace kz

@@ -10,6 +10,7 @@
 
 #include "common/assert.h"
 #include "common/cerror.h"
+#include "common/list.h"
 #include "frontend/size.h"
 #include "frontend/symtbl.h"
 
@@ -138,10 +139,8 @@ stmt_entry *s_end_of(stmt_entry *entry) {
 
 stmt_entry *stmtAppend(stmt_entry *list, stmt_entry *item) {
     stmt_entry *last = s_end_of(list);
-    stmt_entry *end = s_end_of(item);
-    last->next = item;
-    item->prev = last;
-    list->last = end;
+    dlist_append(list, last, item, s_end_of(item));
+    list->last = last;
     return list;
 }
 

@@ -7,17 +7,12 @@
 #include <vector>
 
 #include "common/cerror.h"
-#include "compiler/options.h"
 #include "frontend/symtbl.h"
+#include "options/options.h"
 #include "translate/ptrans_parse.h"
 #include "translate/trnlayer.h"
 
 namespace kz {
-
-int plain_char_signed_flag = 1;
-int suppress_integer_promotion_flag = 1;
-int merge_duplicate_strings_flag = 1;
-int debug_trans_flag = 0;
 
 // The module's statement list, stored by the grammar's start rule.
 stmt_entry *sPcodeLL = nullptr;

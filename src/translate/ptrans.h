@@ -1,18 +1,12 @@
-// Translation of the syntax tree into the statement list, with the option
-// flags translation reads (the default program-memory range and the flags
-// other passes read too are in compiler/options.h).
+// Translation of the syntax tree into the statement list (the option flags
+// translation reads are in options/options.h).
 #pragma once
 
-#include "compiler/options.h"
 #include "frontend/pcodehl.h"
+#include "options/options.h"
 #include "translate/pcodell.h"
 
 namespace kz {
-
-extern int plain_char_signed_flag;           // plain char is signed (cleared by -k)
-extern int suppress_integer_promotion_flag;  // char operands stay 8 bits (-Oi+ clears it)
-extern int merge_duplicate_strings_flag;     // equal string literals share storage
-extern int debug_trans_flag;                 // print the syntax tree and declarations (-l)
 
 // Code generation's set-up of a module (genInit: the runtime symbols), run
 // once translation has opened the module and before the tree is walked. The

@@ -7,9 +7,9 @@
 
 #include "common/assert.h"
 #include "common/cerror.h"
-#include "compiler/options.h"
 #include "frontend/size.h"
 #include "frontend/symtbl.h"
+#include "options/options.h"
 
 // An internal error with an assertion text of its own, where the text names
 // the check differently from its C++ spelling.

@@ -46,7 +46,7 @@ pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long l
 pcodell_t *trnConstant(int code, uint32_t value, long line, const char *file);
 pcodell_t *trnLvalueToRvalue(pcodell_t *tree, long line, const char *file);
 pcodell_t *trn_integer_promotion(pcodell_t *tree);
-pcodell_t *s_do_integer_promotion(pcodell_t *tree);
+pcodell_t *do_integer_promotion(pcodell_t *tree);
 // Replaces both operands by their converted forms; the operator's result
 // type is then the left operand's type.
 void trnUsualArithmeticConversions(pcodell_t **left, pcodell_t **right);
@@ -127,9 +127,9 @@ pcodell_t *trnPostDecrement(pcodell_t *x, long line, const char *file);
 
 // Always a constant: a syntax tree that does not fold posts 1219 and gives
 // the signed char 1.
-pcodell_t *s_constant_expression(const pcodehl *node);
+pcodell_t *trn_constant_expression(const pcodehl *node);
 // The tree the semantic operations build for a syntax tree; null for null.
-pcodell_t *s_build_constant_expression(const pcodehl *node);
+pcodell_t *build_constant_expression(const pcodehl *node);
 
 // ---- Type resolution and aggregates ------------------------------------------------
 

@@ -89,11 +89,11 @@ unary_op s_unary(int opcode) {
 
 }  // namespace
 
-pcodell_t *s_build_constant_expression(const pcodehl *node) {
+pcodell_t *build_constant_expression(const pcodehl *node) {
     if (!node) return nullptr;
     long line = node->line;
     const char *file = node->file;
-    pcodell_t *left = s_build_constant_expression(node->left);
+    pcodell_t *left = build_constant_expression(node->left);
 
     switch (node->opcode) {
     case H_CALL:
@@ -106,13 +106,13 @@ pcodell_t *s_build_constant_expression(const pcodehl *node) {
         if (!is_pcodell_constant(left)) return left;
         const pcodehl *chosen = isPcodellZero(left) ? node->right->right : node->right->left;
         pcodellFreeTree(left);
-        return s_build_constant_expression(chosen);
+        return build_constant_expression(chosen);
     }
     default:
         break;
     }
 
-    pcodell_t *right = s_build_constant_expression(node->right);
+    pcodell_t *right = build_constant_expression(node->right);
     if (binary_op op = s_binary(node->opcode)) return op(left, right, line, file);
     if (unary_op op = s_unary(node->opcode)) return op(left, line, file);
 
@@ -143,9 +143,9 @@ pcodell_t *s_build_constant_expression(const pcodehl *node) {
     }
 }
 
-pcodell_t *s_constant_expression(const pcodehl *node) {
+pcodell_t *trn_constant_expression(const pcodehl *node) {
     KZ_ASSERT(node != nullptr);
-    pcodell_t *tree = s_build_constant_expression(node);
+    pcodell_t *tree = build_constant_expression(node);
     if (tree && is_pcodell_constant(tree)) return tree;
     post_error(1219);
     pcodellFreeTree(tree);

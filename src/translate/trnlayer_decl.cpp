@@ -7,8 +7,8 @@
 #include "common/assert.h"
 #include "common/alloc.h"
 #include "common/cerror.h"
-#include "compiler/options.h"
 #include "frontend/symtbl.h"
+#include "options/options.h"
 #include "translate/ptrans.h"
 #include "translate/trnkz.h"
 #include "translate/trnlayer_util.h"
@@ -16,12 +16,12 @@
 
 namespace kz {
 
-sym_record *s_current_function = nullptr;
+sym_record *current_function = nullptr;
 int sInFunctionFlag = 0;
 int sInFunctionBodyFlag = 0;
 int sCurParamNumber = 0;
-int s_param_frame_size = 0;
-int s_stack_frame_size = 0;
+int param_frame_size = 0;
+int stack_frame_size = 0;
 sym_record *sReturnLabel = nullptr;
 type_record *sReturnType = nullptr;
 sym_list_entry *sLabelForwardReferenceList = nullptr;
@@ -234,8 +234,8 @@ bool s_process_declaration(sym_record *sym, int declared_location, bool is_param
         ok = false;
     }
     if (!function && sclass == OVERLAY) {
-        KZ_ASSERT(s_current_function != nullptr && "an overlay local outside a function");
-        s_current_function->has_overlay_locals = 1;
+        KZ_ASSERT(current_function != nullptr && "an overlay local outside a function");
+        current_function->has_overlay_locals = 1;
     }
     return ok;
 }
@@ -279,13 +279,13 @@ bool s_process_parameter(sym_record *sym, int proto, long line, const char *file
         // Callers store the argument at the alias, which names this
         // parameter's own address.
         if (!sym->alias)
-            sym->alias = s_declare_param_alias(s_current_function, sym->data.var.type, sclass, number, line, file);
+            sym->alias = s_declare_param_alias(current_function, sym->data.var.type, sclass, number, line, file);
         return true;
     }
     // Below the saved frame pointer, the first parameter nearest to it.
-    s_param_frame_size += ll_sizeof_type(sym->data.var.type);
-    sym->data.var.offset = -s_param_frame_size - ll_get_frame_pointer_size();
-    if (s_param_frame_size <= MAX_FRAME_SIZE) return true;
+    param_frame_size += ll_sizeof_type(sym->data.var.type);
+    sym->data.var.offset = -param_frame_size - ll_get_frame_pointer_size();
+    if (param_frame_size <= MAX_FRAME_SIZE) return true;
     post_error(1301);
     return false;
 }
@@ -427,11 +427,11 @@ stmt_entry *trn_stmt_join(stmt_entry *list, stmt_entry *item) {
 sym_record *trn_begin_function(const char *name, long line, const char *file) {
     (void)line;
     (void)file;
-    KZ_ASSERT(s_current_function == nullptr);
+    KZ_ASSERT(current_function == nullptr);
     sCurParamNumber = 0;
 #if !KZ_EXTENDED_MODE
     // Parameters are placed as they are declared.
-    s_param_frame_size = s_stack_frame_size = 0;
+    param_frame_size = stack_frame_size = 0;
 #endif
     sInFunctionFlag = 1;
     sReturnLabel = sym_create_label(sGetInternalLabelName("return"));
@@ -453,19 +453,19 @@ sym_record *trn_begin_function(const char *name, long line, const char *file) {
     else
         sReturnType = type_copy(int_type);
     KZ_ASSERT(sLabelForwardReferenceList == nullptr);
-    s_current_function = function;
+    current_function = function;
     return function;
 }
 
 void trn_begin_function_body() {
     sInFunctionBodyFlag = 1;
 #if KZ_EXTENDED_MODE
-    s_param_frame_size = 0;
+    param_frame_size = 0;
     while (s_param_list) {
         sym_list_entry *e = s_param_list;
-        e->sym->data.var.offset = s_param_frame_size;
-        s_param_frame_size += ll_sizeof_type(e->sym->data.var.type);
-        if (s_param_frame_size > MAX_FRAME_SIZE) post_error(1300);
+        e->sym->data.var.offset = param_frame_size;
+        param_frame_size += ll_sizeof_type(e->sym->data.var.type);
+        if (param_frame_size > MAX_FRAME_SIZE) post_error(1300);
         s_param_list = e->next;
         free(e);
     }
@@ -474,31 +474,31 @@ void trn_begin_function_body() {
     // which must hold it.
     if (sReturnType && !trn_is_void(sReturnType)) {
         int size = ll_sizeof_type(sReturnType);
-        if (size > 4 && size > s_param_frame_size) {
-            s_param_frame_size = size;
+        if (size > 4 && size > param_frame_size) {
+            param_frame_size = size;
             if (size > MAX_FRAME_SIZE) post_error(1301);
         }
     }
 #endif
-    s_stack_frame_size = 0;
+    stack_frame_size = 0;
 }
 
 void trn_place_auto_local(sym_record *sym) {
 #if KZ_EXTENDED_MODE
     int frame_pointer = ll_get_frame_pointer_size();
-    sym->data.var.offset = s_param_frame_size + s_stack_frame_size + frame_pointer;
-    s_stack_frame_size += ll_sizeof_type(sym->data.var.type);
-    if (s_param_frame_size + s_stack_frame_size + frame_pointer > MAX_FRAME_SIZE) post_error(1300);
+    sym->data.var.offset = param_frame_size + stack_frame_size + frame_pointer;
+    stack_frame_size += ll_sizeof_type(sym->data.var.type);
+    if (param_frame_size + stack_frame_size + frame_pointer > MAX_FRAME_SIZE) post_error(1300);
 #else
-    sym->data.var.offset = s_stack_frame_size;
-    s_stack_frame_size += ll_sizeof_type(sym->data.var.type);
-    if (s_stack_frame_size > MAX_FRAME_SIZE) post_error(1300);
+    sym->data.var.offset = stack_frame_size;
+    stack_frame_size += ll_sizeof_type(sym->data.var.type);
+    if (stack_frame_size > MAX_FRAME_SIZE) post_error(1300);
 #endif
 }
 
 int trn_return_frame_size() {
 #if KZ_EXTENDED_MODE
-    return s_param_frame_size;
+    return param_frame_size;
 #else
     // The epilogue does not need it: the result goes below the saved frame
     // pointer.
@@ -524,7 +524,7 @@ stmt_entry *trnFunction(sym_record *function, stmt_entry *params, stmt_entry *bo
     stmt_entry *return_label = stmtCreate(ll_label(sReturnLabel, end_line, end_file));
     stmt_entry *list = s_result_refused
                            ? nullptr
-                           : stmtCreate(ll_function_begin(function, s_param_frame_size, s_stack_frame_size, line, file));
+                           : stmtCreate(ll_function_begin(function, param_frame_size, stack_frame_size, line, file));
     sInFunctionFlag = 0;
     sInFunctionBodyFlag = 0;
     list = trn_stmt_join(list, params);
@@ -532,14 +532,14 @@ stmt_entry *trnFunction(sym_record *function, stmt_entry *params, stmt_entry *bo
     list = trn_stmt_join(list, return_label);
     if (!s_result_refused)
         list = trn_stmt_join(
-            list, stmtCreate(ll_function_end(function, s_param_frame_size, s_stack_frame_size, end_line, end_file)));
+            list, stmtCreate(ll_function_end(function, param_frame_size, stack_frame_size, end_line, end_file)));
     while (sLabelForwardReferenceList) {
         sym_list_entry *e = sLabelForwardReferenceList;
         post_error(1111, e->sym->name, function->name);
         sLabelForwardReferenceList = e->next;
         free(e);
     }
-    s_current_function = nullptr;
+    current_function = nullptr;
     return list;
 }
 
@@ -677,9 +677,9 @@ void print_symbol(const char *label, const char *name, const type_record *type, 
 }
 
 void trn_decl_reset_for_tests() {
-    s_current_function = nullptr;
+    current_function = nullptr;
     sInFunctionFlag = sInFunctionBodyFlag = sInPrototypeFlag = 0;
-    sCurParamNumber = s_param_frame_size = s_stack_frame_size = 0;
+    sCurParamNumber = param_frame_size = stack_frame_size = 0;
     sReturnLabel = nullptr;
     sReturnType = nullptr;
     s_free_list(&sLabelForwardReferenceList);

@@ -20,12 +20,12 @@ struct sym_list_entry {
 // ---- translator state shared by the declaration, statement, initialiser
 // and pragma operations ----
 
-extern sym_record *s_current_function;  // the function being defined, or null
+extern sym_record *current_function;  // the function being defined, or null
 extern int sInFunctionFlag;              // from the function head to its end
 extern int sInFunctionBodyFlag;          // from the start of the body to its end
 extern int sCurParamNumber;
-extern int s_param_frame_size;  // bytes of the current function's parameters
-extern int s_stack_frame_size;  // bytes of its automatic locals
+extern int param_frame_size;  // bytes of the current function's parameters
+extern int stack_frame_size;  // bytes of its automatic locals
 extern sym_record *sReturnLabel;
 extern type_record *sReturnType;
 // Labels used by goto or in-line assembly before their definition.

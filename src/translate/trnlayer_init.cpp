@@ -73,9 +73,9 @@ void s_place_in_data_section(sym_record *sym) {
     case EXTERN:
     case AUTO: return;
     case OVERLAY:
-        if (s_current_function) {
+        if (current_function) {
             free(sym->section_name);
-            sym->section_name = sym_make_act_rec_scn_name(s_current_function->name);
+            sym->section_name = sym_make_act_rec_scn_name(current_function->name);
             sym->section_known = 1;
             return;
         }

@@ -203,14 +203,14 @@ pcodell_t *trnLvalueToRvalue(pcodell_t *tree, long line, const char *file) {
     return tree;
 }
 
-pcodell_t *s_do_integer_promotion(pcodell_t *tree) {
+pcodell_t *do_integer_promotion(pcodell_t *tree) {
     if (!trn_is_basic(tree->type, BT_CHAR)) return tree;
     return ll_cast(tree, int_type, tree->line, tree->file);
 }
 
 pcodell_t *trn_integer_promotion(pcodell_t *tree) {
     if (suppress_integer_promotion_flag) return tree;
-    return s_do_integer_promotion(tree);
+    return do_integer_promotion(tree);
 }
 
 void trnUsualArithmeticConversions(pcodell_t **left, pcodell_t **right) {
@@ -587,7 +587,7 @@ pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, long line, const char *f
 #if !KZ_EXTENDED_MODE
     args = s_store_aliases_last(args, line, file);
 #endif
-    sym_add_call(s_current_function, s_called_function(callee));
+    sym_add_call(current_function, s_called_function(callee));
     pcodell_t *r = ll_call(callee, args, line, file);
     r->type = ret;
     trn_check_call_frame(r);
@@ -653,7 +653,7 @@ pcodell_t *trnArg(pcodell_t *argument, const type_param *parameter, const pcodel
     }
     bool printf_family = (callee->opcode == I_IDROM16 || callee->opcode == I_IDROM24) &&
                          callee->data.expr.var.sym && s_is_printf_family(callee->data.expr.var.sym->name);
-    argument = printf_family ? s_do_integer_promotion(argument) : trn_integer_promotion(argument);
+    argument = printf_family ? do_integer_promotion(argument) : trn_integer_promotion(argument);
     return ll_arg(argument, 0, line, file);
 }
 

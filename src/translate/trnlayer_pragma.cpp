@@ -65,7 +65,7 @@ void s_config_pragma(const pragma_record &record) {
         return;
     }
     for (const config_request *r = record.u.config.requests; r; r = r->next)
-        if (!s_set_config_value(r)) post_error(1223, r->setting->name);
+        if (!set_config_value(r)) post_error(1223, r->setting->name);
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ void sPostProcessInterruptList() {
     }
 }
 
-bool s_set_config_value(const config_request *request) {
+bool set_config_value(const config_request *request) {
     config_byte *byte = request->byte;
     uint8_t mask = request->setting->mask;
     if ((byte->assigned & mask) == mask) return false;

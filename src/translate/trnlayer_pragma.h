@@ -43,7 +43,7 @@ void sMarkFunctionAsInterrupt(sym_record *function, const char *tmp_section, con
 // Attaches the recorded interrupt data to the defined functions.
 void sPostProcessInterruptList();
 // Applies one configuration setting; false when its bits were all set before.
-bool s_set_config_value(const config_request *request);
+bool set_config_value(const config_request *request);
 
 // For tests: forget the recorded interrupt pragmas.
 void trn_pragma_reset_for_tests();

@@ -18,9 +18,9 @@
 #include "common/alloc.h"
 #include "common/cerror.h"
 #include "common/strutil.h"
-#include "compiler/options.h"
 #include "frontend/pcodehl.h"
 #include "frontend/symtbl.h"
+#include "options/options.h"
 #include "translate/ptrans.h"
 #include "translate/trnkz.h"
 #include "translate/trnlayer_util.h"
@@ -319,7 +319,7 @@ type_record *s_refused(resolution &r) {
 
 long s_array_bound(const pcodehl *bound) {
     if (!bound) return 0;
-    pcodell_t *c = s_constant_expression(bound);
+    pcodell_t *c = trn_constant_expression(bound);
     long count = 1;
     if (!trn_is_integer(c->type)) {
         post_error(1219);
@@ -469,7 +469,7 @@ int s_bitfield_width(type_record *&type, const pcodehl *width_expr) {
         post_error(1170);
         type = s_copy_of_char();
     }
-    pcodell_t *c = s_constant_expression(width_expr);
+    pcodell_t *c = trn_constant_expression(width_expr);
     int width;
     if (!trn_is_integer(c->type)) {
         post_error(1170);
@@ -649,7 +649,7 @@ sue_info *sDefineSUEtype(int kind, const typehl *members, long line, const char 
 
 // An enumerator value folded to a char or int constant, or null after 1219.
 bool s_enumerator_value(const pcodehl *expr, const_record *value) {
-    pcodell_t *c = s_constant_expression(expr);
+    pcodell_t *c = trn_constant_expression(expr);
     bool ok = trn_is_integer(c->type);
     if (!ok) post_error(1219);
     *value = c->data.expr.cnst;

@@ -138,7 +138,7 @@ stmt_entry *trnEnumLabel(const char *name, stmt_entry *statement, long line, con
 // ---- in-line assembly ----
 
 stmt_entry *trnAssembly(hinst *items, long line, const char *file) {
-    if (s_current_function) s_current_function->has_inline_asm = 1;
+    if (current_function) current_function->has_inline_asm = 1;
     for (hinst *item = items; item; item = item->next) {
         switch (item->type) {
         case INST_HINST:

@@ -1,7 +1,7 @@
 // The basic type objects of the module and VoidSym.
 #include "common/assert.h"
-#include "compiler/options.h"
 #include "frontend/symtbl.h"
+#include "options/options.h"
 #include "translate/ptrans.h"
 #include "translate/trnkz.h"
 #include "translate/trnlayer.h"

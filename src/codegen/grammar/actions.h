@@ -24,5 +24,7 @@
 #include "codegen/grammar/bitmasks_actions.h"
 #include "codegen/grammar/bitfields_actions.h"
 #include "codegen/grammar/mlib_actions.h"
+// Defined in the traditional library only: its grammar alone names them.
 #include "codegen/grammar/trad_call_actions.h"
 #include "codegen/grammar/trad_cond_actions.h"
+#include "codegen/grammar/trad_core_actions.h"

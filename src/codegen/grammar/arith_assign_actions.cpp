@@ -266,7 +266,7 @@ void aa8_field(pcodell_t *p, int place, int op, int src) {
     // The field's value at bit 0 of W, sign-extended for a signed field.
     auto extend = [&] {
         if (!is_signed) return;
-        e.add(objBTFBCLiteral(WREGsym, 0, 0, w - 1, 2, p->line, p->file));
+        e.add(ocodeBTFBCLiteral(WREGsym, 0, 0, w - 1, 2, p->line, p->file));
         e.add(ikz_IORLW(~mask & 0xFF));
     };
     if (place == LOC_TBLPTR) e.add(ikz_TBLRD());

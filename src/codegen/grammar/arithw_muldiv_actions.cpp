@@ -125,10 +125,10 @@ void aw_high_byte(pcodell_t *p, int is_signed) {
     e.banksel(x->sym, x->offset);
     e.op(MOVF, s_at(x, 1), 0);
     // Not negative: the high byte is the quotient.
-    e.add(objBTFBCLiteral(x->sym, x->offset + 1, 1, 7, 4, p->line, p->file));
+    e.add(ocodeBTFBCLiteral(x->sym, x->offset + 1, 1, 7, 4, p->line, p->file));
     // Z when the low byte is 0 (W kept).
     e.op(MOVF, s_at(x, 0), 1);
-    e.add(objBZLiteral(2, p->line, p->file));
+    e.add(ocodeBZLiteral(2, p->line, p->file));
     e.add(ikz_ADDLW(1));
     e.banksel(d->sym, d->offset);
     e.movwf(s_at(d, 0));

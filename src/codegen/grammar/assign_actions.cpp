@@ -86,7 +86,7 @@ ocode_t *s_movlw_byte(int kind, intptr_t value, int32_t voff, int i, long line, 
 // byte of a 32-bit address value is zero.
 ocode_t *s_literal_byte(const s_reg &r, int kind, intptr_t value, int32_t voff, int i, bool movlw, long line,
                         const char *file) {
-    if (kind == RELOC_CONST && i == 3) return objInst(s_clrf(r), line, file);
+    if (kind == RELOC_CONST && i == 3) return ocodeInst(s_clrf(r), line, file);
     if (!movlw && !r.idx) return okzStoreLiteralF(r.sym, r.off, 0, kind, value, voff, i, line, file);
     if (!movlw) {
         if (kind == FLOAT_CONST) {
@@ -95,8 +95,8 @@ ocode_t *s_literal_byte(const s_reg &r, int kind, intptr_t value, int32_t voff, 
         }
         if (kind == INT_CONST) {
             uint8_t byte = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
-            if (byte == 0x00) return objInst(s_clrf(r), line, file);
-            if (byte == 0xFF) return objInst(s_setf(r), line, file);
+            if (byte == 0x00) return ocodeInst(s_clrf(r), line, file);
+            if (byte == 0xFF) return ocodeInst(s_setf(r), line, file);
         }
     }
     ocode_t *list = s_movlw_byte(kind, value, voff, i, line, file);
@@ -184,11 +184,16 @@ const s_condition s_conditions[] = {
     {0xFFFF, 0xFFFF, "(RIGHT_CHILD(p)->data.expr.cnst.value.value.int16 & (unsigned short)0xffff) == 0xffff"},
 };
 
-void s_check(pcodell_t *p, int check) {
+}  // namespace
+
+void assign_check_constant(pcodell_t *p, int check) {
     KZ_ASSERT(check >= CK_NONE && check <= CK_FFFF16);
+    if (check == CK_NONE) return;
     const s_condition &c = s_conditions[check];
     if ((RIGHT_CHILD(p)->data.expr.cnst.value.value.int32 & c.mask) != c.value) _assert(c.text, __FILE__, __LINE__);
 }
+
+namespace {
 
 // W saved on the software stack around the code that loads FSR0, which may
 // use W: MOVWF POSTINC1 before it, MOVF POSTDEC1,F and MOVF INDF1,W after.
@@ -215,7 +220,7 @@ void assign_store(pcodell_t *p, int n, int dst, int src, int result, int flags, 
     attrib_record *d = leaf_rec(0);
     bool has_source_leaf = src != SK_CNST;
     attrib_record *s = has_source_leaf ? leaf_rec(1) : nullptr;
-    s_check(p, check);
+    assign_check_constant(p, check);
     s_constant c{INT_CONST, 0, 0};
     if (src == SK_CNST) c.value = static_cast<intptr_t>(RIGHT_CHILD(p)->data.expr.cnst.value.value.int32);
     if (src == SK_GCNST)
@@ -226,12 +231,8 @@ void assign_store(pcodell_t *p, int n, int dst, int src, int result, int flags, 
     ocode_t *list;
     if (dst == SK_FSR0 && (src == SK_W || src == SK_WZE)) {
         list = s_save_w_around(s->ilist, d->ilist, line, file);
-    } else if (!has_source_leaf) {
-        list = d->ilist;
-    } else if (s_is_pointer(dst) || dst == SK_ROM16 || dst == SK_ROM24 || src == SK_GCNST) {
-        list = objAppend(s->ilist, d->ilist);
     } else {
-        list = objAppend(d->ilist, s->ilist);
+        list = assign_leaves_code(dst, src, d, s);
     }
 
     if (dst == SK_ROM16 || dst == SK_ROM24) {
@@ -246,7 +247,18 @@ void assign_store(pcodell_t *p, int n, int dst, int src, int result, int flags, 
         list = objAppend(list, s_store_bytes(n, size, dp, s_place_of(src, s), c, flags, line, file));
     }
     res->ilist = list;
+    assign_set_result(res, d, s, result, n, c.value);
+    if (n == 0) res->size = size;
+}
 
+ocode_t *assign_leaves_code(int dst, int src, const attrib_record *d, const attrib_record *s) {
+    if (!s) return d->ilist;
+    if (s_is_pointer(dst) || dst == SK_ROM16 || dst == SK_ROM24 || src == SK_GCNST) return objAppend(s->ilist, d->ilist);
+    return objAppend(d->ilist, s->ilist);
+}
+
+void assign_set_result(attrib_record *res, const attrib_record *d, const attrib_record *s, int result, int n,
+                       intptr_t cvalue) {
     switch (result) {
     case SR_SOURCE:
         s_copy_location(res, s);
@@ -255,10 +267,9 @@ void assign_store(pcodell_t *p, int n, int dst, int src, int result, int flags, 
     case SR_DEST: s_copy_location(res, d); break;
     case SR_CODE: break;
     case SR_GCNST: res->gcnst = s->gcnst; break;
-    case SR_ICNST: res->icnst = static_cast<int32_t>(n >= 4 ? c.value : c.value & ((1 << (8 * n)) - 1)); break;
+    case SR_ICNST: res->icnst = static_cast<int32_t>(n >= 4 ? cvalue : cvalue & ((1 << (8 * n)) - 1)); break;
     default: KZ_ASSERT(0 && "a store result");
     }
-    if (n == 0) res->size = size;
 }
 
 void assign_hand_down(pcodell_t *) { s_copy_location(leaf_rec(1), leaf_rec(0)); }
@@ -293,7 +304,7 @@ void assign_member_store(pcodell_t *p, int n, int ptr_kind, int src) {
     if (n == 2 && !(m < 127)) _assert("LEFT_CHILD(LEFT_CHILD(p))->data.expr.member.offset < 127", __FILE__, __LINE__);
     if (n == 1 && !(m <= 127))
         _assert("LEFT_CHILD(LEFT_CHILD(p))->data.expr.member.offset <= 127", __FILE__, __LINE__);
-    if (src == SK_CNST) s_check(p, CK_ZERO16);
+    if (src == SK_CNST) assign_check_constant(p, CK_ZERO16);
     attrib_record *ptr = leaf_rec(0);
     attrib_record *s = src == SK_CNST ? nullptr : leaf_rec(1);
     ocode_t *list = s ? objAppend(ptr->ilist, s->ilist) : ptr->ilist;
@@ -358,7 +369,7 @@ void assign_sign_extend(pcodell_t *p, int w, int n, int banked) {
     attrib_record *res = result_rec();
     ocode_t *list = s_clear_upper(leaf_rec(0)->ilist, res, w, n, banked, line, file);
     // Bit 7 of the top byte of the operand clear: skip the SETFs.
-    list = objAppend(list, objBTFBCLiteral(res->sym, res->offset + w - 1, banked ? 1 : 0, 7, n - w + 1, line, file));
+    list = objAppend(list, ocodeBTFBCLiteral(res->sym, res->offset + w - 1, banked ? 1 : 0, 7, n - w + 1, line, file));
     res->ilist = s_set_upper(list, res, w, n, line, file);
 }
 
@@ -372,7 +383,7 @@ void assign_sign_extend_w(pcodell_t *p, int n, int dst_kind) {
         int32_t k = res->offset;
         list = objAppendInst(list, ikz_MOVWF_idx(k), line, file);
         for (int i = 1; i < n; i++) list = objAppendInst(list, ikz_CLRF_idx(k + i), line, file);
-        list = objAppend(list, objBTFBCLiteral(WREGsym, 0, 0, 7, n, line, file));
+        list = objAppend(list, ocodeBTFBCLiteral(WREGsym, 0, 0, 7, n, line, file));
         for (int i = 1; i < n; i++) list = objAppendInst(list, ikz_SETF_idx(k + i), line, file);
         res->ilist = list;
         return;
@@ -381,7 +392,7 @@ void assign_sign_extend_w(pcodell_t *p, int n, int dst_kind) {
     list = objAppendInst(list, ikz_MOVWF(res->sym, res->offset, 0), line, file);
     list = s_clear_upper(list, res, 1, n, 0, line, file);
     list = objAppendInst(list, ikz_ANDLW(0x80), line, file);
-    list = objAppend(list, objBZLiteral(n, line, file));
+    list = objAppend(list, ocodeBZLiteral(n, line, file));
     res->ilist = s_set_upper(list, res, 1, n, line, file);
 }
 

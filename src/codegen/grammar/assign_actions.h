@@ -13,6 +13,7 @@
 namespace kz {
 
 struct pcodell_t;
+struct ocode_t;
 
 // Where one side of a store lies.
 enum store_kind : int {
@@ -30,6 +31,8 @@ enum store_kind : int {
     SK_PTRVAR,    // destination: data memory at the address held in the pointer variable the leaf names
     SK_ROM16,     // destination: program memory at the near address the leaf names
     SK_ROM24,     // destination: program memory at the far address the leaf names
+    SK_FRAME,     // traditional build: the frame bytes at FSR2 plus the record's offset, through PLUSW2
+    SK_FRAME0,    // traditional build: the frame bytes at FSR2 itself, through INDF2 or POSTINC2/POSTDEC2
 };
 
 // What the result record receives besides the code.
@@ -61,6 +64,19 @@ enum store_check : int {
 };
 
 // ---- stores ----
+
+struct attrib_record;
+
+// The pieces of a store that do not depend on how its bytes are moved:
+// the check of an I_CNST value's condition (an internal error when it does
+// not hold), the leaves' code joined in the order the kinds ask (the value
+// first when the destination is a pointer register or program memory, or
+// the value a general constant), and what the result record receives
+// (cvalue: the constant stored, for SR_ICNST).
+void assign_check_constant(pcodell_t *p, int check);
+ocode_t *assign_leaves_code(int dst, int src, const attrib_record *d, const attrib_record *s);
+void assign_set_result(attrib_record *res, const attrib_record *d, const attrib_record *s, int result, int n,
+                       intptr_t cvalue);
 
 // Post-order: a store of n bytes (0: an aggregate whose size is the source
 // record's) from src into dst, the leaves' code first, then the bytes

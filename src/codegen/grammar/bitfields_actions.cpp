@@ -55,11 +55,11 @@ struct emitter {
     void bank(const attrib_record *r) { code(okzBanksel(r->sym, r->offset, p->line, p->file)); }
     // BTFSC WREG,b (skip_if_set 0) or BTFSS WREG,b over the next instruction.
     void skip_w_bit(int bit, bool skip_if_set) {
-        code(skip_if_set ? objBTFBSLiteral(WREGsym, 0, 0, bit, 2, p->line, p->file)
-                         : objBTFBCLiteral(WREGsym, 0, 0, bit, 2, p->line, p->file));
+        code(skip_if_set ? ocodeBTFBSLiteral(WREGsym, 0, 0, bit, 2, p->line, p->file)
+                         : ocodeBTFBCLiteral(WREGsym, 0, 0, bit, 2, p->line, p->file));
     }
-    void bz(int n) { code(objBZLiteral(n, p->line, p->file)); }
-    void bra(int n) { code(objBranchLiteral(n, p->line, p->file)); }
+    void bz(int n) { code(ocodeBZLiteral(n, p->line, p->file)); }
+    void bra(int n) { code(ocodeBranchLiteral(n, p->line, p->file)); }
     void rotate(int opcode, sym_record *sym, int32_t off, int times) {
         for (int i = 0; i < times; i++) op(ikz_opWF(opcode, sym, off, 1, 0));
     }

@@ -27,12 +27,12 @@ void bit_branch(pcodell_t *p, int where, int when_set) {
     sym_record *label = p->data.jmp.label;
     ocode_t *test;
     if (where == LOC_STACK) {
-        test = when_set ? objBTFBSSymbol_idx(b->offset, b->bit_offset, label, p->line, p->file)
-                        : objBTFBCSymbol_idx(b->offset, b->bit_offset, label, p->line, p->file);
+        test = when_set ? ocodeBTFBSSymbol_idx(b->offset, b->bit_offset, label, p->line, p->file)
+                        : ocodeBTFBCSymbol_idx(b->offset, b->bit_offset, label, p->line, p->file);
     } else {
         int banked = where == LOC_BANKED;
-        test = when_set ? objBTFBSSymbol(b->sym, b->offset, banked, b->bit_offset, label, p->line, p->file)
-                        : objBTFBCSymbol(b->sym, b->offset, banked, b->bit_offset, label, p->line, p->file);
+        test = when_set ? ocodeBTFBSSymbol(b->sym, b->offset, banked, b->bit_offset, label, p->line, p->file)
+                        : ocodeBTFBCSymbol(b->sym, b->offset, banked, b->bit_offset, label, p->line, p->file);
         if (banked) test = objAppend(okzBanksel(b->sym, b->offset, p->line, p->file), test);
     }
     result_rec()->ilist = objAppend(b->ilist, test);

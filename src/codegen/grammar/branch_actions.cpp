@@ -49,10 +49,10 @@ int flag_opposite(int cond) {
 
 ocode_t *branch_on_flag(int cond, sym_record *label, long line, const char *file) {
     switch (cond) {
-    case FLAG_C: return objBCSymbol(label, line, file);
-    case FLAG_NC: return objBNCSymbol(label, line, file);
-    case FLAG_Z: return objBZSymbol(label, line, file);
-    case FLAG_NZ: return objBNZSymbol(label, line, file);
+    case FLAG_C: return ocodeBCSymbol(label, line, file);
+    case FLAG_NC: return ocodeBNCSymbol(label, line, file);
+    case FLAG_Z: return ocodeBZSymbol(label, line, file);
+    case FLAG_NZ: return ocodeBNZSymbol(label, line, file);
     }
     KZ_ASSERT(0 && "a flag condition");
     return nullptr;
@@ -60,7 +60,7 @@ ocode_t *branch_on_flag(int cond, sym_record *label, long line, const char *file
 
 // ---- jumps and flag conditions ----
 
-void br_jump(pcodell_t *p) { result_rec()->ilist = objBranchSymbol(p->data.jmp.label, p->line, p->file); }
+void br_jump(pcodell_t *p) { result_rec()->ilist = ocodeBranchSymbol(p->data.jmp.label, p->line, p->file); }
 
 void br_if_flag(pcodell_t *p, int cond) {
     result_is_leaf_and(branch_on_flag(cond, p->data.jmp.label, p->line, p->file));
@@ -69,7 +69,7 @@ void br_if_flag(pcodell_t *p, int cond) {
 void br_pass(pcodell_t *) { result_rec()->ilist = leaf_rec(0)->ilist; }
 
 void br_toggle_flag(pcodell_t *p, int bit) {
-    result_is_leaf_and(objInst(ikz_BTG(STATUSsym, 0, bit), p->line, p->file));
+    result_is_leaf_and(ocodeInst(ikz_BTG(STATUSsym, 0, bit), p->line, p->file));
 }
 
 // ---- short-circuit conditions ----
@@ -87,7 +87,7 @@ void br_inherit_logic_labels(pcodell_t *) {
 
 void br_if_logic_labels(pcodell_t *p) { set_labels(leaf_rec(0), p->data.jmp.label, new_label(p), 0); }
 
-void br_if_logic(pcodell_t *p) { result_is_leaf_and(objLabel(leaf_rec(0)->false_lbl, p->line, p->file)); }
+void br_if_logic(pcodell_t *p) { result_is_leaf_and(ocodeLabel(leaf_rec(0)->false_lbl, p->line, p->file)); }
 
 void br_logic_of_flag(pcodell_t *p, int cond) {
     const attrib_record *d = result_rec();
@@ -111,7 +111,7 @@ void br_andor_second_labels(pcodell_t *p) {
     const attrib_record *a = leaf_rec(0);
     // The first operand's own target is the label that starts the second.
     sym_record *second = a->true_follows & 1 ? a->true_lbl : a->false_lbl;
-    d->ilist = objAppend(a->ilist, objLabel(second, p->line, p->file));
+    d->ilist = objAppend(a->ilist, ocodeLabel(second, p->line, p->file));
     set_labels(leaf_rec(1), d->true_lbl, d->false_lbl, d->true_follows);
 }
 
@@ -146,10 +146,10 @@ namespace {
 // the true value in W.
 ocode_t *logic_to_w(const pcodell_t *p, int true_value = 1) {
     const attrib_record *c = leaf_rec(0);
-    ocode_t *list = objAppend(c->ilist, objLabel(c->false_lbl, p->line, p->file));
+    ocode_t *list = objAppend(c->ilist, ocodeLabel(c->false_lbl, p->line, p->file));
     list = objAppendInst(list, ikz_MOVLW(0), p->line, p->file);
-    list = objAppend(list, objBranchLiteral(2, p->line, p->file));
-    list = objAppend(list, objLabel(c->true_lbl, p->line, p->file));
+    list = objAppend(list, ocodeBranchLiteral(2, p->line, p->file));
+    list = objAppend(list, ocodeLabel(c->true_lbl, p->line, p->file));
     return objAppendInst(list, ikz_MOVLW(true_value), p->line, p->file);
 }
 
@@ -189,10 +189,10 @@ void tv_zero(pcodell_t *p, int bytes, int banked, int when_clear) {
     // The false path skips CLRF, BSF and BRA and clears byte 0; the true
     // path sets byte 0 to 1 and skips that CLRF. Both clear the bytes above.
     ocode_t *list = bank_of(x, banked, p);
-    list = objAppend(list, when_clear ? objBZLiteral(4, p->line, p->file) : objBNZLiteral(4, p->line, p->file));
+    list = objAppend(list, when_clear ? ocodeBZLiteral(4, p->line, p->file) : ocodeBNZLiteral(4, p->line, p->file));
     list = on_result_byte(list, ikz_CLRF(x->sym, x->offset, 0), p);
     list = on_result_byte(list, ikz_BSF(x->sym, x->offset, 0), p);
-    list = objAppend(list, objBranchLiteral(2, p->line, p->file));
+    list = objAppend(list, ocodeBranchLiteral(2, p->line, p->file));
     list = on_result_byte(list, ikz_CLRF(x->sym, x->offset, 0), p);
     list = clear_bytes(list, x, 1, bytes, p);
     x->ilist = objAppend(leaf_rec(0)->ilist, list);

@@ -11,8 +11,8 @@
 #include "codegen/olayer.h"
 #include "codegen/stkanalysis.h"
 #include "common/assert.h"
-#include "compiler/options.h"
 #include "frontend/const.h"
+#include "options/options.h"
 #include "translate/pcodell.h"
 
 namespace kz {
@@ -24,7 +24,7 @@ ocode_t *pushed(ocode_t *list, ocode_t *fragment) {
 
 namespace {
 
-ocode_t *inst(inst_t *ins, const pcodell_t *p) { return objInst(ins, p->line, p->file); }
+ocode_t *inst(inst_t *ins, const pcodell_t *p) { return ocodeInst(ins, p->line, p->file); }
 
 ocode_t *copy_to_stack(sym_record *src, int32_t off, const pcodell_t *p) {
     return okzMovFFX(1, src, off, POSTINC1sym, 0, p->line, p->file);
@@ -155,12 +155,14 @@ void push_aggregate(pcodell_t *p, int from) {
         insert_in_stk_analysis_lst(copy, (s & 0xFF) == 0 ? 256 : s & 0xFF, STK_ADJUST, nullptr);
         list = objAppend(list, copy);
         list = objAppend(list, inst(ikz_opWF(DECF, WREGsym, 0, 0, 0), p));
-        list = objAppend(list, objBNZLiteral(-4, p->line, p->file));
+        list = objAppend(list, ocodeBNZLiteral(-4, p->line, p->file));
     }
     result_rec()->ilist = list;
 }
 
-void call_save_temps(pcodell_t *p) { result_rec()->ilist = tmp_non_default() ? nullptr : objPushTemps(p->line, p->file); }
+void call_save_temps(pcodell_t *p) {
+    result_rec()->ilist = tmp_non_default() ? nullptr : ocodePushTemps(p->line, p->file);
+}
 
 void call_function(pcodell_t *p, int callee, int result) {
     attrib_record *d = result_rec();
@@ -191,7 +193,7 @@ void call_function(pcodell_t *p, int callee, int result) {
     if (result == CALL_RESULT_COPIED || result == CALL_RESULT_MEMBER)
         for (int32_t i = 0; i < r; i++) list = objAppend(list, okzMovFFX(1, POSTINC0sym, 0, d->sym, d->offset + i, p->line, p->file));
     list = objAppend(list, call_pop_argframe(frame, p->line, p->file));
-    if (!tmp_non_default()) list = objAppend(list, objPopTemps(p->line, p->file));
+    if (!tmp_non_default()) list = objAppend(list, ocodePopTemps(p->line, p->file));
     d->ilist = list;
     if (result == CALL_RESULT_MEMBER) d->offset += p->data.expr.member.offset;
 }

@@ -89,7 +89,7 @@ struct emitter {
     void branch_to(ocode_t *(*make)(sym_record *, long, const char *), sym_record *label) {
         add(make(label, p->line, p->file));
     }
-    void place(sym_record *label) { add(objLabel(label, p->line, p->file)); }
+    void place(sym_record *label) { add(ocodeLabel(label, p->line, p->file)); }
     sym_record *new_label() const { return sym_temp_label(p->line, p->file); }
     // A stack-usage record for the instruction just added.
     void stack(int delta) { insert_in_stk_analysis_lst(list, delta, STK_ADJUST, nullptr); }
@@ -185,13 +185,13 @@ void cmpw_gcnst(pcodell_t *p, int n, int is_signed, int is_gt, int const_left) {
             if (integer) {
                 e.carry(negative);
                 e.slot(MOVF, f.k + top);
-                e.branch(negative ? objBNNLiteral : objBNLiteral, skip);
+                e.branch(negative ? ocodeBNNLiteral : ocodeBNLiteral, skip);
             } else {
                 e.add(load_constant_byte(c, top, p));
                 e.reg(RLCF, WREGsym);
                 e.add(load_constant_byte(c, top, p));
                 e.slot(XORWF, f.k + top);
-                e.branch(objBNLiteral, skip);
+                e.branch(ocodeBNLiteral, skip);
             }
         }
         for (int i = 0; i < n; i++) {
@@ -203,11 +203,11 @@ void cmpw_gcnst(pcodell_t *p, int n, int is_signed, int is_gt, int const_left) {
         if (is_signed) {
             e.slot(RLCF, f.k + top);
             if (integer) {
-                e.branch(negative ? objBNCLiteral : objBCLiteral, skip);
+                e.branch(negative ? ocodeBNCLiteral : ocodeBCLiteral, skip);
             } else {
                 e.add(load_constant_byte(c, top, p));
                 e.slot(XORWF, f.k + top);
-                e.branch(objBNLiteral, skip);
+                e.branch(ocodeBNLiteral, skip);
             }
         }
         e.slot(MOVF, f.k);
@@ -237,22 +237,22 @@ void cmpw_zext(pcodell_t *p, int n, int is_signed, int is_gt, int w_left, int fo
             e.add(ikz_MOVWF(PRODLsym, 0, 0));
             e.carry(false);
             e.slot(MOVF, f.k + top);
-            e.branch(objBNLiteral, 2 * n + 1);
+            e.branch(ocodeBNLiteral, 2 * n + 1);
             e.reg(MOVF, PRODLsym);
         } else if (form == SWA_BIT_TEST) {
             e.carry(false);
-            e.add(objBTFBSLiteral_idx(f.k + top, 7, 2 * n, p->line, p->file));
+            e.add(ocodeBTFBSLiteral_idx(f.k + top, 7, 2 * n, p->line, p->file));
         } else {
             e.add(ikz_MOVWF(PRODLsym, 0, 0));
             e.carry(false);
-            e.add(objBTFBSLiteral_idx(f.k + top, 7, 2 * n + 1, p->line, p->file));
+            e.add(ocodeBTFBSLiteral_idx(f.k + top, 7, 2 * n + 1, p->line, p->file));
             e.reg(MOVF, PRODLsym);
         }
     } else if (is_signed) {
         // w - frame: a negative frame value is below w (C set).
         e.add(ikz_MOVWF(PRODLsym, 0, 0));
         e.slot(RLCF, f.k + top);
-        e.branch(objBCLiteral, 2 * n + 1);
+        e.branch(ocodeBCLiteral, 2 * n + 1);
         e.slot(MOVF, f.k);
         e.reg(SUBWF, PRODLsym);
         upper_bytes();
@@ -271,14 +271,14 @@ void cmpw_sext(pcodell_t *p, int n, int is_gt, int w_left, int prodh) {
     // The byte in PRODL, its extension (0x00 or 0xFF) in PRODH.
     e.add(ikz_MOVWF(PRODLsym, 0, 0));
     e.add(ikz_CLRF(PRODLsym, 1, 0));
-    e.add(objBTFBCLiteral(PRODLsym, 0, 0, 7, 2, p->line, p->file));
+    e.add(ocodeBTFBCLiteral(PRODLsym, 0, 0, 7, 2, p->line, p->file));
     e.add(ikz_SETF(PRODLsym, 1, 0));
     int sign_byte = prodh ? 1 : 0;
     if (f.q_other) {
         e.reg(RLCF, PRODLsym, sign_byte);
         e.slot(MOVF, f.k + top);
         e.reg(XORWF, PRODLsym, sign_byte);
-        e.branch(objBNLiteral, 2 * n + 1);
+        e.branch(ocodeBNLiteral, 2 * n + 1);
         e.reg(MOVF, PRODLsym);
         e.slot(SUBWF, f.k);
         for (int i = 1; i < n; i++) {
@@ -289,7 +289,7 @@ void cmpw_sext(pcodell_t *p, int n, int is_gt, int w_left, int prodh) {
         e.slot(RLCF, f.k + top);
         e.slot(MOVF, f.k + top);
         e.reg(XORWF, PRODLsym);
-        e.branch(objBNLiteral, 2 * n + 1);
+        e.branch(ocodeBNLiteral, 2 * n + 1);
         e.slot(MOVF, f.k);
         e.reg(SUBWF, PRODLsym);
         for (int i = 1; i < n; i++) {
@@ -327,7 +327,7 @@ void cmpw_marg(pcodell_t *p, int n, int is_signed, int is_gt, int marg_left) {
         e.slot(RLCF, f.k + top);
     e.slot(MOVF, f.k + top);
     e.reg(XORWF, INDF1sym);
-    e.branch(objBNLiteral, 3 * n + (f.q_other ? 0 : 1));  // onto the final pop
+    e.branch(ocodeBNLiteral, 3 * n + (f.q_other ? 0 : 1));  // onto the final pop
     for (int i = 0; i < n; i++) {
         if (i < top)
             pushed_byte(i, top);
@@ -352,7 +352,7 @@ void cmpw_rom_signed(pcodell_t *p, int n, int is_gt, int rom_left) {
         e.reg(RLCF, TABLATsym);
         e.slot(MOVF, f.k + top);
         e.reg(XORWF, TABLATsym);
-        e.branch(objBNLiteral, top + 3 * n + 1);
+        e.branch(ocodeBNLiteral, top + 3 * n + 1);
         tblrd_times(ikz_TBLRDPOSTDEC, top);
         for (int i = 0; i < n; i++) {
             e.add(i < top ? ikz_TBLRDPOSTINC() : ikz_TBLRD());
@@ -365,7 +365,7 @@ void cmpw_rom_signed(pcodell_t *p, int n, int is_gt, int rom_left) {
         tblrd_times(ikz_TBLRDPREINC, top);
         e.reg(MOVF, TABLATsym);
         e.slot(XORWF, f.k + top);
-        e.branch(objBNLiteral, top + 3 * n + 1);
+        e.branch(ocodeBNLiteral, top + 3 * n + 1);
         for (int i = 0; i < n; i++) {
             e.slot(MOVF, f.k + i);
             if (i == 0) tblrd_times(ikz_TBLRDPOSTDEC, top);
@@ -436,11 +436,11 @@ void eqw_marg(pcodell_t *p, int n, int marg_left) {
     if (n == 3) {
         // The first difference leaves, the pop completed on every path.
         sym_record *popped = e.new_label();
-        e.branch(objBNZLiteral, 6);  // onto the final pop, FSR1 one above
+        e.branch(ocodeBNZLiteral, 6);  // onto the final pop, FSR1 one above
         e.reg(MOVF, POSTDEC1sym);
         e.stack(-1);
         e.slot(XORWF, f.k + 1);
-        e.branch_to(objBNZSymbol, popped);  // FSR1 already in place
+        e.branch_to(ocodeBNZSymbol, popped);  // FSR1 already in place
         e.reg(MOVF, POSTINC1sym);
         e.stack(+1);
         e.slot(XORWF, f.k);
@@ -466,7 +466,7 @@ namespace {
 sym_record *low_byte_equal(emitter &e, const frame_pair &f) {
     sym_record *differ = e.new_label();
     e.slot(XORWF, f.k);
-    e.branch_to(objBNZSymbol, differ);
+    e.branch_to(ocodeBNZSymbol, differ);
     return differ;
 }
 
@@ -479,12 +479,12 @@ void eqw_sext(pcodell_t *p, int n, int w_left) {
     // The low bytes agree, so the frame byte's bit 7 is W's sign: the
     // extension byte from it into PRODH.
     e.add(ikz_CLRF(PRODLsym, 1, 0));
-    e.add(objBTFBCLiteral_idx(f.k, 7, 2, p->line, p->file));
+    e.add(ocodeBTFBCLiteral_idx(f.k, 7, 2, p->line, p->file));
     e.add(ikz_SETF(PRODLsym, 1, 0));
     for (int i = 1; i < n; i++) {
         e.reg(MOVF, PRODLsym, 1);
         e.slot(XORWF, f.k + i);
-        if (i < n - 1) e.branch_to(objBNZSymbol, differ);
+        if (i < n - 1) e.branch_to(ocodeBNZSymbol, differ);
     }
     e.place(differ);
     e.finish();

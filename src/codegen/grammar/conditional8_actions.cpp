@@ -41,7 +41,7 @@ ocode_t *operands_code(const operand8 &left, const operand8 &right) {
 ocode_t *reach(const operand8 &o, const pcodell_t *p) {
     switch (o.kind) {
     case OPND_RAM16: return okzBanksel(o.rec->sym, o.rec->offset, p->line, p->file);
-    case OPND_TBLPTR: return objInst(ikz_TBLRD(), p->line, p->file);
+    case OPND_TBLPTR: return ocodeInst(ikz_TBLRD(), p->line, p->file);
     case OPND_MARG: return call_pop_argframe(1, p->line, p->file);
     default: return nullptr;
     }
@@ -124,9 +124,9 @@ void cmp8s(pcodell_t *p, int is_gt, int left, int right, int flags) {
         e.add(reach(other, p));
         e.add(ikz_MOVWF(INDF1sym, 0, 0));
         e.add(on(XORWF, other, TO_W));
-        e.branch(objBNNLiteral, 3);  // equal signs: subtract
+        e.branch(ocodeBNNLiteral, 3);  // equal signs: subtract
         e.add(on(RLCF, s, TO_W));    // the signs differ: S's sign answers
-        e.branch(objBranchLiteral, 3);
+        e.branch(ocodeBranchLiteral, 3);
     } else {
         bool late = flags & CMP_TBLRD_LATE;
         if (!late) e.add(objAppend(reach(l, p), reach(r, p)));
@@ -135,7 +135,7 @@ void cmp8s(pcodell_t *p, int is_gt, int left, int right, int flags) {
         const operand8 &first = flags & CMP_W_MINUEND ? m : s, &second = flags & CMP_W_MINUEND ? s : m;
         e.add(on(MOVF, first, TO_W));
         e.add(on(XORWF, second, TO_W));
-        e.branch(objBNLiteral, 3);  // the signs differ: C answers
+        e.branch(ocodeBNLiteral, 3);  // the signs differ: C answers
     }
     e.add(on(MOVF, s, TO_W));
     e.add(on(SUBWF, m, TO_W));
@@ -157,11 +157,11 @@ void cmp8s_const(pcodell_t *p, int is_gt, int const_left) {
             e.add(ikz_opWF(RLCF, WREGsym, 0, TO_W, 0));
             e.add(movlw(c, p));
             e.add(on(XORWF, x, TO_W));
-            e.branch(objBNLiteral, 3);
+            e.branch(ocodeBNLiteral, 3);
         } else {
             e.add(negative ? ikz_BSF(STATUSsym, 0, STATUS_C_BIT) : ikz_BCF(STATUSsym, 0, STATUS_C_BIT));
             e.add(on(MOVF, x, TO_W));
-            e.branch(negative ? objBNNLiteral : objBNLiteral, 3);
+            e.branch(negative ? ocodeBNNLiteral : ocodeBNLiteral, 3);
         }
         e.add(movlw(c, p));
         e.add(on(SUBWF, x, TO_W));
@@ -171,9 +171,9 @@ void cmp8s_const(pcodell_t *p, int is_gt, int const_left) {
         if (address) {
             e.add(movlw(c, p));
             e.add(on(XORWF, x, TO_W));
-            e.branch(objBNLiteral, 3);
+            e.branch(ocodeBNLiteral, 3);
         } else {
-            e.branch(negative ? objBNCLiteral : objBCLiteral, 3);
+            e.branch(negative ? ocodeBNCLiteral : ocodeBCLiteral, 3);
         }
         e.add(on(MOVF, x, TO_W));
         e.add(sublw(c, p));
@@ -201,7 +201,7 @@ void cmp8s_positive(pcodell_t *p, int const_left) {
     operand8 x = leaf(OPND_STK, 0);
     emitter e = one_leaf(p);
     e.add(on(RLCF, x, TO_W));
-    e.branch(objBCLiteral, 3);  // negative: C set, false
+    e.branch(ocodeBCLiteral, 3);  // negative: C set, false
     e.add(on(MOVF, x, TO_W));
     e.add(ikz_SUBLW(0));
     e.finish();
@@ -292,7 +292,7 @@ void cond_expr(pcodell_t *p, int cond) {
     join_around(branch_on_flag(flag_opposite(cond), p->data.expr.cond.else_label, p->line, p->file));
 }
 
-void cond_arms(pcodell_t *p) { join_around(objBranchSymbol(p->data.expr.cond.end_label, p->line, p->file)); }
+void cond_arms(pcodell_t *p) { join_around(ocodeBranchSymbol(p->data.expr.cond.end_label, p->line, p->file)); }
 
 void cond_dest_to_arms(pcodell_t *) { copy_location(leaf_rec(1), result_rec()); }
 

@@ -22,15 +22,29 @@ sym_record *core_register(int reg) {
     case REG_PRODL: return PRODLsym;
     case REG_TABLAT: return TABLATsym;
     case REG_RETVAL: return RETVALsym;
+    case REG_AARGB0: return AARGB0sym;
+    case REG_AARGB1: return AARGB1sym;
+    case REG_AARGB2: return AARGB2sym;
+    case REG_AARGB3: return AARGB3sym;
+    case REG_AARGB5: return AARGB5sym;
+    case REG_AARGB7: return AARGB7sym;
+    case REG_BARGB0: return BARGB0sym;
+    case REG_BARGB1: return BARGB1sym;
+    case REG_BARGB2: return BARGB2sym;
+    case REG_BARGB3: return BARGB3sym;
+    case REG_REMB0: return REMB0sym;
+    case REG_REMB1: return REMB1sym;
+    case REG_REMB2: return REMB2sym;
+    case REG_REMB3: return REMB3sym;
     default: KZ_ASSERT(0 && "special register"); return nullptr;
     }
 }
 
 // ---- statements, framing, if-else, labels, sequencing ----
 
-void function_begin(pcodell_t *p) { result_rec()->ilist = objBeginFunct(p->data.funct.sym, p->line, p->file); }
+void function_begin(pcodell_t *p) { result_rec()->ilist = ocodeBFunct(p->data.funct.sym, p->line, p->file); }
 
-void function_end(pcodell_t *p) { result_rec()->ilist = objEndFunct(p->data.funct.sym, p->line, p->file); }
+void function_end(pcodell_t *p) { result_rec()->ilist = ocodeEFunct(p->data.funct.sym, p->line, p->file); }
 
 void inline_assembly(pcodell_t *p) { result_rec()->ilist = objInlineAssembly(p->data.asm_.hinst); }
 
@@ -48,10 +62,10 @@ void if_else(pcodell_t *p, int else_branch) {
     sym_record *else_label = p->data.expr.cond.else_label;
     ocode_t *branch = nullptr;
     switch (else_branch) {
-    case OC_BNC: branch = objBNCSymbol(else_label, p->line, p->file); break;
-    case OC_BC: branch = objBCSymbol(else_label, p->line, p->file); break;
-    case OC_BNZ: branch = objBNZSymbol(else_label, p->line, p->file); break;
-    case OC_BZ: branch = objBZSymbol(else_label, p->line, p->file); break;
+    case OC_BNC: branch = ocodeBNCSymbol(else_label, p->line, p->file); break;
+    case OC_BC: branch = ocodeBCSymbol(else_label, p->line, p->file); break;
+    case OC_BNZ: branch = ocodeBNZSymbol(else_label, p->line, p->file); break;
+    case OC_BZ: branch = ocodeBZSymbol(else_label, p->line, p->file); break;
     default: KZ_ASSERT(0 && "branch to the else label"); break;
     }
     ocode_t *list = objAppend(leaf_rec(0)->ilist, branch);
@@ -60,12 +74,12 @@ void if_else(pcodell_t *p, int else_branch) {
 }
 
 void if_else_arms(pcodell_t *p) {
-    ocode_t *list = objAppend(leaf_rec(0)->ilist, objBranchSymbol(p->data.expr.cond.end_label, p->line, p->file));
+    ocode_t *list = objAppend(leaf_rec(0)->ilist, ocodeBranchSymbol(p->data.expr.cond.end_label, p->line, p->file));
     list = objAppend(list, leaf_rec(1)->ilist);
     result_rec()->ilist = objAppend(list, leaf_rec(2)->ilist);
 }
 
-void label_definition(pcodell_t *p) { result_rec()->ilist = objLabel(p->data.label.sym, p->line, p->file); }
+void label_definition(pcodell_t *p) { result_rec()->ilist = ocodeLabel(p->data.label.sym, p->line, p->file); }
 
 void sequence(pcodell_t *, int keep) {
     attrib_record *r = result_rec();
@@ -73,6 +87,7 @@ void sequence(pcodell_t *, int keep) {
     r->ilist = objAppend(leaf_rec(0)->ilist, value->ilist);
     if (keep & KEEP_SYM) r->sym = value->sym;
     if (keep & KEEP_OFFSET) r->offset = value->offset;
+    if (keep & ZERO_OFFSET) r->offset = 0;
     if (keep & KEEP_SIZE) r->size = value->size;
     if (keep & KEEP_ICNST) r->icnst = value->icnst;
     if (keep & KEEP_GCNST) r->gcnst = value->gcnst;
@@ -148,7 +163,7 @@ void w_of_gcnst(pcodell_t *p) {
 void wregze_of_constant(pcodell_t *p) {
     uint32_t word = p->data.expr.cnst.value.value.int16;
     KZ_ASSERT((word & 0xFF00) == 0);
-    result_rec()->ilist = objInst(ikz_MOVLW(static_cast<int32_t>(word)), p->line, p->file);
+    result_rec()->ilist = ocodeInst(ikz_MOVLW(static_cast<int32_t>(word)), p->line, p->file);
 }
 
 void store_float(pcodell_t *p, int where) {

@@ -25,10 +25,33 @@ struct sym_record;
 enum { LOC_ACCESS = 0, LOC_BANKED = 1, LOC_STACK = 2, LOC_FSR0 = 3, LOC_TBLPTR = 4 };
 
 // The fields of a value that sequencing passes on beside its code.
-enum { KEEP_SYM = 1, KEEP_OFFSET = 2, KEEP_SIZE = 4, KEEP_ICNST = 8, KEEP_GCNST = 16 };
+// ZERO_OFFSET: the value is a frame operand at offset 0, whose offset is 0
+// whatever the leaf's record holds.
+enum { KEEP_SYM = 1, KEEP_OFFSET = 2, KEEP_SIZE = 4, KEEP_ICNST = 8, KEEP_GCNST = 16, ZERO_OFFSET = 32 };
 
 // The special registers a value may be held in.
-enum { REG_PRODL = 0, REG_TABLAT = 1, REG_RETVAL = 2 };
+// The REG_AARGB.. to REG_REMB.. bytes are the traditional build's
+// math-library operands: a value of n bytes lies at its base byte and the
+// n-1 bytes above it.
+enum {
+    REG_PRODL = 0,
+    REG_TABLAT = 1,
+    REG_RETVAL = 2,
+    REG_AARGB0,
+    REG_AARGB1,
+    REG_AARGB2,
+    REG_AARGB3,
+    REG_AARGB5,
+    REG_AARGB7,
+    REG_BARGB0,
+    REG_BARGB1,
+    REG_BARGB2,
+    REG_BARGB3,
+    REG_REMB0,
+    REG_REMB1,
+    REG_REMB2,
+    REG_REMB3,
+};
 
 // What the high byte of a 16-bit value whose low byte is in W is.
 enum { W_ONLY = 0, W_HIGH_CARRY = 1, W_HIGH_ZERO = 2 };

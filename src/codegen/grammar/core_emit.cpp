@@ -27,7 +27,7 @@ intptr_t gcnst_word(const attrib_record *record) {
 }
 
 ocode_t *load_w_byte(const location &src, int32_t i, const pcodell_t *p) {
-    if (src.where == LOC_STACK) return objInst(ikz_opWF_idx(MOVF, src.offset + i, 0), p->line, p->file);
+    if (src.where == LOC_STACK) return ocodeInst(ikz_opWF_idx(MOVF, src.offset + i, 0), p->line, p->file);
     return okzLoadW(src.sym, src.offset + i, src.where == LOC_BANKED, p->line, p->file);
 }
 

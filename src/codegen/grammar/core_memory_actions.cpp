@@ -193,7 +193,7 @@ void return_value(pcodell_t *p, int load) {
     ocode_t *list = v->ilist;
     if (load == RETURN_PRODL_IN_W) list = objAppend(list, okzLoadW(PRODLsym, 0, 0, p->line, p->file));
     if (load == RETURN_ICNST_IN_W) list = add(list, ikz_MOVLW(v->icnst), p);
-    result_rec()->ilist = objAppend(list, objBranchSymbol(p->data.jmp.label, p->line, p->file));
+    result_rec()->ilist = objAppend(list, ocodeBranchSymbol(p->data.jmp.label, p->line, p->file));
 }
 
 void return_constant(pcodell_t *p, int n) {
@@ -201,7 +201,7 @@ void return_constant(pcodell_t *p, int n) {
     location dst = n == 2 ? location{LOC_ACCESS, PRODLsym, 0} : location{LOC_BANKED, RETVALsym, 0};
     ocode_t *list = store_constant_bytes(nullptr, dst, n, INT_CONST,
                                          static_cast<int32_t>(p->left->data.expr.cnst.value.value.int32), 0, p);
-    result_rec()->ilist = objAppend(list, objBranchSymbol(p->data.jmp.label, p->line, p->file));
+    result_rec()->ilist = objAppend(list, ocodeBranchSymbol(p->data.jmp.label, p->line, p->file));
 }
 
 void return_aggregate_temp(pcodell_t *p) {
@@ -222,7 +222,7 @@ void return_aggregate(pcodell_t *p) {
     for (int32_t rest = m - 1; rest > 0; rest -= 63) list = add(list, ikz_ADDFSR(0, rest < 64 ? rest : 63), p);
     for (int32_t i = s - 1; i >= 1; i--) list = objAppend(list, okzMovFFX(1, v->sym, v->offset + i, POSTDEC0sym, 0, p->line, p->file));
     if (s > 0) list = objAppend(list, okzMovFFX(1, v->sym, v->offset, INDF0sym, 0, p->line, p->file));
-    result_rec()->ilist = objAppend(list, objBranchSymbol(p->data.jmp.label, p->line, p->file));
+    result_rec()->ilist = objAppend(list, ocodeBranchSymbol(p->data.jmp.label, p->line, p->file));
 }
 
 }  // namespace kz

@@ -27,7 +27,7 @@ void gen_init() { genInitSymbols(); }
 static ocode_t *reduce_statement(pcodell_t *tree) {
     _label(tree);
     sReduce(tree, GOAL_STMT);
-    return s_attrib_stack[0].ilist;
+    return attrib_stack[0].ilist;
 }
 
 // The code of the entry's statement; the tree and its matcher records are

@@ -15,7 +15,7 @@ namespace kz {
 namespace {
 
 ocode_t *add(ocode_t *list, inst_t *ins, const pcodell_t *p) {
-  return objAppend(list, objInst(ins, p->line, p->file));
+  return objAppend(list, ocodeInst(ins, p->line, p->file));
 }
 
 // A fragment that reads through POSTDEC1, recorded -1, appended to list.
@@ -43,7 +43,7 @@ ocode_t *store_result_byte(ocode_t *list, sym_record *src, int where,
     f = movff(src, 0, sym, off + i, p);
     break;
   case LOC_STACK:
-    f = objInst(ikz_opWF(MOVF, src, 0, 0, 0), p->line, p->file);
+    f = ocodeInst(ikz_opWF(MOVF, src, 0, 0, 0), p->line, p->file);
     list = record ? popped(list, f) : objAppend(list, f);
     return add(list, ikz_MOVWF_idx((off + i) & 0xFF), p);
   case LOC_FSR0:
@@ -67,7 +67,7 @@ ocode_t *pop_result(ocode_t *list, int where, sym_record *sym, int32_t off,
     list = objAppend(list, call_pop_argframe(1, p->line, p->file));
   } else {
     list = popped(
-        list, objInst(ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0), p->line, p->file));
+        list, ocodeInst(ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0), p->line, p->file));
     for (int i = n - 1; i >= 1; i--)
       list = store_result_byte(list, POSTDEC1sym, where, sym, off, i, p);
   }
@@ -82,7 +82,7 @@ ocode_t *call_routine(ocode_t *list, sym_record *routine, const pcodell_t *p) {
 
 // W pushed: MOVWF POSTINC1, recorded +1.
 ocode_t *push_w(ocode_t *list, const pcodell_t *p) {
-  return pushed(list, objInst(ikz_MOVWF(POSTINC1sym, 0, 0), p->line, p->file));
+  return pushed(list, ocodeInst(ikz_MOVWF(POSTINC1sym, 0, 0), p->line, p->file));
 }
 
 // The ARG_* push form of an lvalue place.
@@ -199,7 +199,7 @@ void mlib_bitfield_compound(pcodell_t *p, int where, int is_signed,
   if (is_signed) {
     // The top bit of the field clear: the sign extension is skipped.
     list = objAppend(
-        list, objBTFBCLiteral(WREGsym, 0, 0, width - 1, 2, p->line, p->file));
+        list, ocodeBTFBCLiteral(WREGsym, 0, 0, width - 1, 2, p->line, p->file));
     list = add(list, ikz_IORLW(~m & 0xFF), p);
   }
   list = push_w(list, p);

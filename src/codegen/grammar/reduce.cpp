@@ -17,8 +17,8 @@ namespace kz {
 
 static attrib_record s_initial_stack[sATTRIBSTACKSIZE];
 static long s_attrib_capacity = sATTRIBSTACKSIZE;
-attrib_record *s_attrib_stack = s_initial_stack;
-attrib_record *s_attrib_stack_tos = s_attrib_stack;
+attrib_record *attrib_stack = s_initial_stack;
+attrib_record *attrib_stack_tos = attrib_stack;
 
 // Makes room for records up to index last; the stack doubles and moves, and
 // the top keeps its index. Only exhausted memory stops it.
@@ -26,14 +26,14 @@ static void reserve_records(long last) {
     if (last < s_attrib_capacity) return;
     long capacity = s_attrib_capacity;
     while (capacity <= last) capacity *= 2;
-    long top = s_attrib_stack_tos - s_attrib_stack;
+    long top = attrib_stack_tos - attrib_stack;
     auto *grown = static_cast<attrib_record *>(calloc(static_cast<size_t>(capacity), sizeof(attrib_record)));
     KZ_ASSERT(grown != nullptr);
-    std::copy(s_attrib_stack, s_attrib_stack + s_attrib_capacity, grown);
-    if (s_attrib_stack != s_initial_stack) free(s_attrib_stack);
-    s_attrib_stack = grown;
+    std::copy(attrib_stack, attrib_stack + s_attrib_capacity, grown);
+    if (attrib_stack != s_initial_stack) free(attrib_stack);
+    attrib_stack = grown;
     s_attrib_capacity = capacity;
-    s_attrib_stack_tos = s_attrib_stack + top;
+    attrib_stack_tos = attrib_stack + top;
 }
 
 // Nesting of reductions, for the indentation of the -x trace.
@@ -73,9 +73,9 @@ void sReduce(pcodell_t *node, int goal) {
     // The rule's own leaf records must lie on the stack before any of its
     // actions may write them. The stack may move while a leaf is reduced:
     // the rule's place on it is kept as an index.
-    long k = s_attrib_stack_tos - s_attrib_stack + 1;
+    long k = attrib_stack_tos - attrib_stack + 1;
     reserve_records(k + (leaves ? leaves - 1 : 0));
-    s_attrib_stack_tos = s_attrib_stack + k;
+    attrib_stack_tos = attrib_stack + k;
     level++;
 
     pcodell_t *kids[3] = {nullptr, nullptr, nullptr};
@@ -84,25 +84,37 @@ void sReduce(pcodell_t *node, int goal) {
     _action_0(rule, node);
     if (leaves > 0) {
         sReduce(kids[0], nts[0]);
-        s_attrib_stack_tos = s_attrib_stack + k;
+        attrib_stack_tos = attrib_stack + k;
         _action_1(rule, node);
-        s_attrib_stack_tos = s_attrib_stack + k + 1;
+        attrib_stack_tos = attrib_stack + k + 1;
         for (int i = 1; i < leaves; i++) sReduce(kids[i], nts[i]);
-        s_attrib_stack_tos -= leaves;
+        attrib_stack_tos -= leaves;
     }
-    KZ_ASSERT(s_attrib_stack_tos > s_attrib_stack);
+    KZ_ASSERT(attrib_stack_tos > attrib_stack);
     _action_2(rule, node);
 
-    attrib_record *result = s_attrib_stack_tos - 1;
-    bool outermost = result == s_attrib_stack;
+    attrib_record *result = attrib_stack_tos - 1;
+    bool outermost = result == attrib_stack;
     if (goal == GOAL_STMT && outermost && !starts_with_inline_asm(result->ilist))
         result->ilist = tmp_save_and_restore(result->ilist);
-    for (ocode_t *c = result->ilist; c; c = c->next)
-        if (c->rule == 0) c->rule = rule;
+    for (ocode_t *c = result->ilist; c; c = c->next) {
+        if (c->rule != 0) continue;
+        c->rule = rule;
+#if !KZ_EXTENDED_MODE
+        // A shared rule whose extended action reaches for the extended mode
+        // would leave an instruction that this device cannot run (or that
+        // means another byte here): stop rather than emit it.
+        if (c->type == OC_INST && c->data.inst.ins && inst_is_extended_only(c->data.inst.ins)) {
+            fprintf(stderr, "rule %d (%s) emits the extended instruction '%s'\n", rule, _string[rule],
+                    inst_print(c->data.inst.ins));
+            _assert("the traditional build emits no extended instruction", __FILE__, __LINE__);
+        }
+#endif
+    }
     level--;
     if (outermost) {
         if (goal == GOAL_STMT) tmp_clear();
-        s_attrib_stack_tos = s_attrib_stack;
+        attrib_stack_tos = attrib_stack;
     }
 }
 
@@ -114,11 +126,11 @@ void sAllocTempStorage(attrib_record *record, int n) {
 void reduce_reset_for_tests() {
     // A test's records must not reach the next test: one whose rules set no
     // code list would otherwise read the freed list of the one before.
-    if (s_attrib_stack != s_initial_stack) free(s_attrib_stack);
-    s_attrib_stack = s_initial_stack;
+    if (attrib_stack != s_initial_stack) free(attrib_stack);
+    attrib_stack = s_initial_stack;
     s_attrib_capacity = sATTRIBSTACKSIZE;
     for (attrib_record &record : s_initial_stack) record = attrib_record{};
-    s_attrib_stack_tos = s_attrib_stack;
+    attrib_stack_tos = attrib_stack;
     level = 1;
     s_action_tables[0] = _action_0_tbl;
     s_action_tables[1] = _action_1_tbl;

@@ -161,8 +161,8 @@ struct builder {
                                            SUBWFB, SUBFWB, INCF, DECF, RLCF, COMF};
         static const int lo[] = {ADDWF, ANDWF, IORWF, XORWF}, hi[] = {ADDWFC, ANDWF, IORWF, XORWF};
         using literal_branch = ocode_t *(*)(int32_t, long, const char *);
-        static const literal_branch branches[] = {objBNLiteral, objBNNLiteral, objBCLiteral,
-                                                  objBNCLiteral, objBZLiteral, objBNZLiteral};
+        static const literal_branch branches[] = {ocodeBNLiteral, ocodeBNNLiteral, ocodeBCLiteral,
+                                                  ocodeBNCLiteral, ocodeBZLiteral, ocodeBNZLiteral};
         long line = p->line;
         const char *fn = p->file;
         switch (st.code) {
@@ -214,11 +214,11 @@ struct builder {
                 int32_t n = skip ? 2 : st.distance;
                 bool clear = st.code == op::BTFSC || st.code == op::BTFBC;
                 if (f.slot)
-                    add(clear ? objBTFBCLiteral_idx(f.off, st.value, n, line, fn)
-                              : objBTFBSLiteral_idx(f.off, st.value, n, line, fn));
+                    add(clear ? ocodeBTFBCLiteral_idx(f.off, st.value, n, line, fn)
+                              : ocodeBTFBSLiteral_idx(f.off, st.value, n, line, fn));
                 else
-                    add(clear ? objBTFBCLiteral(f.sym, f.off, f.banked, st.value, n, line, fn)
-                              : objBTFBSLiteral(f.sym, f.off, f.banked, st.value, n, line, fn));
+                    add(clear ? ocodeBTFBCLiteral(f.sym, f.off, f.banked, st.value, n, line, fn)
+                              : ocodeBTFBSLiteral(f.sym, f.off, f.banked, st.value, n, line, fn));
                 break;
             }
             case op::BN: case op::BNN: case op::BC: case op::BNC: case op::BZ: case op::BNZ:
@@ -235,9 +235,9 @@ struct builder {
             case op::TBLRD_PREINC: add(ikz_TBLRDPREINC()); break;
             case op::TBLWT_POSTINC: add(ikz_TBLWTPOSTINC()); break;
             case op::TBLWT_POSTDEC: add(ikz_TBLWTPOSTDEC()); break;
-            case op::BNC2: add(objBNCLiteral(2, line, fn)); break;
+            case op::BNC2: add(ocodeBNCLiteral(2, line, fn)); break;
             // Skips the next instruction when STATUS C (bit 0) is set.
-            case op::SKIPC: add(objBTFBSLiteral(STATUSsym, 0, 0, 0, 2, line, fn)); break;
+            case op::SKIPC: add(ocodeBTFBSLiteral(STATUSsym, 0, 0, 0, 2, line, fn)); break;
             case op::SUBFSR: add(ikz_SUBFSR(st.distance, st.value)); break;
             case op::MOVFF: {
                 file from = resolve(st.f), to = resolve(st.g);

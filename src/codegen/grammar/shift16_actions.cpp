@@ -538,13 +538,13 @@ void com16(pcodell_t *p, int dplace, int splace) {
         if (splace == SH_SEXT_W) {
             // The high byte is 0xFF for a byte with bit 7 clear, else 0.
             e.clrf(d.at(1));
-            e.add(objBTFBSLiteral(WREGsym, 0, 0, 7, 2, p->line, p->file));
+            e.add(ocodeBTFBSLiteral(WREGsym, 0, 0, 7, 2, p->line, p->file));
             e.setf(d.at(1));
         } else {
             e.setf(d.at(1));
             if (splace == SH_WREGC) {
                 // A carry makes the high byte 1, its complement 0xFE.
-                e.add(objBTFBCLiteral(STATUSsym, 0, 0, 0, 2, p->line, p->file));
+                e.add(ocodeBTFBCLiteral(STATUSsym, 0, 0, 0, 2, p->line, p->file));
                 e.bcf(d.at(1), 0);
             }
         }

@@ -242,7 +242,7 @@ void sh8_bitfield(pcodell_t *p, int left, int where, int cplace) {
     fbyte b = s_byte(f, where);
     auto sign_extend = [&]() {
         if (!is_signed) return;
-        e.add(objBTFBCLiteral(WREGsym, 0, 0, width - 1, 2, p->line, p->file));
+        e.add(ocodeBTFBCLiteral(WREGsym, 0, 0, width - 1, 2, p->line, p->file));
         e.literal(IORLW, ~mask);
     };
     // The field's old value at bit 0 of W, sign-extended.

@@ -99,13 +99,13 @@ void sh_emit::branch(int kind, int32_t n) {
     long line = p->line;
     const char *file = p->file;
     switch (kind) {
-    case SH_BRA: add(objBranchLiteral(n, line, file)); return;
-    case SH_BZ: add(objBZLiteral(n, line, file)); return;
-    case SH_BNZ: add(objBNZLiteral(n, line, file)); return;
-    case SH_BNN: add(objBNNLiteral(n, line, file)); return;
-    case SH_BNC: add(objBNCLiteral(n, line, file)); return;
-    case SH_BC: add(objBCLiteral(n, line, file)); return;
-    case SH_BN: add(objBNLiteral(n, line, file)); return;
+    case SH_BRA: add(ocodeBranchLiteral(n, line, file)); return;
+    case SH_BZ: add(ocodeBZLiteral(n, line, file)); return;
+    case SH_BNZ: add(ocodeBNZLiteral(n, line, file)); return;
+    case SH_BNN: add(ocodeBNNLiteral(n, line, file)); return;
+    case SH_BNC: add(ocodeBNCLiteral(n, line, file)); return;
+    case SH_BC: add(ocodeBCLiteral(n, line, file)); return;
+    case SH_BN: add(ocodeBNLiteral(n, line, file)); return;
     }
     KZ_ASSERT(!"a branch of the shifts");
 }

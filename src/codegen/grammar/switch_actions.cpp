@@ -25,12 +25,12 @@ void switch8(pcodell_t *p, int z_from_w) {
         uint8_t value = static_cast<uint8_t>(c->value);
         uint8_t x = value ^ prev;
         if (x != 0 || (first && !z_from_w)) list = objAppendInst(list, ikz_XORLW(x), p->line, p->file);
-        list = objAppend(list, objBZSymbol(c->label, p->line, p->file));
+        list = objAppend(list, ocodeBZSymbol(c->label, p->line, p->file));
         prev = value;
         first = false;
     }
     sym_record *otherwise = context->default_label ? context->default_label : context->exit_label;
-    result_rec()->ilist = objAppend(list, objBranchSymbol(otherwise, p->line, p->file));
+    result_rec()->ilist = objAppend(list, ocodeBranchSymbol(otherwise, p->line, p->file));
 }
 
 void switch_wide(pcodell_t *p, int n, int where) {

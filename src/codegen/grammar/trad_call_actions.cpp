@@ -10,7 +10,7 @@
 #include "codegen/grammar/core_emit.h"
 #include "codegen/grammar/reduce.h"
 #include "common/assert.h"
-#include "compiler/options.h"
+#include "options/options.h"
 #include "translate/pcodell.h"
 
 namespace kz {
@@ -41,7 +41,7 @@ ocode_t *push_frame_bytes(ocode_t *list, int32_t off, int n, const pcodell_t *p)
 }
 
 ocode_t *branch_to_epilogue(ocode_t *list, const pcodell_t *p) {
-    return objAppend(list, objBranchSymbol(p->data.jmp.label, p->line, p->file));
+    return objAppend(list, ocodeBranchSymbol(p->data.jmp.label, p->line, p->file));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ protected:
 
     // The code of leaf i in the listings: a label named K1, K2 or K3, which
     // shows where the leaf's code stands in the rule's code.
-    ocode_t *leaf_code(int i) { return objLabel(marker[i], 7, "u.c"); }
+    ocode_t *leaf_code(int i) { return ocodeLabel(marker[i], 7, "u.c"); }
 
     // A leaf reduced to a location (sym null for a frame slot at offset k)
     // with its marker code.
@@ -92,16 +92,16 @@ protected:
     // result record afterwards.
     attrib_record run(int rule, pcodell_t *p, const attrib_record &result, std::vector<leaf_reduction> leaves) {
         reduce_reset_for_tests();
-        s_attrib_stack[0] = result;
-        s_attrib_stack_tos = &s_attrib_stack[1];
-        for (size_t i = 0; i < leaves.size(); i++) s_attrib_stack[1 + i] = attrib_record{};
+        attrib_stack[0] = result;
+        attrib_stack_tos = &attrib_stack[1];
+        for (size_t i = 0; i < leaves.size(); i++) attrib_stack[1 + i] = attrib_record{};
         if (_action_0_tbl[rule]) _action_0_tbl[rule](p);
         for (size_t i = 0; i < leaves.size(); i++) {
-            leaves[i](&s_attrib_stack[1 + i]);
+            leaves[i](&attrib_stack[1 + i]);
             if (i == 0 && _action_1_tbl[rule]) _action_1_tbl[rule](p);
         }
         _action_2_tbl[rule](p);
-        attrib_record out = s_attrib_stack[0];
+        attrib_record out = attrib_stack[0];
         reduce_reset_for_tests();
         return out;
     }
@@ -179,20 +179,20 @@ protected:
     // reduction, leaves the leaves' records, left to right.
     static lines sequence_listing(int rule, pcodell_t *p, const attrib_record &result,
                                   const std::vector<attrib_record> &leaves) {
-        s_attrib_stack[0] = result;
+        attrib_stack[0] = result;
         for (size_t i = 0; i < leaves.size(); i++) {
-            s_attrib_stack[1 + i] = leaves[i];
-            s_attrib_stack[1 + i].ilist = objInst(ikz_MOVLW(0xA0 + static_cast<int>(i)), 1, "t.c");
+            attrib_stack[1 + i] = leaves[i];
+            attrib_stack[1 + i].ilist = ocodeInst(ikz_MOVLW(0xA0 + static_cast<int>(i)), 1, "t.c");
         }
-        s_attrib_stack_tos = &s_attrib_stack[1];
+        attrib_stack_tos = &attrib_stack[1];
         if (_action_0_tbl[rule]) _action_0_tbl[rule](p);
         _action_2_tbl[rule](p);
-        s_attrib_stack_tos = &s_attrib_stack[0];
-        lines text = with_label_names(listing(s_attrib_stack[0].ilist));
+        attrib_stack_tos = &attrib_stack[0];
+        lines text = with_label_names(listing(attrib_stack[0].ilist));
         for (std::string &line : text)
             for (int i = 0; i < 2; i++)
                 if (line == "movlw " + std::to_string(0xA0 + i)) line = "<" + std::to_string(i) + ">";
-        objFree(s_attrib_stack[0].ilist);
+        objFree(attrib_stack[0].ilist);
         return text;
     }
     // A record in a place: sym null for the frame slot at the offset.

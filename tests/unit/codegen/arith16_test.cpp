@@ -143,12 +143,12 @@ protected:
         }
         // The result record and the leaves' records, as the parent and the
         // operands' own rules leave them.
-        s_attrib_stack[0] = attrib_record{};
-        s_attrib_stack[0].sym = dest.sym;
-        s_attrib_stack[0].offset = dest.offset;
+        attrib_stack[0] = attrib_record{};
+        attrib_stack[0].sym = dest.sym;
+        attrib_stack[0].offset = dest.offset;
         for (int i = 0; i < 2; i++) {
             if (s.leaf[i] < 0) continue;
-            attrib_record &r = s_attrib_stack[1 + s.leaf[i]];
+            attrib_record &r = attrib_stack[1 + s.leaf[i]];
             r = attrib_record{};
             char p = s.place[i];
             location l = where(p, i);
@@ -163,20 +163,20 @@ protected:
             if (s.computed[i]) r.sym = nullptr, r.offset = -1;
         }
         pcodell_t *p = tree(s, cop, values);
-        s_attrib_stack_tos = &s_attrib_stack[1];
+        attrib_stack_tos = &attrib_stack[1];
         if (_action_0_tbl[rule]) _action_0_tbl[rule](p);
         if (_action_1_tbl[rule]) _action_1_tbl[rule](p);
         for (int i = 0; i < 2; i++)
             if (s.computed[i]) {
-                const attrib_record &r = s_attrib_stack[1 + s.leaf[i]];
+                const attrib_record &r = attrib_stack[1 + s.leaf[i]];
                 EXPECT_EQ(r.offset, dest.offset) << what << ": the operand is built in the destination";
                 if (s.dest != 'S') {
                     EXPECT_EQ(r.sym, dest.sym) << what;
                 }
             }
         _action_2_tbl[rule](p);
-        s_attrib_stack_tos = &s_attrib_stack[0];
-        ocode_t *code = s_attrib_stack[0].ilist;
+        attrib_stack_tos = &attrib_stack[0];
+        ocode_t *code = attrib_stack[0].ilist;
         // A skip over one instruction on a set bit is the BTFSS that branch
         // resolution makes of it.
         for (ocode_t *n = code; n; n = n->next)
@@ -440,15 +440,15 @@ TEST_F(Arith16, WideRulesHandTheirDestinationToTheOperand) {
                     continue;
                 }
                 ASSERT_NE(action, nullptr) << rule;
-                for (int i = 0; i < 4; i++) s_attrib_stack[i] = attrib_record{};
-                s_attrib_stack[0].sym = x;
-                s_attrib_stack[0].offset = 3;
-                s_attrib_stack[0].size = 5;
-                s_attrib_stack_tos = &s_attrib_stack[1];
+                for (int i = 0; i < 4; i++) attrib_stack[i] = attrib_record{};
+                attrib_stack[0].sym = x;
+                attrib_stack[0].offset = 3;
+                attrib_stack[0].size = 5;
+                attrib_stack_tos = &attrib_stack[1];
                 action(nullptr);
-                s_attrib_stack_tos = &s_attrib_stack[0];
+                attrib_stack_tos = &attrib_stack[0];
                 for (int i = 0; i < 3; i++) {
-                    const attrib_record &r = s_attrib_stack[1 + i];
+                    const attrib_record &r = attrib_stack[1 + i];
                     bool to = i == leaf;
                     EXPECT_EQ(r.sym, to ? x : nullptr) << rule << " leaf " << i;
                     EXPECT_EQ(r.offset, to ? 3 : 0) << rule << " leaf " << i;

@@ -101,12 +101,12 @@ protected:
     // Runs the post-order action of a rule on the records set up at the
     // stack's bottom; the result record is entry 0.
     static attrib_record *run(int rule, pcodell_t *p) {
-        s_attrib_stack_tos = &s_attrib_stack[1];
+        attrib_stack_tos = &attrib_stack[1];
         _action_2_tbl[rule](p);
-        s_attrib_stack_tos = &s_attrib_stack[0];
-        return &s_attrib_stack[0];
+        attrib_stack_tos = &attrib_stack[0];
+        return &attrib_stack[0];
     }
-    static ocode_t *mark(int i) { return objInst(ikz_MOVLW(LEAF_MARK + i), 1, "t.c"); }
+    static ocode_t *mark(int i) { return ocodeInst(ikz_MOVLW(LEAF_MARK + i), 1, "t.c"); }
 
     // The listing of a rule's action on leaves that carry their marks; the
     // marks are shown as <0>, <1>.
@@ -115,10 +115,10 @@ protected:
         std::vector<std::string> leaves;
         pattern_leaves(pat, leaves);
         for (size_t i = 0; i < leaves.size(); i++)
-            fill(&s_attrib_stack[1 + i], place_of(leaves[i]), place_of(leaves[i]) == A8_CONST ? nullptr : mark(i),
+            fill(&attrib_stack[1 + i], place_of(leaves[i]), place_of(leaves[i]) == A8_CONST ? nullptr : mark(i),
                  icnst);
-        s_attrib_stack[0] = attrib_record{};
-        s_attrib_stack[0].sym = d;
+        attrib_stack[0] = attrib_record{};
+        attrib_stack[0].sym = d;
         attrib_record *result = run(rule, tree(pat, cop, c));
         lines text = listing(result->ilist);
         for (std::string &line : text)
@@ -152,15 +152,15 @@ protected:
             int place = place_of(leaves[i]);
             ocode_t *code = nullptr;
             if (place == A8_WREG)
-                code = objInst(ikz_MOVLW(values[i]), 1, "t.c");
+                code = ocodeInst(ikz_MOVLW(values[i]), 1, "t.c");
             else if (place != A8_CONST)
-                code = objInst(ikz_MOVLW(0xEE), 1, "t.c");
+                code = ocodeInst(ikz_MOVLW(0xEE), 1, "t.c");
             leaf_words += words(code);
             // A constant as its type holds it: a signed char sign-extended.
-            fill(&s_attrib_stack[1 + i], place, code, static_cast<int8_t>(values[i]));
+            fill(&attrib_stack[1 + i], place, code, static_cast<int8_t>(values[i]));
         }
-        s_attrib_stack[0] = attrib_record{};
-        s_attrib_stack[0].sym = data.lhs == "rv8ram16" ? e : d;
+        attrib_stack[0] = attrib_record{};
+        attrib_stack[0].sym = data.lhs == "rv8ram16" ? e : d;
         pcodell_t *p = tree(pat, cop, static_cast<uint32_t>(c));
         attrib_record *r = run(rule, p);
         // The rule's own instructions cost what the grammar says (one rule
@@ -307,12 +307,12 @@ TEST_F(Arith8, SequencesByOperandKind) {
 TEST_F(Arith8, ResultRecords) {
     // The Z-flag chain and test rules hand the leaf's record up whole.
     for (int rule = 463; rule <= 466; rule++) {
-        s_attrib_stack[1] = attrib_record{};
-        s_attrib_stack[1].sym = g;
-        s_attrib_stack[1].offset = 5;
-        s_attrib_stack[1].icnst = 9;
-        s_attrib_stack[1].ilist = mark(0);
-        s_attrib_stack[0] = attrib_record{};
+        attrib_stack[1] = attrib_record{};
+        attrib_stack[1].sym = g;
+        attrib_stack[1].offset = 5;
+        attrib_stack[1].icnst = 9;
+        attrib_stack[1].ilist = mark(0);
+        attrib_stack[0] = attrib_record{};
         attrib_record *r = run(rule, tree(rule_pattern(dbg_brg_rule_string(rule)), 0, 0));
         EXPECT_EQ(r->sym, g) << rule;
         EXPECT_EQ(r->offset, 5) << rule;
@@ -331,9 +331,9 @@ TEST_F(Arith8, ResultRecords) {
         pattern pat = rule_pattern(dbg_brg_rule_string(row.rule));
         std::vector<std::string> leaves;
         pattern_leaves(pat, leaves);
-        fill(&s_attrib_stack[1], place_of(leaves[0]), mark(0));
-        s_attrib_stack[0] = attrib_record{};
-        s_attrib_stack[0].sym = d;
+        fill(&attrib_stack[1], place_of(leaves[0]), mark(0));
+        attrib_stack[0] = attrib_record{};
+        attrib_stack[0].sym = d;
         attrib_record *r = run(row.rule, tree(pat, B_ADD, 0));
         EXPECT_EQ(r->sym, row.sym) << row.rule;
         EXPECT_EQ(r->offset, row.offset) << row.rule;
@@ -341,7 +341,7 @@ TEST_F(Arith8, ResultRecords) {
         objFree(r->ilist);
     }
     // The remainder by 1 is the constant 0 and keeps the dividend's code.
-    fill(&s_attrib_stack[1], LOC_FSR0, mark(0));
+    fill(&attrib_stack[1], LOC_FSR0, mark(0));
     attrib_record *r = run(714, tree(rule_pattern(dbg_brg_rule_string(714)), 0, 1));
     EXPECT_EQ(r->icnst, 0);
     EXPECT_EQ(listing(r->ilist), lines{"movlw 160"});

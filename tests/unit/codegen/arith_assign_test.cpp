@@ -187,7 +187,7 @@ protected:
         if (k == K_BANKED) r->sym = h, r->offset = 2;
         if (k == K_SLOT) r->offset = SLOT;
         // A pointer's code clobbers W, so that code in the wrong order shows.
-        if (k == K_FSR0 || k == K_TBLPTR) r->ilist = objInst(ikz_MOVLW(0xEE), 1, "t.c");
+        if (k == K_FSR0 || k == K_TBLPTR) r->ilist = ocodeInst(ikz_MOVLW(0xEE), 1, "t.c");
     }
     // The operand's record; its code leaves a register operand where its
     // kind says, and clobbers W otherwise.
@@ -246,10 +246,10 @@ protected:
     }
 
     static attrib_record *run(int rule, pcodell_t *p) {
-        s_attrib_stack_tos = &s_attrib_stack[1];
+        attrib_stack_tos = &attrib_stack[1];
         _action_2_tbl[rule](p);
-        s_attrib_stack_tos = &s_attrib_stack[0];
-        return &s_attrib_stack[0];
+        attrib_stack_tos = &attrib_stack[0];
+        return &attrib_stack[0];
     }
 
     // One rule on one object value x and operand value y (c for a constant
@@ -258,11 +258,11 @@ protected:
         operation o = operation_of(pat.name);
         kind ok = object_kind(pat.kids[0]), yk = operand_kind(pat.kids[1]);
         int n = o.bytes;
-        fill_object(&s_attrib_stack[1], ok);
-        if (yk != K_TERMINAL) fill_operand(&s_attrib_stack[2], yk, y);
-        s_attrib_stack[0] = attrib_record{};
+        fill_object(&attrib_stack[1], ok);
+        if (yk != K_TERMINAL) fill_operand(&attrib_stack[2], yk, y);
+        attrib_stack[0] = attrib_record{};
         bool to_near = lhs == "rv24ram8" || lhs == "rv32ram8";
-        s_attrib_stack[0].sym = to_near ? ee : dd;
+        attrib_stack[0].sym = to_near ? ee : dd;
         pcodell_t *p = pcodell_create(pat.code, grammar_test::cnst(I_CNST8, 0), grammar_test::cnst(I_CNST32, y), 1, "t.c");
         p->data.expr.cop = cop;
         attrib_record *r = run(rule, p);
@@ -368,12 +368,12 @@ TEST_F(ArithAssign, FieldsComputeWhatCDefines) {
             for (const geometry &f : geometries)
                 for (uint32_t byte : bytes)
                     for (uint32_t y : edges(1)) {
-                        attrib_record *x = &s_attrib_stack[1];
+                        attrib_record *x = &attrib_stack[1];
                         fill_object(x, program_memory ? K_TBLPTR : K_FSR0);
                         x->bit_offset = f.offset;
                         x->bit_size = f.width;
                         x->bit_signed = f.is_signed;
-                        fill_operand(&s_attrib_stack[2], yk, y);
+                        fill_operand(&attrib_stack[2], yk, y);
                         pcodell_t *p = pcodell_create(pat.code, nullptr, nullptr, 1, "t.c");
                         p->data.expr.cop = cop;
                         attrib_record *r = run(rule, p);
@@ -420,7 +420,7 @@ TEST_F(ArithAssign, FieldsComputeWhatCDefines) {
                 if (o.what == "SUB" && !(c & 1)) continue;
                 for (uint32_t byte : bytes)
                     for (int bit : {0, 5, 7}) {
-                        attrib_record *x = &s_attrib_stack[1];
+                        attrib_record *x = &attrib_stack[1];
                         fill_object(x, ok);
                         x->bit_offset = bit;
                         x->bit_size = 1;
@@ -470,7 +470,7 @@ protected:
     lines listing_of(const listing_case &row, bool signed_field = false) {
         pattern pat = rule_pattern(dbg_brg_rule_string(row.rule));
         kind ok = object_kind(pat.kids[0]), yk = operand_kind(pat.kids[1]);
-        attrib_record *x = &s_attrib_stack[1], *y = &s_attrib_stack[2];
+        attrib_record *x = &attrib_stack[1], *y = &attrib_stack[2];
         fill_object(x, ok == K_FIELD ? K_FSR0 : ok);
         std::string object = pat.kids[0].is_operator ? pat.kids[0].kids[0].name : pat.kids[0].name;
         if (ok == K_FIELD) {
@@ -482,16 +482,16 @@ protected:
             x->bit_signed = signed_field;
         }
         objFree(x->ilist);
-        x->ilist = objInst(ikz_MOVLW(MARK), 1, "t.c");
+        x->ilist = ocodeInst(ikz_MOVLW(MARK), 1, "t.c");
         if (yk != K_TERMINAL) {
             fill_operand(y, yk, row.c);
             if (yk != K_ICNST && yk != K_GCNST) {
                 objFree(y->ilist);
-                y->ilist = objInst(ikz_MOVLW(MARK + 1), 1, "t.c");
+                y->ilist = ocodeInst(ikz_MOVLW(MARK + 1), 1, "t.c");
             }
         }
-        s_attrib_stack[0] = attrib_record{};
-        s_attrib_stack[0].sym = dd;
+        attrib_stack[0] = attrib_record{};
+        attrib_stack[0].sym = dd;
         pcodell_t *p = pcodell_create(pat.code, grammar_test::cnst(I_CNST8, 0), grammar_test::cnst(I_CNST32, row.c), 1, "t.c");
         p->data.expr.cop = row.cop;
         attrib_record *r = run(row.rule, p);

@@ -85,15 +85,15 @@ protected:
 
     ocode_t *run(const rule_case &row) {
         pcodell_t *p = row.tree();
-        attrib_record *base = s_attrib_stack + 1;
-        std::memset(s_attrib_stack, 0, 5 * sizeof(attrib_record));
+        attrib_record *base = attrib_stack + 1;
+        std::memset(attrib_stack, 0, 5 * sizeof(attrib_record));
         for (size_t i = 0; i < row.leaves.size(); i++) {
             const leaf &l = row.leaves[i];
             attrib_record &r = base[i];
             r.sym = l.sym;
             r.offset = l.offset;
             r.size = l.size;
-            r.ilist = l.code >= 0 ? objInst(ikz_MOVLW(l.code), 1, "t.c") : nullptr;
+            r.ilist = l.code >= 0 ? ocodeInst(ikz_MOVLW(l.code), 1, "t.c") : nullptr;
             if (l.gkind >= 0) {
                 r.gcnst.type = l.gkind;
                 if (l.gkind == RELOC_CONST)
@@ -102,12 +102,12 @@ protected:
                     r.gcnst.value = static_cast<int32_t>(l.gvalue);
             }
         }
-        s_attrib_stack_tos = base;
+        attrib_stack_tos = base;
         if (_action_0_tbl[row.rule]) _action_0_tbl[row.rule](p);
         if (_action_1_tbl[row.rule]) _action_1_tbl[row.rule](p);
         _action_2_tbl[row.rule](p);
-        s_attrib_stack_tos = s_attrib_stack;
-        return s_attrib_stack[0].ilist;
+        attrib_stack_tos = attrib_stack;
+        return attrib_stack[0].ilist;
     }
     void check(const rule_case &row) {
         ocode_t *code = run(row);
@@ -116,11 +116,11 @@ protected:
             EXPECT_EQ(n->line, 1) << row.what;
         }
         if (row.result) {
-            EXPECT_EQ(s_attrib_stack[0].sym, row.result->sym) << row.what;
-            EXPECT_EQ(s_attrib_stack[0].offset, row.result->offset) << row.what;
+            EXPECT_EQ(attrib_stack[0].sym, row.result->sym) << row.what;
+            EXPECT_EQ(attrib_stack[0].offset, row.result->offset) << row.what;
         }
         if (row.size) {
-            EXPECT_EQ(s_attrib_stack[0].size, *row.size) << row.what;
+            EXPECT_EQ(attrib_stack[0].size, *row.size) << row.what;
         }
         node_count(code);
         objFree(code);
@@ -181,11 +181,11 @@ TEST_F(Assign, ValueComputedIntoTheDestination) {
     // store itself emits nothing and yields the destination.
     rule_case row{"", 185, bare(I_MOV8), {at(g, 3, D), code(S)}, {"movlw 221", "movlw 85"}, expect_loc{g, 3}};
     check(row);
-    EXPECT_EQ(s_attrib_stack[2].sym, g);
-    EXPECT_EQ(s_attrib_stack[2].offset, 3);
+    EXPECT_EQ(attrib_stack[2].sym, g);
+    EXPECT_EQ(attrib_stack[2].offset, 3);
     rule_case slot_row{"", 276, bare(I_MOV16), {slot(9), code(S)}, {"movlw 85"}, expect_loc{nullptr, 9}};
     check(slot_row);
-    EXPECT_EQ(s_attrib_stack[2].offset, 9);
+    EXPECT_EQ(attrib_stack[2].offset, 9);
 }
 
 TEST_F(Assign, WSavedAcrossThePointerCode) {
@@ -318,8 +318,8 @@ TEST_F(Assign, AggregateStores) {
 TEST_F(Assign, AggregatesComputedElsewhere) {
     // Into the destination itself: the size comes from the indirection node.
     check({"", 365, aggregate(I_INDXRAM16, 6), {at(h, 1, D), code(S)}, {"movlw 221", "movlw 85"}, expect_loc{h, 1}, 6});
-    EXPECT_EQ(s_attrib_stack[2].sym, h);
-    EXPECT_EQ(s_attrib_stack[2].size, 6);
+    EXPECT_EQ(attrib_stack[2].sym, h);
+    EXPECT_EQ(attrib_stack[2].size, 6);
     // Into a fresh temporary, then copied into the slot.
     sym_record *t = tmp_get_sym();
     check({"", 368, aggregate(I_INDXRAM16, 2), {slot(4), code(S)},
@@ -362,22 +362,22 @@ TEST_F(Assign, Widenings) {
         {"24 to 32 bits tests byte 2", 461, {g, 0}, {"movlw 85", "clrf g + 3, 0", "OC_BTFBC g+2, 7, 0 --> 2", "setf g + 3, 0"}},
     };
     for (const widen &row : rows) {
-        std::memset(s_attrib_stack, 0, 3 * sizeof(attrib_record));
-        s_attrib_stack[0].sym = row.destination.sym;
-        s_attrib_stack[0].offset = row.destination.offset;
-        s_attrib_stack[1].ilist = objInst(ikz_MOVLW(S), 1, "t.c");
-        s_attrib_stack_tos = s_attrib_stack + 1;
+        std::memset(attrib_stack, 0, 3 * sizeof(attrib_record));
+        attrib_stack[0].sym = row.destination.sym;
+        attrib_stack[0].offset = row.destination.offset;
+        attrib_stack[1].ilist = ocodeInst(ikz_MOVLW(S), 1, "t.c");
+        attrib_stack_tos = attrib_stack + 1;
         pcodell_t *p = node(I_C8TO16S, node(I_IDRAM8));
         if (_action_0_tbl[row.rule]) {
             _action_0_tbl[row.rule](p);
-            EXPECT_EQ(s_attrib_stack[1].sym, row.destination.sym) << row.what;
-            EXPECT_EQ(s_attrib_stack[1].offset, row.destination.offset) << row.what;
+            EXPECT_EQ(attrib_stack[1].sym, row.destination.sym) << row.what;
+            EXPECT_EQ(attrib_stack[1].offset, row.destination.offset) << row.what;
         }
         _action_2_tbl[row.rule](p);
-        s_attrib_stack_tos = s_attrib_stack;
-        ocode_t *code = s_attrib_stack[0].ilist;
+        attrib_stack_tos = attrib_stack;
+        ocode_t *code = attrib_stack[0].ilist;
         EXPECT_EQ(listing(code), row.expected) << row.rule << " " << row.what;
-        EXPECT_EQ(s_attrib_stack[0].sym, row.destination.sym) << row.what;
+        EXPECT_EQ(attrib_stack[0].sym, row.destination.sym) << row.what;
         objFree(code);
     }
 }

@@ -132,7 +132,7 @@ protected:
         for (int i = 0; i < 2; i++) {
             const operand_shape &o = *ops[i];
             if (!o.record) continue;
-            attrib_record &r = s_attrib_stack[1 + records++];
+            attrib_record &r = attrib_stack[1 + records++];
             r = attrib_record{};
             location l = where(o.place, i);
             r.sym = l.sym;
@@ -152,12 +152,12 @@ protected:
             op->data.expr.cop = B_AND;
             p = pcodell_create(s.root.code, op, nullptr, 1, "t.c");
         }
-        s_attrib_stack_tos = &s_attrib_stack[1];
+        attrib_stack_tos = &attrib_stack[1];
         EXPECT_EQ(_action_0_tbl[rule], nullptr) << what;
         EXPECT_EQ(_action_1_tbl[rule], nullptr) << what;
         _action_2_tbl[rule](p);
-        s_attrib_stack_tos = &s_attrib_stack[0];
-        ocode_t *code = s_attrib_stack[0].ilist;
+        attrib_stack_tos = &attrib_stack[0];
+        ocode_t *code = attrib_stack[0].ilist;
 
         // The address constant's symbol stands at the address whose bytes
         // it gives.

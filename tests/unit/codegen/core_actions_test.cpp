@@ -47,9 +47,9 @@ protected:
     // The stack as the reducer leaves it while a rule's actions run: the
     // result in entry 0, the leaves from entry 1.
     static attrib_record *fresh_records() {
-        s_attrib_stack_tos = s_attrib_stack + 1;
-        for (int i = 0; i < 4; i++) s_attrib_stack[i] = attrib_record{};
-        return s_attrib_stack;
+        attrib_stack_tos = attrib_stack + 1;
+        for (int i = 0; i < 4; i++) attrib_stack[i] = attrib_record{};
+        return attrib_stack;
     }
 
     void check(const std::vector<action_case> &table) {
@@ -262,7 +262,7 @@ TEST_F(CoreActions, IfElseBranchesToTheElseLabelWhenTheConditionFails) {
     // condstmt: then part, the jump to the end, the else label, the else part.
     attrib_record *r = fresh_records();
     leaf_rec(0)->ilist = add(nullptr, ikz_MOVLW(1));
-    leaf_rec(1)->ilist = objLabel(else_label, 1, "t.c");
+    leaf_rec(1)->ilist = ocodeLabel(else_label, 1, "t.c");
     leaf_rec(2)->ilist = add(nullptr, ikz_MOVLW(2));
     if_else_arms(node);
     ocode_t *arms = r->ilist;
@@ -276,7 +276,7 @@ TEST_F(CoreActions, IfElseBranchesToTheElseLabelWhenTheConditionFails) {
         fresh_records();
         leaf_rec(0)->ilist = add(nullptr, ikz_NOP());
         leaf_rec(1)->ilist = nullptr;
-        leaf_rec(2)->ilist = objLabel(end_label, 1, "t.c");
+        leaf_rec(2)->ilist = ocodeLabel(end_label, 1, "t.c");
         if_else(node, b.branch);
         EXPECT_EQ(listing(result_rec()->ilist), (lines{"nop", b.listed, "OC_LABEL: end_l"}));
         objFree(result_rec()->ilist);

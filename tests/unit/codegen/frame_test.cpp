@@ -20,8 +20,8 @@ class Frame : public Codegen, public ::testing::WithParamInterface<frame_case> {
 
 TEST_P(Frame, PrologueAndEpilogue) {
     const frame_case &c = GetParam();
-    ocode_t *prologue = s_allocate_frame(c.auto_size, c.param_size, c.return_size, c.multi_bank, 3, "t.c");
-    ocode_t *epilogue = s_deallocate_frame(c.auto_size, c.param_size, c.return_size, c.multi_bank, 9, "t.c");
+    ocode_t *prologue = allocate_frame(c.auto_size, c.param_size, c.return_size, c.multi_bank, 3, "t.c");
+    ocode_t *epilogue = deallocate_frame(c.auto_size, c.param_size, c.return_size, c.multi_bank, 9, "t.c");
     EXPECT_EQ(listing(prologue), c.prologue);
     EXPECT_EQ(listing(epilogue), c.epilogue);
     EXPECT_EQ(stack_deltas(), c.deltas);
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Codegen, WithoutStackUsageRecordsNothingIsRecorded) {
     stk_analysis_flag = 0;
-    s_allocate_frame(10, 1, 0, 0, 1, "t.c");
+    allocate_frame(10, 1, 0, 0, 1, "t.c");
     EXPECT_EQ(StkAdjListStartPtr, nullptr);
 }
 

@@ -342,9 +342,9 @@ TEST_F(Emit8Sim, ShiftsByWForEveryCountAndWayTheCountArrives) {
             for (int way : {BY_MOVLW, BY_MOVFF, BY_MOVF}) {
                 for (unsigned count = 0; count <= 9; count++) {
                     ocode_t *code = nullptr;
-                    if (way == BY_MOVLW) code = objInst(ikz_MOVLW(count), 1, "t.c");
+                    if (way == BY_MOVLW) code = ocodeInst(ikz_MOVLW(count), 1, "t.c");
                     if (way == BY_MOVFF) code = okzMovFFX(1, c, 0, WREGsym, 0, 1, "t.c");
-                    if (way == BY_MOVF) code = objInst(ikz_opWF(MOVF, c, 0, 0, 0), 1, "t.c");
+                    if (way == BY_MOVF) code = ocodeInst(ikz_opWF(MOVF, c, 0, 0, 0), 1, "t.c");
                     code = objAppend(code, left ? okzSHL8InPlaceByW(x.sym, x.off, 0, 1, "t.c")
                                                 : okzSHR8InPlaceByW(x.sym, x.off, 0, 1, "t.c"));
                     for (bool stale_z : {true, false}) {
@@ -369,7 +369,7 @@ TEST_F(Emit8Sim, ShiftsByWForEveryCountAndWayTheCountArrives) {
 
 TEST_F(Emit8Sim, ShiftsOfWByAByteCount) {
     for (bool left : {true, false}) {
-        ocode_t *code = objInst(ikz_opWF(MOVF, g, 0, 0, 0), 1, "t.c");
+        ocode_t *code = ocodeInst(ikz_opWF(MOVF, g, 0, 0, 0), 1, "t.c");
         code = objAppend(code, left ? okzSHL8WInPlaceByF(c, 0, 0, 1, "t.c") : okzSHR8WInPlaceByF(c, 0, 0, 1, "t.c"));
         for (unsigned count : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 200u}) {
             for (uint8_t value : s_patterns) {
@@ -390,7 +390,7 @@ TEST_F(Emit8Sim, ShiftsOfWByAByteCount) {
 TEST_F(Emit8Sim, ShiftsOfWByAConstant) {
     for (bool left : {true, false}) {
         for (unsigned count : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 255u}) {
-            ocode_t *code = objInst(ikz_opWF(MOVF, g, 0, 0, 0), 1, "t.c");
+            ocode_t *code = ocodeInst(ikz_opWF(MOVF, g, 0, 0, 0), 1, "t.c");
             code = objAppend(code, left ? okzSHL8WbyConst(count, 1, "t.c") : okzSHR8WbyConst(count, 1, "t.c"));
             for (uint8_t value : s_patterns) {
                 SCOPED_TRACE(testing::Message() << (left ? "left" : "right") << " by " << count << " of "

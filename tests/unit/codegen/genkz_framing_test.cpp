@@ -7,7 +7,7 @@
 #include "codegen/inst.h"
 #include "codegen/ocode.h"
 #include "codegen/olayer.h"
-#include "object/stkanalysis.h"
+#include "codegen/stkanalysis.h"
 
 namespace translation_test {
 namespace {
@@ -31,7 +31,7 @@ protected:
         const pcodell_t *b = begin->tree;
         const pcodell_t *e = end->tree;
         EXPECT_EQ(b->data.funct.sym, e->data.funct.sym);
-        ocode_t *body = objInst(ikz_NOP(), b->line, b->file);
+        ocode_t *body = ocodeInst(ikz_NOP(), b->line, b->file);
         std::string out = kz_test::capture_stdout([&] {
             ocode_t *code = okzProcessFunction(body, e->data.funct.frame_size, e->data.funct.param_size,
                                                e->data.funct.sym, b->line, b->file, e->line, e->file);

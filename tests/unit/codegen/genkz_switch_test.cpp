@@ -61,7 +61,7 @@ TEST_F(EmitSwitch, TheFirstMatchingCaseWins) {
                 for (const case_entry *c = list->cases; c; c = c->next) targets.push_back(c->label);
                 targets.push_back(list->default_label);
                 for (sym_record *target : targets) {
-                    code = objAppend(code, objLabel(target, 1, "t.c"));
+                    code = objAppend(code, ocodeLabel(target, 1, "t.c"));
                     code = objAppendInst(code, ikz_RETLW(number++), 1, "t.c");
                 }
                 const struct {

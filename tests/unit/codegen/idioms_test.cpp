@@ -189,7 +189,7 @@ TEST_F(Idioms, TrailingPointerStepsAreTrimmed) {
     // Another kind of step, or a node that is no instruction, ends the trimming.
     EXPECT_EQ(okzRemoveTrailingTBLRDPOSTDECs(list, &count), list);
     EXPECT_EQ(count, 1);
-    list = objAppend(add(nullptr, movf(POSTINC0sym, 1)), objLabel(nullptr, 1, "t.c"));
+    list = objAppend(add(nullptr, movf(POSTINC0sym, 1)), ocodeLabel(nullptr, 1, "t.c"));
     EXPECT_EQ(okzRemoveTrailingPOSTINCs(list, &count), list);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(okzRemoveTrailingPOSTINCs(nullptr, &count), nullptr);

@@ -74,22 +74,22 @@ TEST_F(Interrupt, ChangeAnalysesOfSingleInstructions) {
         {"addulnk", [] { return add(nullptr, ikz_ADDULNK(1)); }, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
         // the walk ends at the next function's begin node
         {"after a function begin",
-         [u] { return add(objAppend(add(nullptr, ikz_NOP()), objBeginFunct(u, 1, "t.c")), ikz_MULLW(1)); },
+         [u] { return add(objAppend(add(nullptr, ikz_NOP()), ocodeBFunct(u, 1, "t.c")), ikz_MULLW(1)); },
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const analysis_case &c : cases) {
         ocode_t *body = c.body();
-        std::vector<int> got = {s_does_make_function_call(body), s_does_change_FSR0(body),
-                                s_does_change_FSR2(body),        s_does_change_MATH_DATA(body),
-                                s_does_change_TBLPTR(body),      s_does_change_TBLPTRU(body),
-                                s_does_change_TABLAT(body),      s_does_change_PROD(body),
-                                s_does_change_PCLAT(body),       s_does_change_PCLATU(body)};
+        std::vector<int> got = {does_make_function_call(body), does_change_FSR0(body),
+                                does_change_FSR2(body),        does_change_MATH_DATA(body),
+                                does_change_TBLPTR(body),      does_change_TBLPTRU(body),
+                                does_change_TABLAT(body),      does_change_PROD(body),
+                                does_change_PCLAT(body),       does_change_PCLATU(body)};
         EXPECT_EQ(got, c.results) << c.what;
     }
     // A change anywhere outweighs a call before it.
     ocode_t *both = objAppend(call(user), add(nullptr, ikz_MULLW(1)));
-    EXPECT_EQ(s_does_change_PROD(both), 1);
-    EXPECT_DEATH(s_does_change_PROD(nullptr), "Internal compiler error");
+    EXPECT_EQ(does_change_PROD(both), 1);
+    EXPECT_DEATH(does_change_PROD(nullptr), "Internal compiler error");
 }
 
 TEST_F(Interrupt, AHighPriorityInterruptSavesOnlyWhatItsFrameNeeds) {

@@ -5,7 +5,7 @@
 // to what the rule leaves on the stack.
 #include "action_fixture.h"
 #include "codegen/stkanalysis.h"
-#include "compiler/options.h"
+#include "options/options.h"
 #include "translate/pcodell.h"
 
 namespace codegen_test {

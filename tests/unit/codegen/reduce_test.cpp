@@ -21,14 +21,14 @@ constexpr int RULE_CHAIN = 12;  // stmt: label
 struct call {
     char order;  // 'p' pre, 'i' in, 'o' post
     int rule;
-    long tos;  // s_attrib_stack_tos - s_attrib_stack while the action runs
+    long tos;  // attrib_stack_tos - attrib_stack while the action runs
     bool operator==(const call &) const = default;
 };
 
 std::vector<call> g_calls;
 std::vector<rule_action> g_pre, g_in, g_post;
 
-long tos() { return s_attrib_stack_tos - s_attrib_stack; }
+long tos() { return attrib_stack_tos - attrib_stack; }
 
 // One logging entry per rule and order; the rule number reaches it through
 // the table slot it is installed in.
@@ -109,7 +109,7 @@ TEST_F(Reduce, EachNodeCarriesTheRuleWhoseActionMadeIt) {
     install();
     reduce(nop_then_label());
     std::vector<int> rules;
-    for (ocode_t *c = s_attrib_stack[0].ilist; c; c = c->next) rules.push_back(c->rule);
+    for (ocode_t *c = attrib_stack[0].ilist; c; c = c->next) rules.push_back(c->rule);
     EXPECT_EQ(rules, (std::vector<int>{RULE_NOP, RULE_LABEL, RULE_CHAIN}));
 }
 
@@ -138,14 +138,14 @@ TEST_F(Reduce, OnlyTheOutermostStatementIsWrappedAndNeverInlineAssembly) {
     g_post[RULE_CHAIN] = post_chain_emitting;
     install();
     reduce(node(I_NOP));
-    EXPECT_EQ(marker_count(s_attrib_stack[0].ilist), 0);
+    EXPECT_EQ(marker_count(attrib_stack[0].ilist), 0);
     reduce(nop_then_label());
-    EXPECT_EQ(marker_count(s_attrib_stack[0].ilist), 0);
+    EXPECT_EQ(marker_count(attrib_stack[0].ilist), 0);
 
     g_post[RULE_NOP] = post_asm_then_markers;
     install();
     reduce(node(I_NOP));
-    EXPECT_EQ(marker_count(s_attrib_stack[0].ilist), 2);
+    EXPECT_EQ(marker_count(attrib_stack[0].ilist), 2);
 }
 
 void post_take_temp(pcodell_t *) {
@@ -157,10 +157,10 @@ TEST_F(Reduce, TemporariesAreReusedFromOneStatementToTheNext) {
     g_post[RULE_NOP] = post_take_temp;
     install();
     reduce(node(I_NOP));
-    EXPECT_EQ(s_attrib_stack[0].sym, tmp_get_sym());
-    EXPECT_EQ(s_attrib_stack[0].offset, 0);
+    EXPECT_EQ(attrib_stack[0].sym, tmp_get_sym());
+    EXPECT_EQ(attrib_stack[0].offset, 0);
     reduce(node(I_NOP));
-    EXPECT_EQ(s_attrib_stack[0].offset, 0);
+    EXPECT_EQ(attrib_stack[0].offset, 0);
 }
 
 TEST_F(Reduce, TraceShowsLineRuleAndTextIndentedByDepth) {
@@ -206,9 +206,9 @@ TEST_F(Reduce, TreesDeeperThanTheInitialStackAreReduced) {
         pcodell_t *tree = node(I_NOP);
         for (int i = 0; i < DEPTH; i++) tree = left ? node(I_RIGHT, tree, node(I_NOP)) : node(I_RIGHT, node(I_NOP), tree);
         reduce(tree);
-        EXPECT_EQ(nop_count(s_attrib_stack[0].ilist), DEPTH + 1) << left;
+        EXPECT_EQ(nop_count(attrib_stack[0].ilist), DEPTH + 1) << left;
         EXPECT_EQ(tos(), 0) << left;
-        objFree(s_attrib_stack[0].ilist);
+        objFree(attrib_stack[0].ilist);
         pcodellFreeTree(tree);
     }
 }

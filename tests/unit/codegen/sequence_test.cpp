@@ -206,20 +206,20 @@ TEST(SequenceCheck, ChecksTheStringsOfTheTemplatesThatTakeThem) {
 class SequenceEmitter : public Emit {
 protected:
     lines run(const char *shape, const char *sequence) {
-        s_attrib_stack[0] = attrib_record{};
-        s_attrib_stack[0].sym = g;
-        s_attrib_stack[1] = attrib_record{};
-        s_attrib_stack[1].sym = h;
-        s_attrib_stack[2] = attrib_record{};
-        s_attrib_stack[2].sym = c;
-        s_attrib_stack_tos = &s_attrib_stack[1];
+        attrib_stack[0] = attrib_record{};
+        attrib_stack[0].sym = g;
+        attrib_stack[1] = attrib_record{};
+        attrib_stack[1].sym = h;
+        attrib_stack[2] = attrib_record{};
+        attrib_stack[2].sym = c;
+        attrib_stack_tos = &attrib_stack[1];
         pcodell_t *p = pcodell_create(I_cop16, nullptr, nullptr, 1, "t.c");
         p->data.expr.cop = B_ADD;
         kz::a16(p, shape, sequence);
-        s_attrib_stack_tos = &s_attrib_stack[0];
+        attrib_stack_tos = &attrib_stack[0];
         pcodellFreeTree(p);
-        lines text = listing(s_attrib_stack[0].ilist);
-        objFree(s_attrib_stack[0].ilist);
+        lines text = listing(attrib_stack[0].ilist);
+        objFree(attrib_stack[0].ilist);
         return text;
     }
 };

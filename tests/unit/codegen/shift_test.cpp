@@ -77,7 +77,7 @@ protected:
     static constexpr uint32_t D = 0xF88, E = 0x2B0, STACK = 0x300;
     static constexpr int32_t SLOT = 2, DEST_SLOT = 8, COUNT_SLOT = 14, COUNT_OFF = 6;
 
-    static ocode_t *inst(inst_t *i) { return objInst(i, 1, "t.c"); }
+    static ocode_t *inst(inst_t *i) { return ocodeInst(i, 1, "t.c"); }
 
     // Where a value of the kind lies: a symbol and offset (or a slot), its
     // simulator address (ROM_BYTE for program memory), and whether it is
@@ -159,12 +159,12 @@ protected:
             if (!same_kind) return false;
             dest = val;
         }
-        s_attrib_stack[0] = attrib_record{};
-        s_attrib_stack[0].sym = dest.sym;
-        s_attrib_stack[0].offset = dest.offset;
+        attrib_stack[0] = attrib_record{};
+        attrib_stack[0].sym = dest.sym;
+        attrib_stack[0].offset = dest.offset;
         // A leaf's record as its own rule leaves it.
         auto fill = [](int leaf, const location &l, ocode_t *code) -> attrib_record & {
-            attrib_record &r = s_attrib_stack[1 + leaf];
+            attrib_record &r = attrib_stack[1 + leaf];
             r = attrib_record{};
             r.sym = l.sym;
             r.offset = l.offset;
@@ -185,15 +185,15 @@ protected:
                               grammar_test::cnst(s.count == "I_CNST16" ? I_CNST16 : I_CNST8, count)};
         pcodell_t *op = pcodell_create(s.op.code, kids[0], s.op.kids.size() > 1 ? kids[1] : nullptr, 1, "t.c");
         pcodell_t *p = s.truncated ? pcodell_create(s.root.code, op, nullptr, 1, "t.c") : op;
-        s_attrib_stack_tos = &s_attrib_stack[1];
+        attrib_stack_tos = &attrib_stack[1];
         if (_action_0_tbl[rule]) _action_0_tbl[rule](p);
         if (computed) {
-            const attrib_record &r = s_attrib_stack[1 + s.value_leaf];
+            const attrib_record &r = attrib_stack[1 + s.value_leaf];
             EXPECT_EQ(r.offset, dest.offset) << what << ": the operand is built in the destination";
         }
         _action_2_tbl[rule](p);
-        s_attrib_stack_tos = &s_attrib_stack[0];
-        attrib_record result = s_attrib_stack[0];
+        attrib_stack_tos = &attrib_stack[0];
+        attrib_record result = attrib_stack[0];
         ocode_t *code = result.ilist;
         // A skip of one instruction on a bit is the BTFSC or BTFSS that
         // branch resolution makes of it.
@@ -334,25 +334,25 @@ TEST_F(Shift, BitFieldRules) {
                     std::string what = "rule " + std::to_string(rule) + " field at " + std::to_string(f.pos) +
                                        " width " + std::to_string(f.width) + (f.is_signed ? " signed" : "") +
                                        " byte " + std::to_string(byte) + " count " + std::to_string(count);
-                    attrib_record &r = s_attrib_stack[1];
+                    attrib_record &r = attrib_stack[1];
                     r = attrib_record{};
                     if (one_bit) r.sym = h, r.offset = 1;
                     r.bit_offset = f.pos;
                     r.bit_size = f.width;
                     r.bit_signed = f.is_signed;
                     if (!one_bit) {
-                        s_attrib_stack[2] = attrib_record{};
+                        attrib_stack[2] = attrib_record{};
                         bool banked = s.count == "v8ram16";
-                        s_attrib_stack[2].sym = banked ? h : g;
-                        s_attrib_stack[2].offset = COUNT_OFF;
+                        attrib_stack[2].sym = banked ? h : g;
+                        attrib_stack[2].offset = COUNT_OFF;
                     }
-                    s_attrib_stack[0] = attrib_record{};
+                    attrib_stack[0] = attrib_record{};
                     pcodell_t *p = pcodell_create(s.op.code, grammar_test::cnst(I_CNST8, 0),
                                                   grammar_test::cnst(I_CNST8, count), 1, "t.c");
-                    s_attrib_stack_tos = &s_attrib_stack[1];
+                    attrib_stack_tos = &attrib_stack[1];
                     _action_2_tbl[rule](p);
-                    s_attrib_stack_tos = &s_attrib_stack[0];
-                    ocode_t *code = s_attrib_stack[0].ilist;
+                    attrib_stack_tos = &attrib_stack[0];
+                    ocode_t *code = attrib_stack[0].ilist;
                     for (ocode_t *n = code; n; n = n->next)
                         if (n->type == OC_BTFBC) {
                             const auto &b = n->data.branch;

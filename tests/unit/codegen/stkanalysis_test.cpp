@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(StackUsage, RecordsNameTheLastInstructionAndKeepTheirOrder) {
-    ocode_t *code = objInst(ikz_ADDFSR(1, 5), 1, "t.c");
+    ocode_t *code = ocodeInst(ikz_ADDFSR(1, 5), 1, "t.c");
     insert_in_stk_analysis_lst(code, +5, STK_ADJUST, nullptr);
     code = objAppendInst(code, ikz_MOVFF(&a, 0, &a, 1), 1, "t.c");
     ocode_t *movff = code->next;
@@ -67,7 +67,7 @@ TEST_F(StackUsage, NothingIsRecordedWithoutAFragmentOrWhenSwitchedOff) {
     insert_in_stk_analysis_lst(nullptr, 1, STK_ADJUST, nullptr);
     EXPECT_EQ(StkAdjListStartPtr, nullptr);
     stk_analysis_flag = 0;
-    ocode_t *code = objInst(ikz_ADDFSR(1, 5), 1, "t.c");
+    ocode_t *code = ocodeInst(ikz_ADDFSR(1, 5), 1, "t.c");
     insert_in_stk_analysis_lst(code, 5, STK_ADJUST, nullptr);
     EXPECT_EQ(StkAdjListStartPtr, nullptr);
     EXPECT_EQ(StkAdjListPtr, nullptr);

@@ -57,8 +57,8 @@ protected:
             case 'S': list = add(list, ikz_SETF(t, n, 0)); break;
             case 'F': list = objAppend(list, okzMovFFX(1, g, 0, t, n, 1, "t.c")); break;
             case 'M': list = objAppend(list, okzMovFFX(1, t, n, g, 0, 1, "t.c")); break;
-            case 'P': list = objAppend(list, objPushTemps(2, "t.c")); break;
-            case 'Q': list = objAppend(list, objPopTemps(3, "t.c")); break;
+            case 'P': list = objAppend(list, ocodePushTemps(2, "t.c")); break;
+            case 'Q': list = objAppend(list, ocodePopTemps(3, "t.c")); break;
             case 'X': list = objAppend(list, okzCallCMATHKZ(f, 1, "t.c")); break;
             default: ADD_FAILURE() << w;
             }
@@ -223,14 +223,14 @@ TEST_F(Temporaries, APushMarkerWithoutItsPopIsAnInternalError) {
 
 TEST_F(Temporaries, AnOffsetBeyondTheSetEndsTheCompilationWithAnError) {
     live_temp_set set{};
-    s_gen_temp(4127, &set);
+    gen_temp(4127, &set);
     EXPECT_EQ(set.words[128], 1u << 31);
-    s_kill_temp(4127, &set);
+    kill_temp(4127, &set);
     EXPECT_EQ(set.words[128], 0u);
     testing::internal::CaptureStdout();
     bool ended = false;
     try {
-        s_gen_temp(4128, &set);
+        gen_temp(4128, &set);
     } catch (const abort_compilation &) {
         ended = true;
     }

@@ -200,6 +200,52 @@ TEST(List, MoveSymToEnd) {
     list_free(l, nullptr);
 }
 
+namespace {
+
+struct dnode {
+    int value;
+    dnode *next;
+    dnode *prev;
+};
+
+// The values forward from head and backward from tail, each link checked
+// against its partner.
+std::string walk(const dnode *head, const dnode *tail) {
+    std::string forward, backward;
+    for (const dnode *n = head; n; n = n->next) {
+        if (n->next) EXPECT_EQ(n->next->prev, n);
+        forward += std::to_string(n->value);
+    }
+    for (const dnode *n = tail; n; n = n->prev) backward.insert(0, std::to_string(n->value));
+    EXPECT_EQ(forward, backward);
+    return forward;
+}
+
+}  // namespace
+
+// Single records onto an empty and a filled list, then a chain of two whose
+// inner links are kept.
+TEST(List, DoublyLinkedAppend) {
+    dnode n[5] = {{1, nullptr, nullptr}, {2, nullptr, nullptr}, {3, nullptr, nullptr}, {4, nullptr, nullptr},
+                  {5, nullptr, nullptr}};
+    dnode *head = nullptr, *tail = nullptr;
+    dlist_append(head, tail, &n[0]);
+    EXPECT_EQ(head, &n[0]);
+    EXPECT_EQ(tail, &n[0]);
+    EXPECT_EQ(n[0].prev, nullptr);
+    dlist_append(head, tail, &n[1]);
+    EXPECT_EQ(walk(head, tail), "12");
+    n[2].next = &n[3];
+    n[3].prev = &n[2];
+    dlist_append(head, tail, &n[2], &n[3]);
+    EXPECT_EQ(head, &n[0]);
+    EXPECT_EQ(tail, &n[3]);
+    EXPECT_EQ(walk(head, tail), "1234");
+    dnode *other_head = nullptr, *other_tail = nullptr;
+    dlist_append(other_head, other_tail, &n[4]);
+    EXPECT_EQ(walk(other_head, other_tail), "5");
+}
+
 TEST(Strutil, StrcatdynGrowsInBlocks) {
     char *s = strcatdyn(nullptr, "");
     EXPECT_STREQ(s, "");

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "compiler/cmdline.h"
-#include "compiler/options.h"
+#include "options/options.h"
 
 namespace kz {
 namespace {

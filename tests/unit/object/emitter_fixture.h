@@ -21,12 +21,13 @@
 #include "codegen/inst.h"
 #include "codegen/ocode.h"
 #include "codegen/olayer.h"
+#include "codegen/stkanalysis.h"
 #include "common/cerror.h"
 #include "compiler/main.h"
 #include "frontend/symtbl.h"
 #include "object/coffutil.h"
 #include "object/emitter.h"
-#include "object/stkanalysis.h"
+#include "options/options.h"
 #include "translate/ptrans.h"
 #include "translate/trnkz_init.h"
 #include "translate/trnlayer.h"
@@ -61,12 +62,12 @@ struct code {
         head = objAppend(head, node);
         return node;
     }
-    ocode_t *inst(inst_t *ins) { return add(objInst(ins, line, SRC)); }
-    ocode_t *begin(sym_record *f) { return add(objBeginFunct(f, line, SRC)); }
-    ocode_t *end(sym_record *f) { return add(objEndFunct(f, line, SRC)); }
+    ocode_t *inst(inst_t *ins) { return add(ocodeInst(ins, line, SRC)); }
+    ocode_t *begin(sym_record *f) { return add(ocodeBFunct(f, line, SRC)); }
+    ocode_t *end(sym_record *f) { return add(ocodeEFunct(f, line, SRC)); }
     // A label that a relocation names, as branch resolution leaves it.
     ocode_t *label(sym_record *sym) {
-        ocode_t *n = add(objLabel(sym, line, SRC));
+        ocode_t *n = add(ocodeLabel(sym, line, SRC));
         n->data.label.used_in_relocation = 1;
         return n;
     }

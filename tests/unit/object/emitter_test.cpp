@@ -524,9 +524,9 @@ TEST_F(Emitter, ALongPathKeepsTheBuilderAndItsLineNumbers) {
     sym_begin_block(1, source.c_str());
     sym_end_block(1, source.c_str());
     sym_end_function(f, 1, source.c_str());
-    ocode_t *list = objBeginFunct(f, 1, source.c_str());
-    list = objAppend(list, objInst(ikz_RETURN(0), 1, source.c_str()));
-    list = objAppend(list, objEndFunct(f, 1, source.c_str()));
+    ocode_t *list = ocodeBFunct(f, 1, source.c_str());
+    list = objAppend(list, ocodeInst(ikz_RETURN(0), 1, source.c_str()));
+    list = objAppend(list, ocodeEFunct(f, 1, source.c_str()));
     place_code(list);
     std::string out = write(object);
     ASSERT_EQ(get_error_count(), 0) << out;

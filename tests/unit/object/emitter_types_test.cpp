@@ -41,7 +41,7 @@ TEST_F(Types, TypeWordsOfBasicTypes) {
         {basic(BT_INT, false, false, false), 14},
     };
     for (const auto &k : cases)
-        EXPECT_EQ(s_convert_type(k.type), k.word)
+        EXPECT_EQ(convert_type(k.type), k.word)
             << "base " << k.type->data.basic.base << " s" << int(k.type->is_signed) << int(k.type->is_short)
             << int(k.type->is_long);
 }
@@ -68,7 +68,7 @@ TEST_F(Types, TypeWordsOfDerivations) {
          pointer_to(pointer_to(pointer_to(pointer_to(rom(basic(BT_CHAR), FAR_RANGE))))), 0x4922},
         {"five pointers", pointer_to(pointer_to(pointer_to(pointer_to(pointer_to(basic(BT_CHAR)))))), 0x4922},
     };
-    for (const auto &k : cases) EXPECT_EQ(s_convert_type(k.type), k.word) << k.what;
+    for (const auto &k : cases) EXPECT_EQ(convert_type(k.type), k.word) << k.what;
 }
 
 TEST_F(Types, StorageClasses) {
@@ -78,14 +78,14 @@ TEST_F(Types, StorageClasses) {
     sym_record *local_static = sym_create_symbol("s", ram_char(), NO_LINKAGE, STATIC);
     sym_record *overlay = sym_create_symbol("o", ram_char(), NO_LINKAGE, OVERLAY);
     sym_record *automatic = sym_create_symbol("a", ram_char(), NO_LINKAGE, AUTO);
-    EXPECT_EQ(s_convert_storage_class(label), 6);
-    EXPECT_EQ(s_convert_storage_class(ext), 2);
-    EXPECT_EQ(s_convert_storage_class(internal), 3);
-    EXPECT_EQ(s_convert_storage_class(local_static), 3);
-    EXPECT_EQ(s_convert_storage_class(overlay), 3);
-    EXPECT_EQ(s_convert_storage_class(automatic), 1);
+    EXPECT_EQ(convert_storage_class(label), 6);
+    EXPECT_EQ(convert_storage_class(ext), 2);
+    EXPECT_EQ(convert_storage_class(internal), 3);
+    EXPECT_EQ(convert_storage_class(local_static), 3);
+    EXPECT_EQ(convert_storage_class(overlay), 3);
+    EXPECT_EQ(convert_storage_class(automatic), 1);
     sym_record *odd = sym_create_symbol("x", ram_char(), NO_LINKAGE, EXTERN);
-    EXPECT_DEATH(s_convert_storage_class(odd), "Internal compiler error");
+    EXPECT_DEATH(convert_storage_class(odd), "Internal compiler error");
 }
 
 // ---- tags ----

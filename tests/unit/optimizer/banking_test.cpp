@@ -254,8 +254,8 @@ TEST_F(Banking, WritersOfW) {
         {ikz_CALL(a, 0, 0), false},
     };
     for (const auto &k : cases) {
-        ocode_t *node = objInst(k.ins, 1, "t.c");
-        EXPECT_EQ(s_does_clobber_w(node), k.writes) << inst_print(k.ins);
+        ocode_t *node = ocodeInst(k.ins, 1, "t.c");
+        EXPECT_EQ(does_clobber_w(node), k.writes) << inst_print(k.ins);
         ocodeFree(node);
     }
 }
@@ -268,16 +268,16 @@ TEST_F(Banking, BanksOfVariables) {
     bank_state by_tmp{SYMBOL_KNOWN, tmp1, nullptr, 0};
     bank_state by_section{SECTION_KNOWN, nullptr, "fast", 0};
     bank_state by_bank{BANK_KNOWN, nullptr, nullptr, 3};
-    EXPECT_TRUE(s_is_sym_in_bank(x, by_x));
-    EXPECT_FALSE(s_is_sym_in_bank(y, by_x));
-    EXPECT_TRUE(s_is_sym_in_bank(tmp2, by_tmp)) << "names that share the text before ':'";
-    EXPECT_FALSE(s_is_sym_in_bank(other, by_tmp));
-    EXPECT_TRUE(s_is_sym_in_bank(x, by_section));
-    EXPECT_FALSE(s_is_sym_in_bank(y, by_section));
-    EXPECT_TRUE(s_is_sym_in_bank(x, by_bank));
-    EXPECT_TRUE(s_is_in_bank(3 + 256, by_bank)) << "bank numbers taken as 8 bits";
-    EXPECT_FALSE(s_is_in_bank(4, by_bank));
-    EXPECT_FALSE(s_is_in_bank(3, by_x));
+    EXPECT_TRUE(is_sym_in_bank(x, by_x));
+    EXPECT_FALSE(is_sym_in_bank(y, by_x));
+    EXPECT_TRUE(is_sym_in_bank(tmp2, by_tmp)) << "names that share the text before ':'";
+    EXPECT_FALSE(is_sym_in_bank(other, by_tmp));
+    EXPECT_TRUE(is_sym_in_bank(x, by_section));
+    EXPECT_FALSE(is_sym_in_bank(y, by_section));
+    EXPECT_TRUE(is_sym_in_bank(x, by_bank));
+    EXPECT_TRUE(is_in_bank(3 + 256, by_bank)) << "bank numbers taken as 8 bits";
+    EXPECT_FALSE(is_in_bank(4, by_bank));
+    EXPECT_FALSE(is_in_bank(3, by_x));
 }
 
 }  // namespace

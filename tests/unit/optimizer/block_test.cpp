@@ -40,7 +40,7 @@ TEST_F(Blocks, AFunctionWithoutBranchesIsBeginBodyAndEnd) {
         EXPECT_EQ(end->succ, nullptr);
         EXPECT_EQ(body->bblock->prev, nullptr);
         EXPECT_EQ(body->eblock->next, nullptr);
-        s_free_basic_blocks(b);
+        free_basic_blocks(b);
         TearDown();
     }
 }
@@ -71,11 +71,11 @@ TEST_F(Blocks, EdgesFollowBranchesReturnsAndSkips) {
     EXPECT_EQ(listing(target->bblock), "movlw 2; BRA #" + std::to_string(target->number));
     EXPECT_EQ(cond->eblock->data.branch.type, BLOCK_BRANCH);
     EXPECT_EQ(cond->eblock->data.branch.block, target);
-    s_convert_block_branches(b);
+    convert_block_branches(b);
     EXPECT_EQ(listing(c.head),
               "{f; BZ L1; movlw 1; tstfsz a, 1; movff PRODL; word2 PRODH; return 0; L1:; L2:; movlw 2; BRA L2; }")
         << "one new label per branch";
-    s_free_basic_blocks(b);
+    free_basic_blocks(b);
 }
 
 TEST_F(Blocks, ALabelThatCannotBeRemovedEndsTheCompilation) {
@@ -86,7 +86,7 @@ TEST_F(Blocks, ALabelThatCannotBeRemovedEndsTheCompilation) {
     // The label stays inside the body because nothing branches to it.
     ocode_enumerate(c.head);
     testing::internal::CaptureStdout();
-    EXPECT_THROW(s_calculate_basic_blocks(c.head, &counter), abort_compilation);
+    EXPECT_THROW(calculate_basic_blocks(c.head, &counter), abort_compilation);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("t.c:1:OC_LABEL 'X' found in basic block."), std::string::npos) << out;
 }
@@ -105,9 +105,9 @@ TEST_F(Blocks, AnEmptiedBlockHandsItsPredecessorsOnToTheNextBlock) {
     EXPECT_EQ(numbers(cond->succ), (std::vector<int>{lone->number, target->number}));
     EXPECT_EQ(numbers(target->pred), (std::vector<int>{cond->number, lone->number}));
     EXPECT_EQ(cond->eblock->data.branch.block, target) << "the branch into the empty block goes on with the next one";
-    s_convert_block_branches(b);
+    convert_block_branches(b);
     EXPECT_EQ(listing(c.head), "{f; BZ L1; BRA L2; L1:; L2:; return 0; }");
-    s_free_basic_blocks(b);
+    free_basic_blocks(b);
 }
 
 // The linear clean-up and the inversion, each case the code before and
@@ -244,11 +244,11 @@ TEST_F(Blocks, BitTestsAreThreadedOnlyOnTheSameOperandAndBit) {
         a = variable("a");
         b = variable("b");
         sym_record *second = k.sym ? b : a;
-        c.add(objBTFBSSymbol(a, 0, 1, 3, L("A"), 1, "t.c"));
+        c.add(ocodeBTFBSSymbol(a, 0, 1, 3, L("A"), 1, "t.c"));
         i(ikz_ADDLW(1));
         i(ikz_RETURN(0));
         at("A");
-        c.add(objBTFBSSymbol(second, 0, 1, k.bit, L("B"), 1, "t.c"));
+        c.add(ocodeBTFBSSymbol(second, 0, 1, k.bit, L("B"), 1, "t.c"));
         i(ikz_ADDLW(2));
         at("B");
         i(ikz_RETURN(0));

@@ -110,7 +110,7 @@ TEST_F(DeadCode, Removal) {
              t.i(ikz_opWF(MOVF, tmp, 0, 0, 1));
              t.i(ikz_MOVWF(x, 0, 0));
              t.i(ikz_opWF(INCF, tmp, 0, 1, 1));
-             t.c.add(objBTFBSSymbol(z, 0, 0, 0, t.L("L"), 1, "t.c"));
+             t.c.add(ocodeBTFBSSymbol(z, 0, 0, 0, t.L("L"), 1, "t.c"));
              t.i(ikz_RETURN(0));
          },
          "{f; clrf __tmp_0, 1; L1:; movf __tmp_0, 0, 1; movwf x, 0; incf __tmp_0, 1, 1; BTFBS z.0 L1; return 0; }"},
@@ -127,7 +127,7 @@ TEST_F(DeadCode, Removal) {
         SetUp();
         if (k.returns_char) f->data.var.type->next = type_copy(char_type);
         k.build(*this);
-        EXPECT_EQ(on_blocks([&](basic_block *b) { s_remove_dead_code(f, b); }), k.after) << k.what;
+        EXPECT_EQ(on_blocks([&](basic_block *b) { remove_dead_code(f, b); }), k.after) << k.what;
         TearDown();
     }
 }
@@ -149,7 +149,7 @@ TEST_F(DeadCode, StackRecordsFollowRemovedNodes) {
     insert_in_stk_analysis_lst(pop, -1, STK_ADJUST, nullptr);
     ocode_t *kept = i(ikz_TBLWT());
     bra("L");
-    std::string after = on_blocks([&](basic_block *b) { s_remove_dead_code(f, b); });
+    std::string after = on_blocks([&](basic_block *b) { remove_dead_code(f, b); });
     int sum = 0;
     for (stk_analysis_entry *e = StkAdjListStartPtr; e; e = e->next) {
         bool alive = false;

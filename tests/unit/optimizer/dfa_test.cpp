@@ -12,38 +12,38 @@ namespace {
 std::string members(const bitset *s) {
     std::string out;
     for (uint32_t i = 0; s && i < 32 * s->nwords; i++)
-        if (s_test_bit(s, i)) out += (out.empty() ? "" : " ") + std::to_string(i);
+        if (test_bit(s, i)) out += (out.empty() ? "" : " ") + std::to_string(i);
     return out;
 }
 
 bitset *set_of(std::initializer_list<uint32_t> bits) {
     bitset *s = alloc_bitset();
-    for (uint32_t b : bits) s_set_bit(s, b);
+    for (uint32_t b : bits) set_bit(s, b);
     return s;
 }
 
 TEST(BitSets, Operations) {
     bitset *a = set_of({1, 40});
     bitset *b = set_of({1, 2});
-    s_union_bitsets(a, b);
+    union_bitsets(a, b);
     EXPECT_EQ(members(a), "1 2 40");
-    s_intersect_not_bitsets(a, b);
+    intersect_not_bitsets(a, b);
     EXPECT_EQ(members(a), "40");
-    s_intersect_bitsets(a, b);
+    intersect_bitsets(a, b);
     EXPECT_EQ(a->nwords, 2u) << "words beyond the other operand are cleared, not dropped";
     EXPECT_EQ(members(a), "");
-    s_intersect_bitsets(a, nullptr);
+    intersect_bitsets(a, nullptr);
     EXPECT_EQ(a->nwords, 0u) << "an empty operand empties the set";
-    s_complement_bitset(a, 0);
+    complement_bitset(a, 0);
     EXPECT_EQ(a->nwords, 1u);
     EXPECT_EQ(members(a), "");
-    s_complement_bitset(b, 35);
+    complement_bitset(b, 35);
     EXPECT_EQ(b->nwords, 2u);
     std::string expected;
     for (int i = 0; i < 35; i++)
         if (i != 1 && i != 2) expected += (expected.empty() ? "" : " ") + std::to_string(i);
     EXPECT_EQ(members(b), expected);
-    bitset *c = s_copy_bitset(nullptr);
+    bitset *c = copy_bitset(nullptr);
     EXPECT_EQ(c->nwords, 0u);
     free_bitset(a);
     free_bitset(b);
@@ -55,24 +55,24 @@ TEST(BitSets, Operations) {
 // original.
 TEST(BitSets, CopiesGrowAndEmptyApartFromTheOriginal) {
     bitset *a = set_of({3, 33});
-    bitset *copy = s_copy_bitset(a);
+    bitset *copy = copy_bitset(a);
     EXPECT_EQ(copy->nwords, 2u);
     EXPECT_EQ(members(copy), "3 33");
-    s_set_bit(copy, 200);
-    s_set_bit(copy, 5000);
+    set_bit(copy, 200);
+    set_bit(copy, 5000);
     EXPECT_EQ(members(copy), "3 33 200 5000");
     EXPECT_EQ(members(a), "3 33") << "the original is untouched";
 
-    bitset *again = s_copy_bitset(a);
-    s_intersect_bitsets(again, nullptr);
+    bitset *again = copy_bitset(a);
+    intersect_bitsets(again, nullptr);
     EXPECT_EQ(again->nwords, 0u);
-    s_set_bit(again, 1);
+    set_bit(again, 1);
     EXPECT_EQ(members(again), "1") << "words left from before the emptying are cleared";
-    s_union_bitsets(again, copy);
+    union_bitsets(again, copy);
     EXPECT_EQ(members(again), "1 3 33 200 5000");
     bitset *empty = set_of({});
-    s_union_bitsets(empty, again);
-    EXPECT_TRUE(s_equal_bitsets(empty, again));
+    union_bitsets(empty, again);
+    EXPECT_TRUE(equal_bitsets(empty, again));
     for (bitset *s : {a, copy, again, empty}) free_bitset(s);
 }
 
@@ -133,7 +133,7 @@ TEST_F(Dataflow, DefinitionsAndUsesOfOneNode) {
          "FSR1L+0 FSR1L+1 FSR1L+0 FSR1L+1 ptr WREG+0"},
         {"a bit test of a banked byte",
          [](Rounds &t) {
-             t.c.add(objBTFBSSymbol(Optimizer::variable("x"), 0, 1, 3, t.L("E"), 1, "t.c"));
+             t.c.add(ocodeBTFBSSymbol(Optimizer::variable("x"), 0, 1, 3, t.L("E"), 1, "t.c"));
              t.at("E");
          },
          "", "x+0 BSR+0"},
@@ -149,8 +149,8 @@ TEST_F(Dataflow, DefinitionsAndUsesOfOneNode) {
         EXPECT_EQ(refs_text(uses), k.uses) << k.what;
         free_bitset_map(defs);
         free_bitset_map(uses);
-        s_convert_block_branches(list);
-        s_free_basic_blocks(list);
+        convert_block_branches(list);
+        free_basic_blocks(list);
         TearDown();
     }
 }
@@ -213,7 +213,7 @@ TEST_F(Dataflow, ReachingDefinitionsAndChains) {
     ASSERT_NE(loop, nullptr);
     int g_defs_out = 0;
     for (uint32_t d = 0; d < defs->nrefs; d++)
-        if (defs->ref[d]->type == SYM_REF && defs->ref[d]->sym == g && s_test_bit(loop->out, d)) g_defs_out++;
+        if (defs->ref[d]->type == SYM_REF && defs->ref[d]->sym == g && test_bit(loop->out, d)) g_defs_out++;
     EXPECT_EQ(g_defs_out, 1);
 
     free_bitset_map(defs);
@@ -228,8 +228,8 @@ TEST_F(Dataflow, ReachingDefinitionsAndChains) {
             free_bitset(*s);
             *s = nullptr;
         }
-    s_convert_block_branches(list);
-    s_free_basic_blocks(list);
+    convert_block_branches(list);
+    free_basic_blocks(list);
 }
 
 }  // namespace

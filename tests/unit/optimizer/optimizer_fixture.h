@@ -96,13 +96,13 @@ struct code {
         head = objAppend(head, node);
         return node;
     }
-    ocode_t *inst(inst_t *ins) { return add(objInst(ins, 1, "t.c")); }
+    ocode_t *inst(inst_t *ins) { return add(ocodeInst(ins, 1, "t.c")); }
     void nops(int n) {
         for (int i = 0; i < n; i++) inst(ikz_NOP());
     }
-    ocode_t *label(sym_record *sym = nullptr) { return add(objLabel(sym, 1, "t.c")); }
-    ocode_t *begin(sym_record *f) { return add(objBeginFunct(f, 1, "t.c")); }
-    ocode_t *end(sym_record *f) { return add(objEndFunct(f, 1, "t.c")); }
+    ocode_t *label(sym_record *sym = nullptr) { return add(ocodeLabel(sym, 1, "t.c")); }
+    ocode_t *begin(sym_record *f) { return add(ocodeBFunct(f, 1, "t.c")); }
+    ocode_t *end(sym_record *f) { return add(ocodeEFunct(f, 1, "t.c")); }
 };
 
 // The list as text: instructions as the listing shows them, a run of NOPs

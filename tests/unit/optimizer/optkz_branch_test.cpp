@@ -15,14 +15,14 @@ protected:
         f = function("f", ".code_prog.o");
     }
     static std::string resolve(code &c) {
-        c.head = s_convert_literal_branches(c.head);
-        c.head = s_resolve_branches(c.head);
+        c.head = convert_literal_branches(c.head);
+        c.head = resolve_branches(c.head);
         return text(c.head);
     }
 };
 
 ocode_t *branch_to(int type, sym_record *label) {
-    ocode_t *b = type == OC_BRANCH ? objBranchSymbol(label, 1, "t.c") : objBZSymbol(label, 1, "t.c");
+    ocode_t *b = type == OC_BRANCH ? ocodeBranchSymbol(label, 1, "t.c") : ocodeBZSymbol(label, 1, "t.c");
     return b;
 }
 
@@ -77,8 +77,8 @@ TEST_F(Branches, EveryConditionAndItsInverse) {
         ocode_t *(*make)(sym_record *, long, const char *);
         const char *near_form;
         const char *inverse;
-    } kinds[] = {{objBZSymbol, "bz", "bnz"}, {objBNZSymbol, "bnz", "bz"}, {objBCSymbol, "bc", "bnc"},
-                 {objBNCSymbol, "bnc", "bc"}, {objBNSymbol, "bn", "bnn"}};
+    } kinds[] = {{ocodeBZSymbol, "bz", "bnz"}, {ocodeBNZSymbol, "bnz", "bz"}, {ocodeBCSymbol, "bc", "bnc"},
+                 {ocodeBNCSymbol, "bnc", "bc"}, {ocodeBNSymbol, "bn", "bnn"}};
     for (const auto &k : kinds) {
         sym_record *near = sym_temp_label(1, "t.c");
         sym_record *far = sym_temp_label(1, "t.c");
@@ -98,8 +98,8 @@ TEST_F(Branches, EveryConditionAndItsInverse) {
     // literal branches.
     code c;
     c.begin(f);
-    c.add(objBVLiteral(2, 1, "t.c"));
-    c.add(objBNVLiteral(2, 1, "t.c"));
+    c.add(ocodeBVLiteral(2, 1, "t.c"));
+    c.add(ocodeBNVLiteral(2, 1, "t.c"));
     c.nops(1);
     c.end(f);
     EXPECT_EQ(resolve(c), "{f; bov 1; bnov 1; nop; }");
@@ -123,8 +123,9 @@ TEST_F(Branches, BitTestsSkipOneWordForwardAndOtherwiseBranch) {
     };
     for (const auto &k : cases) {
         sym_record *L = sym_temp_label(1, "t.c");
-        ocode_t *test = k.idx ? (k.set ? objBTFBSSymbol_idx(5, 3, L, 1, "t.c") : objBTFBCSymbol_idx(5, 3, L, 1, "t.c"))
-                              : (k.set ? objBTFBSSymbol(x, 0, 1, 3, L, 1, "t.c") : objBTFBCSymbol(x, 0, 1, 3, L, 1, "t.c"));
+        ocode_t *test =
+            k.idx ? (k.set ? ocodeBTFBSSymbol_idx(5, 3, L, 1, "t.c") : ocodeBTFBCSymbol_idx(5, 3, L, 1, "t.c"))
+                  : (k.set ? ocodeBTFBSSymbol(x, 0, 1, 3, L, 1, "t.c") : ocodeBTFBCSymbol(x, 0, 1, 3, L, 1, "t.c"));
         code c;
         c.begin(f);
         if (k.backward) c.label(L);
@@ -142,7 +143,7 @@ TEST_F(Branches, ASkipOverATwoWordInstructionIsNoSkip) {
     sym_record *L = sym_temp_label(1, "t.c");
     code c;
     c.begin(f);
-    c.add(objBTFBSSymbol(x, 0, 1, 0, L, 1, "t.c"));
+    c.add(ocodeBTFBSSymbol(x, 0, 1, 0, L, 1, "t.c"));
     c.inst(ikz_MOVFF(x, 0, x, 1));
     c.inst(ikz_MOVFF2(x, 0, x, 1));
     c.label(L);
@@ -157,8 +158,8 @@ TEST_F(Branches, ABranchThatShrankLetsAnEarlierOneFit) {
     sym_record *L2 = sym_create_label("L2");
     code c;
     c.begin(f);
-    c.add(objBZSymbol(L1, 1, "t.c"));
-    c.add(objBranchSymbol(L2, 1, "t.c"));
+    c.add(ocodeBZSymbol(L1, 1, "t.c"));
+    c.add(ocodeBranchSymbol(L2, 1, "t.c"));
     c.nops(117);
     c.label(L1);
     c.nops(1);
@@ -171,8 +172,8 @@ TEST_F(Branches, ATargetThatIsNoLabelTakesGoto) {
     sym_record *g = function("g");
     code c;
     c.begin(f);
-    c.add(objBranchSymbol(g, 1, "t.c"));
-    c.add(objBZSymbol(g, 1, "t.c"));
+    c.add(ocodeBranchSymbol(g, 1, "t.c"));
+    c.add(ocodeBZSymbol(g, 1, "t.c"));
     c.end(f);
     EXPECT_EQ(resolve(c), "{f; goto g; word2 g; bnz 2; goto g; word2 g; }");
 }
@@ -180,8 +181,8 @@ TEST_F(Branches, ATargetThatIsNoLabelTakesGoto) {
 TEST_F(Branches, TwoFarBranchesToOneLabelNameOneSymbol) {
     code c;
     c.begin(f);
-    ocode_t *first = c.add(objNop(1, "t.c"));
-    ocode_t *second = c.add(objNop(1, "t.c"));
+    ocode_t *first = c.add(ocodeNop(1, "t.c"));
+    ocode_t *second = c.add(ocodeNop(1, "t.c"));
     c.nops(1100);
     ocode_t *label = c.label();
     c.end(f);
@@ -243,10 +244,10 @@ TEST_F(Branches, OnlyLabelsARelocationNamesStay) {
     sym_record *unused = sym_create_label("unused");
     code c;
     c.begin(f);
-    c.add(objBranchSymbol(by_bra, 1, "t.c"));
+    c.add(ocodeBranchSymbol(by_bra, 1, "t.c"));
     c.label(by_bra);
     c.label(unused);
-    c.add(objBranchSymbol(by_goto, 1, "t.c"));
+    c.add(ocodeBranchSymbol(by_goto, 1, "t.c"));
     c.nops(1100);
     c.label(by_goto);
     c.end(f);
@@ -275,16 +276,16 @@ TEST_F(Branches, ALiteralTargetGetsALabelInFrontOfIt) {
     sym_record *there = sym_create_label("there");
     code c;
     c.begin(f);
-    ocode_t *branch = c.add(objBranchLiteral(2, 1, "t.c"));
+    ocode_t *branch = c.add(ocodeBranchLiteral(2, 1, "t.c"));
     c.inst(ikz_MOVLW(1));
     ocode_t *target = c.label(there);
     c.inst(ikz_MOVLW(2));
     c.end(f);
-    c.head = s_convert_literal_branches(c.head);
+    c.head = convert_literal_branches(c.head);
     EXPECT_EQ(branch->data.branch.type, BLABEL_BRANCH);
     EXPECT_EQ(branch->data.branch.target_label, target->prev);
     EXPECT_EQ(text(c.head), "{f; pseudo 5; movlw 1; ?:; there:; movlw 2; }");
-    c.head = s_resolve_branches(c.head);
+    c.head = resolve_branches(c.head);
     EXPECT_EQ(text(c.head), "{f; bra 1; movlw 1; movlw 2; }");
 }
 
@@ -295,11 +296,11 @@ TEST_F(Branches, ABackwardLiteralCountsWordsPastLabels) {
     c.begin(f);
     c.inst(ikz_MOVLW(1));
     c.label(between);
-    c.add(objBranchLiteral(-1, 1, "t.c"));
+    c.add(ocodeBranchLiteral(-1, 1, "t.c"));
     c.end(f);
-    c.head = s_convert_literal_branches(c.head);
+    c.head = convert_literal_branches(c.head);
     EXPECT_EQ(text(c.head), "{f; ?:; movlw 1; between:; pseudo 5; }");
-    c.head = s_resolve_branches(c.head);
+    c.head = resolve_branches(c.head);
     EXPECT_EQ(text(c.head), "{f; movlw 1; bra -2; }");
 }
 
@@ -331,17 +332,17 @@ TEST_F(Branches, SizesOfEveryState) {
     } sizes[] = {{NOT_RESOLVED, 2, 3},     {RESOLVED_BRA, 1, 1},  {RESOLVED_BCOND, 1, 1},
                  {RESOLVED_BRACOND, 2, 2}, {RESOLVED_GOTO, 2, 2}, {RESOLVED_GOTOCOND, 3, 3}};
     sym_record *L = sym_temp_label(1, "t.c");
-    ocode_t *bra = objBranchSymbol(L, 1, "t.c");
-    ocode_t *bz = objBZSymbol(L, 1, "t.c");
+    ocode_t *bra = ocodeBranchSymbol(L, 1, "t.c");
+    ocode_t *bz = ocodeBZSymbol(L, 1, "t.c");
     for (const auto &s : sizes) {
         bra->data.branch.resolved = bz->data.branch.resolved = s.resolved;
-        EXPECT_EQ(s_max_instruction_size(bra), s.unconditional) << s.resolved;
-        EXPECT_EQ(s_max_instruction_size(bz), s.conditional) << s.resolved;
+        EXPECT_EQ(max_instruction_size(bra), s.unconditional) << s.resolved;
+        EXPECT_EQ(max_instruction_size(bz), s.conditional) << s.resolved;
     }
-    ocode_t *label = objLabel(nullptr, 1, "t.c");
-    ocode_t *nop = objInst(ikz_NOP(), 1, "t.c");
-    EXPECT_EQ(s_max_instruction_size(label), 0);
-    EXPECT_EQ(s_max_instruction_size(nop), 1);
+    ocode_t *label = ocodeLabel(nullptr, 1, "t.c");
+    ocode_t *nop = ocodeInst(ikz_NOP(), 1, "t.c");
+    EXPECT_EQ(max_instruction_size(label), 0);
+    EXPECT_EQ(max_instruction_size(nop), 1);
     for (ocode_t *n : {bra, bz, label, nop}) ocodeFree(n);
 }
 
@@ -350,10 +351,10 @@ using BranchDeath = Branches;
 TEST_F(BranchDeath, ALiteralPastTheFunctionIsAnInternalError) {
     code c;
     c.begin(f);
-    c.add(objBranchLiteral(3, 1, "t.c"));
+    c.add(ocodeBranchLiteral(3, 1, "t.c"));
     c.nops(1);
     c.end(f);
-    EXPECT_DEATH(s_convert_literal_branches(c.head), "Internal compiler error");
+    EXPECT_DEATH(convert_literal_branches(c.head), "Internal compiler error");
 }
 
 TEST_F(BranchDeath, ACallOutsideAFunctionIsAnInternalError) {
@@ -361,7 +362,7 @@ TEST_F(BranchDeath, ACallOutsideAFunctionIsAnInternalError) {
     code c;
     c.inst(ikz_CALL(g, 0, 0));
     c.inst(ikz_CALL2(g, 0, 0));
-    EXPECT_DEATH(s_resolve_branches(c.head), "Internal compiler error");
+    EXPECT_DEATH(resolve_branches(c.head), "Internal compiler error");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(Driver, RegisterReferencesTakeTheirCanonicalForm) {
     for (const auto &r : rows) {
         sym_record *sym = r.sym;
         int32_t offset = r.offset;
-        s_normalize_symref(&sym, &offset);
+        normalize_symref(&sym, &offset);
         EXPECT_EQ(sym, r.to) << r.sym->name << "+" << r.offset;
         EXPECT_EQ(offset, r.to_offset) << r.sym->name << "+" << r.offset;
     }
@@ -49,13 +49,13 @@ TEST_F(Driver, EveryOperandOfEveryCodeSectionIsRewritten) {
     // A call's second word is no register reference.
     c.inst(ikz_CALL(FSR2Hsym, 0, 0));
     c.inst(ikz_CALL2(FSR2Hsym, 0, 0));
-    c.add(objBTFBSSymbol(FSR0Hsym, 0, 0, 7, f, 1, "t.c"));
+    c.add(ocodeBTFBSSymbol(FSR0Hsym, 0, 0, 7, f, 1, "t.c"));
     // Other second words are instructions of their own.
     c.inst(ikz_MOVSF(2, PRODHsym, 0));
     c.inst(ikz_MOVSF2(2, PRODHsym, 0));
     c.end(f);
     sym_get_default_code_section()->ocode = c.head;
-    s_normalize_all_symrefs();
+    normalize_all_symrefs();
     EXPECT_EQ(text(c.head),
               "{f; movff POSTINC0; word2 PRODL + 1; lfsr 0, FSR1L + 1; word2 FSR1L + 1; movf TBLPTRL + 2, 0, 0; "
               "call FSR2L + 1, 0; word2 FSR2H; pseudo 14; movsf 2; word2 PRODL + 1; }");
@@ -96,9 +96,9 @@ TEST_F(Driver, BranchesAreResolvedWithOrWithoutOptimization) {
         sym_record *g = function("g", ".code_prog.o");
         code c;
         c.begin(f);
-        c.add(objBZLiteral(2, 1, "t.c"));
+        c.add(ocodeBZLiteral(2, 1, "t.c"));
         c.inst(ikz_MOVLW(1));
-        c.add(objNop(1, "t.c"));
+        c.add(ocodeNop(1, "t.c"));
         c.inst(ikz_CALL(g, 0, 0));
         c.inst(ikz_CALL2(g, 0, 0));
         c.inst(ikz_RETURN(0));
@@ -125,7 +125,7 @@ TEST_F(Driver, CodeInFrontOfTheFirstFunctionStaysInFrontOfIt) {
     code c;
     c.inst(ikz_MOVLW(4));
     c.begin(f);
-    c.add(objBranchLiteral(2, 1, "t.c"));
+    c.add(ocodeBranchLiteral(2, 1, "t.c"));
     c.inst(ikz_MOVLW(1));
     c.inst(ikz_RETURN(0));
     c.end(f);
@@ -144,14 +144,14 @@ TEST_F(Driver, FunctionListsCutTheCodeAtTheFunctionBoundaries) {
     c.inst(ikz_MOVLW(0));  // before the first function: left in front
     ocode_t *bf = c.begin(f);
     c.inst(ikz_MOVLW(1));
-    c.add(objPushTemps(1, "t.c"));
-    c.add(objNop(1, "t.c"));
+    c.add(ocodePushTemps(1, "t.c"));
+    c.add(ocodeNop(1, "t.c"));
     c.end(f);
     ocode_t *between = c.inst(ikz_MOVLW(2));
     ocode_t *bg = c.begin(g);
     c.inst(ikz_MOVLW(3));
     c.end(g);
-    function_entry *list = s_build_function_list(c.head);
+    function_entry *list = build_function_list(c.head);
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->next, nullptr);
     EXPECT_EQ(list->next->next, nullptr);
@@ -164,7 +164,7 @@ TEST_F(Driver, FunctionListsCutTheCodeAtTheFunctionBoundaries) {
     EXPECT_EQ(bf->prev, nullptr);
     EXPECT_EQ(bg->prev, nullptr);
     EXPECT_EQ(between->prev, nullptr) << "nodes between functions are dropped";
-    s_free_function_list(list);
+    free_function_list(list);
 }
 
 }  // namespace

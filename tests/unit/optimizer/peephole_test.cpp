@@ -1,7 +1,7 @@
 // The block peephole rewrites and the call-before-return jump.
 #include "optimizer/optkz_peephole.h"
 
-#include "object/stkanalysis.h"
+#include "codegen/stkanalysis.h"
 #include "optimizer/optkz_branch.h"
 #include "rounds_fixture.h"
 
@@ -43,7 +43,7 @@ TEST_F(Peephole, BlockRewrites) {
         {"... nor while a bit test of STATUS reads them",
          [](Rounds &t) {
              t.movff(Optimizer::near_variable("x"), WREGsym);
-             t.c.add(objBTFBSSymbol(STATUSsym, 0, 0, 2, t.L("L"), 1, "t.c"));
+             t.c.add(ocodeBTFBSSymbol(STATUSsym, 0, 0, 2, t.L("L"), 1, "t.c"));
              t.i(ikz_ADDLW(1));
              t.at("L");
              t.i(ikz_RETURN(0));
@@ -161,7 +161,7 @@ TEST_F(Peephole, ACallBeforeAReturnBecomesAJump) {
     i(ikz_CALL2(g, 0, 0));
     i(ikz_RETURN(1));
     c.end(f);
-    s_post_process_peephole_optimizations(c.head);
+    post_process_peephole_optimizations(c.head);
     stk_analysis_flag = 0;
     EXPECT_EQ(listing(c.head),
               "{f; goto g; word2 g; call g, 1; word2 g; return 0; call g, 0; word2 g; return 1; }");

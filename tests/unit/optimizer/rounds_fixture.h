@@ -8,6 +8,7 @@
 
 #include "optimizer/optkz_block.h"
 #include "optimizer_fixture.h"
+#include "options/options.h"
 
 namespace optimizer_test {
 
@@ -101,10 +102,10 @@ public:
         return labels[name] = sym_create_label(name);
     }
     ocode_t *at(const char *name) { return c.label(L(name)); }
-    void bra(const char *name) { c.add(objBranchSymbol(L(name), 1, "t.c")); }
-    void bz(const char *name) { c.add(objBZSymbol(L(name), 1, "t.c")); }
-    void bnz(const char *name) { c.add(objBNZSymbol(L(name), 1, "t.c")); }
-    void bc(const char *name) { c.add(objBCSymbol(L(name), 1, "t.c")); }
+    void bra(const char *name) { c.add(ocodeBranchSymbol(L(name), 1, "t.c")); }
+    void bz(const char *name) { c.add(ocodeBZSymbol(L(name), 1, "t.c")); }
+    void bnz(const char *name) { c.add(ocodeBNZSymbol(L(name), 1, "t.c")); }
+    void bc(const char *name) { c.add(ocodeBCSymbol(L(name), 1, "t.c")); }
     ocode_t *i(inst_t *ins) { return c.inst(ins); }
     void movff(sym_record *src, sym_record *dst) {
         i(ikz_MOVFF(src, 0, dst, 0));
@@ -118,7 +119,7 @@ public:
         function_entry e{};
         e.sym = f;
         e.bfunct = c.head;
-        s_optimize_function(&e);
+        optimize_function(&e);
         return listing(c.head);
     }
     // Ends the function, splits it into blocks, runs one pass over them and
@@ -126,15 +127,15 @@ public:
     template <class F> std::string on_blocks(F pass) {
         basic_block *list = blocks();
         pass(list);
-        s_convert_block_branches(list);
-        s_free_basic_blocks(list);
+        convert_block_branches(list);
+        free_basic_blocks(list);
         return listing(c.head);
     }
     // Ends the function and splits it into blocks.
     basic_block *blocks() {
         c.end(f);
         ocode_enumerate(c.head);
-        return s_calculate_basic_blocks(c.head, &counter);
+        return calculate_basic_blocks(c.head, &counter);
     }
     sym_record *f = nullptr;
     code c;

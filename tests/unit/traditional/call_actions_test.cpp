@@ -297,11 +297,11 @@ TEST_F(TraditionalCallRules, AggregateResultRunsOnTheSimulator) {
                                   v->ilist = nullptr;
                               }});
         body = objAppend(body, r.ilist);
-        body = objAppend(body, objLabel(ret, 1, "t.c"));
-        ocode_t *callee = s_process_non_interrupt(c.locals, 6, 6, c.multi_bank, body, 1, "t.c", 1, "t.c");
+        body = objAppend(body, ocodeLabel(ret, 1, "t.c"));
+        ocode_t *callee = process_non_interrupt(c.locals, 6, 6, c.multi_bank, body, 1, "t.c", 1, "t.c");
         // The caller: the second argument pushed first.
         leaf_reduction pushes = [](attrib_record *a) {
-            a->ilist = objInst(ikz_MOVLW(0x22), 1, "t.c");
+            a->ilist = ocodeInst(ikz_MOVLW(0x22), 1, "t.c");
             a->ilist = objAppend(a->ilist, okzMovWF(POSTINC1sym, 0, 0, 1, "t.c"));
             a->ilist = objAppendInst(a->ilist, ikz_MOVLW(0x11), 1, "t.c");
             a->ilist = objAppend(a->ilist, okzMovWF(POSTINC1sym, 0, 0, 1, "t.c"));

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "compiler/cmdline.h"
-#include "compiler/options.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
+#include "options/options.h"
 
 namespace kz {
 namespace {

@@ -116,7 +116,7 @@ TEST_F(TraditionalCall, IndirectCallsGoThroughAStub) {
         // The optimizer leaves the stub as it is.
         for (ocode_t *n = code; n; n = n->next) EXPECT_EQ(n->no_optimize, 1) << c.what;
         // It counts as a call of user code.
-        EXPECT_EQ(s_does_make_function_call(code), 1) << c.what;
+        EXPECT_EQ(does_make_function_call(code), 1) << c.what;
         objFree(code);
     }
     EXPECT_EQ(StkAdjListStartPtr, nullptr);

@@ -56,8 +56,8 @@ TEST_F(TraditionalFrame, PrologueAndEpilogue) {
          join(join({"movlw 120", "subwf FSR1L, 0, 0"}, borrow), restore)},
     };
     for (const frame_case &c : cases) {
-        ocode_t *prologue = s_allocate_frame(c.locals, c.params, c.result, c.multi_bank, 3, "t.c");
-        ocode_t *epilogue = s_deallocate_frame(c.locals, c.params, c.result, c.multi_bank, 9, "t.c");
+        ocode_t *prologue = allocate_frame(c.locals, c.params, c.result, c.multi_bank, 3, "t.c");
+        ocode_t *epilogue = deallocate_frame(c.locals, c.params, c.result, c.multi_bank, 9, "t.c");
         EXPECT_EQ(listing(prologue), c.prologue) << c.what;
         EXPECT_EQ(listing(epilogue), c.epilogue) << c.what;
         for (ocode_t *n = prologue; n; n = n->next) EXPECT_EQ(n->line, 3) << c.what;
@@ -85,7 +85,7 @@ TEST_F(TraditionalFrame, TheWholeFunction) {
 
 TEST_F(TraditionalFrame, TheWTemporaryNeedsAnArea) {
     tmp_reset_for_tests();
-    EXPECT_DEATH(s_deallocate_frame(2, 0, 1, 0, 1, "t.c"), "Internal compiler error");
+    EXPECT_DEATH(deallocate_frame(2, 0, 1, 0, 1, "t.c"), "Internal compiler error");
 }
 
 // A frame around a body that notes where FSR1 and FSR2 point, run with

@@ -99,11 +99,11 @@ TEST_F(TraditionalInterrupt, ChangeAnalyses) {
     };
     for (const analysis_case &c : cases) {
         ocode_t *body = c.body();
-        std::vector<int> got = {s_does_make_function_call(body), s_does_change_FSR0(body),
-                                s_does_change_MATH_DATA(body),   s_does_change_TBLPTR(body),
-                                s_does_change_TBLPTRU(body),     s_does_change_TABLAT(body),
-                                s_does_change_PROD(body),        s_does_change_PCLAT(body),
-                                s_does_change_PCLATU(body)};
+        std::vector<int> got = {does_make_function_call(body), does_change_FSR0(body),
+                                does_change_MATH_DATA(body),   does_change_TBLPTR(body),
+                                does_change_TBLPTRU(body),     does_change_TABLAT(body),
+                                does_change_PROD(body),        does_change_PCLAT(body),
+                                does_change_PCLATU(body)};
         EXPECT_EQ(got, c.results) << c.what;
     }
 }

@@ -153,11 +153,11 @@ TEST_F(TraditionalSymbols, RoutinesAndRegistersAreToldApart) {
     // A call of a routine is no call of user code; a call of a function, and
     // an RCALL by a literal, are.
     ocode_t *routine = okzCallCMATHKZ(FPA32sym, 1, "t.c");
-    EXPECT_EQ(s_does_make_function_call(routine), 0);
+    EXPECT_EQ(does_make_function_call(routine), 0);
     ocode_t *user = okzCallCMATHKZ(function("g"), 1, "t.c");
-    EXPECT_EQ(s_does_make_function_call(user), 1);
+    EXPECT_EQ(does_make_function_call(user), 1);
     ocode_t *literal = add(nullptr, ikz_RCALLliteral(-5));
-    EXPECT_EQ(s_does_make_function_call(literal), 1);
+    EXPECT_EQ(does_make_function_call(literal), 1);
     objFree(routine);
     objFree(user);
     objFree(literal);

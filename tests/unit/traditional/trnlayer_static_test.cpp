@@ -4,7 +4,7 @@
 // the call graph and the access-RAM sections.
 #include "translate/translation_fixture.h"
 
-#include "compiler/options.h"
+#include "options/options.h"
 
 namespace translation_test {
 namespace {

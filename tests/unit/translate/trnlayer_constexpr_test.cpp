@@ -104,7 +104,7 @@ TEST_P(Fold, ValueAndMessages) {
     const fold_case &c = GetParam();
     pcodehl *tree = c.tree();
     pcodell_t *r = nullptr;
-    EXPECT_EQ(c.messages, diagnostics([&] { r = s_constant_expression(tree); }));
+    EXPECT_EQ(c.messages, diagnostics([&] { r = trn_constant_expression(tree); }));
     ASSERT_TRUE(is_pcodell_constant(r));
     EXPECT_EQ(c.value, signed_value(r));
     hl_free_ast(tree);
@@ -117,7 +117,7 @@ TEST_F(ConstantExpressions, ReplacementIsASignedCharAtTheNodesPosition) {
     pcodehl *tree = hl_ident("x");
     tree->line = 42;
     pcodell_t *r = nullptr;
-    diagnostics([&] { r = s_constant_expression(tree); });
+    diagnostics([&] { r = trn_constant_expression(tree); });
     EXPECT_EQ(r->data.expr.cnst.type, CONST_SCHAR);
     EXPECT_EQ(type_text(r->type), "char");
     EXPECT_EQ(r->line, 42);
@@ -125,9 +125,9 @@ TEST_F(ConstantExpressions, ReplacementIsASignedCharAtTheNodesPosition) {
 }
 
 TEST_F(ConstantExpressions, BuildsWhatTheOperationsBuild) {
-    EXPECT_EQ(s_build_constant_expression(nullptr), nullptr);
+    EXPECT_EQ(build_constant_expression(nullptr), nullptr);
     pcodehl *tree = hl_op(H_ADD, hl_ident("x"), hl_c(1));
-    pcodell_t *r = s_build_constant_expression(tree);
+    pcodell_t *r = build_constant_expression(tree);
     // The operand is the object itself, not its value.
     EXPECT_EQ(op_name(r), "I_cop16");
     EXPECT_EQ(op_name(r->left), "I_IND16RAM16");
@@ -137,7 +137,7 @@ TEST_F(ConstantExpressions, BuildsWhatTheOperationsBuild) {
 
 TEST_F(ConstantExpressions, UnknownOpcodeIsFatal) {
     pcodehl *tree = hl_op(H_IF, hl_c(1), hl_op(H_NOP, nullptr));
-    std::string out = kz_test::capture_stdout([&] { EXPECT_THROW(s_constant_expression(tree), abort_compilation); });
+    std::string out = kz_test::capture_stdout([&] { EXPECT_THROW(trn_constant_expression(tree), abort_compilation); });
     EXPECT_NE(out.find("[100] -internal- unhandled opcode in constant expression"), std::string::npos) << out;
     hl_free_ast(tree);
 }

@@ -282,7 +282,7 @@ TEST_F(Semantics, IntegerPromotionOnlyWithTheOption) {
     EXPECT_EQ(trn_integer_promotion(i), i);
     // Promotion proper ignores the option.
     suppress_integer_promotion_flag = 1;
-    EXPECT_EQ(type_text(s_do_integer_promotion(rv("c"))->type), "int");
+    EXPECT_EQ(type_text(do_integer_promotion(rv("c"))->type), "int");
 }
 
 TEST_F(Semantics, PointerSizedIntegers) {

@@ -1,6 +1,6 @@
 // The state every pass reads, with the values it has before the command
 // line is read.
-#include "compiler/options.h"
+#include "options/options.h"
 
 #include "common/assert.h"
 
@@ -39,6 +39,31 @@ int debug_code_gen_flag = 0;
 
 int default_local_storage_class = 103;  // auto
 const int extended_mode_build = KZ_EXTENDED_MODE;
+
+int plain_char_signed_flag = 1;
+int suppress_integer_promotion_flag = 1;
+int merge_duplicate_strings_flag = 1;
+int debug_trans_flag = 0;
+
+int stk_analysis_flag = 0;
+int lfsr_valid = 0;
+
+int emit_assembly_flag = 0;
+
+int global_optimize_flag = 1;
+int do_banking_optimizations = 1;
+int do_unreachable_code_removal = 1;
+int do_code_straightening = 1;
+int do_tail_merging = 1;
+int do_branch_optimizations = 1;
+int do_wreg_tracking = 1;
+int do_dead_code_removal = 1;
+int do_copy_propagation = 1;
+int do_redundant_store_elimination = 1;
+int do_procedural_abstraction = 0;
+int procedural_abstraction_count = 4;
+int dump_assembly_level_basic_blocks = 0;
+int dump_procedural_abstraction = 0;
 
 namespace {
 

@@ -2,8 +2,8 @@
 // default ranges by memory space.
 #include <gtest/gtest.h>
 
-#include "compiler/options.h"
 #include "frontend/type.h"
+#include "options/options.h"
 
 namespace kz {
 namespace {

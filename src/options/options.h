@@ -93,4 +93,36 @@ int trnGetDefaultRange(int location);
 // (-scs), 102 overlay (-sco). Only the option loop writes it.
 extern int default_local_storage_class;
 
+// Translation's flags.
+extern int plain_char_signed_flag;           // plain char is signed (cleared by -k)
+extern int suppress_integer_promotion_flag;  // char operands stay 8 bits (-Oi+ clears it)
+extern int merge_duplicate_strings_flag;     // equal string literals share storage
+extern int debug_trans_flag;                 // print the syntax tree and declarations (-l)
+
+// Code generation's flags.
+// Collect stack-usage records for the object file (-sa).
+extern int stk_analysis_flag;
+// Load file-select registers with LFSR (1) or with two MOVLW/MOVWF pairs (0).
+extern int lfsr_valid;
+
+// The object writer's flag: print every output-code node with its address
+// as an assembly listing (-s).
+extern int emit_assembly_flag;
+
+// The flags that switch the optimizer's passes.
+extern int global_optimize_flag;  // 0: no optimization at all (branches are still resolved)
+extern int do_banking_optimizations;
+extern int do_unreachable_code_removal;
+extern int do_code_straightening;
+extern int do_tail_merging;
+extern int do_branch_optimizations;
+extern int do_wreg_tracking;
+extern int do_dead_code_removal;
+extern int do_copy_propagation;
+extern int do_redundant_store_elimination;
+extern int do_procedural_abstraction;
+extern int procedural_abstraction_count;  // repetitions; 0 means none
+extern int dump_assembly_level_basic_blocks;
+extern int dump_procedural_abstraction;
+
 }  // namespace kz
