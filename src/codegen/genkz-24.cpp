@@ -8,7 +8,7 @@
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
-#include "compiler/options.h"
+#include "options/options.h"
 #include "frontend/symtbl.h"
 #include "translate/pcodell.h"
 
@@ -482,9 +482,9 @@ ocode_t *okzCompareLong(int is_signed, int n, sym_record *x, int32_t x_off, int 
         list = s_add(list, s_raw(MOVF, xs, 0), line, file);
         list = s_banksel_if(list, yb, y, y_off, line, file);
         list = s_add(list, s_raw(XORWF, ys, 0), line, file);
-        list = objAppend(list, objBTFBCLiteral(WREGsym, 0, 0, 7, 3, line, file));
+        list = objAppend(list, ocodeBTFBCLiteral(WREGsym, 0, 0, 7, 3, line, file));
         list = s_add(list, s_raw(RLCF, ys, 0), line, file);
-        list = objAppend(list, objBranchSymbol(done, line, file));
+        list = objAppend(list, ocodeBranchSymbol(done, line, file));
     } else if (is_signed) {
         // Signs that differ decide alone: the carry then holds y's sign,
         // set exactly when x >= y.

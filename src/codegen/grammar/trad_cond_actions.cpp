@@ -35,7 +35,7 @@ struct emitter {
     void branch(ocode_t *(*make)(int32_t, long, const char *), int32_t n) { add(make(n, p->line, p->file)); }
     // Branch n nodes on when bit b of sym is clear.
     void bit_clear(sym_record *sym, int32_t off, int bit, int32_t n) {
-        add(objBTFBCLiteral(sym, off, 0, bit, n, p->line, p->file));
+        add(ocodeBTFBCLiteral(sym, off, 0, bit, n, p->line, p->file));
     }
     void finish() { result_rec()->ilist = list; }
 };
@@ -70,13 +70,13 @@ void cmp8s_w_trad(pcodell_t *p, int is_gt, int banked) {
     if (!is_gt) {
         // The signs differ: a < W exactly when W is not negative.
         e.op(RLCF, INDF1sym);
-        e.branch(objBranchLiteral, 3);
+        e.branch(ocodeBranchLiteral, 3);
         e.op(MOVF, INDF1sym);
         e.op(SUBWF, a->sym, a->offset);
     } else {
         // The signs differ: a > W exactly when a is not negative.
         e.op(RLCF, a->sym, a->offset);
-        e.branch(objBranchLiteral, 4);
+        e.branch(ocodeBranchLiteral, 4);
         e.op(MOVF, INDF1sym);
         e.carry(true);
         e.op(SUBFWB, a->sym, a->offset);
@@ -161,7 +161,7 @@ void cmp16s_trad(pcodell_t *p, int is_gt, int a_banked, int b_banked) {
     // exactly when y is not negative.
     e.bit_clear(WREGsym, 0, 7, 3);
     on(RLCF, y, 1);
-    e.branch(objBranchLiteral, both ? 8 : 5);
+    e.branch(ocodeBranchLiteral, both ? 8 : 5);
     on(MOVF, y, 0);
     on(SUBWF, x, 0);
     on(MOVF, y, 1);
@@ -176,7 +176,7 @@ void cmp16s_zext_trad(pcodell_t *p) {
     // A negative a is below every zero-extended W.
     e.bit_clear(a->sym, a->offset + 1, 7, 3);
     e.carry(false);
-    e.branch(objBranchLiteral, 4);
+    e.branch(ocodeBranchLiteral, 4);
     e.op(SUBWF, a->sym, a->offset);
     e.movlw(0);
     e.op(SUBWFB, a->sym, a->offset + 1);
@@ -211,7 +211,7 @@ void eq16_frame(pcodell_t *p, int form) {
     case FRAME16_EQ_BASE_RAM:
         e.op(MOVF, ram->sym, ram->offset);
         e.op(XORWF, INDF2sym);
-        e.branch(objBNZLiteral, 4);
+        e.branch(ocodeBNZLiteral, 4);
         e.op(MOVF, ram->sym, ram->offset + 1);
         base_high(XORWF);
         break;
@@ -219,7 +219,7 @@ void eq16_frame(pcodell_t *p, int form) {
         e.movlw(lo(off));
         e.op(MOVF, PLUSW2sym);
         e.op(XORWF, ram->sym, ram->offset);
-        e.branch(objBNZLiteral, 4);
+        e.branch(ocodeBNZLiteral, 4);
         e.movlw(lo(off + 1));
         e.op(MOVF, PLUSW2sym);
         e.op(XORWF, ram->sym, ram->offset + 1);
@@ -228,7 +228,7 @@ void eq16_frame(pcodell_t *p, int form) {
         e.movlw(lo(off));
         e.op(MOVF, PLUSW2sym);
         e.op(XORWF, INDF2sym);
-        e.branch(objBNZLiteral, 5);
+        e.branch(ocodeBNZLiteral, 5);
         e.movlw(lo(off + 1));
         e.op(MOVF, PLUSW2sym);
         base_high(XORWF);
@@ -236,7 +236,7 @@ void eq16_frame(pcodell_t *p, int form) {
     case FRAME16_EQ_RAM_BASE:
         e.op(MOVF, INDF2sym);
         e.op(XORWF, ram->sym, ram->offset);
-        e.branch(objBNZLiteral, 4);
+        e.branch(ocodeBNZLiteral, 4);
         base_high(MOVF);
         e.op(XORWF, ram->sym, ram->offset + 1);
         break;
