@@ -28,3 +28,5 @@
 #include "codegen/grammar/trad_call_actions.h"
 #include "codegen/grammar/trad_cond_actions.h"
 #include "codegen/grammar/trad_core_actions.h"
+#include "codegen/grammar/trad_store_wide_actions.h"
+#include "codegen/grammar/trad_muldiv16_actions.h"
