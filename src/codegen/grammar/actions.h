@@ -27,3 +27,4 @@
 // Defined in the traditional library only: its grammar alone names them.
 #include "codegen/grammar/trad_call_actions.h"
 #include "codegen/grammar/trad_core_actions.h"
+#include "codegen/grammar/trad_store_wide_actions.h"
