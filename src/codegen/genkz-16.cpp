@@ -416,11 +416,13 @@ ocode_t *okzMUL16A_Iconst(sym_record *dst, int32_t dst_off, int dst_banked, int3
     if (dst == TBLPTRDEREFsym || (dst == PRODLsym && factor != 0x0101)) {
         // The products pass through PROD, and the value in program memory
         // has no file register: multiply a copy in a fresh temporary (FSR0H
-        // would keep only four bits of the high byte).
-        sym_record *tmp = tmp_get_sym();
-        int32_t t = tmp_alloc(2);
+        // would keep only four bits of the high byte), in the traditional
+        // build in the A bytes of the math library, which no caller of a
+        // constant multiplication holds a value in.
+        sym_record *tmp = extended_mode_build ? tmp_get_sym() : AARGB1sym;
+        int32_t t = extended_mode_build ? tmp_alloc(2) : 0;
         ocode_t *list = okzMOV16(tmp, t, dst, dst_off, line, file);
-        list = objAppend(list, okzBanksel(tmp, t, line, file));
+        if (extended_mode_build) list = objAppend(list, okzBanksel(tmp, t, line, file));
         list = objAppend(list, s_mul16_const(s_ram_places(tmp, t), kl, kh, line, file));
         return objAppend(list, okzMOV16(dst, dst_off, tmp, t, line, file));
     }

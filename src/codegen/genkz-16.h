@@ -53,7 +53,8 @@ ocode_t *okzcop16A_Iconst(int cop, sym_record *dst, int32_t dst_off, int dst_ban
                           const char *file);
 ocode_t *okzSUB16A_Iconst(sym_record *dst, int32_t dst_off, int dst_banked, int32_t k, long line, const char *file);
 // x *= k. A value in PROD or in program memory is multiplied in a fresh
-// two-byte temporary.
+// two-byte temporary (in the traditional build in the A bytes from
+// __AARGB1).
 ocode_t *okzMUL16A_Iconst(sym_record *dst, int32_t dst_off, int dst_banked, int32_t k, long line, const char *file);
 
 // x <<= count; the loop is skipped for a zero count unless count_not_zero.

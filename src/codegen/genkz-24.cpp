@@ -389,8 +389,13 @@ ocode_t *s_shift_left_byte(int n, sym_record *x, int32_t x_off, int x_banked, lo
         } else {
             movff(PRODLsym, 1, POSTINC0sym, 0);
         }
-        // FSR0 back on the first byte, where the value's consumer reads it.
-        add(ikz_SUBFSR(0, 3));
+        // FSR0 back on the first byte, where the value's consumer reads it
+        // (the traditional build has no SUBFSR).
+        if (extended_mode_build) {
+            add(ikz_SUBFSR(0, 3));
+        } else {
+            for (int i = 0; i < 3; i++) add(ikz_opWF(MOVF, POSTDEC0sym, 0, 1, 0));
+        }
         return list;
     }
     add(ikz_TBLRD());

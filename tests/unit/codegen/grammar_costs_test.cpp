@@ -300,6 +300,7 @@ const amended_condition amended_conditions[] = {
     {"extended", 1194, "LR.int16==256", "LR.int16==256&&is_unsigned(LL)", high_byte_reason},
     {"extended", 1195, "LR.int16==256", "LR.int16==256&&is_unsigned(LL)", high_byte_reason},
     {"traditional", 1152, "LR.int16==0x100", "LR.int16==0x100&&is_unsigned(LL)", high_byte_reason},
+    {"traditional", 1153, "LR.int16==0x100", "LR.int16==0x100&&is_unsigned(LL)", high_byte_reason},
 };
 
 // The condition the grammar gives a rule of the data.

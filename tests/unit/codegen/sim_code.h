@@ -4,7 +4,8 @@
 // of sim_sfr_addresses() and the test's variables), its branch nodes
 // resolved by counting words to their literal targets or to the labels of
 // the same list; a bit-test branch becomes a skip, followed by a BRA unless
-// it skips one node. Calls and jumps are not encoded.
+// it skips one node. A CALL goes to the program address the table gives its
+// routine (a trap, say); jumps are not encoded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -47,6 +48,9 @@ inline uint32_t sim_symbol_value(const operand &op, const address_map &variables
     case RELOC_UPPER: return (address >> 16) & 0xFF;
     case RELOC_MOVFF1:
     case RELOC_MOVFF2: return address & 0xFFF;
+    // A call of a routine whose program address the table gives.
+    case RELOC_CALL: return (address >> 1) & 0xFF;
+    case RELOC_WORD2: return (address >> 9) & 0xFFF;
     default: ADD_FAILURE() << "relocation " << op.reloc_type << " of " << name; return 0;
     }
 }
