@@ -135,6 +135,16 @@ TEST_F(TradWideRules, ValueIntoTheArgumentBytesBesideAConstant) {
         {"signed remainder by 7", 1496, [] { return node(I_MOD32S); }, [] { return std::vector{none(), k(7)}; }, {"<0>", "<1>", "movlw 7", "movwf __BARGB3, 0", "clrf __BARGB3 + 1, 0", "clrf __BARGB3 + 2, 0", "clrf __BARGB3 + 3, 0", "call FXD3232S, 0 / FXD3232S"}},
         {"constant dividend stored after the divisor's code", 1504, [] { return node(I_MOD32U); },
          [] { return std::vector{general(INT_CONST, 0x12FF0000), none()}; }, {"<0>", "<1>", "clrf __AARGB3, 0", "clrf __AARGB3 + 1, 0", "setf __AARGB3 + 2, 0", "movlw 18", "movwf __AARGB3 + 3, 0", "call FXD3232U, 0 / FXD3232U"}},
+        {"quotient by an address: its three bytes and a zero top byte", 1480, [] { return node(I_DIV32S); },
+         [this] {
+             attrib_record a{};
+             a.gcnst.type = RELOC_CONST;
+             a.gcnst.sym = h;
+             a.gcnst.offset = 2;
+             return std::vector{none(), a};
+         },
+         {"<0>", "<1>", "movlw h + 2", "movwf __BARGB3, 0", "movlw high( h + 2 )", "movwf __BARGB3 + 1, 0",
+          "movlw upper( h + 2 )", "movwf __BARGB3 + 2, 0", "clrf __BARGB3 + 3, 0", "call FXD3232S, 0 / FXD3232S"}},
         {"product by a float constant's pattern", 1459, [] { return node(I_MUL32S); },
          [] { return std::vector{none(), general(FLOAT_CONST, 0x3F800000)}; }, {"<0>", "<1>", "clrf __BARGB3, 0", "clrf __BARGB3 + 1, 0", "movlw 128", "movwf __BARGB3 + 2, 0", "movlw 63", "movwf __BARGB3 + 3, 0", "call FXM3232, 0 / FXM3232"}},
     });
