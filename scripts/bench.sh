@@ -1,26 +1,30 @@
 #!/usr/bin/env bash
 # Benchmark of the compiler (not part of the tests): generates firmware-style
-# modules of 1,000, 10,000 and 50,000 lines with a fixed seed (functions with
-# locals, arithmetic on char, int and long, if, while, for and switch,
-# structures through pointers, initialised tables, macros, a shared header
-# and a few code sections), compiles each with the release build's
-# tarnkz-extended and prints the wall time per 1,000 lines and the peak
-# memory, the median of RUNS runs (default 3), of the front half alone
-# (preprocessing, parsing and translation) and of the whole compilation
-# (code generation, the optimizer and the object file too). When gcc is
-# present it prints the same for `gcc -fsyntax-only` on the same file, as a
-# reference.
+# modules of 1,000, 10,000, 50,000 and 200,000 lines with a fixed seed
+# (functions with locals, arithmetic on char, int and long, if, while, for
+# and switch, structures through pointers, initialised tables, macros, a
+# shared header and a few code sections; scripts/generate.sh), compiles
+# each with the release build's tarnkz-extended and prints the wall time per
+# 1,000 lines and the peak memory, the median of RUNS runs (default 3), of
+# the front half alone (preprocessing, parsing and translation) and of the
+# whole compilation (code generation, the optimizer and the object file
+# too). When gcc is present it runs `gcc -c -O0` on the same file, each run
+# alternated with one of ours, and prints the ratio of the whole
+# compilation's time to gcc's. Then one function of SWITCH cases (default
+# 1000) and one of as many if statements at -O- and at the default
+# optimization, and the switch at 100 and 3,000 cases (its growth).
 #
-#   scripts/bench.sh [SIZE...]        e.g. scripts/bench.sh 1000 200000
+#   [RUNS=n] [SWITCH=n] scripts/bench.sh [SIZE...]    e.g. scripts/bench.sh 1000 200000
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 runs=${RUNS:-3}
 sizes=("$@")
-[ ${#sizes[@]} -gt 0 ] || sizes=(1000 10000 50000)
-for size in "${sizes[@]}" "$runs"; do
+[ ${#sizes[@]} -gt 0 ] || sizes=(1000 10000 50000 200000)
+cases=${SWITCH:-1000}
+for size in "${sizes[@]}" "$runs" "$cases"; do
   case "$size" in
-    '' | *[!0-9]*) echo "usage: [RUNS=n] scripts/bench.sh [number of lines...]" >&2; exit 2 ;;
+    '' | *[!0-9]*) echo "usage: [RUNS=n] [SWITCH=n] scripts/bench.sh [number of lines...]" >&2; exit 2 ;;
   esac
 done
 
@@ -45,120 +49,63 @@ gcc=$(command -v gcc || true)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The shared header: configuration macros, the device structure and the
-# prototypes of a few library routines.
-cat > "$work/device.h" <<'EOF'
-#define LIMIT 1200
-#define SCALE 37L
-#define FLAG_ERR 0x04
-#define FLAG_BUSY 0x01
-#define TABLE_SIZE 16
-#define CLAMP(v, lo, hi) ((v) < (lo) ? (lo) : (v) > (hi) ? (hi) : (v))
-#define LOW(v) ((unsigned char)((v) & 0xFF))
-struct channel {
-    unsigned char mode;
-    unsigned char flags;
-    int offset;
-    int count;
-    long total;
-    unsigned char buffer[8];
-};
-extern volatile unsigned char port_a;
-extern volatile unsigned char port_b;
-void delay_cycles(unsigned char n);
-int read_sensor(unsigned char which);
-EOF
+. scripts/generate.sh
+generate_header "$work/device.h"
+generate() { generate_module "$@"; }
 
-# generate LINES FILE: a module of about LINES lines, the same for the same
-# count on every run.
-generate() {
-  awk -v target="$1" 'BEGIN {
-    srand(20261217)
-    print "#include \"device.h\""
-    print "volatile unsigned char port_a;"
-    print "volatile unsigned char port_b;"
-    print "static struct channel channels[4];"
-    lines = 4
-    for (n = 0; lines < target; n++) {
-      # A new code section every 100 functions: one section of the object
-      # holds at most 65535 line-number entries, about 8,000 source lines.
-      if (n > 0 && n % 100 == 0) {
-        printf "#pragma code code_%d\n", n / 100
-        lines++
-      }
-      printf "static const unsigned char table_%d[TABLE_SIZE] = {", n
-      for (i = 0; i < 16; i++) printf "%s%d", (i ? ", " : " "), int(rand() * 256)
-      print " };"
-      printf "int step_%d(struct channel *c, unsigned char a, int b)\n{\n", n
-      print "    unsigned char i;"
-      print "    int acc;"
-      print "    long wide;"
-      printf "    acc = b + %d;\n", int(rand() * 100)
-      print "    wide = (long)acc * SCALE;"
-      print "    for (i = 0; i < TABLE_SIZE; i++) {"
-      printf "        acc += table_%d[i] ^ a;\n", n
-      print "        if (acc > LIMIT)"
-      print "            acc -= c->offset;"
-      print "        else"
-      printf "            acc += %d;\n", int(rand() * 50)
-      print "    }"
-      print "    while (a != 0) {"
-      printf "        a >>= %d;\n", 1 + int(rand() * 3)
-      print "        wide += a;"
-      print "        port_a = LOW(wide);"
-      print "    }"
-      print "    switch (c->mode) {"
-      print "    case 0: c->count++; break;"
-      printf "    case 1: c->count += acc; c->buffer[%d] = a; break;\n", int(rand() * 8)
-      printf "    case 2: c->flags |= FLAG_BUSY; delay_cycles(%d); break;\n", 1 + int(rand() * 200)
-      print "    default: c->flags |= FLAG_ERR; break;"
-      print "    }"
-      if (n > 0) printf "    acc += step_%d(c + 1, a, acc);\n", n - 1
-      else print "    acc += read_sensor(a);"
-      print "    c->total = wide + CLAMP(acc, -LIMIT, LIMIT);"
-      print "    return acc + (int)(wide >> 8);"
-      print "}"
-      lines += 30
-    }
-    print "void run_all(void)"
-    print "{"
-    print "    unsigned char k;"
-    print "    for (k = 0; k < 4; k++)"
-    printf "        channels[k].count = step_%d(&channels[k], port_b, k);\n", n - 1
-    print "}"
-  }' > "$2"
-}
-
-# measure RUNS [--fails-with=N] COMMAND...: runs the command in the work
-# directory RUNS times and prints the median wall time in seconds and the
-# median peak memory in KiB. With --fails-with the command must fail and
-# report message N (and only then counts as a run).
-measure() {
-  local count=$1
-  shift
+# run_once [--fails-with=N] COMMAND...: runs the command once in the work
+# directory and prints its wall time in seconds and its peak memory in KiB.
+# With --fails-with the command must fail and report message N (and only
+# then counts as a run).
+run_once() {
   local expected=
   case "$1" in
     --fails-with=*) expected=${1#--fails-with=}; shift ;;
   esac
-  local times=() peaks=() status
-  for ((r = 0; r < count; r++)); do
-    status=0
-    (cd "$work" && /usr/bin/time -f '%e %M' -o "$work/time.txt" "$@" >"$work/out.txt" 2>&1) || status=$?
-    if { [ -z "$expected" ] && [ "$status" -ne 0 ]; } ||
-      { [ -n "$expected" ] && { [ "$status" -eq 0 ] || ! grep -q "\[$expected\]" "$work/out.txt"; }; }; then
-      echo "failed: $*" >&2
-      cat "$work/out.txt" >&2
-      exit 1
-    fi
-    # /usr/bin/time adds a line about a non-zero exit status; the times are last.
-    read -r t m < <(tail -n 1 "$work/time.txt")
-    times+=("$t")
-    peaks+=("$m")
+  local status=0 start end
+  start=$(date +%s.%N)
+  (cd "$work" && /usr/bin/time -f '%M' -o "$work/time.txt" "$@" >"$work/out.txt" 2>&1) || status=$?
+  end=$(date +%s.%N)
+  if { [ -z "$expected" ] && [ "$status" -ne 0 ]; } ||
+    { [ -n "$expected" ] && { [ "$status" -eq 0 ] || ! grep -q "\[$expected\]" "$work/out.txt"; }; }; then
+    echo "failed: $*" >&2
+    cat "$work/out.txt" >&2
+    exit 1
+  fi
+  # The wall time from the clock (finer than /usr/bin/time's hundredths);
+  # /usr/bin/time adds a line about a non-zero exit status, the peak is last.
+  echo "$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }') $(tail -n 1 "$work/time.txt")"
+}
+
+# median FILE: the medians of the two columns of FILE ("seconds KiB" lines).
+median() {
+  local t m
+  t=$(cut -d' ' -f1 "$1" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+  m=$(cut -d' ' -f2 "$1" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+  echo "$t $m"
+}
+
+# alternated NAME COMMAND... [-- NAME COMMAND...]...: RUNS rounds, each
+# running every command once in turn; the medians go to $work/NAME.median.
+alternated() {
+  local cmd=() r
+  local -a all=("$@")
+  rm -f "$work"/*.runs
+  for ((r = 0; r < runs; r++)); do
+    local i=0 name=
+    while [ $i -lt ${#all[@]} ]; do
+      name=${all[$i]}
+      i=$((i + 1))
+      cmd=()
+      while [ $i -lt ${#all[@]} ] && [ "${all[$i]}" != -- ]; do
+        cmd+=("${all[$i]}")
+        i=$((i + 1))
+      done
+      i=$((i + 1))
+      run_once "${cmd[@]}" >> "$work/$name.runs"
+    done
   done
-  local mt mp
-  mt=$(printf '%s\n' "${times[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
-  mp=$(printf '%s\n' "${peaks[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
-  echo "$mt $mp"
+  for name in "$work"/*.runs; do median "$name" > "${name%.runs}.median"; done
 }
 
 # column SECONDS KIB LINES: the time per 1,000 lines and the peak memory.
@@ -176,27 +123,58 @@ int front_half_end(void)
     return front_half_undeclared;
 }'
 
-echo "compilation benchmark: median of $runs runs per size, wall time per 1,000 lines and peak memory"
+echo "compilation benchmark: median of $runs alternated runs per size, wall time per 1,000 lines and peak memory"
 echo "(front half: preprocessing, parsing and translation; whole: everything up to the object file)"
-printf '%8s  %-34s  %-34s  %s\n' lines "front half" "whole compilation" "${gcc:+gcc -fsyntax-only}"
-declare -A front_ms whole_ms
+printf '%8s  %-34s  %-34s  %s\n' lines "front half" "whole compilation" "${gcc:+gcc -c -O0}"
+declare -A whole_ms
 for size in "${sizes[@]}"; do
-  generate "$size" "$work/module.c"
+  generate_module "$size" "$work/module.c"
   { cat "$work/module.c"; echo "$front_half_end"; } > "$work/front.c"
   lines=$(wc -l < "$work/module.c")
-  read -r ft fm < <(measure "$runs" --fails-with=1105 "$compiler" front.c)
-  read -r t m < <(measure "$runs" "$compiler" module.c)
-  front_ms[$size]=$(awk -v t="$ft" -v l="$lines" 'BEGIN { print t * 1000000 / l }')
+  specs=(front --fails-with=1105 "$compiler" front.c -- whole "$compiler" module.c -fo=module.o)
+  [ -z "$gcc" ] || specs+=(-- gcc "$gcc" -c -O0 module.c -o gcc.o)
+  alternated "${specs[@]}"
+  read -r ft fm < "$work/front.median"
+  read -r t m < "$work/whole.median"
   whole_ms[$size]=$(awk -v t="$t" -v l="$lines" 'BEGIN { print t * 1000000 / l }')
   line=$(printf '%8d  %s  %s' "$lines" "$(column "$ft" "$fm" "$lines")" "$(column "$t" "$m" "$lines")")
   if [ -n "$gcc" ]; then
-    read -r gt gm < <(measure "$runs" "$gcc" -fsyntax-only module.c)
-    line+=$(printf '  %s  (front half/gcc %.2f)' "$(column "$gt" "$gm" "$lines")" \
-      "$(awk -v a="$ft" -v b="$gt" 'BEGIN { print (b > 0 ? a / b : 0) }')")
+    read -r gt gm < "$work/gcc.median"
+    line+=$(printf '  %s  (whole/gcc %.2f)' "$(column "$gt" "$gm" "$lines")" \
+      "$(awk -v a="$t" -v b="$gt" 'BEGIN { print (b > 0 ? a / b : 0) }')")
   fi
   echo "$line"
 done
-if [ -n "${whole_ms[10000]:-}" ] && [ -n "${whole_ms[50000]:-}" ]; then
-  awk -v a="${front_ms[50000]}" -v b="${front_ms[10000]}" -v c="${whole_ms[50000]}" -v d="${whole_ms[10000]}" \
-    'BEGIN { printf "time per 1,000 lines at 50,000 lines / at 10,000 lines: front half %.2f, whole %.2f\n", a / b, c / d }'
-fi
+for big in 50000 200000; do
+  if [ -n "${whole_ms[10000]:-}" ] && [ -n "${whole_ms[$big]:-}" ]; then
+    awk -v a="${whole_ms[$big]}" -v b="${whole_ms[10000]}" -v n="$big" \
+      'BEGIN { printf "whole compilation, time per 1,000 lines at %d lines / at 10,000 lines: %.2f\n", n, a / b }'
+  fi
+done
+
+# seconds NAME: the median time of a run of alternated.
+seconds() { cut -d' ' -f1 "$work/$1.median"; }
+
+echo
+echo "one large function: median of $runs alternated runs, wall time and peak memory"
+generate_switch "$cases" "$work/switch.c"
+generate_ifs "$cases" "$work/ifs.c"
+alternated o0-switch "$compiler" -O- switch.c -fo=switch.o -- default-switch "$compiler" switch.c -fo=switch.o \
+  -- o0-ifs "$compiler" -O- ifs.c -fo=ifs.o -- default-ifs "$compiler" ifs.c -fo=ifs.o
+for kind in switch ifs; do
+  read -r t0 m0 < "$work/o0-$kind.median"
+  read -r t m < "$work/default-$kind.median"
+  label="$cases switch cases"
+  [ "$kind" = switch ] || label="$cases if statements"
+  printf '%-20s  -O- %6.2f s %7.1f MiB   default %6.2f s %7.1f MiB   default/-O- %.1f\n' "$label" "$t0" \
+    "$(awk -v m="$m0" 'BEGIN { print m / 1024 }')" "$t" "$(awk -v m="$m" 'BEGIN { print m / 1024 }')" \
+    "$(awk -v a="$t" -v b="$t0" 'BEGIN { print (b > 0 ? a / b : 0) }')"
+done
+# The growth at the default setting: -O- can not compile 3,000 cases, whose
+# unoptimized code has more line-number entries than one section can hold.
+generate_switch 100 "$work/switch-100.c"
+generate_switch 3000 "$work/switch-3000.c"
+alternated small "$compiler" switch-100.c -fo=small.o -- large "$compiler" switch-3000.c -fo=large.o
+awk -v a="$(seconds small)" -v b="$(seconds large)" 'BEGIN {
+  printf "switch at the default setting: 100 cases %.2f s, 3,000 cases %.2f s; time per case at 3,000 / at 100: %.2f\n",
+    a, b, (a > 0 ? (b / 3000) / (a / 100) : 0) }'

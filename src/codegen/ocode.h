@@ -97,7 +97,6 @@ struct ocode_t {
     long line;
     const char *file;  // shared
     // The optimizer's working data, null or zero on a new node.
-    bitset *reach_in;
     dfa_ref *uses;
     int32_t pa_key;
     uint8_t dce_flags;  // bit 0 essential

@@ -35,6 +35,41 @@ void s_hash_deletedirect(void *record) {
     if (node->next) node->next->back = node->back;
 }
 
+hash_node **s_inline_buckets(hash_table *table) {
+    return reinterpret_cast<hash_node **>(reinterpret_cast<char *>(table) + s_header_size);
+}
+
+// Twice the buckets, each chain keeping its order (a chain of the old table
+// splits into two of the new one). Without the memory the table stays as
+// it is, with longer chains.
+void s_grow(hash_table *table) {
+    const int old_count = table->bucket_count;
+    const int count = old_count * 2;
+    hash_node **buckets = static_cast<hash_node **>(calloc(static_cast<size_t>(count), sizeof(hash_node *)));
+    if (!buckets) return;
+    for (int b = 0; b < old_count; b++) {
+        hash_node *reversed = nullptr;
+        for (hash_node *node = table->buckets[b], *next; node; node = next) {
+            next = node->next;
+            node->next = reversed;
+            reversed = node;
+        }
+        for (hash_node *node = reversed, *next; node; node = next) {
+            next = node->next;
+            unsigned nb = table->hash(s_record_of(node), table->key_size) % static_cast<unsigned>(count);
+            node->back = &buckets[nb];
+            node->next = buckets[nb];
+            if (node->next) node->next->back = &node->next;
+            buckets[nb] = node;
+        }
+    }
+    if (table->buckets != s_inline_buckets(table)) free(table->buckets);
+    table->buckets = buckets;
+    table->bucket_count = count;
+}
+
+constexpr int s_max_buckets = 1 << 20;
+
 }  // namespace
 
 unsigned hashpjw(const void *key, int key_size) {
@@ -61,7 +96,7 @@ hash_table *hash_create(int record_size, int key_size, int bucket_count) {
     table->bucket_count = bucket_count;
     table->compare = s_default_compare;
     table->hash = hashpjw;
-    table->buckets = reinterpret_cast<hash_node **>(reinterpret_cast<char *>(table) + s_header_size);
+    table->buckets = s_inline_buckets(table);
     return table;
 }
 
@@ -69,6 +104,8 @@ void hash_set_compare(hash_table *table, hash_compare_fn compare) { table->compa
 void hash_set_hash(hash_table *table, hash_hash_fn hash) { table->hash = hash; }
 
 void *hash_add(hash_table *table, const void *key) {
+    if (table->key_size > 0 && table->count >= 2 * table->bucket_count && table->bucket_count < s_max_buckets)
+        s_grow(table);
     hash_node *node = s_new_node(table->record_size);
     if (!node) return nullptr;
     void *record = s_record_of(node);
@@ -117,6 +154,7 @@ void hash_deleteall(hash_table *table, hash_record_fn callback) {
 void hash_free(hash_table *table, hash_record_fn callback) {
     if (!table) return;
     hash_deleteall(table, callback);
+    if (table->buckets != s_inline_buckets(table)) free(table->buckets);
     free(table);
 }
 

@@ -25,6 +25,9 @@ struct hash_table {
     hash_node **buckets;  // points just behind the header
 };
 
+// A table whose records begin with their key (key_size > 0) doubles its
+// buckets as it fills, so its chains stay short however many records it
+// holds; one with keys of its own (key_size 0) keeps bucket_count.
 hash_table *hash_create(int record_size, int key_size, int bucket_count);
 void hash_set_compare(hash_table *table, hash_compare_fn compare);
 void hash_set_hash(hash_table *table, hash_hash_fn hash);

@@ -28,7 +28,7 @@ obj_section *cCurrentTmpdataSection = nullptr;
 
 namespace {
 
-constexpr int MAP_BUCKETS = 1024;
+constexpr int MAP_BUCKETS = 256;  // the first buckets: the maps grow with the symbols
 
 list_header *cCoffStringList = nullptr;  // char *, private copies, in table order
 // The newest symbol entry; only its auxiliary entries follow it.
@@ -63,7 +63,7 @@ struct pointer_slot {
 unsigned s_pointer_hash(const void *key, int) {
     uintptr_t p = reinterpret_cast<uintptr_t>(*static_cast<const void *const *>(key));
     // Heap records are aligned, so the low bits say little.
-    return static_cast<unsigned>((p >> 4) ^ (p >> 14) ^ (p >> 24)) & 0xFFFFu;
+    return static_cast<unsigned>((p >> 4) ^ (p >> 16) ^ (p >> 28));
 }
 
 int s_pointer_compare(const void *key, const void *record, int) {

@@ -227,7 +227,7 @@ bool update_succesor_entry_bank(basic_block *b) {
     bool set = false;
     for (block_edge *e = b->succ; e; e = e->next) {
         basic_block *s = e->node;
-        if (edge_count(s->pred) == 1) {
+        if (one_edge(s->pred)) {
             KZ_ASSERT(s->pred->node == b);
             s->entry_bank = b->exit_bank;
             s->entry_w = b->exit_w;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "codegen/inst.h"
@@ -198,6 +199,8 @@ void retarget_edge(block_edge **list, basic_block *from, basic_block *to) {
         e->node = to;
 }
 
+bool one_edge(const block_edge *list) { return list && !list->next; }
+
 int edge_count(const block_edge *list) {
     int n = 0;
     for (; list; list = list->next) n++;
@@ -270,31 +273,66 @@ basic_block *last_block(basic_block *list) {
     return list;
 }
 
+namespace {
+
+// The leaders of a function found so far, by their node numbers: the block
+// list is linked in that order once all are known, rather than searched for
+// the place of each new leader.
+struct leader_set {
+    std::map<int, basic_block *> by_number;
+    int *counter;
+};
+
+// As add_leader: a block is numbered even when the node leads one
+// already.
+basic_block *s_leader(leader_set &set, ocode_t *node) {
+    basic_block *block = new_basic_block(set.counter);
+    auto [it, added] = set.by_number.emplace(node->number, block);
+    if (!added) {
+        free(block);
+        return it->second;
+    }
+    block->bblock = node;
+    return block;
+}
+
+}  // namespace
+
 basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
     KZ_ASSERT(first != nullptr && first->type == OC_BFUNCT);
     ocode_enumerate(first);
-    basic_block *list = nullptr;
-    add_leader(&list, first, counter);
-    add_leader(&list, get_real_instruction(first->next), counter);
+    leader_set leaders{{}, counter};
+    s_leader(leaders, first);
+    s_leader(leaders, get_real_instruction(first->next));
     ocode_t *end = first;
     for (ocode_t *n = first; n; n = n->next) {
         end = n;
         if (n->type == OC_EFUNCT) break;
         if (is_branch(n)) {
             if (is_branch_pseudo(n)) {
-                basic_block *target = add_leader(&list, get_real_instruction(get_branch_target(n)), counter);
+                basic_block *target = s_leader(leaders, get_real_instruction(get_branch_target(n)));
                 n->data.branch.type = BLOCK_BRANCH;
                 n->data.branch.block = target;
             } else if (is_skip_conditional(n)) {
-                add_leader(&list, get_real_instruction(s_after_skipped(n)), counter);
+                s_leader(leaders, get_real_instruction(s_after_skipped(n)));
             }
-            add_leader(&list, get_real_instruction(n->next), counter);
+            s_leader(leaders, get_real_instruction(n->next));
         } else if (is_return(n)) {
-            add_leader(&list, get_real_instruction(n->next), counter);
+            s_leader(leaders, get_real_instruction(n->next));
         }
     }
     KZ_ASSERT(end->type == OC_EFUNCT && "function without end");
-    add_leader(&list, end, counter);
+    s_leader(leaders, end);
+    basic_block *list = nullptr, *tail = nullptr;
+    for (auto &entry : leaders.by_number) {
+        basic_block *b = entry.second;
+        b->prev = tail;
+        if (tail)
+            tail->next = b;
+        else
+            list = b;
+        tail = b;
+    }
 
     // Extents first, then the cuts, so that each end is found on the
     // links as they were.
@@ -408,7 +446,7 @@ bool branch_optimizations(ocode_t *first) {
             }
         }
         ocode_t *t = get_real_instruction(get_branch_target(x));
-        if (max_distance_to_branch_target(x) == 1 && t->number > x->number) {
+        if (distance_to_branch_target(x, 1) == 1 && t->number > x->number) {
             remove_instruction(x);
             changed = true;
             continue;
@@ -435,9 +473,9 @@ bool block_branch_optimizations(basic_block *list) {
         basic_block *n = b->next;
         if (!is_conditional_pseudo(c) || !n) continue;
         if (n->bblock != n->eblock || n->bblock->type != OC_BRANCH || c->data.branch.block != n->next) continue;
-        if (edge_count(n->pred) != 1) continue;
+        if (!one_edge(n->pred)) continue;
         KZ_ASSERT(n->pred->node == b);
-        KZ_ASSERT(edge_count(n->succ) == 1 && "a lone branch with other than one successor");
+        KZ_ASSERT(one_edge(n->succ) && "a lone branch with other than one successor");
         basic_block *s = n->succ->node;
         c->type = invert_branch_type(c->type);
         c->data.branch.block = n->bblock->data.branch.block;

@@ -56,11 +56,7 @@ struct basic_block {
     wreg_state entry_w;
     wreg_state exit_w;
     int processed;
-    // Data-flow sets.
-    bitset *gen;
-    bitset *kill;
-    bitset *in;
-    bitset *out;
+    int place;  // tail merging: the block's place in the list, counted again after each merge
     // The block list, in the order the code is laid out again.
     basic_block *next;
     basic_block *prev;
@@ -87,6 +83,8 @@ void remove_adjacency(basic_block *a, basic_block *b);
 // already); the edge must exist.
 void retarget_edge(block_edge **list, basic_block *from, basic_block *to);
 int edge_count(const block_edge *list);
+// Whether the list holds exactly one edge, without counting a long one.
+bool one_edge(const block_edge *list);
 
 // The node a branch pseudo-instruction goes to.
 ocode_t *get_branch_target(const ocode_t *branch);

@@ -1,6 +1,7 @@
 // Literal branch targets and branch resolution.
 #include "optimizer/optkz_branch.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -74,7 +75,8 @@ bool s_target_is_after(const ocode_t *node) {
 // The word offset of a one-word branch at node to its target; extra is the
 // number of words of the node that stand before that branch instruction.
 int32_t s_offset(const ocode_t *node, int extra) {
-    int d = max_distance_to_branch_target(node);
+    int d = distance_to_branch_target(node, BRA_REACH);
+    KZ_ASSERT(d <= BRA_REACH && "a short branch beyond its reach");
     return s_target_is_after(node) ? d - 1 : -d - 1 - extra;
 }
 
@@ -194,7 +196,7 @@ bool s_shorten_call(ocode_t *node, const sym_record *function) {
     if (!callee->section_known || !function->section_known || !callee->section_name || !function->section_name ||
         strcmp(callee->section_name, function->section_name) != 0)
         return false;
-    if (!s_branch_target(node) || max_distance_to_branch_target(node) > BRA_REACH) return false;
+    if (!s_branch_target(node) || distance_to_branch_target(node, BRA_REACH) > BRA_REACH) return false;
     ins->opcode = RCALL;
     o.reloc_type = RELOC_BRA;
     ins->operand[1] = operand{};  // RCALL has no fast-register bit
@@ -217,7 +219,7 @@ bool s_short_forms(ocode_t *head) {
         } else if (n->type == OC_INST) {
             changed |= s_shorten_call(n, function);
         } else if (is_branch_pseudo(n) && n->data.branch.resolved == NOT_RESOLVED) {
-            int d = max_distance_to_branch_target(n);
+            int d = distance_to_branch_target(n, n->type == OC_BRANCH ? BRA_REACH : s_is_bit_test(n) ? 2 : BCOND_REACH);
             bool fits = n->type == OC_BRANCH ? d <= BRA_REACH
                         : s_is_bit_test(n)   ? d == 2 && s_target_is_after(n)
                                              : d <= BCOND_REACH;
@@ -235,7 +237,7 @@ bool s_conditions_over_bra(ocode_t *head) {
     bool changed = false;
     for (ocode_t *n = head; n; n = n->next) {
         if (!is_conditional_pseudo(n) || n->data.branch.resolved != NOT_RESOLVED) continue;
-        if (max_distance_to_branch_target(n) <= BRA_REACH) {
+        if (distance_to_branch_target(n, BRA_REACH) <= BRA_REACH) {
             n->data.branch.resolved = RESOLVED_BRACOND;
             changed = true;
         }
@@ -293,7 +295,7 @@ int max_instruction_size(const ocode_t *node) {
     }
 }
 
-int max_distance_to_branch_target(const ocode_t *node) {
+int distance_to_branch_target(const ocode_t *node, int limit) {
     const ocode_t *target = s_branch_target(node);
     if (!target) return FAR_TARGET;
     int d = 0;
@@ -302,16 +304,21 @@ int max_distance_to_branch_target(const ocode_t *node) {
         for (const ocode_t *p = node->next;; p = p->next) {
             KZ_ASSERT(p != nullptr && "branch target not after the branch");
             d += max_instruction_size(p);
-            if (p == target) break;
+            if (p == target || d > limit) break;
         }
     } else if (target->number < node->number) {
-        for (const ocode_t *p = target; p != node; p = p->next) {
+        // The same sum as from the target up to the node, walked from the
+        // node's end so that it can stop early.
+        for (const ocode_t *p = node->prev; d <= limit; p = p->prev) {
             KZ_ASSERT(p != nullptr && "branch target not before the branch");
             d += max_instruction_size(p);
+            if (p == target) break;
         }
     }
     return d;
 }
+
+int max_distance_to_branch_target(const ocode_t *node) { return distance_to_branch_target(node, INT_MAX - 3); }
 
 ocode_t *find_literal_branch_target(ocode_t *branch) {
     KZ_ASSERT(is_branch_pseudo(branch) && branch->data.branch.type == LITERAL_BRANCH);

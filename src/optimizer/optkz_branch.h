@@ -47,6 +47,10 @@ void resolve_to_GOTOCOND(ocode_t *node);
 // to the target; backward, the sizes from the target up to the node. A
 // target that is no code label of this code gives 65535.
 int max_distance_to_branch_target(const ocode_t *node);
+// The same while it is at most limit; else the walk stops once the sum
+// passes limit, and what it gives is above limit. The cost is then bounded
+// by the reach asked for, not by the distance to the target.
+int distance_to_branch_target(const ocode_t *node, int limit);
 // The node's size in words, a branch by the form chosen so far.
 int max_instruction_size(const ocode_t *node);
 

@@ -43,9 +43,10 @@ void s_mark(ocode_t *node) {
 void s_initialize_essential(const type_record *return_type, basic_block *blocks, bitset_map *defs,
                             bitset_map *uses) {
     basic_block *exit = last_block(blocks);
-    const bitset *in = exit ? exit->in : nullptr;
-    for (uint32_t i = 0; in && i < defs->nrefs; i++)
-        if (test_bit(in, i) && is_def_essential(return_type, defs->ref[i])) s_mark(defs->ref[i]->oc);
+    uint32_t count = 0;
+    const uint32_t *in = exit ? opt_block_reaching_defs(defs, exit, &count) : nullptr;
+    for (uint32_t i = 0; i < count; i++)
+        if (is_def_essential(return_type, defs->ref[in[i]])) s_mark(defs->ref[in[i]]->oc);
     for (uint32_t i = 0; i < defs->nrefs; i++)
         if (defs->ref[i]->type == SYM_REF && s_is_volatile(defs->ref[i]->sym)) s_mark(defs->ref[i]->oc);
     // A read of a volatile object has an effect of its own (it can clear a
@@ -71,13 +72,6 @@ void s_initialize_essential(const type_record *return_type, basic_block *blocks,
         if (last && ((last->type >= OC_BRANCH && last->type <= OC_BTFBC) || is_skip_conditional(last) ||
                      is_return(last)))
             s_mark(last);
-    }
-}
-
-void s_free_block_sets(basic_block *b) {
-    for (bitset **s : {&b->gen, &b->kill, &b->in, &b->out}) {
-        free_bitset(*s);
-        *s = nullptr;
     }
 }
 
@@ -136,9 +130,6 @@ int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, b
             next = n == b->eblock ? nullptr : n->next;
             if ((n->dce_flags & DCE_ESSENTIAL) || n->no_optimize) continue;
             bool last = next == nullptr;
-            free_bitset(n->reach_in);
-            n->reach_in = nullptr;
-            if (n == b->bblock && n == b->eblock) s_free_block_sets(b);  // the block goes with its last node
             remove_instruction_from_block(b, n);
             removed = 1;
             if (last) break;
@@ -155,14 +146,8 @@ bool remove_dead_code(sym_record *function, basic_block *blocks) {
     opt_build_chains(defs, uses);
     bool removed = opt_dead_code_removal(rt, blocks, defs, uses) != 0;
     type_free(rt);
-    for (basic_block *b = blocks; b; b = b->next) {
-        s_free_block_sets(b);
-        for (ocode_t *n = b->bblock; n; n = n->next) {
-            free_bitset(n->reach_in);
-            n->reach_in = nullptr;
-            n->uses = nullptr;
-        }
-    }
+    for (basic_block *b = blocks; b; b = b->next)
+        for (ocode_t *n = b->bblock; n; n = n->next) n->uses = nullptr;
     free_bitset_map(defs);
     free_bitset_map(uses);
     return removed;

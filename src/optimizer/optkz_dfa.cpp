@@ -6,7 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
+#include <deque>
 #include <functional>
+#include <iterator>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "codegen/genkz.h"
 #include "codegen/genkztmp.h"
@@ -64,6 +70,24 @@ bitset *s_alloc_bitset_words(uint32_t n) {
 }
 
 }  // namespace
+
+// The reaching definitions of one function, kept sparse: a definition
+// reaches only as far as the next definition of its byte or flag, so most
+// blocks are reached by few of the function's definitions, and a set of all
+// of them per block (let alone per node) would grow with the square of the
+// function. Each block keeps the numbers of the definitions that reach its
+// entry, in ascending order; within a block the chains are found by walking
+// its nodes.
+struct dfa_reach {
+    basic_block *blocks;
+    std::unordered_map<const basic_block *, uint32_t> index;  // a block's place in the list
+    std::vector<std::vector<uint32_t>> in;                    // by place: the definitions reaching the entry
+    // By definition: what it kills, a key shared by every definition of the
+    // same byte or flag, or no_key for a pointer store or a call, which kill
+    // nothing.
+    std::vector<uint32_t> key;
+    std::unordered_map<const bitset *, uint32_t> key_of_set;  // the map's set of a byte or flag -> its key
+};
 
 // Records of one map taken from large chunks: the data-flow records of a
 // function are many and small, and all die together with their map.
@@ -275,6 +299,7 @@ void free_bitset_map(bitset_map *map) {
     free_bitset(map->ptr_refs);
     free_bitset(map->call_refs);
     symref_btree_free(map->symref_map);
+    delete map->reach;
     free(map);
 }
 
@@ -297,13 +322,7 @@ bitset_map *opt_bitmap_uses(basic_block *blocks) {
 
 namespace {
 
-// A set of w words, all zero, allocated once at that width.
-bitset *s_zero_bitset(uint32_t w) {
-    bitset *s = s_alloc_bitset_words(w);
-    memset(s->bits, 0, w * sizeof(uint32_t));
-    s->nwords = w;
-    return s;
-}
+constexpr uint32_t no_key = UINT32_MAX;
 
 // The definitions a definition kills: those of the same byte or flag, itself
 // among them. Pointer stores and calls kill nothing.
@@ -315,6 +334,14 @@ const bitset *s_killed_by(const bitset_map *defs, const dfa_ref *d) {
     case CALL_REF: return nullptr;
     default: KZ_ASSERT(0 && "reference type"); return nullptr;
     }
+}
+
+// The key of a byte's or a flag's set of definitions, no_key when nothing
+// defines it.
+uint32_t s_key_of(const dfa_reach *r, const bitset *set) {
+    if (!set) return no_key;
+    auto it = r->key_of_set.find(set);
+    return it == r->key_of_set.end() ? no_key : it->second;
 }
 
 // The definitions of one node are numbered together, in node order; walks
@@ -330,66 +357,135 @@ template <class F> void s_for_each_node_defs(basic_block *blocks, const bitset_m
     KZ_ASSERT(next == defs->nrefs && "definitions numbered out of node order");
 }
 
-// s := (s - kill) | gen for the definitions [first, last) of one node, where
-// kill is what they kill and gen the definitions themselves; s is at full
-// width. The killed ones are added to also_kill when there is one.
-void s_step(bitset *s, bitset *also_kill, const bitset *const *killed, uint32_t first, uint32_t last) {
-    for (uint32_t i = first; i < last; i++) {
-        if (!killed[i]) continue;
-        intersect_not_bitsets(s, killed[i]);
-        if (also_kill) union_bitsets(also_kill, killed[i]);
+// a := the sorted union of a and b (both sorted, without repeats).
+void s_merge_into(std::vector<uint32_t> &a, const std::vector<uint32_t> &b, std::vector<uint32_t> &scratch) {
+    if (b.empty()) return;
+    if (a.empty()) {
+        a = b;
+        return;
     }
-    for (uint32_t i = first; i < last; i++) s->bits[i / 32] |= 1u << (i % 32);
+    scratch.clear();
+    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(scratch));
+    a.swap(scratch);
 }
 
 }  // namespace
 
-// Every set is made at the width of the function's definitions once, and
-// the fixed point is computed in place.
 void opt_reaching_defs(basic_block *blocks, bitset_map *defs) {
-    const uint32_t words = defs->nrefs / 32 + 1;
-    const bitset **killed = static_cast<const bitset **>(malloc((defs->nrefs + 1) * sizeof(bitset *)));
-    KZ_ASSERT(killed != nullptr && "out of memory in the data-flow analysis");
-    for (uint32_t i = 0; i < defs->nrefs; i++) killed[i] = s_killed_by(defs, defs->ref[i]);
-
-    for (basic_block *b = blocks; b; b = b->next) {
-        for (bitset **set : {&b->gen, &b->kill, &b->in, &b->out}) {
-            free_bitset(*set);
-            *set = s_zero_bitset(words);
+    delete defs->reach;
+    dfa_reach *r = defs->reach = new dfa_reach;
+    r->blocks = blocks;
+    uint32_t nblocks = 0;
+    for (basic_block *b = blocks; b; b = b->next) r->index[b] = nblocks++;
+    r->key.resize(defs->nrefs);
+    for (uint32_t i = 0; i < defs->nrefs; i++) {
+        const bitset *set = s_killed_by(defs, defs->ref[i]);
+        if (!set) {
+            r->key[i] = no_key;
+            continue;
         }
+        auto [it, added] = r->key_of_set.emplace(set, static_cast<uint32_t>(r->key_of_set.size()));
+        r->key[i] = it->second;
     }
-    s_for_each_node_defs(blocks, defs, [&](basic_block *b, ocode_t *, uint32_t first, uint32_t last) {
-        s_step(b->gen, b->kill, killed, first, last);
-    });
+    const uint32_t nkeys = static_cast<uint32_t>(r->key_of_set.size());
 
-    bitset *in = s_zero_bitset(words);
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (basic_block *b = blocks; b; b = b->next)
-            for (uint32_t w = 0; w < words; w++) b->out->bits[w] = (b->in->bits[w] & ~b->kill->bits[w]) | b->gen->bits[w];
-        for (basic_block *b = blocks; b; b = b->next) {
-            memset(in->bits, 0, words * sizeof(uint32_t));
-            for (block_edge *p = b->pred; p; p = p->next)
-                for (uint32_t w = 0; w < words; w++) in->bits[w] |= p->node->out->bits[w];
-            if (memcmp(in->bits, b->in->bits, words * sizeof(uint32_t)) != 0) {
-                changed = true;
-                memcpy(b->in->bits, in->bits, words * sizeof(uint32_t));
+    // Per block: gen, the definitions that leave it (those of the last node
+    // to define each byte or flag, and every pointer store and call), and
+    // the keys it kills.
+    std::vector<std::vector<uint32_t>> gen(nblocks), kills(nblocks);
+    {
+        std::vector<std::pair<uint32_t, uint32_t>> nodes;  // the definitions [first, last) of each node of a block
+        std::vector<uint32_t> seen(nkeys, 0);               // the block's place + 1 once a later node defined the key
+        uint32_t place = 0;
+        basic_block *current = blocks;
+        auto finish = [&]() {
+            std::vector<uint32_t> &g = gen[place], &k = kills[place];
+            for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
+                for (uint32_t i = n->second; i-- > n->first;) {
+                    uint32_t key = r->key[i];
+                    if (key == no_key || seen[key] != place + 1) g.push_back(i);
+                }
+                for (uint32_t i = n->first; i < n->second; i++) {
+                    uint32_t key = r->key[i];
+                    if (key != no_key && seen[key] != place + 1) {
+                        seen[key] = place + 1;
+                        k.push_back(key);
+                    }
+                }
             }
+            std::reverse(g.begin(), g.end());
+            std::sort(k.begin(), k.end());
+            nodes.clear();
+        };
+        s_for_each_node_defs(blocks, defs, [&](basic_block *b, ocode_t *, uint32_t first, uint32_t last) {
+            while (b != current) {
+                finish();
+                current = current->next;
+                place++;
+            }
+            if (first < last) nodes.emplace_back(first, last);
+        });
+        while (current) {
+            finish();
+            current = current->next;
+            place++;
         }
     }
 
-    basic_block *current = nullptr;
-    s_for_each_node_defs(blocks, defs, [&](basic_block *b, ocode_t *n, uint32_t first, uint32_t last) {
-        if (b != current) {
-            memcpy(in->bits, b->in->bits, words * sizeof(uint32_t));
-            current = b;
-        }
-        free_bitset(n->reach_in);
-        n->reach_in = copy_bitset(in);
-        s_step(in, nullptr, killed, first, last);
-    });
-    free_bitset(in);
-    free(killed);
+    std::vector<std::vector<uint32_t>> preds(nblocks), succs(nblocks);
+    {
+        uint32_t place = 0;
+        for (basic_block *b = blocks; b; b = b->next, place++)
+            for (block_edge *p = b->pred; p; p = p->next) {
+                auto it = r->index.find(p->node);
+                KZ_ASSERT(it != r->index.end() && "an edge from a block outside the function");
+                preds[place].push_back(it->second);
+                succs[it->second].push_back(place);
+            }
+    }
+
+    // The least fixed point, from empty sets, over a work list in block
+    // order: a block is looked at again only when what leaves one of its
+    // predecessors has changed.
+    r->in.assign(nblocks, {});
+    std::vector<std::vector<uint32_t>> out(nblocks);
+    std::vector<uint32_t> killed(nkeys, 0);  // place + 1 of the block whose kills are marked
+    std::vector<char> queued(nblocks, 1), done(nblocks, 0);
+    std::deque<uint32_t> work;
+    for (uint32_t i = 0; i < nblocks; i++) work.push_back(i);
+    std::vector<uint32_t> in, next, scratch;
+    while (!work.empty()) {
+        uint32_t b = work.front();
+        work.pop_front();
+        queued[b] = 0;
+        in.clear();
+        for (uint32_t p : preds[b]) s_merge_into(in, out[p], scratch);
+        if (done[b] && in == r->in[b]) continue;
+        done[b] = 1;
+        r->in[b].swap(in);
+        for (uint32_t k : kills[b]) killed[k] = b + 1;
+        next.clear();
+        for (uint32_t d : r->in[b])
+            if (r->key[d] == no_key || killed[r->key[d]] != b + 1) next.push_back(d);
+        s_merge_into(next, gen[b], scratch);
+        if (next == out[b]) continue;
+        out[b].swap(next);
+        for (uint32_t s : succs[b])
+            if (!queued[s]) {
+                queued[s] = 1;
+                work.push_back(s);
+            }
+    }
+}
+
+const uint32_t *opt_block_reaching_defs(const bitset_map *defs, const basic_block *block, uint32_t *count) {
+    *count = 0;
+    if (!defs->reach) return nullptr;
+    auto it = defs->reach->index.find(block);
+    if (it == defs->reach->index.end()) return nullptr;
+    const std::vector<uint32_t> &in = defs->reach->in[it->second];
+    *count = static_cast<uint32_t>(in.size());
+    return in.data();
 }
 
 // ---- chains ----
@@ -403,45 +499,100 @@ struct immutable_sym {
 
 }  // namespace
 
+// Walks every block with the definitions reaching each node: those reaching
+// the block's entry that no earlier node of the block killed, and those of
+// the block's earlier nodes that no later one killed. A use's chain lists
+// the candidates among them, highest number first.
 void opt_build_chains(bitset_map *defs, bitset_map *uses) {
-    uint32_t n = defs->nrefs;
+    const dfa_reach *r = defs->reach;
+    KZ_ASSERT(r && "chains built before the reaching definitions");
+    const uint32_t nkeys = static_cast<uint32_t>(r->key_of_set.size());
     const immutable_sym immutable_syms[] = {
         {tmp_get_sym(), 256}, {BSRsym, 1},  {WREGsym, 1},    {PRODLsym, 2},  {FSR0Lsym, 2}, {FSR1Lsym, 2},
         {FSR2Lsym, 2},        {TBLPTRLsym, 3}, {PCLATHsym, 1}, {PCLATUsym, 1}, {PCLsym, 1},
     };
-    bitset *pointer_read = alloc_bitset();
+    // The bytes a pointer cannot reach: their definitions are no candidates
+    // of a pointer read.
+    std::vector<char> immutable(nkeys, 0);
     for (const immutable_sym &row : immutable_syms) {
         if (!row.sym) continue;
-        for (int i = 0; i < row.bytes; i++)
-            union_bitsets(pointer_read, symref_btree_find(defs->symref_map, row.sym, i));
-    }
-    complement_bitset(pointer_read, n);
-    bitset *all = alloc_bitset();
-    complement_bitset(all, n);
-    for (uint32_t u = 0; u < uses->nrefs; u++) {
-        dfa_ref *use = uses->ref[u];
-        const bitset *candidates = nullptr;
-        switch (use->type) {
-        case SYM_REF: candidates = symref_btree_find(defs->symref_map, use->sym, use->offset); break;
-        case CC_REF: candidates = use->flag >= 0 && use->flag < NUM_FLAGS ? defs->cc_refs[use->flag] : nullptr; break;
-        case PTR_REF: candidates = pointer_read; break;
-        case CALL_REF: candidates = all; break;
-        default: KZ_ASSERT(0 && "reference type");
+        for (int i = 0; i < row.bytes; i++) {
+            uint32_t key = s_key_of(r, symref_btree_find(defs->symref_map, row.sym, i));
+            if (key != no_key) immutable[key] = 1;
         }
-        // The candidates that reach the node, lowest number first.
-        const bitset *reach = use->oc->reach_in;
-        if (!candidates || !reach) continue;
-        uint32_t words = candidates->nwords < reach->nwords ? candidates->nwords : reach->nwords;
-        for (uint32_t w = 0; w < words; w++)
-            for (uint32_t bits = candidates->bits[w] & reach->bits[w]; bits; bits &= bits - 1) {
-                def_link *l = s_arena_record<def_link>(uses);
-                l->ref = defs->ref[w * 32 + static_cast<uint32_t>(__builtin_ctz(bits))];
-                l->next = use->chain;
-                use->chain = l;
-            }
     }
-    free_bitset(pointer_read);
-    free_bitset(all);
+    // The last node of the current block to define each key: its
+    // definitions [first, last), valid while stamp is the block's place + 1.
+    std::vector<uint32_t> stamp(nkeys, 0), last_first(nkeys), last_end(nkeys);
+    std::vector<std::pair<uint32_t, uint32_t>> by_key;  // the block's entry set as (key, definition), made when first needed
+    std::vector<uint32_t> reach;
+    auto link = [&](dfa_ref *use, uint32_t d) {
+        def_link *l = s_arena_record<def_link>(uses);
+        l->ref = defs->ref[d];
+        l->next = use->chain;
+        use->chain = l;
+    };
+
+    uint32_t next_def = 0, next_use = 0, place = 0;
+    for (basic_block *b = r->blocks; b; b = b->next, place++) {
+        const std::vector<uint32_t> &in = r->in[place];
+        const uint32_t block_first = next_def;
+        bool sorted_by_key = false;
+        for (ocode_t *n = b->bblock; n; n = n->next) {
+            for (; next_use < uses->nrefs && uses->ref[next_use]->oc == n; next_use++) {
+                dfa_ref *use = uses->ref[next_use];
+                uint32_t key = no_key;
+                switch (use->type) {
+                case SYM_REF: key = s_key_of(r, symref_btree_find(defs->symref_map, use->sym, use->offset)); break;
+                case CC_REF:
+                    key = use->flag >= 0 && use->flag < NUM_FLAGS ? s_key_of(r, defs->cc_refs[use->flag]) : no_key;
+                    break;
+                case PTR_REF:
+                case CALL_REF: {
+                    reach.clear();
+                    for (uint32_t d : in)
+                        if (r->key[d] == no_key || stamp[r->key[d]] != place + 1) reach.push_back(d);
+                    size_t middle = reach.size();
+                    for (uint32_t d = block_first; d < next_def; d++) {
+                        uint32_t k = r->key[d];
+                        if (k == no_key || (last_first[k] <= d && d < last_end[k])) reach.push_back(d);
+                    }
+                    std::inplace_merge(reach.begin(), reach.begin() + static_cast<std::ptrdiff_t>(middle), reach.end());
+                    for (uint32_t d : reach)
+                        if (use->type == CALL_REF || r->key[d] == no_key || !immutable[r->key[d]]) link(use, d);
+                    continue;
+                }
+                default: KZ_ASSERT(0 && "reference type");
+                }
+                if (key == no_key) continue;
+                if (stamp[key] == place + 1) {
+                    for (uint32_t d = last_first[key]; d < last_end[key]; d++)
+                        if (r->key[d] == key) link(use, d);
+                    continue;
+                }
+                if (!sorted_by_key) {
+                    by_key.clear();
+                    for (uint32_t d : in)
+                        if (r->key[d] != no_key) by_key.emplace_back(r->key[d], d);
+                    std::sort(by_key.begin(), by_key.end());
+                    sorted_by_key = true;
+                }
+                auto range = std::equal_range(by_key.begin(), by_key.end(), std::make_pair(key, 0u),
+                                              [](const auto &a, const auto &b) { return a.first < b.first; });
+                for (auto it = range.first; it != range.second; ++it) link(use, it->second);
+            }
+            uint32_t first = next_def;
+            while (next_def < defs->nrefs && defs->ref[next_def]->oc == n) next_def++;
+            for (uint32_t d = first; d < next_def; d++) {
+                uint32_t k = r->key[d];
+                if (k == no_key) continue;
+                stamp[k] = place + 1;
+                last_first[k] = first;
+                last_end[k] = next_def;
+            }
+        }
+    }
+    KZ_ASSERT(next_def == defs->nrefs && next_use == uses->nrefs && "references numbered out of node order");
 }
 
 // ---- FSR access registers ----

@@ -51,6 +51,7 @@ enum { FLAG_C = 0, FLAG_DC = 1, FLAG_Z = 2, FLAG_OV = 3, FLAG_N = 4, NUM_FLAGS =
 
 struct dfa_ref;
 struct dfa_arena;
+struct dfa_reach;
 
 struct def_link {
     dfa_ref *ref;  // a definition
@@ -89,6 +90,8 @@ struct bitset_map {
     symref_btree *symref_map;
     // The map's references and their chain links, freed all at once with it.
     dfa_arena *arena;
+    // Definitions only: what opt_reaching_defs found.
+    dfa_reach *reach;
 };
 
 int symrefkeycmp(const sym_record *a, int32_t aoff, const sym_record *b, int32_t boff);
@@ -98,8 +101,14 @@ void symref_btree_free(symref_btree *tree);
 
 uint32_t add_to_map(bitset_map *map, dfa_ref *ref);
 bitset_map *opt_bitmap_defs(basic_block *blocks);
+// The definitions that reach the entry of each block, kept in defs.
 void opt_reaching_defs(basic_block *blocks, bitset_map *defs);
+// The numbers of the definitions that reach the block's entry, ascending
+// (*count of them; none before opt_reaching_defs).
+const uint32_t *opt_block_reaching_defs(const bitset_map *defs, const basic_block *block, uint32_t *count);
 bitset_map *opt_bitmap_uses(basic_block *blocks);
+// Hangs on each use its chain: the definitions that reach its node and can
+// supply its value (after opt_reaching_defs on the same blocks).
 void opt_build_chains(bitset_map *defs, bitset_map *uses);
 void free_bitset_map(bitset_map *map);
 

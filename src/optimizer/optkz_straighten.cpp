@@ -1,8 +1,11 @@
 // Code straightening, tail merging and unreachable code removal.
 #include "optimizer/optkz_straighten.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "codegen/inst.h"
 #include "common/assert.h"
@@ -14,7 +17,7 @@ namespace kz {
 namespace {
 
 basic_block *s_only_successor(const basic_block *b) {
-    KZ_ASSERT(edge_count(b->succ) == 1 && "a block with other than one successor");
+    KZ_ASSERT(one_edge(b->succ) && "a block with other than one successor");
     return b->succ->node;
 }
 
@@ -50,7 +53,7 @@ bool s_straighten_at(basic_block *b, int *counter, bool *stop) {
     ocode_t *branch = b->eblock;
     KZ_ASSERT(branch->type == OC_BRANCH && branch->data.branch.type == BLOCK_BRANCH && "straightening a branch without target block");
     basic_block *t = branch->data.branch.block;
-    if (t == b || edge_count(t->pred) != 1) return false;
+    if (t == b || !one_edge(t->pred)) return false;
     KZ_ASSERT(t->pred->node == b && "the target's only predecessor is not the branch");
     ocode_t *end = t->eblock;
     *stop = true;
@@ -58,7 +61,7 @@ bool s_straighten_at(basic_block *b, int *counter, bool *stop) {
         basic_block *s = s_only_successor(t);
         s_absorb(b, t);
         retarget_edge(&s->pred, t, b);
-        KZ_ASSERT(edge_count(b->succ) == 1);
+        KZ_ASSERT(one_edge(b->succ));
         b->succ->node = s;
         free_basic_block(t);
         return true;
@@ -73,7 +76,7 @@ bool s_straighten_at(basic_block *b, int *counter, bool *stop) {
     insert_block_after(b, n);
     for (block_edge *e = t->succ; e; e = e->next)
         if (e->node != f) retarget_edge(&e->node->pred, t, b);
-    KZ_ASSERT(edge_count(b->succ) == 1 && "straightening a block with other than one successor");
+    KZ_ASSERT(one_edge(b->succ) && "straightening a block with other than one successor");
     b->succ->node = target;
     target->pred = add_to_blockset(target->pred, b);
     add_adjacency(b, n);
@@ -150,7 +153,7 @@ bool s_merge_tails(basic_block *b1, basic_block *b2, basic_block *S, int *counte
     }
     if (p2 == straight->bblock) {
         s_make_branch(branch->eblock, straight);
-        KZ_ASSERT(edge_count(branch->succ) == 1 && "merging a tail of a block with other than one successor");
+        KZ_ASSERT(one_edge(branch->succ) && "merging a tail of a block with other than one successor");
         remove_adjacency(branch, S);
         add_adjacency(branch, straight);
     } else {
@@ -231,17 +234,35 @@ bool straighten(basic_block *list, int *counter) {
     return false;
 }
 
+// The blocks b1 is paired with, in list order, are the later ones with S as
+// their one successor: they are found among S's predecessors rather than
+// by a walk over the rest of the list. A pair that merges changes the list,
+// so the places are counted again after it.
 bool tail_merging(basic_block *list, int *counter) {
     bool merged = false;
+    bool stale = true;
+    std::vector<std::pair<int, basic_block *>> later;
     for (basic_block *b1 = list; b1; b1 = b1->next) {
         if (!b1->next) continue;
         KZ_ASSERT(b1->succ != nullptr && "a block without successor before the function's end");
-        if (edge_count(b1->succ) != 1 || b1->bblock->type == OC_BFUNCT) continue;
+        if (!one_edge(b1->succ) || b1->bblock->type == OC_BFUNCT) continue;
         basic_block *S = b1->succ->node;
-        for (basic_block *b2 = b1->next; b2; b2 = b2->next) {
-            if (edge_count(b2->succ) != 1 || b2->succ->node != S) continue;
+        if (stale) {
+            int i = 0;
+            for (basic_block *b = list; b; b = b->next) b->place = i++;
+            stale = false;
+        }
+        later.clear();
+        for (block_edge *e = S->pred; e; e = e->next) {
+            basic_block *b2 = e->node;
+            if (b2->place > b1->place && one_edge(b2->succ) && b2->succ->node == S) later.emplace_back(b2->place, b2);
+        }
+        std::sort(later.begin(), later.end());
+        for (const auto &entry : later) {
             bool done = false;
-            merged |= s_merge_tails(b1, b2, S, counter, &done);
+            bool now = s_merge_tails(b1, entry.second, S, counter, &done);
+            merged |= now;
+            if (now) stale = true;
             if (done) break;
         }
     }

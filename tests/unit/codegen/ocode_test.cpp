@@ -109,7 +109,6 @@ TEST_F(Ocode, ConstructorsFillThePayloadAndTheSymbolsLinks) {
     EXPECT_EQ(sym->data.branch.data.offset, 2);
     EXPECT_EQ(sym->data.branch.data.access, 1);
     // The optimizer's members start empty.
-    EXPECT_EQ(sym->reach_in, nullptr);
     EXPECT_EQ(sym->uses, nullptr);
     EXPECT_EQ(sym->dce_flags, 0);
     EXPECT_EQ(sym->pa_key, 0);

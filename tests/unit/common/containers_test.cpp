@@ -73,8 +73,10 @@ TEST(Hash, DuplicateKeysFindLastAddedThenEarlier) {
 }
 
 TEST(Hash, DeleteFromMiddleOfBucketChain) {
-    // One bucket: every record lands in the same chain.
+    // One hash value: every record lands in the same chain, however many
+    // buckets the table grows to.
     hash_table *t = hash_create(sizeof(rec), sizeof(int), 1);
+    hash_set_hash(t, [](const void *, int) { return 0u; });
     for (int k = 0; k < 5; k++) static_cast<rec *>(hash_add(t, &k))->value = k * 10;
     static int calls;
     calls = 0;
@@ -95,6 +97,29 @@ TEST(Hash, DeleteFromMiddleOfBucketChain) {
     EXPECT_EQ(hash_delete(t, &missing, [](void *) { calls++; }), -1);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(t->count, 2);
+    hash_free(t, nullptr);
+}
+
+// A table keyed by its records' heads grows with them: chains stay short,
+// every record is found and deleted after the growth, and of two records
+// with one key the later one is still found first.
+TEST(Hash, KeyedTableGrowsWithItsRecords) {
+    hash_table *t = hash_create(sizeof(rec), sizeof(int), 4);
+    const int n = 5000;
+    for (int k = 0; k < n; k++) static_cast<rec *>(hash_add(t, &k))->value = k;
+    int dup = 17;
+    static_cast<rec *>(hash_add(t, &dup))->value = -1;
+    EXPECT_GE(t->bucket_count, n / 2);
+    for (int k = 0; k < n; k++) {
+        rec *r = static_cast<rec *>(hash_find(t, &k));
+        ASSERT_NE(r, nullptr) << k;
+        EXPECT_EQ(r->value, k == dup ? -1 : k);
+    }
+    EXPECT_EQ(hash_delete(t, &dup, nullptr), 0);
+    EXPECT_EQ(static_cast<rec *>(hash_find(t, &dup))->value, dup);
+    for (int k = 0; k < n; k += 2) EXPECT_EQ(hash_delete(t, &k, nullptr), 0);
+    for (int k = 0; k < n; k++) EXPECT_EQ(hash_find(t, &k) != nullptr, k % 2 == 1) << k;
+    EXPECT_EQ(t->count, n / 2);
     hash_free(t, nullptr);
 }
 

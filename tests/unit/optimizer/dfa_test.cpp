@@ -207,27 +207,22 @@ TEST_F(Dataflow, ReachingDefinitionsAndChains) {
     EXPECT_EQ(chains(ptr_read), "FSR0L+0<- FSR0L+1<- ptr<-incf x, 1, 0,movwf INDF0, 0,movwf g, 0");
     // A call reads every definition that reaches it, W among them.
     EXPECT_EQ(chains(call), "WREG+0<-movf INDF0, 0, 0 call<-movf INDF0, 0, 0,incf x, 1, 0,movwf INDF0, 0,movwf g, 0");
-    // Of the two stores to g in the loop block only the later one leaves it.
-    basic_block *loop = list;
-    while (loop && loop->bblock != loop_read) loop = loop->next;
-    ASSERT_NE(loop, nullptr);
-    int g_defs_out = 0;
-    for (uint32_t d = 0; d < defs->nrefs; d++)
-        if (defs->ref[d]->type == SYM_REF && defs->ref[d]->sym == g && test_bit(loop->out, d)) g_defs_out++;
-    EXPECT_EQ(g_defs_out, 1);
+    // Of the two stores to g in the loop block only the later one leaves it
+    // for the block after the loop; the loop's own entry is reached by it
+    // too, through the back edge.
+    basic_block *after = list;
+    while (after && after->bblock != ptr_read) after = after->next;
+    ASSERT_NE(after, nullptr);
+    uint32_t count = 0;
+    const uint32_t *in = opt_block_reaching_defs(defs, after, &count);
+    std::vector<const ocode_t *> g_defs;
+    for (uint32_t i = 0; i < count; i++)
+        if (defs->ref[in[i]]->type == SYM_REF && defs->ref[in[i]]->sym == g) g_defs.push_back(defs->ref[in[i]]->oc);
+    ASSERT_EQ(g_defs.size(), 1u);
+    EXPECT_STREQ(inst_print(g_defs[0]->data.inst.ins), "movwf g, 0");
 
     free_bitset_map(defs);
     free_bitset_map(uses);
-    for (basic_block *b = list; b; b = b->next)
-        for (ocode_t *n = b->bblock; n; n = n->next) {
-            free_bitset(n->reach_in);
-            n->reach_in = nullptr;
-        }
-    for (basic_block *b = list; b; b = b->next)
-        for (bitset **s : {&b->gen, &b->kill, &b->in, &b->out}) {
-            free_bitset(*s);
-            *s = nullptr;
-        }
     convert_block_branches(list);
     free_basic_blocks(list);
 }

@@ -72,6 +72,33 @@ INSTANTIATE_TEST_SUITE_P(
         distance_case{"BzToItself", OC_BZ, true, 0, "{f; bz -1; }"}),
     [](const ::testing::TestParamInfo<distance_case> &info) { return std::string(info.param.name); });
 
+// The distance asked for with a limit is the whole distance up to the
+// limit, and above the limit past it, forward and backward.
+TEST_F(Branches, ADistanceWithALimitStopsPastIt) {
+    for (bool backward : {false, true}) {
+        sym_record *L = sym_create_label(backward ? "B" : "F");
+        code c;
+        c.begin(f);
+        ocode_t *b = nullptr;
+        if (backward) {
+            c.label(L);
+            c.nops(50);
+            c.add(b = branch_to(OC_BRANCH, L));
+        } else {
+            c.add(b = branch_to(OC_BRANCH, L));
+            c.nops(50);
+            c.label(L);
+        }
+        c.end(f);
+        c.head = convert_literal_branches(c.head);
+        ocode_enumerate(c.head);
+        const int whole = max_distance_to_branch_target(b);
+        EXPECT_EQ(whole, backward ? 50 : 51) << backward;
+        for (int limit : {whole, whole + 1, 1000}) EXPECT_EQ(distance_to_branch_target(b, limit), whole) << limit;
+        for (int limit : {0, 1, 10, whole - 1}) EXPECT_GT(distance_to_branch_target(b, limit), limit) << limit;
+    }
+}
+
 TEST_F(Branches, EveryConditionAndItsInverse) {
     const struct {
         ocode_t *(*make)(sym_record *, long, const char *);

@@ -1,0 +1,125 @@
+# Generators of firmware-style C sources, the same for the same arguments on
+# every run. Sourced by scripts/bench.sh and scripts/objects.sh:
+#   generate_header FILE         device.h, the header every module includes
+#   generate_module LINES FILE   a module of about LINES lines
+#   generate_switch CASES FILE   one function: a switch of CASES cases
+#   generate_ifs COUNT FILE      one function: COUNT if statements in a row
+
+# The shared header: configuration macros, the device structure and the
+# prototypes of a few library routines.
+generate_header() {
+  cat > "$1" <<'EOF'
+#define LIMIT 1200
+#define SCALE 37L
+#define FLAG_ERR 0x04
+#define FLAG_BUSY 0x01
+#define TABLE_SIZE 16
+#define CLAMP(v, lo, hi) ((v) < (lo) ? (lo) : (v) > (hi) ? (hi) : (v))
+#define LOW(v) ((unsigned char)((v) & 0xFF))
+struct channel {
+    unsigned char mode;
+    unsigned char flags;
+    int offset;
+    int count;
+    long total;
+    unsigned char buffer[8];
+};
+extern volatile unsigned char port_a;
+extern volatile unsigned char port_b;
+void delay_cycles(unsigned char n);
+int read_sensor(unsigned char which);
+EOF
+}
+
+# Functions with locals, arithmetic on char, int and long, if, while, for
+# and switch, structures through pointers, initialised tables, macros and a
+# code section every 100 functions.
+generate_module() {
+  awk -v target="$1" 'BEGIN {
+    srand(20261217)
+    print "#include \"device.h\""
+    print "volatile unsigned char port_a;"
+    print "volatile unsigned char port_b;"
+    print "static struct channel channels[4];"
+    lines = 4
+    for (n = 0; lines < target; n++) {
+      # A new code section every 100 functions: one section of the object
+      # holds at most 65535 line-number entries, about 8,000 source lines.
+      if (n > 0 && n % 100 == 0) {
+        printf "#pragma code code_%d\n", n / 100
+        lines++
+      }
+      printf "static const unsigned char table_%d[TABLE_SIZE] = {", n
+      for (i = 0; i < 16; i++) printf "%s%d", (i ? ", " : " "), int(rand() * 256)
+      print " };"
+      printf "int step_%d(struct channel *c, unsigned char a, int b)\n{\n", n
+      print "    unsigned char i;"
+      print "    int acc;"
+      print "    long wide;"
+      printf "    acc = b + %d;\n", int(rand() * 100)
+      print "    wide = (long)acc * SCALE;"
+      print "    for (i = 0; i < TABLE_SIZE; i++) {"
+      printf "        acc += table_%d[i] ^ a;\n", n
+      print "        if (acc > LIMIT)"
+      print "            acc -= c->offset;"
+      print "        else"
+      printf "            acc += %d;\n", int(rand() * 50)
+      print "    }"
+      print "    while (a != 0) {"
+      printf "        a >>= %d;\n", 1 + int(rand() * 3)
+      print "        wide += a;"
+      print "        port_a = LOW(wide);"
+      print "    }"
+      print "    switch (c->mode) {"
+      print "    case 0: c->count++; break;"
+      printf "    case 1: c->count += acc; c->buffer[%d] = a; break;\n", int(rand() * 8)
+      printf "    case 2: c->flags |= FLAG_BUSY; delay_cycles(%d); break;\n", 1 + int(rand() * 200)
+      print "    default: c->flags |= FLAG_ERR; break;"
+      print "    }"
+      if (n > 0) printf "    acc += step_%d(c + 1, a, acc);\n", n - 1
+      else print "    acc += read_sensor(a);"
+      print "    c->total = wide + CLAMP(acc, -LIMIT, LIMIT);"
+      print "    return acc + (int)(wide >> 8);"
+      print "}"
+      lines += 30
+    }
+    print "void run_all(void)"
+    print "{"
+    print "    unsigned char k;"
+    print "    for (k = 0; k < 4; k++)"
+    printf "        channels[k].count = step_%d(&channels[k], port_b, k);\n", n - 1
+    print "}"
+  }' > "$2"
+}
+
+# A state machine: each case tests the event, picks the next state and
+# updates an accumulator and a global.
+generate_switch() {
+  awk -v n="$1" 'BEGIN {
+    print "unsigned int state;"
+    print "int out;"
+    print "int machine(unsigned char ev, int acc)"
+    print "{"
+    print "    switch (state) {"
+    for (i = 0; i < n; i++)
+      printf "    case %d: if (ev == %d) state = %d; acc += %d; break;\n", i, i % 7, (i * 13 + 5) % n, i % 37
+    print "    default: state = 0; break;"
+    print "    }"
+    print "    return acc;"
+    print "}"
+  }' > "$2"
+}
+
+# A run of if statements, each with an else, on a parameter.
+generate_ifs() {
+  awk -v n="$1" 'BEGIN {
+    print "int out;"
+    print "unsigned char port;"
+    print "int chain(unsigned char ev, int acc)"
+    print "{"
+    for (i = 0; i < n; i++)
+      printf "    if (ev == %d) { acc += %d; port = %d; } else out = acc + %d;\n", i % 251, i % 37, i % 200, i
+    print "    return acc;"
+    print "}"
+  }' > "$2"
+}

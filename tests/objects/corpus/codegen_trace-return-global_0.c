@@ -1,0 +1,5 @@
+int gi;
+int f(void)
+{
+  return gi;
+}

@@ -1,0 +1,4 @@
+void f(void)
+{
+    overlay int a;
+}

@@ -1,0 +1,1 @@
+void f(overlay int a);

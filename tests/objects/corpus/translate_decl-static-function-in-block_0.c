@@ -1,0 +1,4 @@
+void f(void)
+{
+    static void g(void);
+}

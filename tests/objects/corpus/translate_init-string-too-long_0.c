@@ -1,0 +1,1 @@
+char s[5] = "abcdef";

@@ -1,0 +1,10 @@
+char a;
+void f(void)
+{
+    if (0)
+        a = 1;
+    if (0)
+        a = 1;
+    else
+        a = 2;
+}

@@ -1,0 +1,8 @@
+char a;
+void f(void)
+{
+    if (1)
+        a = 1;
+    else
+        a = 2;
+}
