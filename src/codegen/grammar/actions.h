@@ -32,3 +32,4 @@
 #include "codegen/grammar/trad_muldiv16_actions.h"
 #include "codegen/grammar/trad_arithw_actions.h"
 #include "codegen/grammar/trad_arith_actions.h"
+#include "codegen/grammar/trad_divmod8_actions.h"
