@@ -85,7 +85,8 @@ void aa8_field_one_sub(pcodell_t *p, int place);
 //
 // Places of a wide object and of its operand: LOC_ACCESS (also the register
 // pair PRODH:PRODL), LOC_BANKED, LOC_STACK, LOC_FSR0, LOC_TBLPTR, or
-// AA_CONST, the record's integer constant. The operation is AA_COP or
+// AA_CONST, the record's integer constant; an operand also AA_FRAME, a
+// traditional frame value at the record's offset. The operation is AA_COP or
 // AA_SUB, byte 0 first with the carry or borrow chained upwards.
 
 enum { AA_CONST = LOC_TBLPTR + 2, AA_NOWHERE = -1 };
