@@ -85,6 +85,17 @@ struct s_float_emit {
             movff(AARGB2sym, i, PLUSW2sym, 0);
         }
     }
+    // The frame float at offset 0 read into A (or A written into it):
+    // bytes 0 and 1 through FSR2 itself, 2 and 3 through PLUSW2.
+    void frame0_with_a(bool read) {
+        sym_record *regs[] = {POSTINC2sym, POSTDEC2sym, PLUSW2sym, PLUSW2sym};
+        for (int i = 0; i < 4; i++) {
+            if (i == 2) add(ikz_MOVLW(2));
+            if (i == 3) step_w(INCF);
+            if (read) movff(regs[i], 0, AARGB2sym, i);
+            else movff(AARGB2sym, i, regs[i], 0);
+        }
+    }
     // The old value of the frame float at off into dst and A (the new
     // value) written in its place; with dst A itself the old bytes wait in
     // B.
@@ -268,24 +279,13 @@ void tf_step(pcodell_t *p, sym_record *routine, int lvalue, int result, int flag
         else e.write_frame_down(x->offset);
         break;
     case TFL_FRAME0:
-        // Bytes 0 and 1 through FSR2 itself, 2 and 3 through PLUSW2.
-        e.movff(POSTINC2sym, 0, AARGB2sym, 0);
-        e.movff(POSTDEC2sym, 0, AARGB2sym, 1);
-        e.add(ikz_MOVLW(2));
-        e.movff(PLUSW2sym, 0, AARGB2sym, 2);
-        e.step_w(INCF);
-        e.movff(PLUSW2sym, 0, AARGB2sym, 3);
+        e.frame0_with_a(true);
         e.literal_into_b(s_one);
         e.call(routine);
         if (result == TFS_OLD) {
             e.frame_old_value(0, dst, dst_off, dst_is_a);
         } else {
-            e.movff(AARGB2sym, 0, POSTINC2sym, 0);
-            e.movff(AARGB2sym, 1, POSTDEC2sym, 0);
-            e.add(ikz_MOVLW(2));
-            e.movff(AARGB2sym, 2, PLUSW2sym, 0);
-            e.step_w(INCF);
-            e.movff(AARGB2sym, 3, PLUSW2sym, 0);
+            e.frame0_with_a(false);
         }
         break;
     case TFL_TBLPTR:
