@@ -34,3 +34,4 @@
 #include "codegen/grammar/trad_assignw_actions.h"
 #include "codegen/grammar/trad_arith_actions.h"
 #include "codegen/grammar/trad_divmod8_actions.h"
+#include "codegen/grammar/trad_float_actions.h"
