@@ -2,10 +2,8 @@
 #include "optimizer/optkz_straighten.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,7 +40,7 @@ void s_absorb(basic_block *b, basic_block *t) {
 
 // The node becomes an unconditional branch to the block.
 void s_make_branch(ocode_t *node, basic_block *target) {
-    if (node->type == OC_INST) inst_free(node->data.inst.ins);
+    if (node->type == OC_INST) free(node->data.inst.ins);
     memset(&node->data, 0, sizeof node->data);
     node->type = OC_BRANCH;
     node->data.branch.type = BLOCK_BRANCH;
@@ -236,164 +234,36 @@ bool straighten(basic_block *list, int *counter) {
     return false;
 }
 
-namespace {
-
-// A hash of a node under compare_instructions' equality; false when the node
-// never compares equal (a bit test, a node kept in place) or is no
-// instruction (left for compare_instructions to refuse).
-bool s_tail_hash(const ocode_t *n, uint64_t *hash) {
-    if (n->no_optimize || n->type == OC_BTFBS || n->type == OC_BTFBC) return false;
-    if (n->type != OC_INST && !is_branch_pseudo(n)) return false;
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    mix(static_cast<uint32_t>(n->type));
-    if (n->type != OC_INST) {
-        mix(reinterpret_cast<uintptr_t>(get_branch_target(n)));
-    } else {
-        const inst_t *x = n->data.inst.ins;
-        mix(static_cast<uint32_t>(x->opcode));
-        for (int i = 0; i < 3; i++) {
-            if (!hasOperand(x->opcode, _KZCXX, i)) continue;
-            const operand &o = x->operand[i];
-            mix(static_cast<uint32_t>(o.type));
-            if (o.type == SYMBOL_OP) {
-                mix(reinterpret_cast<uintptr_t>(o.data.symbol.sym));
-                mix(static_cast<uint32_t>(o.data.symbol.offset));
-                mix(static_cast<uint32_t>(o.reloc_type));
-            } else if (o.type == LITERAL_OP) {
-                mix(static_cast<uint32_t>(o.data.literal));
-            }
-        }
-    }
-    *hash = h;
-    return true;
-}
-
-// The blocks that go to one place S alone, sorted into what decides whether
-// a pairing with an earlier block can get past s_merge_tails' first tests:
-// a pairing that cannot leaves everything as it was and the search going on,
-// so only the first block of the fitting group after b1 needs the full test.
-struct tail_groups {
-    std::vector<basic_block *> all;        // in list order
-    std::vector<basic_block *> single;     // of one node
-    std::vector<basic_block *> branching;  // ending in an unconditional branch, not single
-    std::vector<basic_block *> returning;  // ending in a return, not single
-    std::vector<basic_block *> other;      // none of these, not single
-    std::vector<basic_block *> unhashed;   // branching, the node before the branch without hash
-    std::unordered_map<uint64_t, std::vector<basic_block *>> by_tail;  // branching, by that node
-};
-
-void s_group_tails(basic_block *S, tail_groups &g) {
-    for (block_edge *e = S->pred; e; e = e->next) {
-        basic_block *b = e->node;
-        if (one_edge(b->succ) && b->succ->node == S) g.all.push_back(b);
-    }
-    std::sort(g.all.begin(), g.all.end(), [](const basic_block *a, const basic_block *b) { return a->place < b->place; });
-    for (basic_block *b : g.all) {
-        if (b->bblock == b->eblock) {
-            g.single.push_back(b);
-            continue;
-        }
-        if (is_unconditional_branch(b->eblock)) g.branching.push_back(b);
-        if (is_return(b->eblock)) g.returning.push_back(b);
-        if (!is_unconditional_branch(b->eblock) && !is_return(b->eblock)) g.other.push_back(b);
-        if (!is_unconditional_branch(b->eblock)) continue;
-        uint64_t h = 0;
-        if (s_tail_hash(b->eblock->prev, &h))
-            g.by_tail[h].push_back(b);
-        else
-            g.unhashed.push_back(b);
-    }
-}
-
-// The first block of the group placed after `after`, or null.
-basic_block *s_first_after(const std::vector<basic_block *> &group, int after) {
-    auto at = std::upper_bound(group.begin(), group.end(), after,
-                               [](int place, const basic_block *b) { return place < b->place; });
-    return at == group.end() ? nullptr : *at;
-}
-
-// The next block after `after` that s_merge_tails must see in full for b1:
-// the others would leave everything as it was with the search going on.
-basic_block *s_next_pairing(const tail_groups &g, const basic_block *b1, int after) {
-    bool u1 = is_unconditional_branch(b1->eblock);
-    basic_block *best = s_first_after(g.single, after);
-    auto take = [&best](basic_block *b) {
-        if (b && (!best || b->place < best->place)) best = b;
-    };
-    if (u1) {
-        // Another branching block goes on only when the nodes before the two
-        // branches are equal; any other block ends the search.
-        take(s_first_after(g.returning, after));
-        take(s_first_after(g.other, after));
-        take(s_first_after(g.unhashed, after));
-        uint64_t h = 0;
-        if (!s_tail_hash(b1->eblock->prev, &h)) {
-            // Nothing compares equal to it, or compare_instructions refuses it.
-            if (b1->eblock->prev->no_optimize || b1->eblock->prev->type == OC_BTFBS ||
-                b1->eblock->prev->type == OC_BTFBC)
-                return best;
-            take(s_first_after(g.branching, after));
-            return best;
-        }
-        auto bucket = g.by_tail.find(h);
-        if (bucket == g.by_tail.end()) return best;
-        const std::vector<basic_block *> &same = bucket->second;
-        auto at = std::upper_bound(same.begin(), same.end(), after,
-                                   [](int place, const basic_block *b) { return place < b->place; });
-        for (; at != same.end() && (!best || (*at)->place < best->place); ++at)
-            if (compare_instructions(b1->eblock->prev, (*at)->eblock->prev) == 0) {
-                take(*at);
-                break;
-            }
-        return best;
-    }
-    if (is_return(b1->eblock)) {
-        take(s_first_after(g.returning, after));
-        return best;
-    }
-    take(s_first_after(g.branching, after));
-    return best;
-}
-
-}  // namespace
-
 // The blocks b1 is paired with, in list order, are the later ones with S as
-// their one successor: they are found among S's predecessors, sorted once
-// per S by what decides whether a pairing can go on, rather than each tried
-// in turn. A pair that merges changes the list, so the places and the
-// groups are made again after it.
+// their one successor: they are found among S's predecessors rather than
+// by a walk over the rest of the list. A pair that merges changes the list,
+// so the places are counted again after it.
 bool tail_merging(basic_block *list, int *counter) {
     bool merged = false;
     bool stale = true;
-    std::unordered_map<basic_block *, tail_groups> groups;
+    std::vector<std::pair<int, basic_block *>> later;
     for (basic_block *b1 = list; b1; b1 = b1->next) {
         if (!b1->next) continue;
         KZ_ASSERT(b1->succ != nullptr && "a block without successor before the function's end");
         if (!one_edge(b1->succ) || b1->bblock->type == OC_BFUNCT) continue;
-        // A block of one node ends every search at its first pairing.
-        if (b1->bblock == b1->eblock) continue;
         basic_block *S = b1->succ->node;
         if (stale) {
             int i = 0;
             for (basic_block *b = list; b; b = b->next) b->place = i++;
-            groups.clear();
             stale = false;
         }
-        auto found = groups.find(S);
-        if (found == groups.end()) {
-            found = groups.emplace(S, tail_groups{}).first;
-            s_group_tails(S, found->second);
+        later.clear();
+        for (block_edge *e = S->pred; e; e = e->next) {
+            basic_block *b2 = e->node;
+            if (b2->place > b1->place && one_edge(b2->succ) && b2->succ->node == S) later.emplace_back(b2->place, b2);
         }
-        const tail_groups &g = found->second;
-        int after = b1->place;
-        while (basic_block *b2 = s_next_pairing(g, b1, after)) {
+        std::sort(later.begin(), later.end());
+        for (const auto &entry : later) {
             bool done = false;
-            bool now = s_merge_tails(b1, b2, S, counter, &done);
+            bool now = s_merge_tails(b1, entry.second, S, counter, &done);
             merged |= now;
             if (now) stale = true;
             if (done) break;
-            after = b2->place;
         }
     }
     return merged;
