@@ -29,3 +29,4 @@
 #include "codegen/grammar/trad_core_actions.h"
 #include "codegen/grammar/trad_store_wide_actions.h"
 #include "codegen/grammar/trad_muldiv16_actions.h"
+#include "codegen/grammar/trad_shift_actions.h"
