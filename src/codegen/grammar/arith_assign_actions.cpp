@@ -20,23 +20,38 @@ namespace {
 int s_constant_byte(const pcodell_t *p) { return RIGHT_CHILD(p)->data.expr.cnst.value.value.int8 & 0xFF; }
 
 // The byte an in-place operation works on: a file register, a frame slot
-// [k] (sym null), INDF0, or TABLAT between the table read and write.
+// [k] (sym null), INDF0, TABLAT between the table read and write, INDF2,
+// or PLUSW2 with the literal w in W.
 struct byte_at {
     int place;
     sym_record *sym;
     int32_t off;
+    int32_t w;
 };
 
-byte_at s_object(const attrib_record *x, int place) {
+// whole: a traditional frame offset is loaded into W as it is, not as its
+// low byte (the forms that write bit by bit do so).
+byte_at s_object(const attrib_record *x, int place, bool whole = false) {
     switch (place) {
     case LOC_ACCESS:
-    case LOC_BANKED: return {place, x->sym, x->offset};
-    case LOC_STACK: return {place, nullptr, x->offset};
-    case LOC_FSR0: return {place, INDF0sym, 0};
-    case LOC_TBLPTR: return {place, TABLATsym, 0};
+    case LOC_BANKED: return {place, x->sym, x->offset, 0};
+    case LOC_STACK: return {place, nullptr, x->offset, 0};
+    case LOC_FSR0: return {place, INDF0sym, 0, 0};
+    case LOC_TBLPTR: return {place, TABLATsym, 0, 0};
+    case AA_FRAME0: return {LOC_ACCESS, INDF2sym, 0, 0};
+    case AA_FRAME: return {place, PLUSW2sym, 0, whole ? x->offset : x->offset & 0xFF};
     }
     KZ_ASSERT(!"an assigned byte of no known place");
     return {};
+}
+
+// Where an operand's byte is read from; a traditional frame operand is
+// INDF2 with its frame offset, which the byte load turns into INDF2 or
+// PLUSW2.
+location s_operand(const attrib_record *y, int src) {
+    if (src == AA_FRAME0) return {LOC_ACCESS, INDF2sym, 0};
+    if (src == AA_FRAME) return {LOC_ACCESS, INDF2sym, y->offset & 0xFF};
+    return location_of(y, src);
 }
 
 struct emitter {
@@ -52,6 +67,19 @@ struct emitter {
     void open(const byte_at &x, bool read = true) {
         if (x.place == LOC_BANKED) add(okzBanksel(x.sym, x.off, p->line, p->file));
         if (x.place == LOC_TBLPTR && read) add(ikz_TBLRD());
+        if (x.place == AA_FRAME) add(ikz_MOVLW(x.w));
+    }
+    // A traditional frame slot copied into INDF1, to be worked on there
+    // while W serves the operation, and back from the byte holding the
+    // result.
+    byte_at park(const byte_at &x) {
+        add(ikz_MOVLW(x.w));
+        add(okzMovFFX(1, PLUSW2sym, 0, INDF1sym, 0, p->line, p->file));
+        return {LOC_ACCESS, INDF1sym, 0, 0};
+    }
+    void unpark(const byte_at &x, sym_record *from) {
+        add(ikz_MOVLW(x.w));
+        add(okzMovFFX(1, from, 0, PLUSW2sym, 0, p->line, p->file));
     }
     void close(const byte_at &x) {
         if (x.place == LOC_TBLPTR) add(ikz_TBLWT());
@@ -94,10 +122,14 @@ void s_name_object(attrib_record *result, const attrib_record *x, int place) {
     if (place == LOC_ACCESS || place == LOC_BANKED) {
         result->sym = x->sym;
         result->offset = x->offset;
-    } else if (place == LOC_STACK) {
+    } else if (place == LOC_STACK || place == AA_FRAME) {
         result->offset = x->offset;
+    } else if (place == AA_FRAME0) {
+        result->offset = 0;
     }
 }
+
+bool s_is_frame(int place) { return place == AA_FRAME0 || place == AA_FRAME; }
 
 bool s_in_class(int c, int cls) {
     switch (cls) {
@@ -134,11 +166,14 @@ void s_operate_on_w(emitter &e, int op, const attrib_record *y, int src) {
 void aa8(pcodell_t *p, int op, int place, int src, int result) {
     const attrib_record *x = leaf_rec(0), *y = leaf_rec(1);
     attrib_record *d = result_rec();
-    byte_at at = s_object(x, place);
+    byte_at slot = s_object(x, place), at = slot;
     // The leaf whose value ends in a register runs last: the operand's code
-    // when it is in W, else the code that loads the pointer register.
-    emitter e = {p, src == AA_WREG ? objAppend(x->ilist, y->ilist) : objAppend(y->ilist, x->ilist)};
-    if (src != AA_WREG) e.add(load_w_byte(location_of(y, src), 0, p));
+    // when it is in W, else the code that loads the pointer register; a
+    // frame object has no code of its own to run last.
+    bool operand_last = src == AA_WREG || s_is_frame(place);
+    emitter e = {p, operand_last ? objAppend(x->ilist, y->ilist) : objAppend(y->ilist, x->ilist)};
+    if (place == AA_FRAME) at = e.park(slot);
+    if (src != AA_WREG) e.add(load_w_byte(s_operand(y, src), 0, p));
     e.open(at);
     int into = result == AA_W ? 0 : 1;
     switch (op) {
@@ -154,6 +189,8 @@ void aa8(pcodell_t *p, int op, int place, int src, int result) {
         if (place == LOC_STACK) {
             e.add(ikz_opWF(MOVF, PRODLsym, 0, 0, 0));
             e.add(ikz_MOVWF_idx(at.off));
+        } else if (place == AA_FRAME) {
+            // The product goes back to the slot straight from PRODL.
         } else {
             e.add(okzMovFFX(1, PRODLsym, 0, at.sym, at.off, p->line, p->file));
         }
@@ -163,7 +200,8 @@ void aa8(pcodell_t *p, int op, int place, int src, int result) {
     // Z, set by the operation, survives the store.
     if (result == AA_W) e.add(at.place == LOC_STACK ? ikz_MOVWF_idx(at.off) : ikz_MOVWF(at.sym, at.off, 0));
     e.close(at);
-    if (result == AA_LOC || result == AA_W) s_name_object(d, x, place);
+    if (place == AA_FRAME) e.unpark(slot, op == AA_MUL ? PRODLsym : INDF1sym);
+    if (result == AA_LOC || (result == AA_W && !s_is_frame(place))) s_name_object(d, x, place);
     d->ilist = e.list;
 }
 
@@ -193,15 +231,18 @@ void aa8_const(pcodell_t *p, int place, int op, int cls, int result) {
     d->ilist = e.list;
 }
 
-void aa8_stack_bits(pcodell_t *p, int op) {
+void aa8_stack_bits(pcodell_t *p, int op, int place) {
     const attrib_record *x = leaf_rec(0);
     attrib_record *d = result_rec();
     int c = s_constant_byte(p);
+    byte_at at = s_object(x, place, true);
     emitter e = {p, x->ilist};
+    // The offset is loaded even when no bit changes.
+    e.open(at);
     for (int i = 0; i < 8; i++) {
         bool set = (c >> i) & 1;
-        if (op == B_AND && !set) e.add(ikz_BCF_idx(x->offset, i));
-        if (op == B_OR && set) e.add(ikz_BSF_idx(x->offset, i));
+        if (op == B_AND && !set) e.one(BCF, i, at);
+        if (op == B_OR && set) e.one(BSF, i, at);
     }
     KZ_ASSERT(p->data.expr.cop == op && (op == B_AND || op == B_OR));
     d->offset = x->offset;
@@ -214,8 +255,10 @@ void aa8_shift(pcodell_t *p, int place, int right, int negate) {
     int c = s_constant_byte(p);
     int k = log2(negate ? -c & 0xFF : c);
     KZ_ASSERT(k >= 0);
-    byte_at at = s_object(x, place);
+    byte_at slot = s_object(x, place), at = slot;
     emitter e = {p, x->ilist};
+    // The shifts use W: a traditional frame slot is shifted in INDF1.
+    if (place == AA_FRAME) at = e.park(slot);
     e.open(at);
     if (negate) e.negate(at);
     if (right)
@@ -223,6 +266,7 @@ void aa8_shift(pcodell_t *p, int place, int right, int negate) {
     else
         e.shift_left(at, k);
     e.close(at);
+    if (place == AA_FRAME) e.unpark(slot, INDF1sym);
     s_name_object(d, x, place);
     d->ilist = e.list;
 }
@@ -298,6 +342,11 @@ void aa8_field_one(pcodell_t *p, int place, int lvalue) {
     emitter e = {p, x->ilist};
     switch (place) {
     case LOC_STACK: e.add(okzcopBitfieldOneLiteral_idx(cop, x->offset, x->bit_offset, c, p->line, p->file)); break;
+    case AA_FRAME:
+        // The offset is loaded whether or not a bit changes.
+        e.open(s_object(x, place, true));
+        e.add(okzcopBitfieldOneLiteral(cop, PLUSW2sym, 0, 0, x->bit_offset, c, p->line, p->file));
+        break;
     case LOC_FSR0: e.add(okzcopBitfieldOneLiteral(cop, INDF0sym, 0, 0, x->bit_offset, c, p->line, p->file)); break;
     case LOC_BANKED:
         // The bank is selected whether or not a bit changes.
@@ -324,6 +373,9 @@ void aa8_field_one_sub(pcodell_t *p, int place) {
     emitter e = {p, x->ilist};
     if (place == LOC_STACK) {
         e.add(ikz_BTG_idx(x->offset, x->bit_offset));
+    } else if (place == AA_FRAME) {
+        e.open(s_object(x, place, true));
+        e.add(ikz_BTG(PLUSW2sym, 0, x->bit_offset));
     } else {
         KZ_ASSERT(place == LOC_BANKED);
         e.add(okzBanksel(x->sym, x->offset, p->line, p->file));

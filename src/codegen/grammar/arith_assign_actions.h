@@ -22,6 +22,14 @@ enum { AA_COP = -1, AA_SUB = 4, AA_MUL = 5 };
 // The places of the right operand beside LOC_ACCESS .. LOC_STACK.
 enum { AA_WREG = LOC_TBLPTR + 1 };
 
+// The frame byte of the traditional build, which has no indexed
+// literal-offset operands, as object or operand: AA_FRAME0 at offset 0 is
+// INDF2; AA_FRAME at offset off is PLUSW2 with lo(off) in W. Where W must
+// hold the operand (or a shift's mask) meanwhile, an AA_FRAME object is
+// worked on in INDF1, the free byte at the top of the software stack, and
+// copied back.
+enum { AA_FRAME0 = LOC_TBLPTR + 3, AA_FRAME = LOC_TBLPTR + 4 };
+
 // What a byte rule hands on.
 enum {
     AA_LOC,     // the object itself, as its kind names it (location, or only the code)
@@ -49,8 +57,9 @@ void aa8(pcodell_t *p, int op, int place, int src, int result);
 // x op= c for the constant classes with one instruction or none; op is a
 // cop kind or AA_SUB, cls the class the rule's condition names.
 void aa8_const(pcodell_t *p, int place, int op, int cls, int result);
-// A frame slot and= c or or= c one bit instruction per bit to change.
-void aa8_stack_bits(pcodell_t *p, int op);
+// A frame slot and= c or or= c one bit instruction per bit to change
+// (place LOC_STACK, or AA_FRAME with the whole offset in W first).
+void aa8_stack_bits(pcodell_t *p, int op, int place = LOC_STACK);
 // x *= +-2^k (NEGF first with negate) or unsigned x /= 2^k (right), in
 // place by shifts; signed x /= -1 is the negation by 2^0.
 void aa8_shift(pcodell_t *p, int place, int right, int negate);

@@ -1,0 +1,299 @@
+// The traditional build's 8- and 16-bit arithmetic on frame operands and
+// on the math-library bytes.
+#include "codegen/grammar/trad_arith_actions.h"
+
+#include "codegen/genkz-8.h"
+#include "codegen/genkz.h"
+#include "codegen/genlayer.h"
+#include "codegen/inst.h"
+#include "codegen/olayer.h"
+#include "codegen/grammar/arith8_actions.h"
+#include "codegen/grammar/reduce.h"
+#include "common/assert.h"
+#include "devices/mginst.h"
+#include "translate/pcodell.h"
+
+namespace kz {
+
+namespace {
+
+// The instructions of one rule, each stamped with the root's position.
+struct emitter {
+    const pcodell_t *p;
+    ocode_t *list;
+
+    void add(ocode_t *code) { list = objAppend(list, code); }
+    void add(inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); }
+    // The traditional MOVLW keeps its whole literal: a frame offset,
+    // negative for a parameter, is passed as its low byte.
+    void movlw(int32_t k) { add(ikz_MOVLW(k & 0xFF)); }
+    void movff(sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off) {
+        add(okzMovFFX(1, src, src_off, dst, dst_off, p->line, p->file));
+    }
+    void banksel(sym_record *sym, int32_t off) { add(okzBanksel(sym, off, p->line, p->file)); }
+    void call(sym_record *routine) { add(okzCallCMATHKZ(routine, p->line, p->file)); }
+
+    // The register through which the frame byte at off (at offset 0 with
+    // place TA_FRAME0) is reached: MOVLW lo(off) first unless it is INDF2.
+    sym_record *frame_byte(int place, int32_t off) {
+        if (place == TA_FRAME0) return INDF2sym;
+        movlw(off);
+        return PLUSW2sym;
+    }
+    // The register through which byte i of a 16-bit frame value is read:
+    // at offset 0 POSTINC2 then POSTDEC2, so FSR2 ends at the frame base.
+    sym_record *frame_word_byte(int place, int32_t off, int i) {
+        if (place == TA_FRAME0) return i == 0 ? POSTINC2sym : POSTDEC2sym;
+        movlw(off + i);
+        return PLUSW2sym;
+    }
+    // The byte of an operand at place copied into dst.
+    void copy_byte(const attrib_record *x, int place, sym_record *dst) {
+        switch (place) {
+        case TA_RAM:
+        case TA_RAM_BANKED:
+            movff(x->sym, x->offset, dst, 0);
+            return;
+        case TA_FRAME:
+        case TA_FRAME0:
+            movff(frame_byte(place, x->offset), 0, dst, 0);
+            return;
+        case TA_TABLAT:
+            movff(TABLATsym, 0, dst, 0);
+            return;
+        case TA_FSR0:
+            movff(INDF0sym, 0, dst, 0);
+            return;
+        case TA_TBLPTR:
+            add(ikz_TBLRD());
+            movff(TABLATsym, 0, dst, 0);
+            return;
+        case TA_MATH:
+            return;
+        }
+        KZ_ASSERT(!"an operand of no known place");
+    }
+    // After the call: skip the next instruction when bit 7 of the divisor,
+    // still at place (the routine leaves every byte outside the math
+    // library's and TABLAT as they were), is clear.
+    void skip_unless_negative(const attrib_record *x, int place) {
+        sym_record *sym = nullptr;
+        int32_t off = 0;
+        switch (place) {
+        case TA_RAM_BANKED:
+            banksel(x->sym, x->offset);
+            [[fallthrough]];
+        case TA_RAM:
+            sym = x->sym;
+            off = x->offset;
+            break;
+        case TA_FRAME:
+        case TA_FRAME0:
+            sym = frame_byte(place, x->offset);
+            break;
+        case TA_TABLAT:
+        case TA_TBLPTR:
+            sym = TABLATsym;
+            break;
+        case TA_FSR0:
+            sym = INDF0sym;
+            break;
+        default:
+            KZ_ASSERT(!"a divisor of no known place");
+        }
+        add(ocodeBTFBCLiteral(sym, off, 0, 7, 2, p->line, p->file));
+    }
+};
+
+bool is_register_place(int place) { return place == TA_MATH || place == TA_TABLAT || place == TA_FSR0 || place == TA_TBLPTR; }
+
+}  // namespace
+
+void ta8_with_w(pcodell_t *p, int with, int place, int frame_leaf) {
+    const attrib_record *x = leaf_rec(frame_leaf), *w = leaf_rec(1 - frame_leaf);
+    emitter e = {p, x->ilist};
+    sym_record *f = INDF2sym;
+    if (place == TA_FRAME) {
+        // MOVLW of the offset would overwrite W: the byte waits on the
+        // software stack while the W operand is computed.
+        e.movlw(x->offset);
+        e.movff(PLUSW2sym, 0, POSTINC1sym, 0);
+        e.add(w->ilist);
+        e.add(ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0));
+        f = INDF1sym;
+    } else {
+        e.add(w->ilist);
+    }
+    switch (with) {
+    case A8_COP:
+        e.add(okzcopWF(p->data.expr.cop, f, 0, 0, 0, p->line, p->file));
+        break;
+    case A8_MINUS_W:
+        e.add(ikz_opWF(SUBWF, f, 0, 0, 0));
+        break;
+    case A8_W_MINUS:
+        // With the carry set the subtraction with borrow is W minus f.
+        e.add(ikz_BSF(STATUSsym, 0, 0));
+        e.add(ikz_opWF(SUBFWB, f, 0, 0, 0));
+        break;
+    case A8_MUL:
+        e.add(ikz_MULWF(f, 0));
+        break;
+    default:
+        KZ_ASSERT(!"an 8-bit operation with W of no known kind");
+    }
+    result_rec()->ilist = e.list;
+}
+
+void ta8_into_w(pcodell_t *p, int opcode, int place, int negate) {
+    const attrib_record *x = leaf_rec(0);
+    emitter e = {p, x->ilist};
+    e.add(ikz_opWF(opcode, e.frame_byte(place, x->offset), 0, 0, 0));
+    // 0xFF - x is -(x + 1) in 8 bits.
+    if (negate) e.add(ikz_NEGF(WREGsym, 0));
+    result_rec()->ilist = e.list;
+}
+
+void ta8_divide(pcodell_t *p, int is_signed, int mem_leaf, int place) {
+    const attrib_record *x = leaf_rec(mem_leaf), *in_place = leaf_rec(1 - mem_leaf);
+    // The math-library operand's code last, so that nothing the memory
+    // operand's code calls can overwrite its byte.
+    emitter e = {p, objAppend(x->ilist, in_place->ilist)};
+    e.copy_byte(x, place, mem_leaf == 0 ? AARGB0sym : BARGB0sym);
+    e.call(is_signed ? FXD0808Ssym : FXD0808Usym);
+    result_rec()->ilist = e.list;
+}
+
+void ta8_signed_remainder(pcodell_t *p, int dividend, int divisor) {
+    const attrib_record *a = leaf_rec(0), *b = leaf_rec(1);
+    // The operand in memory first, the one held in a register last.
+    emitter e = {p, is_register_place(dividend) ? objAppend(b->ilist, a->ilist) : objAppend(a->ilist, b->ilist)};
+    e.copy_byte(a, dividend, AARGB0sym);
+    e.copy_byte(b, divisor, BARGB0sym);
+    e.call(FXD0808Ssym);
+    e.skip_unless_negative(b, divisor);
+    e.add(ikz_NEGF(REMB0sym, 0));
+    result_rec()->ilist = e.list;
+}
+
+void ta8_remainder_by_constant(pcodell_t *p) {
+    int32_t k = RIGHT_CHILD(p)->data.expr.cnst.value.value.int8 & 0xFF;
+    emitter e = {p, leaf_rec(0)->ilist};
+    e.add(okzStoreLiteralF(BARGB0sym, 0, 0, INT_CONST, k, 0, 0, p->line, p->file));
+    e.call(FXD0808Ssym);
+    if (k & 0x80) e.add(ikz_NEGF(REMB0sym, 0));
+    result_rec()->ilist = e.list;
+}
+
+void ta8_step(pcodell_t *p, int opcode, int place, int value) {
+    const attrib_record *slot = leaf_rec(0);
+    attrib_record *result = result_rec();
+    emitter e = {p, slot->ilist};
+    if (value == A8_OLD_IN_W && place == TA_FRAME0) {
+        e.add(ikz_opWF(MOVF, INDF2sym, 0, 0, 0));
+        e.add(ikz_opWF(opcode, INDF2sym, 0, 1, 0));
+    } else if (value == A8_OLD_IN_W) {
+        // W holds the offset while the byte changes: the old value waits
+        // in PRODL.
+        sym_record *f = e.frame_byte(place, slot->offset);
+        e.movff(f, 0, PRODLsym, 0);
+        e.add(ikz_opWF(opcode, f, 0, 1, 0));
+        e.add(ikz_opWF(MOVF, PRODLsym, 0, 0, 0));
+    } else {
+        e.add(ikz_opWF(opcode, e.frame_byte(place, slot->offset), 0, 1, 0));
+    }
+    if (value == A8_NEW_BYTE) result->offset = place == TA_FRAME0 ? 0 : slot->offset;
+    result->ilist = e.list;
+}
+
+void ta16_frame_with_ram(pcodell_t *p, int kind, int frame_leaf, int place, int x_banked, int dst_banked) {
+    const attrib_record *s = leaf_rec(frame_leaf), *x = leaf_rec(1 - frame_leaf);
+    attrib_record *result = result_rec();
+    int cop = p->data.expr.cop;
+    bool in_place = result->sym == x->sym && result->offset == x->offset;
+    // With one of the two banked and the other not, one bank selection
+    // serves the whole sequence.
+    bool once = x_banked != dst_banked;
+    emitter e = {p, objAppend(x->ilist, s->ilist)};
+    if (once) e.banksel(x_banked ? x->sym : result->sym, x_banked ? x->offset : result->offset);
+    for (int i = 0; i < 2; i++) {
+        e.add(ikz_opWF(MOVF, e.frame_word_byte(place, s->offset, i), 0, 0, 0));
+        if (x_banked && !once) e.banksel(x->sym, x->offset + i);
+        int d = in_place && !once ? 1 : 0;
+        if (kind == TA16_SUB)
+            e.add(ikz_opWF(i == 0 ? SUBWF : SUBWFB, x->sym, x->offset + i, d, 0));
+        else if (i == 0)
+            e.add(okzcopWF(cop, x->sym, x->offset, d, x_banked, p->line, p->file));
+        else
+            e.add(okzcopWFNext(cop, x->sym, x->offset + 1, d, x_banked, p->line, p->file));
+        if (d) continue;
+        if (dst_banked && !once) e.banksel(result->sym, result->offset);
+        e.add(ikz_MOVWF(result->sym, result->offset + i, 0));
+    }
+    result->ilist = e.list;
+}
+
+void ta16_frame_minus_ram(pcodell_t *p, int x_banked, int dst_banked) {
+    const attrib_record *s = leaf_rec(0), *x = leaf_rec(1);
+    attrib_record *result = result_rec();
+    bool once = x_banked != dst_banked;
+    emitter e = {p, objAppend(x->ilist, s->ilist)};
+    if (once) e.banksel(x_banked ? x->sym : result->sym, x_banked ? x->offset : result->offset);
+    for (int i = 0; i < 2; i++) {
+        if (x_banked && !once) e.banksel(x->sym, x->offset);
+        e.add(ikz_opWF(MOVF, x->sym, x->offset + i, 0, 0));
+        e.add(ikz_opWF(i == 0 ? SUBWF : SUBWFB, i == 0 ? POSTINC2sym : POSTDEC2sym, 0, 0, 0));
+        if (dst_banked && !once) e.banksel(result->sym, result->offset);
+        e.add(ikz_MOVWF(result->sym, result->offset + i, 0));
+    }
+    result->ilist = e.list;
+}
+
+void ta16_frame_with_wze(pcodell_t *p) {
+    const attrib_record *s = leaf_rec(0), *w = leaf_rec(1);
+    attrib_record *result = result_rec();
+    int cop = p->data.expr.cop;
+    emitter e = {p, objAppend(s->ilist, w->ilist)};
+    // W waits on the top of the software stack while the frame value is
+    // copied into the result.
+    e.add(ikz_MOVWF(INDF1sym, 0, 0));
+    for (int i = 0; i < 2; i++) {
+        e.movlw(s->offset + i);
+        e.movff(PLUSW2sym, 0, result->sym, result->offset + i);
+    }
+    e.add(okzLoadW(INDF1sym, 0, 0, p->line, p->file));
+    e.add(okzcopWF(cop, result->sym, result->offset, 1, 0, p->line, p->file));
+    if (cop == B_ADD) {
+        e.add(ikz_MOVLW(0));
+        e.add(ikz_opWF(ADDWFC, result->sym, result->offset + 1, 1, 0));
+    } else if (cop == B_AND) {
+        e.add(ikz_CLRF(result->sym, result->offset + 1, 0));
+    }
+    result->ilist = e.list;
+}
+
+void ta_result_to_second(pcodell_t *) {
+    const attrib_record *r = result_rec();
+    leaf_rec(1)->sym = r->sym;
+    leaf_rec(1)->offset = r->offset;
+}
+
+void ta16_step(pcodell_t *p, int opcode, int value) {
+    const attrib_record *slot = leaf_rec(0);
+    attrib_record *result = result_rec();
+    int32_t off = slot->offset;
+    emitter e = {p, slot->ilist};
+    sym_record *f = e.frame_byte(off == 0 ? TA_FRAME0 : TA_FRAME, off);
+    if (value == A8_OLD_IN_W) e.movff(f, 0, result->sym, result->offset);
+    e.add(ikz_opWF(opcode, f, 0, 1, 0));
+    if (value == A8_NEW_BYTE) e.movff(f, 0, result->sym, result->offset);
+    e.movlw(off + 1);
+    if (value == A8_OLD_IN_W) e.movff(PLUSW2sym, 0, result->sym, result->offset + 1);
+    // The high byte changes only when the low one wrapped.
+    e.add(opcode == INCF ? ocodeBNCLiteral(2, p->line, p->file) : ocodeBCLiteral(2, p->line, p->file));
+    e.add(ikz_opWF(opcode, PLUSW2sym, 0, 1, 0));
+    if (value == A8_NEW_BYTE) e.movff(PLUSW2sym, 0, result->sym, result->offset + 1);
+    result->ilist = e.list;
+}
+
+}  // namespace kz
