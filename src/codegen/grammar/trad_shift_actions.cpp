@@ -20,9 +20,11 @@ namespace kz {
 
 namespace {
 
-const fbyte s_w = reg_byte(WREGsym);
-const fbyte s_prodl = reg_byte(PRODLsym);
-const fbyte s_scratch = reg_byte(INDF1sym);
+// The registers' symbols exist once the code generator is set up, so these
+// are looked up at each use.
+fbyte s_wreg() { return reg_byte(WREGsym); }
+fbyte s_prodl() { return reg_byte(PRODLsym); }
+fbyte s_scratch() { return reg_byte(INDF1sym); }
 
 int32_t s_lo(int32_t off) { return off & 0xFF; }
 
@@ -64,22 +66,22 @@ void trad_sh8_w_by_frame(pcodell_t *p, int left, int kind) {
         const fbyte c = reg_byte(INDF2sym);
         e.op(MOVF, c, 1);
         e.branch(SH_BZ, 7);
-        e.move(c, s_prodl);
-        e.op(left ? RLNCF : RRCF, s_w, 1);
+        e.move(c, s_prodl());
+        e.op(left ? RLNCF : RRCF, s_wreg(), 1);
         e.literal(ANDLW, left ? 0xFE : 0x7F);
-        e.op(DECF, s_prodl, 1);
+        e.op(DECF, s_prodl(), 1);
         e.branch(SH_BNZ, -3);
     } else {
         // Reaching the count needs W: the value is shifted in PRODL and W
         // counts.
-        e.movwf(s_prodl);
+        e.movwf(s_prodl());
         e.add(trad_frame_byte_into_w(n->offset == 0 ? SK_FRAME0 : SK_FRAME, n->offset, p));
         e.branch(SH_BZ, 5);
         e.clear_carry();
-        e.op(left ? RLCF : RRCF, s_prodl, 1);
-        e.op(DECF, s_w, 1);
+        e.op(left ? RLCF : RRCF, s_prodl(), 1);
+        e.op(DECF, s_wreg(), 1);
         e.branch(SH_BNZ, -3);
-        e.op(MOVF, s_prodl, 0);
+        e.op(MOVF, s_prodl(), 0);
     }
     result_rec()->ilist = e.list;
 }
@@ -93,8 +95,8 @@ void trad_sh8_frame_by_byte(pcodell_t *p, int left, int kind, int cplace) {
     // The count's byte, used up by the loop.
     fbyte c = reg_byte(n->sym, n->offset);
     if (cplace == LOC_FSR0) {
-        e.move(reg_byte(INDF0sym), s_scratch);
-        c = s_scratch;
+        e.move(reg_byte(INDF0sym), s_scratch());
+        c = s_scratch();
     } else if (cplace == LOC_TBLPTR) {
         e.add(ikz_TBLRD());
         c = reg_byte(TABLATsym);
@@ -121,7 +123,7 @@ void trad_sh8_frame_const(pcodell_t *p, int left, int count, int kind, int stric
     } else {
         KZ_ASSERT(count >= 1 && count <= 3);
         e.op(RRNCF, s, 0);
-        for (int i = 1; i < count; i++) e.op(RRNCF, s_w, 0);
+        for (int i = 1; i < count; i++) e.op(RRNCF, s_wreg(), 0);
         e.literal(ANDLW, 0xFF >> count);
     }
     result_rec()->ilist = e.list;
@@ -138,9 +140,9 @@ void trad_sh8_assign_frame(pcodell_t *p, int left, int kind) {
     } else {
         // The sequences that use W cannot address PLUSW2: the byte is
         // shifted in PRODL.
-        e.move(s_frame(e, a->offset, false), s_prodl);
-        e.add(s_in_place_by_const(left, s_prodl, count, p));
-        e.move(s_prodl, s_frame(e, a->offset, false));
+        e.move(s_frame(e, a->offset, false), s_prodl());
+        e.add(s_in_place_by_const(left, s_prodl(), count, p));
+        e.move(s_prodl(), s_frame(e, a->offset, false));
         result->offset = a->offset;
     }
     result->ilist = e.list;
@@ -164,9 +166,9 @@ void trad_sh8_assign_frame_count(pcodell_t *p, int count) {
             KZ_ASSERT(count == 4);
             e.op(SWAPF, s, 0);
             e.literal(ANDLW, 0x0F);
-            e.movwf(s_prodl);
+            e.movwf(s_prodl());
         }
-        e.move(s_prodl, s_frame(e, a->offset, false));
+        e.move(s_prodl(), s_frame(e, a->offset, false));
     }
     result->offset = a->offset;
     result->ilist = e.list;
@@ -231,7 +233,7 @@ void trad_sh16_assign_frame0(pcodell_t *p, int cplace) {
     e.clear_carry();
     e.op(RLCF, reg_byte(POSTINC2sym), 1);
     e.op(RLCF, reg_byte(POSTDEC2sym), 1);
-    e.op(DECF, s_w, 1);
+    e.op(DECF, s_wreg(), 1);
     e.branch(SH_BNZ, -4);
     result->offset = 0;
     result->ilist = e.list;
@@ -246,7 +248,7 @@ void trad_shw_assign_fsr0(pcodell_t *p, int n, int ckind) {
     e.add(x->ilist);
     s_frame_count(e, c, ckind);
     // W reaches the bytes above the first (PLUSW0): INDF1 counts.
-    e.movwf(s_scratch);
+    e.movwf(s_scratch());
     e.branch(SH_BZ, 2 * n + 3);
     e.clear_carry();
     e.op(RLCF, reg_byte(INDF0sym), 1);
@@ -254,7 +256,7 @@ void trad_shw_assign_fsr0(pcodell_t *p, int n, int ckind) {
         e.literal(MOVLW, i);
         e.op(RLCF, reg_byte(PLUSW0sym), 1);
     }
-    e.op(DECF, s_scratch, 1);
+    e.op(DECF, s_scratch(), 1);
     e.branch(SH_BNZ, -(2 * n + 1));
     result_rec()->ilist = e.list;
 }
@@ -279,7 +281,7 @@ void trad_sh32_assign_tblptr(pcodell_t *p, int ckind) {
     e.add(ikz_TBLWTPOSTDEC());
     e.add(ikz_TBLRDPOSTDEC());
     e.add(ikz_TBLRDPOSTDEC());
-    e.op(DECF, s_w, 1);
+    e.op(DECF, s_wreg(), 1);
     e.branch(SH_BNZ, -16);
     result_rec()->ilist = e.list;
 }
@@ -310,7 +312,7 @@ void trad_sh32_frame0_by_frame(pcodell_t *p) {
     e.banksel(to);
     e.clear_carry();
     for (int i = 0; i < 4; i++) e.op(RLCF, to.at(i), 1);
-    e.op(DECF, s_w, 0);
+    e.op(DECF, s_wreg(), 0);
     e.branch(SH_BNZ, -6);
     d->ilist = e.list;
 }
