@@ -8,6 +8,7 @@
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
+#include "options/options.h"
 #include "frontend/symtbl.h"
 #include "translate/pcodell.h"
 
@@ -476,7 +477,20 @@ ocode_t *okzCompareLong(int is_signed, int n, sym_record *x, int32_t x_off, int 
     sym_record *done = sym_temp_label(line, file);
     bool xb = x_banked && s_in_ram(x), yb = y_banked && s_in_ram(y);
     ocode_t *list = nullptr;
-    if (is_signed) {
+    if (is_signed && !extended_mode_build) {
+        // The same test with the sign bit of x ^ y read from W: a literal
+        // branch over the rotation of y's sign when the signs agree.
+        int t = n - 1;
+        place ys = s_sign_byte(&list, y, y_off, t, line, file);
+        list = s_banksel_if(list, xb, x, x_off, line, file);
+        place xs = s_random(&list, x, x_off, t, line, file);
+        list = s_add(list, s_raw(MOVF, xs, 0), line, file);
+        list = s_banksel_if(list, yb, y, y_off, line, file);
+        list = s_add(list, s_raw(XORWF, ys, 0), line, file);
+        list = objAppend(list, ocodeBTFBCLiteral(WREGsym, 0, 0, 7, 3, line, file));
+        list = s_add(list, s_raw(RLCF, ys, 0), line, file);
+        list = objAppend(list, ocodeBranchSymbol(done, line, file));
+    } else if (is_signed) {
         // Signs that differ decide alone: the carry then holds y's sign,
         // set exactly when x >= y.
         int t = n - 1;

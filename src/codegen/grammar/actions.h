@@ -26,6 +26,7 @@
 #include "codegen/grammar/mlib_actions.h"
 // Defined in the traditional library only: its grammar alone names them.
 #include "codegen/grammar/trad_call_actions.h"
+#include "codegen/grammar/trad_cond_actions.h"
 #include "codegen/grammar/trad_core_actions.h"
 #include "codegen/grammar/trad_store_wide_actions.h"
 #include "codegen/grammar/trad_muldiv16_actions.h"
