@@ -107,7 +107,7 @@ cfact_file cfact_parse(const std::string &text, const std::string &path) {
     return f;
 }
 
-void cfact_run(const std::string &path, harness_compiler compiler) {
+void cfact_run(const std::string &path, harness_compiler compiler, const std::vector<std::string> &compiler_options) {
     bool readable = false;
     std::string text = s_read(path, readable);
     if (!readable) {
@@ -125,6 +125,7 @@ void cfact_run(const std::string &path, harness_compiler compiler) {
     }
     harness_options options;
     options.compiler = compiler;
+    options.compiler_options = compiler_options;
     harness_program program = mlib_build(f.source, options);
     if (!program.ok) {
         ADD_FAILURE_AT(path.c_str(), 1) << "with tarnkz-" << harness_compiler_name(compiler) << ": " << program.error;

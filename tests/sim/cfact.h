@@ -40,6 +40,7 @@ std::string cfact_function(int line);
 
 // Reads, compiles and runs the file; every failure is a test failure at the
 // file's line (ADD_FAILURE_AT), a file without ASSERT lines too.
-void cfact_run(const std::string &path, harness_compiler compiler);
+void cfact_run(const std::string &path, harness_compiler compiler,
+               const std::vector<std::string> &compiler_options = {});
 
 }  // namespace kz

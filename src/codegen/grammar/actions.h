@@ -30,5 +30,6 @@
 #include "codegen/grammar/trad_core_actions.h"
 #include "codegen/grammar/trad_store_wide_actions.h"
 #include "codegen/grammar/trad_muldiv16_actions.h"
+#include "codegen/grammar/trad_arithw_actions.h"
 #include "codegen/grammar/trad_arith_actions.h"
 #include "codegen/grammar/trad_shift_actions.h"

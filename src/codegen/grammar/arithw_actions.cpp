@@ -78,23 +78,23 @@ void aw_op_const(pcodell_t *p, int n, int const_leaf, int banked) {
     d->ilist = objAppend(s_join(true), code);
 }
 
-void aw_op_temp(pcodell_t *p, int tmp_leaf, char src) {
+void aw_op_temp(pcodell_t *p, int tmp_leaf, char src, int tmp_banked) {
     attrib_record *d = result_rec();
     const attrib_record *t = leaf_rec(tmp_leaf);
     serial_operand s = s_serial_operand(src, leaf_rec(1 - tmp_leaf));
     ocode_t *code =
-        okzcopLongA(p->data.expr.cop, 4, nullptr, 0, t->sym, t->offset, 1, s.sym, s.off, s.banked, p->line, p->file);
+        okzcopLongA(p->data.expr.cop, 4, nullptr, 0, t->sym, t->offset, tmp_banked, s.sym, s.off, s.banked, p->line, p->file);
     d->sym = t->sym;
     d->offset = t->offset;
     d->ilist = objAppend(s_join(s.last), code);
 }
 
-void aw_op_rom_const(pcodell_t *p) {
+void aw_op_rom_const(pcodell_t *p, int banked) {
     attrib_record *d = result_rec();
     uint32_t k = static_cast<uint32_t>(leaf_rec(1)->icnst);
     int cop = p->data.expr.cop;
     aw_emitter e{p, objAppend(leaf_rec(1)->ilist, leaf_rec(0)->ilist)};
-    e.add(okzBanksel(d->sym, d->offset, p->line, p->file));
+    if (banked) e.add(okzBanksel(d->sym, d->offset, p->line, p->file));
     for (int i = 0; i < 4; i++) {
         e.add(i == 3 ? ikz_TBLRD() : ikz_TBLRDPOSTINC());
         e.add(ikz_MOVLW(static_cast<uint8_t>(k >> (8 * i))));

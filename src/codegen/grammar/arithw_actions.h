@@ -26,10 +26,12 @@ void aw_op(pcodell_t *p, int n, const char *places);
 // its value; banked for an rv..ram16 result.
 void aw_op_const(pcodell_t *p, int n, int const_leaf, int banked);
 // A 32-bit temporary (leaf tmp_leaf) op= the other leaf's value (place
-// src: A, B or F); the temporary is the result.
-void aw_op_temp(pcodell_t *p, int tmp_leaf, char src);
-// A 32-bit value in program memory op a constant into banked RAM.
-void aw_op_rom_const(pcodell_t *p);
+// src: A, B or F); the temporary is the result. tmp_banked 0 for a
+// temporary in access RAM, which needs no bank selection.
+void aw_op_temp(pcodell_t *p, int tmp_leaf, char src, int tmp_banked = 1);
+// A 32-bit value in program memory op a constant into the result's RAM
+// (banked 1: banked RAM, selected first).
+void aw_op_rom_const(pcodell_t *p, int banked = 1);
 // The low byte of a 32-bit value and-ed with a constant whose low byte is
 // 0xFF: the value's own byte 0 into W.
 void aw_low_byte_and(pcodell_t *p, int banked);
