@@ -257,7 +257,7 @@ ocode_t *okzComplementStack16(int32_t k, sym_record *dst, int32_t dst_off, int, 
             // Up to the high byte and back: FSR2 ends where it was.
             slot = i == 0 ? POSTINC2sym : POSTDEC2sym;
         } else {
-            list = objAppendInst(list, ikz_MOVLW(k + i), line, file);
+            list = objAppendInst(list, ikz_MOVLW((k + i) & 0xFF), line, file);
             slot = PLUSW2sym;
         }
         list = objAppendInst(list, ikz_opWF(COMF, slot, 0, 0, 0), line, file);

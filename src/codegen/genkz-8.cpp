@@ -226,7 +226,7 @@ ocode_t *okzcopWFNext_idx(int cop, int32_t k, int d, long line, const char *file
 
 ocode_t *okzComplementStack8(int32_t k, long line, const char *file) {
     if (k == 0) return ocodeInst(ikz_opWF(COMF, INDF2sym, 0, 0, 0), line, file);
-    ocode_t *list = ocodeInst(ikz_MOVLW(k), line, file);
+    ocode_t *list = ocodeInst(ikz_MOVLW(k & 0xFF), line, file);
     return objAppendInst(list, ikz_opWF(COMF, PLUSW2sym, 0, 0, 0), line, file);
 }
 

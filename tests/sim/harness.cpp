@@ -98,10 +98,26 @@ bool harness_each_optimization() {
     return value && *value && strcmp(value, "0") != 0;
 }
 
+// The settings the variants are built at: every one, or those that
+// KZ_SIM_EACH_OPTIMIZATION names when its value is a list of settings
+// (options beginning with '-', separated by commas: "-O-,-Od-").
+static std::vector<std::string> s_variant_settings(const harness_options &options) {
+    const char *value = getenv("KZ_SIM_EACH_OPTIMIZATION");
+    if (options.each_optimization || !value || value[0] != '-') return harness_optimization_settings();
+    std::vector<std::string> settings;
+    std::string list = value;
+    for (size_t at = 0; at <= list.size();) {
+        size_t comma = std::min(list.find(',', at), list.size());
+        if (comma > at) settings.push_back(list.substr(at, comma - at));
+        at = comma + 1;
+    }
+    return settings;
+}
+
 harness_program harness_build(const std::string &source, const harness_options &options) {
     harness_program program = s_build(source, options);
     if (!program.ok || !(options.each_optimization || harness_each_optimization())) return program;
-    for (const std::string &setting : harness_optimization_settings()) {
+    for (const std::string &setting : s_variant_settings(options)) {
         harness_options other = options;
         // A setting of several options, in their order, before the others.
         std::vector<std::string> words;

@@ -75,6 +75,15 @@ struct routine {
   sim_trap_function fn;
 };
 
+// 1 << W on 16 bits into PRODH:PRODL, in both builds; a count above 15
+// leaves 0.
+inline void pow2x16(sim_machine &m) {
+  unsigned count = sim_w(m);
+  uint16_t v = count < 16 ? static_cast<uint16_t>(1u << count) : 0;
+  sim_write_data(m, sim_sfr_addresses().at("PRODL"), static_cast<uint8_t>(v));
+  sim_write_data(m, sim_sfr_addresses().at("PRODH"), static_cast<uint8_t>(v >> 8));
+}
+
 inline std::vector<routine> routines() {
   std::vector<routine> r;
   const int widths[] = {1, 2, 3, 4};
@@ -137,6 +146,7 @@ inline std::vector<routine> routines() {
   r.push_back({"__ltFP", cmp([](float a, float b) { return a < b; })});
   r.push_back({"__gtFP", cmp([](float a, float b) { return a > b; })});
   r.push_back({"__eqFP", cmp([](float a, float b) { return a == b; })});
+  r.push_back({"__pow2x16", pow2x16});
   return r;
 }
 
@@ -258,13 +268,7 @@ inline std::vector<routine> traditional_routines() {
   r.push_back({"TAGTB32", cmp([](float a, float b) { return a > b; })});
   r.push_back({"TAGEB32", cmp([](float a, float b) { return a >= b; })});
   r.push_back({"TAEQB32", cmp([](float a, float b) { return a == b; })});
-  // 1 << W on 16 bits; a count above 15 leaves 0.
-  r.push_back({"pow2x16", [](sim_machine &m) {
-                 unsigned count = sim_w(m);
-                 uint16_t v = count < 16 ? static_cast<uint16_t>(1u << count) : 0;
-                 sim_write_data(m, sim_sfr_addresses().at("PRODL"), static_cast<uint8_t>(v));
-                 sim_write_data(m, sim_sfr_addresses().at("PRODH"), static_cast<uint8_t>(v >> 8));
-               }});
+  r.push_back({"pow2x16", pow2x16});
   return r;
 }
 

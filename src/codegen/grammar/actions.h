@@ -35,3 +35,4 @@
 #include "codegen/grammar/trad_arith_actions.h"
 #include "codegen/grammar/trad_divmod8_actions.h"
 #include "codegen/grammar/trad_float_actions.h"
+#include "codegen/grammar/trad_shift_actions.h"

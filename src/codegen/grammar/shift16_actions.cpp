@@ -417,12 +417,12 @@ void sh16_var(pcodell_t *p, int left, int dplace, int splace, int guard) {
     result_rec()->ilist = e.list;
 }
 
-void sh16_pow2(pcodell_t *p, int dplace) {
+void sh16_pow2(pcodell_t *p, int dplace, int record) {
     check_count(p, static_cast<uint16_t>(LEFT_CHILD(p)->data.expr.cnst.value.value.int16) == 1,
                 "LEFT_CHILD(p)->data.expr.cnst.value.value.int16 == 1");
     sh_emit e{p, leaf_rec(0)->ilist};
     ocode_t *call = okzCallCMATHKZ(pow2x16sym, p->line, p->file);
-    insert_in_stk_analysis_lst(call, 0, STK_CALL, pow2x16sym);
+    if (record) insert_in_stk_analysis_lst(call, 0, STK_CALL, pow2x16sym);
     e.add(call);
     if (dplace != SH_PROD) {
         fbyte d = s_destination(dplace);

@@ -70,7 +70,7 @@ void s_assigned(attrib_record *result, const attrib_record *address, int place) 
 
 }  // namespace
 
-void sh8_var(pcodell_t *p, int left, int vplace, int cplace) {
+void sh8_var(pcodell_t *p, int left, int vplace, int cplace, int banked_temp) {
     const attrib_record *v = leaf_rec(0), *n = leaf_rec(1);
     attrib_record *result = result_rec();
     sh_emit e{p};
@@ -80,12 +80,12 @@ void sh8_var(pcodell_t *p, int left, int vplace, int cplace) {
         // Both in W: the count waits in a temporary of its own while the
         // value is computed.
         sAllocTempStorage(result, 1);
-        fbyte t = ram_byte(result->sym, result->offset, true);
+        fbyte t = ram_byte(result->sym, result->offset, banked_temp);
         e.add(n->ilist);
-        e.banksel(t);
+        if (t.banked) e.banksel(t);
         e.movwf(t);
         e.add(v->ilist);
-        e.banksel(t);
+        if (t.banked) e.banksel(t);
         s_w_loop(e, left, t);
     } else if (vplace == SH_WREG) {
         // The value's code leaves W, so it runs last.

@@ -34,8 +34,10 @@ enum {
 // ---- 8 bits ----
 
 // x << n or x >> n with a run-time count: the value at vplace, the count at
-// cplace (leaf 0 the value, leaf 1 the count).
-void sh8_var(pcodell_t *p, int left, int vplace, int cplace);
+// cplace (leaf 0 the value, leaf 1 the count). A count that must wait in a
+// temporary while the value is computed gets one in banked RAM, or with
+// banked_temp 0 (the traditional temporaries) in access RAM.
+void sh8_var(pcodell_t *p, int left, int vplace, int cplace, int banked_temp = 1);
 // W << k into PRODL, k the icnst leaf.
 void sh8_pow2(pcodell_t *p);
 // x << count or x >> count into W; z says the result must set Z (one
@@ -78,7 +80,9 @@ void sh16_const(pcodell_t *p, int left, int dplace, int splace, int count);
 void sh16_var(pcodell_t *p, int left, int dplace, int splace, int guard);
 // 1 << W through the runtime routine, into PRODH:PRODL (dplace SH_PROD)
 // or an access-RAM destination.
-void sh16_pow2(pcodell_t *p, int dplace);
+// With record 0 the call leaves no stack-usage record (the traditional
+// build keeps none).
+void sh16_pow2(pcodell_t *p, int dplace, int record = 1);
 // x >> k in place by an icnst count (leaf 1), which is loaded into W.
 void sh16_loop_icnst(pcodell_t *p, int left);
 // x <<= n, x >>= n on RAM (place LOC_ACCESS, LOC_BANKED, the address leaf
