@@ -32,3 +32,4 @@
 #include "codegen/grammar/trad_muldiv16_actions.h"
 #include "codegen/grammar/trad_arithw_actions.h"
 #include "codegen/grammar/trad_arith_actions.h"
+#include "codegen/grammar/trad_assign16_actions.h"
