@@ -288,21 +288,28 @@ harness_program s_build(const std::string &source, const harness_options &option
         program.error = "cannot create a temporary directory";
         return program;
     }
-    std::ofstream(dir.path + "/prog.c") << source;
-    std::vector<std::string> argv = {std::string(KZ_BIN_DIR) + "/tarnkz-" + harness_compiler_name(options.compiler)};
-    argv.insert(argv.end(), options.compiler_options.begin(), options.compiler_options.end());
-    argv.push_back(dir.path + "/prog.c");
-    argv.push_back("-fo");
-    argv.push_back(dir.path + "/prog.o");
-    // The error file lands beside the source's base name in the current
-    // directory; the compiler's own output carries the same messages.
-    std::string cwd = std::filesystem::current_path().string();
-    std::filesystem::current_path(dir.path);
-    int status = run_captured(argv, dir.path, program.compiler_output);
-    std::filesystem::current_path(cwd);
-    if (status != 0 || !std::filesystem::exists(dir.path + "/prog.o")) {
-        program.error = "the compiler ended with status " + std::to_string(status) + ":\n" + program.compiler_output;
-        return program;
+    std::vector<std::string> objects;
+    for (size_t m = 0; m <= options.other_modules.size(); m++) {
+        const std::string base = dir.path + "/" + (m == 0 ? std::string("prog") : "module" + std::to_string(m));
+        std::ofstream(base + ".c") << (m == 0 ? source : options.other_modules[m - 1]);
+        std::vector<std::string> argv = {std::string(KZ_BIN_DIR) + "/tarnkz-" + harness_compiler_name(options.compiler)};
+        argv.insert(argv.end(), options.compiler_options.begin(), options.compiler_options.end());
+        argv.push_back(base + ".c");
+        argv.push_back("-fo");
+        argv.push_back(base + ".o");
+        // The error file lands beside the source's base name in the current
+        // directory; the compiler's own output carries the same messages.
+        std::string cwd = std::filesystem::current_path().string();
+        std::filesystem::current_path(dir.path);
+        std::string output;
+        int status = run_captured(argv, dir.path, output);
+        std::filesystem::current_path(cwd);
+        program.compiler_output += output;
+        if (status != 0 || !std::filesystem::exists(base + ".o")) {
+            program.error = "the compiler ended with status " + std::to_string(status) + ":\n" + program.compiler_output;
+            return program;
+        }
+        objects.push_back(base + ".o");
     }
     std::map<std::string, uint32_t> extra = options.extra_symbols;
     for (const auto &r : sim_sfr_addresses()) extra.insert(r);
@@ -312,7 +319,7 @@ harness_program s_build(const std::string &source, const harness_options &option
         extra.insert(harness_math_symbols().begin(), harness_math_symbols().end());
     extra.insert({"_stack", harness_stack_base});
     std::string error;
-    if (!sim_link({dir.path + "/prog.o"}, extra, program.image, error)) {
+    if (!sim_link(objects, extra, program.image, error)) {
         program.error = "the link failed: " + error;
         return program;
     }

@@ -69,6 +69,9 @@ struct harness_options {
     harness_compiler compiler = HARNESS_EXTENDED;
     std::vector<std::string> compiler_options;       // before the source name
     std::map<std::string, uint32_t> extra_symbols;   // external symbols the program names
+    // Further modules, each compiled with the same compiler and options and
+    // linked with the program.
+    std::vector<std::string> other_modules;
     // Compile at every optimization setting whatever the environment says
     // (a few representative tables that always check the optimizer).
     bool each_optimization = false;

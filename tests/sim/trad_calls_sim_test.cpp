@@ -161,3 +161,31 @@ TEST(TraditionalCallsSim, FramesAcrossAPage) {
         EXPECT_EQ(r.bytes, six) << what;
     }
 }
+
+namespace {
+
+// A function with static parameters compiled in one module and called from
+// another: the caller stores the arguments at the callee's alias symbols,
+// which the link resolves to the parameters' bytes in the other module.
+TEST(TraditionalCallsSim, StaticParametersAcrossModules) {
+    harness_options o;
+    o.compiler = HARNESS_TRADITIONAL;
+    o.each_optimization = true;
+    o.compiler_options = {"-sca"};
+    o.other_modules = {"char add(static char a, static char b) { return a + b; }\n"
+                       "char h(static char a, static char b) { return a - b; }\n"};
+    harness_program p = harness_build("char add(static char a, static char b);\n"
+                                      "char h(static char a, static char b);\n"
+                                      "char sum(void) { return add(5, 6); }\n"
+                                      "char nested(void) { return h(add(1, 2), h(9, 8)); }\n",
+                                      o);
+    ASSERT_TRUE(p.ok) << p.error;
+    harness_result r = harness_call(p, "sum", {}, 1);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.value, 11u);
+    r = harness_call(p, "nested", {}, 1);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.value, 2u);
+}
+
+}  // namespace
