@@ -332,7 +332,8 @@ value_kind check_term(const expr &e, const rule &r, const place &at, const std::
             require_int(e.args[0]);
             return V_INT;
         }
-        if (e.text == "ncases" || e.text == "one_case" || e.text == "is_unsigned" || e.text == "is_volatile") {
+        if (e.text == "ncases" || e.text == "one_case" || e.text == "is_unsigned" || e.text == "names_object" ||
+            e.text == "is_volatile") {
             value_kind want = e.text == "ncases" ? V_SWITCH : e.text == "is_volatile" ? V_TYPE : V_NODE;
             if (e.args.size() != 1 || check_term(e.args[0], r, at, text) != want)
                 refuse(at, "wrong argument of " + e.text + " in '" + text + "'");

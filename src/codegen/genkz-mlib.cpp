@@ -5,6 +5,7 @@
 #include "codegen/genkz-16.h"
 #include "codegen/genkz-24.h"
 #include "codegen/genkz-8.h"
+#include "codegen/genkz-float.h"
 #include "codegen/genkz.h"
 #include "codegen/genlayer.h"
 #include "codegen/inst.h"
@@ -347,6 +348,61 @@ ocode_t *okzMODLongA_Iconst(int is_signed, int n, sym_record *res, int32_t res_o
     if (!is_signed && c > 0) return s_mask(n, res, res_off, res_banked, x, x_off, x_banked, divisor - 1u, line, file);
     ocode_t *list = s_assign_constant_through_mlib(MLIB_MOD, is_signed, n, x, x_off, divisor, line, file);
     return res ? objAppend(list, okzMOVLong(n, res, res_off, s_group(n).rem, 0, line, file)) : list;
+}
+
+
+ocode_t *okzCallKeepingTBLPTR(sym_record *routine, long line, const char *file) {
+    ocode_t *list = nullptr;
+    for (int i = 0; i < 3; i++) list = s_movff(list, TBLPTRLsym, i, POSTINC1sym, 0, line, file);
+    list = objAppend(list, okzCallCMATHKZ(routine, line, file));
+    list = s_add(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0), line, file);
+    list = s_movff(list, POSTDEC1sym, 0, TBLPTRLsym, 2, line, file);
+    list = s_movff(list, POSTDEC1sym, 0, TBLPTRLsym, 1, line, file);
+    return s_movff(list, INDF1sym, 0, TBLPTRLsym, 0, line, file);
+}
+
+namespace {
+
+// The float at TBLPTR stepped by 1.0 through routine; with old_dst its old
+// value also ends there.
+ocode_t *s_rom_float_step(sym_record *routine, sym_record *old_dst, int32_t old_off, long line, const char *file) {
+    ocode_t *list = nullptr;
+    bool old_apart = old_dst && !s_at(old_dst, old_off, AARGB2sym);
+    for (int i = 0; i < 4; i++) {
+        list = s_add(list, i < 3 ? ikz_TBLRDPOSTINC() : ikz_TBLRD(), line, file);
+        list = s_movff(list, TABLATsym, 0, AARGB2sym, i, line, file);
+        if (old_apart) list = s_movff(list, TABLATsym, 0, old_dst, old_off + i, line, file);
+    }
+    // The routine and the 1.0 in B may overwrite any place the old value
+    // could be handed to (A itself, or B), so it waits on the stack.
+    if (old_dst)
+        for (int i = 0; i < 4; i++) list = s_movff(list, AARGB2sym, i, POSTINC1sym, 0, line, file);
+    list = objAppend(list, okzMovLiteralFloat(BARGB2sym, 0, 0, 0x3F800000u, line, file));
+    list = objAppend(list, okzCallKeepingTBLPTR(routine, line, file));
+    for (int i = 3; i >= 0; i--) {
+        list = s_movff(list, AARGB2sym, i, TABLATsym, 0, line, file);
+        list = s_add(list, i > 0 ? ikz_TBLWTPOSTDEC() : ikz_TBLWT(), line, file);
+    }
+    if (old_dst) {
+        list = s_add(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0), line, file);
+        for (int i = 3; i >= 1; i--) list = s_movff(list, POSTDEC1sym, 0, old_dst, old_off + i, line, file);
+        list = s_movff(list, INDF1sym, 0, old_dst, old_off, line, file);
+    }
+    return list;
+}
+
+}  // namespace
+
+ocode_t *okzPreIncROMFloat(long line, const char *file) { return s_rom_float_step(FPA32sym, nullptr, 0, line, file); }
+
+ocode_t *okzPreDecROMFloat(long line, const char *file) { return s_rom_float_step(FPS32sym, nullptr, 0, line, file); }
+
+ocode_t *okzPstIncROMFloat(sym_record *dst, int32_t dst_off, long line, const char *file) {
+    return s_rom_float_step(FPA32sym, dst, dst_off, line, file);
+}
+
+ocode_t *okzPstDecROMFloat(sym_record *dst, int32_t dst_off, long line, const char *file) {
+    return s_rom_float_step(FPS32sym, dst, dst_off, line, file);
 }
 
 }  // namespace kz

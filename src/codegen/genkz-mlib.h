@@ -69,4 +69,23 @@ ocode_t *okzDIVLongA_Iconst(int is_signed, int n, sym_record *x, int32_t x_off, 
 ocode_t *okzMODLongA_Iconst(int is_signed, int n, sym_record *res, int32_t res_off, int res_banked, sym_record *x,
                             int32_t x_off, int x_banked, int32_t k, long line, const char *file);
 
+// CALL of the routine with TBLPTR kept on the software stack around it:
+// three pushes through POSTINC1 before, and after it the pops (MOVF
+// POSTDEC1,F first, TBLPTRL last through INDF1), so FSR1 ends where it began.
+ocode_t *okzCallKeepingTBLPTR(sym_record *routine, long line, const char *file);
+
+// ++x and --x of the float x in program memory at TBLPTR: x read into A
+// (from __AARGB2), 1.0 into B, FPA32 or FPS32 with TBLPTR kept, and A
+// written back from the top byte down, so TBLPTR ends at x again. The new
+// value stays in A.
+ocode_t *okzPreIncROMFloat(long line, const char *file);
+ocode_t *okzPreDecROMFloat(long line, const char *file);
+
+// x++ and x-- of the same float with its old value left in dst (which may
+// be A itself): the old value waits on the software stack over the call and
+// the write-back, then is popped into dst. FSR1 and TBLPTR end where they
+// began.
+ocode_t *okzPstIncROMFloat(sym_record *dst, int32_t dst_off, long line, const char *file);
+ocode_t *okzPstDecROMFloat(sym_record *dst, int32_t dst_off, long line, const char *file);
+
 }  // namespace kz

@@ -7,6 +7,7 @@
 
 #include "common/alloc.h"
 #include "common/assert.h"
+#include "common/pool.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
 
@@ -132,6 +133,8 @@ bool inst_is_extended_only(const inst_t *ins) {
 }
 
 inst_t *inst_create() { return zalloc_record<inst_t>(); }
+
+void inst_free(inst_t *ins) { free(ins); }
 
 inst_t *inst_copy(const inst_t *ins) {
     inst_t *copy = inst_create();

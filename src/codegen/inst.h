@@ -60,7 +60,7 @@ static_assert(sizeof(operand) <= 24, "an operand stays small");
 constexpr int INST_OPERANDS = 4;
 
 // One instruction word. Zero-filled; freed with its output-code node, or by
-// the caller when it never reaches one.
+// the caller (inst_free) when it never reaches one.
 struct inst_t {
     int32_t opcode;           // an InstType
     uint8_t from_inline_asm;  // built from an in-line assembly statement
@@ -68,6 +68,9 @@ struct inst_t {
 };
 
 inst_t *inst_create();
+// Gives a record back to the records' pool; null is ignored. Records are
+// pool records, never heap blocks of their own: free() on one is a fault.
+void inst_free(inst_t *ins);
 // A new record equal to ins in every field (symbols shared).
 inst_t *inst_copy(const inst_t *ins);
 // The record's assembly text, as the listings and traces show it: lower-case

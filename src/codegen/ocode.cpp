@@ -10,6 +10,7 @@
 #include "codegen/inst.h"
 #include "common/alloc.h"
 #include "common/assert.h"
+#include "common/pool.h"
 #include "frontend/symtbl.h"
 
 namespace kz {
@@ -286,7 +287,7 @@ void ocode_forget_tail(ocode_t *head) { s_forget_node(head); }
 void ocodeFree(ocode_t *node) {
     if (!node) return;
     s_forget_node(node);
-    if (node->type == OC_INST) free(node->data.inst.ins);
+    if (node->type == OC_INST) inst_free(node->data.inst.ins);
     free(node);
 }
 

@@ -166,7 +166,7 @@ ocode_t *ocodeBTFBSSymbol_idx(int32_t k, int bit, sym_record *label, long line, 
 ocode_t *ocodeBTFBCSymbol_idx(int32_t k, int bit, sym_record *label, long line, const char *file);
 
 // Frees one node and, for an instruction node, its record; the neighbours'
-// links are not touched.
+// links are not touched. Nodes are pool records: free() on one is a fault.
 void ocodeFree(ocode_t *node);
 
 // Numbers the nodes from 0, checking both links of each; returns the count.

@@ -184,7 +184,7 @@ ocode_t *objInlineAssembly(hinst *items) {
         ins->from_inline_asm = 1;
         ins->opcode = kind;
         if (!s_inline_operands(ins, item, set)) {
-            free(ins);
+            inst_free(ins);
             continue;
         }
         list = objAppendInst(list, ins, item->line, item->file);

@@ -156,15 +156,26 @@ void s_code_node(const ocode_t *node) {
     }
 }
 
-void s_code_section(const ocode_t *head) {
+// Writes the section's code and releases each node once it is written: the
+// object keeps the encoded words, relocations and line numbers, not the
+// records, so the writer's own tables grow while the code lists shrink. The
+// section always holds what is left, so an error part-way frees nothing
+// twice.
+void s_code_section(section_record *scn) {
     int count = 0;
-    for (const ocode_t *n = head; n; n = n->next) {
+    while (ocode_t *n = scn->ocode) {
         bool listed = n->type != OC_FUNCTION && n->type != OC_PUSH_TEMPS && n->type != OC_POP_TEMPS;
         if (emit_assembly_flag && listed) {
             printf("%4d", count);
             count += printOcode(n, 1);
         }
         s_code_node(n);
+        scn->ocode = n->next;
+        if (n->next) n->next->prev = nullptr;
+        // A label's symbol stops pointing at its node.
+        sym_record *label = n->type == OC_LABEL ? n->data.label.sym : nullptr;
+        if (label && label->kind == LABEL && label->data.label == n) label->data.label = nullptr;
+        ocodeFree(n);
     }
     if (emit_assembly_flag) fflush(stdout);
 }
@@ -273,7 +284,7 @@ void second_walk() {
         case SECTION_CHANGE:
             if (r->data.section->kind == CODE_SCN) {
                 enter_section(r->data.section);
-                s_code_section(r->data.section->ocode);
+                s_code_section(r->data.section);
             }
             break;
         default: break;

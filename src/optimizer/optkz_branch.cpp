@@ -163,7 +163,7 @@ void s_convert_branch_instruction(ocode_t *node) {
         remove_instruction(node->next);
     }
     operand target = ins->operand[0];
-    free(ins);
+    inst_free(ins);
     memset(&node->data, 0, sizeof node->data);
     node->type = type;
     node->data.branch.resolved = NOT_RESOLVED;

@@ -1099,7 +1099,8 @@ void s_branch_uses(recorder &r, ocode_t *n) {
             if (d.sym == STATUSsym && d.offset == 0) {
                 r.flag(d.bit);
             } else {
-                r.byte(d.sym, d.offset);
+                // A test of PLUSWn reads W as well, and one of INDFn the FSR.
+                r.read(d.sym, d.offset);
                 if (d.access == 1) r.byte(BSRsym, 0);
             }
         } else {

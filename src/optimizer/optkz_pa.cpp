@@ -540,7 +540,7 @@ void s_pa_remove_overlaps(pa_item *item) {
 }
 
 void s_set_instruction(ocode_t *n, inst_t *ins) {
-    if (n->type == OC_INST) free(n->data.inst.ins);
+    if (n->type == OC_INST) inst_free(n->data.inst.ins);
     n->type = OC_INST;
     n->data.inst.ins = ins;
 }
@@ -556,7 +556,7 @@ void s_pa_replace_instructions(pa_item *item, basic_block *body, sym_record *pro
         ocode_t *stop = o->last->next;
         ocode_t *rest;
         if (leaves) {
-            if (first->type == OC_INST) free(first->data.inst.ins);
+            if (first->type == OC_INST) inst_free(first->data.inst.ins);
             first->type = OC_BRANCH;
             first->data.branch = {};
             first->data.branch.type = BLOCK_BRANCH;

@@ -19,7 +19,7 @@ namespace kz {
 namespace {
 
 void s_replace_record(ocode_t *node, inst_t *ins) {
-    free(node->data.inst.ins);
+    inst_free(node->data.inst.ins);
     node->data.inst.ins = ins;
 }
 

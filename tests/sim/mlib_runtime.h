@@ -215,10 +215,22 @@ inline std::vector<routine> traditional_routines() {
       write_math(m, FA, float_bits(f(float_in(m, FA), float_in(m, FB))), 4);
     };
   };
-  r.push_back({"FPA32", fp([](float a, float b) { return a + b; })});
-  r.push_back({"FPS32", fp([](float a, float b) { return a - b; })});
+  // The generated code keeps TBLPTR around the addition, subtraction and
+  // division routines and relies on the multiplication keeping it: these
+  // three leave its low and high bytes changed, so code that forgets to keep
+  // it goes wrong. (TBLPTRU stays: a near program-memory address is loaded
+  // into TBLPTRL and TBLPTRH alone.)
+  auto loses_tblptr = [](sim_trap_function f) {
+    return [f](sim_machine &m) {
+      f(m);
+      for (const char *name : {"TBLPTRL", "TBLPTRH"})
+        sim_write_data(m, sim_sfr_addresses().at(name), 0xA5);
+    };
+  };
+  r.push_back({"FPA32", loses_tblptr(fp([](float a, float b) { return a + b; }))});
+  r.push_back({"FPS32", loses_tblptr(fp([](float a, float b) { return a - b; }))});
   r.push_back({"FPM32", fp([](float a, float b) { return a * b; })});
-  r.push_back({"FPD32", fp([](float a, float b) { return a / b; })});
+  r.push_back({"FPD32", loses_tblptr(fp([](float a, float b) { return a / b; }))});
   // Float to integer, truncated toward zero; one routine serves both
   // signednesses (the low bytes of the value).
   for (int n : {4, 3, 2, 1})

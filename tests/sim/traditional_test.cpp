@@ -238,14 +238,18 @@ TEST(TraditionalStandIns, FloatArithmeticConversionsAndComparisons) {
     auto bits = [](float f) { return mlib_detail::float_bits(f); };
     const std::pair<float, float> pairs[] = {{1.5f, 0.25f}, {-3.0f, 2.0f}, {1e10f, -1e-3f}, {2.0f, 2.0f}};
     for (auto [a, b] : pairs) {
+        // All but the multiplication may change TBLPTR (the generated code
+        // keeps it around them), and do, to show code that does not.
+        const std::set<uint32_t> tblptr{sfr("TBLPTRL"), sfr("TBLPTRH")};
         const struct {
             const char *name;
             float value;
-        } ops[] = {{"FPA32", a + b}, {"FPS32", a - b}, {"FPM32", a * b}, {"FPD32", a / b}};
+            bool changes_tblptr;
+        } ops[] = {{"FPA32", a + b, true}, {"FPS32", a - b, true}, {"FPM32", a * b, false}, {"FPD32", a / b, true}};
         for (const auto &op : ops) {
             s.put(FA, bits(a), 4);
             s.put(FB, bits(b), 4);
-            s.run(op.name);
+            s.run(op.name, op.changes_tblptr ? tblptr : std::set<uint32_t>{});
             EXPECT_EQ(s.get(FA, 4), bits(op.value)) << op.name << " " << a << ", " << b;
         }
         const struct {

@@ -31,5 +31,8 @@
 #include "codegen/grammar/trad_store_wide_actions.h"
 #include "codegen/grammar/trad_muldiv16_actions.h"
 #include "codegen/grammar/trad_arithw_actions.h"
+#include "codegen/grammar/trad_assignw_actions.h"
 #include "codegen/grammar/trad_arith_actions.h"
 #include "codegen/grammar/trad_assign16_actions.h"
+#include "codegen/grammar/trad_divmod8_actions.h"
+#include "codegen/grammar/trad_float_actions.h"

@@ -144,7 +144,32 @@ bool s_in_class(int c, int cls) {
 }
 
 // W op the variable (or W itself), into W, for a bit-field's value.
+bool s_is_library(int op) { return op >= AA_DIVS && op <= AA_MODU; }
+
+// The math-library byte that receives a division's result: the quotient or
+// the remainder.
+sym_record *s_library_result(int op) { return op == AA_DIVS || op == AA_DIVU ? AARGB0sym : REMB0sym; }
+
+// W divided by the variable through the math library, the quotient or
+// remainder in W; a signed remainder is negated when the divisor, still in
+// place after the call, is negative.
+void s_divide_w(emitter &e, int op, const attrib_record *y, int src) {
+    e.add(ikz_MOVWF(AARGB0sym, 0, 0));
+    e.add(okzMovFFX(1, y->sym, y->offset, BARGB0sym, 0, e.p->line, e.p->file));
+    e.add(okzCallCMATHKZ(op == AA_DIVS || op == AA_MODS ? FXD0808Ssym : FXD0808Usym, e.p->line, e.p->file));
+    if (op == AA_MODS) {
+        if (src == LOC_BANKED) e.add(okzBanksel(y->sym, y->offset, e.p->line, e.p->file));
+        e.add(ocodeBTFBCLiteral(y->sym, y->offset, src == LOC_BANKED, 7, 2, e.p->line, e.p->file));
+        e.add(ikz_NEGF(REMB0sym, 0));
+    }
+    e.add(ikz_opWF(MOVF, s_library_result(op), 0, 0, 0));
+}
+
 void s_operate_on_w(emitter &e, int op, const attrib_record *y, int src) {
+    if (s_is_library(op)) {
+        s_divide_w(e, op, y, src);
+        return;
+    }
     if (src == LOC_BANKED) e.add(okzBanksel(y->sym, y->offset, e.p->line, e.p->file));
     switch (op) {
     case AA_COP: e.add(okzcopWF(e.p->data.expr.cop, y->sym, y->offset, 0, 0, e.p->line, e.p->file)); return;
@@ -288,12 +313,15 @@ void aa8_mask(pcodell_t *p, int place) {
     attrib_record *d = result_rec();
     int k = log2(s_constant_byte(p));
     KZ_ASSERT(k > 0);
-    byte_at at = s_object(x, place);
+    byte_at slot = s_object(x, place), at = slot;
     emitter e = {p, x->ilist};
+    // The mask takes W: a traditional frame slot is masked in INDF1.
+    if (place == AA_FRAME) at = e.park(slot);
     e.open(at);
     e.add(ikz_MOVLW(0xFF >> (8 - k)));
     e.file_op(ANDWF, at, 1);
     e.close(at);
+    if (place == AA_FRAME) e.unpark(slot, INDF1sym);
     s_name_object(d, x, place);
     d->ilist = e.list;
 }
@@ -319,18 +347,26 @@ void aa8_field(pcodell_t *p, int place, int op, int src) {
     for (int i = 0; i < s; i++) e.add(ikz_opWF(RRNCF, WREGsym, 0, 1, 0));
     extend();
     s_operate_on_w(e, op, y, src);
-    // The new field: at bit 0 in PRODH, in place in PRODL, merged into the
-    // byte with the other bits as they were.
+    // The new field: at bit 0 in the high scratch byte, in place in the
+    // low one, merged into the byte with the other bits as they are now.
+    // The scratch pair is PRODL:PRODH, or after a division the result byte
+    // and the one above it.
+    sym_record *lo = PRODLsym, *hi = PRODHsym;
+    int32_t hi_off = 0;
+    if (s_is_library(op)) {
+        lo = hi = s_library_result(op);
+        hi_off = 1;
+    }
     e.add(ikz_ANDLW(mask));
-    e.add(ikz_MOVWF(PRODLsym, 0, 0));
-    e.add(ikz_MOVWF(PRODHsym, 0, 0));
-    for (int i = 0; i < s; i++) e.add(ikz_opWF(RLNCF, PRODLsym, 0, 1, 0));
+    e.add(ikz_MOVWF(lo, 0, 0));
+    e.add(ikz_MOVWF(hi, hi_off, 0));
+    for (int i = 0; i < s; i++) e.add(ikz_opWF(RLNCF, lo, 0, 1, 0));
     e.add(ikz_MOVLW(~field & 0xFF));
     e.file_op(ANDWF, at, 0);
-    e.add(ikz_opWF(IORWF, PRODLsym, 0, 0, 0));
+    e.add(ikz_opWF(IORWF, lo, 0, 0, 0));
     e.add(at.place == LOC_STACK ? ikz_MOVWF_idx(at.off) : ikz_MOVWF(at.sym, at.off, 0));
     e.close(at);
-    e.add(ikz_opWF(MOVF, PRODHsym, 0, 0, 0));
+    e.add(ikz_opWF(MOVF, hi, hi_off, 0, 0));
     extend();
     result_rec()->ilist = e.list;
 }

@@ -16,8 +16,10 @@
 namespace kz {
 
 // What the operation of a byte rule is: the root's data.expr.cop (add,
-// and, or, xor), a subtraction, or a multiplication.
-enum { AA_COP = -1, AA_SUB = 4, AA_MUL = 5 };
+// and, or, xor), a subtraction, or a multiplication; for a bit-field of the
+// traditional build also a division or remainder, signed or unsigned,
+// through FXD0808S/U.
+enum { AA_COP = -1, AA_SUB = 4, AA_MUL = 5, AA_DIVS = 6, AA_DIVU = 7, AA_MODS = 8, AA_MODU = 9 };
 
 // The places of the right operand beside LOC_ACCESS .. LOC_STACK.
 enum { AA_WREG = LOC_TBLPTR + 1 };
@@ -71,7 +73,7 @@ void aa8_mask(pcodell_t *p, int place);
 // ---- bit-fields ----
 
 // A field of any width behind FSR0 or TBLPTR op= a variable (op as for
-// aa8), the new field value left in W.
+// aa8, or a division kind), the new field value left in W.
 void aa8_field(pcodell_t *p, int place, int op, int src);
 // A one-bit field op= c: one bit instruction or none; lvalue names the
 // field as the result.
@@ -83,7 +85,8 @@ void aa8_field_one_sub(pcodell_t *p, int place);
 //
 // Places of a wide object and of its operand: LOC_ACCESS (also the register
 // pair PRODH:PRODL), LOC_BANKED, LOC_STACK, LOC_FSR0, LOC_TBLPTR, or
-// AA_CONST, the record's integer constant. The operation is AA_COP or
+// AA_CONST, the record's integer constant; an operand also AA_FRAME, a
+// traditional frame value at the record's offset. The operation is AA_COP or
 // AA_SUB, byte 0 first with the carry or borrow chained upwards.
 
 enum { AA_CONST = LOC_TBLPTR + 2, AA_NOWHERE = -1 };

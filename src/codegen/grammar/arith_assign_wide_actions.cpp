@@ -31,6 +31,7 @@ wide_operand s_operand(const attrib_record *r, int place) {
     case LOC_BANKED: return {r->sym, r->offset, 1};
     case LOC_FSR0: return {INDF0sym, 0, 0};
     case LOC_TBLPTR: return {TBLPTRDEREFsym, 0, 0};
+    case AA_FRAME: return {INDF2sym, r->offset, 0};
     }
     KZ_ASSERT(!"a wide operand of no known place");
     return {};

@@ -82,6 +82,8 @@ field_byte byte_of(const attrib_record *r, int where) {
     case LOC_FSR0: return {where, INDF0sym, 0};
     case LOC_TBLPTR: return {where, TABLATsym, 0};
     case LOC_STACK: return {where, nullptr, r->offset};
+    case LOC_FRAME: return {where, PLUSW2sym, 0};
+    case LOC_FRAME0: return {where, INDF2sym, 0};
     default: return {where, r->sym, r->offset};
     }
 }
@@ -163,12 +165,13 @@ ocode_t *advance_fsr0(int32_t m, const pcodell_t *p) {
 
 // ---- locations ----
 
-void bf_located(pcodell_t *p, int where, int one_bit) {
-    if (one_bit) KZ_ASSERT(p->data.expr.member.bit_size == 1);
+void bf_located(pcodell_t *p, int where, int check) {
+    if (check & BF_ONE_BIT) KZ_ASSERT(p->data.expr.member.bit_size == 1);
+    if (check & BF_AT_ZERO) KZ_ASSERT(p->data.expr.member.offset == 0);
     attrib_record *d = result_rec();
     const attrib_record *agg = leaf_rec(0);
     d->ilist = agg->ilist;
-    if (where != LOC_STACK) d->sym = agg->sym;
+    if (where != LOC_STACK && where != LOC_FRAME && where != LOC_FRAME0) d->sym = agg->sym;
     d->offset = agg->offset + p->data.expr.member.offset;
     d->bit_offset = p->data.expr.member.bit_offset;
     d->bit_size = p->data.expr.member.bit_size;
@@ -378,12 +381,13 @@ void bf_store_const_bits(pcodell_t *p, int where, int one_bit) {
     field_byte b = byte_of(dst, where);
     emitter e{p, dst->ilist};
     if (where == LOC_BANKED) e.bank(dst);
+    if (where == LOC_FRAME) e.op(ikz_MOVLW(dst->offset & 0xFF));
     for (int i = 0; i < w; i++) e.op(bit_inst((c >> i) & 1 ? BSF : BCF, b, m.s + i));
     d->icnst = one_bit ? (!(c & 1) ? 0 : is_signed(dst) ? 0xFF : 1) : stored_value(c, m, is_signed(dst));
     d->ilist = e.list;
 }
 
-void bf_store_w(pcodell_t *p, int where, int value_used) {
+void bf_store_w(pcodell_t *p, int where, int value_used, int temp_banked) {
     attrib_record *d = result_rec();
     attrib_record *dst = leaf_rec(0);
     attrib_record *w = leaf_rec(1);
@@ -397,10 +401,10 @@ void bf_store_w(pcodell_t *p, int where, int value_used) {
         attrib_record t{};
         sAllocTempStorage(&t, 1);
         e.code(w->ilist);
-        e.bank(&t);
+        if (temp_banked) e.bank(&t);
         e.op(ikz_MOVWF(t.sym, t.offset, 0));
         e.code(dst->ilist);
-        e.bank(&t);
+        if (temp_banked) e.bank(&t);
         e.op(ikz_opWF(MOVF, t.sym, t.offset, 0, 0));
     } else {
         e.code(objAppend(dst->ilist, w->ilist));
@@ -485,12 +489,18 @@ struct field_step {
 
 }  // namespace
 
-void bf_step_new(pcodell_t *p, int where, int decrement, int reload) {
+void bf_step_new(pcodell_t *p, int where, int decrement, int result) {
     field_step st(p, where);
     const attrib_record *f = st.f;
     const field_masks &m = st.m;
     const field_byte &b = st.b;
     emitter &e = st.e;
+    if (result == BF_OLD_IN_AARGB0) {
+        e.op(ikz_MOVWF(AARGB0sym, 0, 0));
+        attrib_record *r = result_rec();
+        r->sym = AARGB0sym;
+        r->offset = 0;
+    }
     e.op(ikz_opWF(decrement ? DECF : INCF, WREGsym, 0, 1, 0));
     e.op(ikz_MOVWF(PRODLsym, 0, 0));
     e.op(ikz_opWF(MOVF, PRODLsym, 0, 0, 0));
@@ -500,7 +510,7 @@ void bf_step_new(pcodell_t *p, int where, int decrement, int reload) {
     e.rotate(RLNCF, PRODLsym, 0, m.s);
     merge_prodl(e, b, m);
     if (where == LOC_TBLPTR) e.op(ikz_TBLWT());
-    if (reload) {
+    if (result == BF_NEW_IN_W) {
         e.op(ikz_opWF(MOVF, PRODLsym, 1, 0, 0));
         if (is_signed(f)) e.sign_extend(m);
     }

@@ -22,10 +22,12 @@ namespace kz {
 struct pcodell_t;
 
 // ---- locations ----
-// I_BITF..(vstruct): the field of an aggregate at a known place; the stack
-// forms (LOC_STACK) take the byte's frame offset. A one-bit rule (one_bit)
-// checks the width.
-void bf_located(pcodell_t *p, int where, int one_bit);
+// What a location rule checks of its member: a width of one bit, a byte
+// at member offset 0 (the traditional offset-0 frame forms).
+enum { BF_ONE_BIT = 1, BF_AT_ZERO = 2 };
+// I_BITF..(vstruct): the field of an aggregate at a known place; the frame
+// forms (LOC_STACK, LOC_FRAME, LOC_FRAME0) take the byte's frame offset.
+void bf_located(pcodell_t *p, int where, int check);
 // I_IND8ROMn(bitf..rom): TBLPTR loaded with the address of the byte
 // (n bytes of address).
 void bf_rom_address(pcodell_t *p, int n);
@@ -53,11 +55,14 @@ void bf1_copy(pcodell_t *p, int dst, int src, int complemented);
 // ---- stores into fields of any width ----
 // An icnst merged with literals.
 void bf_store_const(pcodell_t *p, int where);
-// An I_CNST8 written bit by bit (one_bit: width 1).
+// An I_CNST8 written bit by bit (one_bit: width 1); a LOC_FRAME byte is
+// PLUSW2 after one MOVLW of its frame offset.
 void bf_store_const_bits(pcodell_t *p, int where, int one_bit);
 // The value in W merged through PRODL; with value_used, W holds the stored
-// field afterwards.
-void bf_store_w(pcodell_t *p, int where, int value_used);
+// field afterwards. Behind a pointer register W waits in a temporary, which
+// temp_banked 0 addresses without bank selections (the traditional build
+// keeps its temporaries in access RAM).
+void bf_store_w(pcodell_t *p, int where, int value_used, int temp_banked = 1);
 
 // ---- logical not and tests of one-bit fields ----
 // I_LNOT(I_TST8(x)): the complemented bit, taken unsigned.
@@ -70,8 +75,10 @@ void bf_test(pcodell_t *p, int where);
 enum { BF_STEP_STMT = 0, BF_STEP_NEW_BIT = 1, BF_STEP_OLD_BIT = 2 };
 // A one-bit field: the bit toggled.
 void bf1_step(pcodell_t *p, int where, int form);
-// A wider field, the new value in W (unless reload is 0).
-void bf_step_new(pcodell_t *p, int where, int decrement, int reload);
+// What a wider field's step leaves: nothing, the new value in W, or the
+// old value (sign-extended) in __AARGB0, which keeps W free for the new one.
+enum { BF_NEW_NONE = 0, BF_NEW_IN_W = 1, BF_OLD_IN_AARGB0 = 2 };
+void bf_step_new(pcodell_t *p, int where, int decrement, int result);
 // A wider field, the old value in W.
 void bf_step_old(pcodell_t *p, int where, int decrement);
 

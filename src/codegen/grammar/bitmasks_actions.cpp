@@ -1,9 +1,11 @@
 #include "codegen/grammar/bitmasks_actions.h"
 
 #include "codegen/costs.h"
+#include "codegen/genkz.h"
 #include "codegen/genlayer.h"
 #include "codegen/grammar/core_actions.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
 #include "translate/pcodell.h"
@@ -30,10 +32,15 @@ void bit_branch(pcodell_t *p, int where, int when_set) {
         test = when_set ? ocodeBTFBSSymbol_idx(b->offset, b->bit_offset, label, p->line, p->file)
                         : ocodeBTFBCSymbol_idx(b->offset, b->bit_offset, label, p->line, p->file);
     } else {
+        // A traditional frame byte k is PLUSW2 with k in W, which the test
+        // leaves alone, or INDF2 at offset 0.
+        sym_record *sym = where == LOC_FRAME ? PLUSW2sym : where == LOC_FRAME0 ? INDF2sym : b->sym;
+        int32_t off = where == LOC_FRAME || where == LOC_FRAME0 ? 0 : b->offset;
         int banked = where == LOC_BANKED;
-        test = when_set ? ocodeBTFBSSymbol(b->sym, b->offset, banked, b->bit_offset, label, p->line, p->file)
-                        : ocodeBTFBCSymbol(b->sym, b->offset, banked, b->bit_offset, label, p->line, p->file);
+        test = when_set ? ocodeBTFBSSymbol(sym, off, banked, b->bit_offset, label, p->line, p->file)
+                        : ocodeBTFBCSymbol(sym, off, banked, b->bit_offset, label, p->line, p->file);
         if (banked) test = objAppend(okzBanksel(b->sym, b->offset, p->line, p->file), test);
+        if (where == LOC_FRAME) test = objAppend(ocodeInst(ikz_MOVLW(b->offset & 0xFF), p->line, p->file), test);
     }
     result_rec()->ilist = objAppend(b->ilist, test);
 }

@@ -21,8 +21,10 @@ struct sym_record;
 // Where a value lives, as the suffix of its nonterminal says: access RAM
 // (ram8, no bank selection), banked RAM (ram16, one BANKSEL before the
 // instructions that address it by file address), a frame slot [k] (stk_i),
-// or behind a pointer register (fsr0, tblptr).
-enum { LOC_ACCESS = 0, LOC_BANKED = 1, LOC_STACK = 2, LOC_FSR0 = 3, LOC_TBLPTR = 4 };
+// or behind a pointer register (fsr0, tblptr). The traditional frame has
+// no slots [k]: its byte k is PLUSW2 with k in W (stk, LOC_FRAME), or INDF2
+// at offset 0 (stk0, LOC_FRAME0).
+enum { LOC_ACCESS = 0, LOC_BANKED = 1, LOC_STACK = 2, LOC_FSR0 = 3, LOC_TBLPTR = 4, LOC_FRAME = 5, LOC_FRAME0 = 6 };
 
 // The fields of a value that sequencing passes on beside its code.
 // ZERO_OFFSET: the value is a frame operand at offset 0, whose offset is 0

@@ -148,6 +148,28 @@ inline int32_t is_unsigned(const pcodell_t *n) {
            !t->is_signed;
 }
 
+// Whether a bit-field node selects from a structure that is an object in
+// RAM by its own name (a variable, a member of one, the last value of a
+// sequence), not one read through a pointer or computed: a chain may hand
+// such a structure over as a copy in a temporary, and a rule that changes
+// the field in place must not be chosen for it, or the change is lost.
+inline int32_t is_ram_indirection(const pcodell_t *n) {
+    return n && n->opcode >= I_IND8RAM8 && n->opcode <= I_INDXRAM16;
+}
+inline int32_t names_object(const pcodell_t *n) {
+    const pcodell_t *s = n->left;
+    while (s && s->opcode == I_RIGHT) s = s->right;
+    if (!is_ram_indirection(s)) return 0;
+    for (const pcodell_t *a = s->left; a;) {
+        if (a->opcode == I_IDRAM8 || a->opcode == I_IDRAM16) return 1;
+        if (a->opcode == I_RIGHT) a = a->right;
+        else if ((a->opcode == I_MEMBERRAM8 || a->opcode == I_MEMBERRAM16) && is_ram_indirection(a->left))
+            a = a->left->left;
+        else return 0;
+    }
+    return 0;
+}
+
 // Bytes of a 16-bit value that are not zero; that are 0x00 or 0xFF.
 inline int32_t nzbytes(int32_t w) { return ((w & 0xFF) != 0) + (((w >> 8) & 0xFF) != 0); }
 inline int32_t n00FFbytes(int32_t w) {

@@ -18,49 +18,44 @@
 
 namespace kz {
 
-namespace {
-
-enum op_kind { OP_MUL, OP_DIV, OP_MOD };
-
-struct wide_op {
-    op_kind kind;
-    int is_signed;
-};
-
-wide_op s_wide_op(const pcodell_t *p) {
+trad_wide_op trad_aw_op(const pcodell_t *p) {
     switch (p->opcode) {
         case I_MUL24S:
         case I_MUL32S:
-            return {OP_MUL, 1};
+        case I_MUL24AS:
+        case I_MUL32AS:
+            return {TAW_MUL, 1};
         case I_MUL24U:
         case I_MUL32U:
-            return {OP_MUL, 0};
+        case I_MUL24AU:
+        case I_MUL32AU:
+            return {TAW_MUL, 0};
         case I_DIV24S:
         case I_DIV32S:
-            return {OP_DIV, 1};
+        case I_DIV24AS:
+        case I_DIV32AS:
+            return {TAW_DIV, 1};
         case I_DIV24U:
         case I_DIV32U:
-            return {OP_DIV, 0};
+        case I_DIV24AU:
+        case I_DIV32AU:
+            return {TAW_DIV, 0};
         case I_MOD24S:
         case I_MOD32S:
-            return {OP_MOD, 1};
+        case I_MOD24AS:
+        case I_MOD32AS:
+            return {TAW_MOD, 1};
         case I_MOD24U:
         case I_MOD32U:
-            return {OP_MOD, 0};
+        case I_MOD24AU:
+        case I_MOD32AU:
+            return {TAW_MOD, 0};
     }
     KZ_ASSERT(!"wide multiply, divide or remainder operator");
     return {};
 }
 
-// The location of one operand of a routine: its register group's base
-// byte, its RAM location, or INDF2sym with its frame offset.
-struct routine_operand {
-    sym_record *sym;
-    int32_t off;
-    bool in_register;
-};
-
-routine_operand s_routine_operand(char place, int n, const attrib_record *r) {
+trad_routine_operand trad_aw_operand(char place, int n, const attrib_record *r) {
     switch (place) {
         case 'a':
             return {n == 3 ? AARGB2sym : AARGB3sym, 0, true};
@@ -75,8 +70,6 @@ routine_operand s_routine_operand(char place, int n, const attrib_record *r) {
     return {};
 }
 
-}  // namespace
-
 void trad_aw_register_down(pcodell_t *, int leaf, int reg) {
     attrib_record *to = leaf_rec(leaf);
     to->sym = core_register(reg);
@@ -84,7 +77,7 @@ void trad_aw_register_down(pcodell_t *, int leaf, int reg) {
 }
 
 void trad_aw_routine_with_constant(pcodell_t *p, int value_leaf) {
-    wide_op op = s_wide_op(p);
+    trad_wide_op op = trad_aw_op(p);
     const attrib_record *c = leaf_rec(1 - value_leaf);
     location other{LOC_ACCESS, value_leaf == 0 ? BARGB3sym : AARGB3sym, 0};
     // The constant after the value: computing the value may use the
@@ -92,12 +85,12 @@ void trad_aw_routine_with_constant(pcodell_t *p, int value_leaf) {
     ocode_t *list = objAppend(leaf_rec(0)->ilist, leaf_rec(1)->ilist);
     // The signed remainder's constant is an integer one; the others are
     // general constants.
-    bool by_icnst = op.kind == OP_MOD && op.is_signed;
+    bool by_icnst = op.kind == TAW_MOD && op.is_signed;
     if (by_icnst)
         list = store_constant_bytes(list, other, 4, INT_CONST, c->icnst, 0, p);
     else
         list = store_constant_bytes(list, other, 4, c->gcnst.type, gcnst_word(c), c->gcnst.offset, p);
-    sym_record *routine = op.kind == OP_MUL ? FXM3232sym : op.is_signed ? FXD3232Ssym : FXD3232Usym;
+    sym_record *routine = op.kind == TAW_MUL ? FXM3232sym : op.is_signed ? FXD3232Ssym : FXD3232Usym;
     list = objAppend(list, okzCallCMATHKZ(routine, p->line, p->file));
     if (by_icnst && c->icnst < 0) list = objAppend(list, okzNegateLong(4, REMB3sym, 0, 0, p->line, p->file));
     result_rec()->ilist = list;
@@ -105,33 +98,33 @@ void trad_aw_routine_with_constant(pcodell_t *p, int value_leaf) {
 
 void trad_aw_through_routine(pcodell_t *p, int n, const char *places) {
     KZ_ASSERT(std::strlen(places) == 3 && places[1] == ',');
-    wide_op op = s_wide_op(p);
-    routine_operand l = s_routine_operand(places[0], n, leaf_rec(0));
-    routine_operand r = s_routine_operand(places[2], n, leaf_rec(1));
+    trad_wide_op op = trad_aw_op(p);
+    trad_routine_operand l = trad_aw_operand(places[0], n, leaf_rec(0));
+    trad_routine_operand r = trad_aw_operand(places[2], n, leaf_rec(1));
     KZ_ASSERT(l.in_register != r.in_register);
     // The variable's code first: it may call a routine or a function that
     // would overwrite the value already in the math-library bytes.
     ocode_t *list = l.in_register ? objAppend(leaf_rec(1)->ilist, leaf_rec(0)->ilist)
                                   : objAppend(leaf_rec(0)->ilist, leaf_rec(1)->ilist);
-    ocode_t *code = op.kind == OP_MUL   ? okzMULLong(n, l.sym, l.off, r.sym, r.off, p->line, p->file)
-                    : op.kind == OP_DIV ? okzDIVLong(op.is_signed, n, l.sym, l.off, r.sym, r.off, p->line, p->file)
+    ocode_t *code = op.kind == TAW_MUL   ? okzMULLong(n, l.sym, l.off, r.sym, r.off, p->line, p->file)
+                    : op.kind == TAW_DIV ? okzDIVLong(op.is_signed, n, l.sym, l.off, r.sym, r.off, p->line, p->file)
                                         : okzMODLong(op.is_signed, n, l.sym, l.off, r.sym, r.off, p->line, p->file);
     result_rec()->ilist = objAppend(list, code);
 }
 
 void trad_aw_by_constant(pcodell_t *p, int n, int const_leaf, int banked) {
-    wide_op op = s_wide_op(p);
+    trad_wide_op op = trad_aw_op(p);
     attrib_record *d = result_rec();
     int32_t k = leaf_rec(const_leaf)->icnst;
     ocode_t *code = nullptr;
     switch (op.kind) {
-        case OP_MUL:
+        case TAW_MUL:
             code = okzMULLongA_Iconst(n, d->sym, d->offset, banked, k, p->line, p->file);
             break;
-        case OP_DIV:
+        case TAW_DIV:
             code = okzDIVLongA_Iconst(op.is_signed, n, d->sym, d->offset, banked, k, p->line, p->file);
             break;
-        case OP_MOD:
+        case TAW_MOD:
             code = okzMODLongA_Iconst(op.is_signed, n, nullptr, 0, 0, d->sym, d->offset, banked, k, p->line, p->file);
             break;
     }

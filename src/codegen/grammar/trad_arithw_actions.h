@@ -5,9 +5,32 @@
 // compiler's library alone.
 #pragma once
 
+#include <cstdint>
+
 namespace kz {
 
+struct attrib_record;
 struct pcodell_t;
+struct sym_record;
+
+// The operation of a wide multiply, divide or remainder node, plain or
+// compound, and whether it is signed.
+enum trad_wide_kind { TAW_MUL, TAW_DIV, TAW_MOD };
+struct trad_wide_op {
+    trad_wide_kind kind;
+    int is_signed;
+};
+trad_wide_op trad_aw_op(const pcodell_t *p);
+
+// The location of one operand of a routine, by its place letter (below):
+// its register group's base byte, its RAM location, or INDF2sym with its
+// frame offset.
+struct trad_routine_operand {
+    sym_record *sym;
+    int32_t off;
+    bool in_register;
+};
+trad_routine_operand trad_aw_operand(char place, int n, const attrib_record *r);
 
 // Before the leaf is reduced: the leaf computes its value into the bytes
 // from reg (a REG_ base byte of core_actions.h).

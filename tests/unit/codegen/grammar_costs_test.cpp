@@ -218,6 +218,10 @@ int64_t call(const term &t, const pcodell_t *p) {
         const type_record *type = at(p, t.args[0].name)->type;
         return type && !type->is_signed;
     }
+    if (f == "names_object") {
+        const pcodell_t *s = at(p, t.args[0].name)->left;
+        return s && s->opcode == I_IND8RAM16 && s->left && s->left->opcode == I_IDRAM16;
+    }
     int64_t a = eval(t.args[0], p);
     if (f == "log2") return power_of_two(a);
     if (f == "count_set_bits") {
@@ -296,11 +300,14 @@ struct amended_condition {
     const char *data, *grammar, *reason;
 };
 const char *const high_byte_reason = "the high byte in place is C's quotient only of a dividend that is not negative";
+const char *const in_place_reason = "a bit toggled in place must be in the structure's own byte, not in a copy";
 const amended_condition amended_conditions[] = {
     {"extended", 1194, "LR.int16==256", "LR.int16==256&&is_unsigned(LL)", high_byte_reason},
     {"extended", 1195, "LR.int16==256", "LR.int16==256&&is_unsigned(LL)", high_byte_reason},
     {"traditional", 1152, "LR.int16==0x100", "LR.int16==0x100&&is_unsigned(LL)", high_byte_reason},
     {"traditional", 1153, "LR.int16==0x100", "LR.int16==0x100&&is_unsigned(LL)", high_byte_reason},
+    {"extended", 2518, "(R.int8&1)==1", "(R.int8&1)==1&&names_object(LL)", in_place_reason},
+    {"traditional", 2251, "(R.int8&1)==1", "(R.int8&1)==1&&names_object(LL)", in_place_reason},
 };
 
 // The condition the grammar gives a rule of the data.
@@ -443,7 +450,8 @@ pcodell_t *build_node(const pattern &pat, const std::string &path, built_tree &t
 // The data a term reads, as settable variables of a tree.
 struct variable {
     std::string path;
-    std::string what;  // "word", "cop", "offset", "bit_size", "step", "symoffset", "volatile", "unsigned", "cases"
+    std::string what;  // "word", "cop", "offset", "bit_size", "step", "symoffset", "volatile", "unsigned", "object",
+                       // "cases"
 };
 
 void variables_of(const term &t, std::set<std::pair<std::string, std::string>> &out) {
@@ -465,6 +473,10 @@ void variables_of(const term &t, std::set<std::pair<std::string, std::string>> &
         out.insert({t.args[0].name, "unsigned"});
         return;
     }
+    if (t.op == "call" && t.name == "names_object") {
+        out.insert({t.args[0].name, "object"});
+        return;
+    }
     for (const term &a : t.args) variables_of(a, out);
 }
 
@@ -483,7 +495,7 @@ std::vector<int64_t> domain(const std::string &what) {
     if (what == "bit_size") return {1, 2, 3};
     if (what == "step") return {1, 2, 4};
     if (what == "symoffset") return {-1, 0, 5};
-    if (what == "volatile" || what == "unsigned") return {0, 1};
+    if (what == "volatile" || what == "unsigned" || what == "object") return {0, 1};
     return {0, 1, 2};  // cases
 }
 
@@ -496,6 +508,14 @@ void set_variable(built_tree &t, const variable &v, int64_t value) {
     else if (v.what == "step") n->data.expr.step = static_cast<int32_t>(value);
     else if (v.what == "symoffset") n->data.expr.var.sym->data.var.offset = value;
     else if (v.what == "volatile") n->data.expr.var.sym->data.var.type->is_volatile = value ? 1 : 0;
+    else if (v.what == "object") {
+        // The bit-field's structure: a global variable, or one read through
+        // a pointer variable.
+        pcodellFreeTree(n->left);
+        pcodell_t *address = pcodell_create(I_IDRAM16, nullptr, nullptr, 1, "t.c");
+        if (!value) address = pcodell_create(I_IND16RAM16, address, nullptr, 1, "t.c");
+        n->left = pcodell_create(I_IND8RAM16, address, nullptr, 1, "t.c");
+    }
     else if (v.what == "unsigned") {
         // An int of either signedness, the node's own record.
         if (!n->type) n->type = zalloc_record<type_record>();

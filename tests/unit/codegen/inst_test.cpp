@@ -143,7 +143,7 @@ TEST_F(Inst, EveryConstructorsRecordPrintsInTheListingFormat) {
         inst_t *ins = c.make(far, near, section);
         EXPECT_STREQ(inst_print(ins), c.text);
         EXPECT_EQ(ins->from_inline_asm, 0) << c.text;
-        free(ins);
+        inst_free(ins);
     }
 }
 
@@ -190,9 +190,9 @@ TEST_F(Inst, OperandSlotsCarryKindsRelocationsAndTheAccessBitInTheLastSlot) {
     for (const auto &r : relocations) {
         EXPECT_EQ(r.ins->operand[0].type, SYMBOL_OP) << inst_print(r.ins);
         EXPECT_EQ(r.ins->operand[0].reloc_type, r.reloc) << inst_print(r.ins);
-        free(r.ins);
+        inst_free(r.ins);
     }
-    for (inst_t *i : {movff, word2, bcf, call, call2, lfsr, lfsr2}) free(i);
+    for (inst_t *i : {movff, word2, bcf, call, call2, lfsr, lfsr2}) inst_free(i);
 }
 
 TEST_F(Inst, ACopyKeepsEveryFieldAndSharesTheSymbol) {
@@ -207,8 +207,8 @@ TEST_F(Inst, ACopyKeepsEveryFieldAndSharesTheSymbol) {
     EXPECT_EQ(copy->operand[1].data.literal, 5);
     EXPECT_EQ(copy->operand[2].data.literal, 1);
     EXPECT_STREQ(inst_print(copy), "btfss x + 3, 5, 1");
-    free(ins);
-    free(copy);
+    inst_free(ins);
+    inst_free(copy);
 }
 
 TEST_F(Inst, CallAndGotoLiteralsPrintAsByteAddresses) {
@@ -224,9 +224,9 @@ TEST_F(Inst, CallAndGotoLiteralsPrintAsByteAddresses) {
     inst_t *word2 = ikz_GOTO2(far, 0);
     word2->operand[0] = call->operand[0];
     EXPECT_STREQ(inst_print(word2), "word2 256");
-    free(call);
-    free(go);
-    free(word2);
+    inst_free(call);
+    inst_free(go);
+    inst_free(word2);
 }
 
 TEST_F(Inst, AnyLengthOfSymbolNameIsPrintedWhole) {
@@ -234,7 +234,7 @@ TEST_F(Inst, AnyLengthOfSymbolNameIsPrintedWhole) {
     sym_record *longer = variable(name.c_str());
     inst_t *ins = ikz_LADDRH(longer, 7);
     EXPECT_EQ(std::string(inst_print(ins)), "movlw high( " + name + " + 7 )");
-    free(ins);
+    inst_free(ins);
 }
 
 TEST_F(Inst, SectionOperandsNeedASectionSymbol) {

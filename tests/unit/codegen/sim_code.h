@@ -103,7 +103,7 @@ inline uint16_t sim_bit_skip(const ocode_t *n, const address_map &variables, boo
                       ? (skip_when_set ? ikz_BTFSS_idx(b.k, b.bit) : ikz_BTFSC_idx(b.k, b.bit))
                       : (skip_when_set ? ikz_BTFSS(b.sym, b.offset, b.bit) : ikz_BTFSC(b.sym, b.offset, b.bit));
     uint16_t word = sim_encode_inst(ins, variables);
-    free(ins);
+    inst_free(ins);
     return word;
 }
 

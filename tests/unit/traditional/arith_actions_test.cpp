@@ -148,7 +148,7 @@ TEST_F(TraditionalArithRules, DivisionAndRemainder) {
         // place after the call, is negative.
         {"A % banked h", 875, op(I_MOD8S), nullptr, 0, {held(0), at(1, h, 1)},
          {"OC_LABEL: K2", "OC_LABEL: K1", "movff h + 1 / __BARGB0", "call FXD0808S, 0 / FXD0808S",
-          "movlb high( h + 1 )", "OC_BTFBC h+1, 7, 0 --> 2", "negf __REMB0, 0"}},
+          "movlb high( h + 1 )", "OC_BTFBC h+1, 7, 1 --> 2", "negf __REMB0, 0"}},
         {"A % g", 874, op(I_MOD8S), nullptr, 0, {held(0), at(1, g, 0)},
          {"OC_LABEL: K2", "OC_LABEL: K1", "movff g / __BARGB0", "call FXD0808S, 0 / FXD0808S",
           "OC_BTFBC g+0, 7, 0 --> 2", "negf __REMB0, 0"}},

@@ -276,5 +276,42 @@ TEST_F(Mlib, Sequences) {
     });
 }
 
+// ++ and -- of a float in program memory, through routines that change
+// TBLPTR: the value written back at the float, the old value of a postfix
+// step in its destination (A itself included, which the routine overwrites),
+// TBLPTR and FSR1 where they began.
+TEST_F(Mlib, ProgramMemoryFloatSteps) {
+    const uint32_t STACK = 0x300;
+    const uint32_t A = harness_math_a(3);
+    struct step {
+        const char *what;
+        float delta;
+        bool postfix;
+        sym_record *dst;
+        uint32_t dst_address;
+    } steps[] = {
+        {"++x", 1.0f, false, nullptr, 0},          {"--x", -1.0f, false, nullptr, 0},
+        {"x++ into g", 1.0f, true, g, G},          {"x-- into g", -1.0f, true, g, G},
+        {"x++ into A", 1.0f, true, AARGB2sym, A},  {"x-- into A", -1.0f, true, AARGB2sym, A},
+    };
+    for (const step &st : steps)
+        for (float x : {2.5f, -0.5f, 1e6f}) {
+            ocode_t *code = !st.postfix ? (st.delta > 0 ? okzPreIncROMFloat(1, "t.c") : okzPreDecROMFloat(1, "t.c"))
+                            : st.delta > 0 ? okzPstIncROMFloat(st.dst, 0, 1, "t.c")
+                                           : okzPstDecROMFloat(st.dst, 0, 1, "t.c");
+            sim_machine m = mlib_machine(code, places().front());
+            sim_set_fsr(m, 1, STACK);
+            put(m, ROM_BYTE, mlib_detail::float_bits(x), 4);
+            ASSERT_TRUE(sim_run(m)) << st.what;
+            uint32_t stepped = mlib_detail::float_bits(x + st.delta);
+            EXPECT_EQ(get(m, ROM_BYTE, 4), stepped) << st.what << " " << x;
+            EXPECT_EQ(get(m, st.postfix ? st.dst_address : A, 4), st.postfix ? mlib_detail::float_bits(x) : stepped)
+                << st.what << " " << x;
+            EXPECT_EQ(sim_tblptr(m), ROM) << st.what;
+            EXPECT_EQ(sim_fsr(m, 1), STACK) << st.what;
+            objFree(code);
+        }
+}
+
 }  // namespace
 }  // namespace codegen_test

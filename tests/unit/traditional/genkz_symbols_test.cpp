@@ -70,7 +70,7 @@ TEST_F(TraditionalSymbols, MathRegistersAreAccessBankBytes) {
         // Instructions on them use the access bank.
         inst_t *ins = ikz_MOVWF(*n.global, 1, 1);
         EXPECT_EQ(std::string(inst_print(ins)), std::string("movwf ") + n.name + " + 1, 0");
-        free(ins);
+        inst_free(ins);
     }
     // The extended build's return-value area does not exist here.
     EXPECT_EQ(RETVALsym, nullptr);

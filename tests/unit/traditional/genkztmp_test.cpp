@@ -23,7 +23,7 @@ TEST_F(TraditionalTemporaries, TheModuleAreaLiesInAccessRam) {
     for (const type_record *r = t->data.var.type; r; r = r->next) EXPECT_EQ(r->range, NEAR_RANGE);
     inst_t *ins = ikz_MOVWF(t, 1, 1);
     EXPECT_EQ(std::string(inst_print(ins)), std::string("movwf ") + t->name + " + 1, 0");
-    free(ins);
+    inst_free(ins);
     tmp_alloc(3);
     tmp_clear();
     testing::internal::CaptureStdout();

@@ -31,16 +31,16 @@ TEST_F(TraditionalCode, MovlwKeepsTheWholeLiteral) {
     // The encoder takes the low 8 bits.
     EXPECT_EQ(encoded(minus_one), encoded(all_ones));
     EXPECT_EQ(encoded(wide) & 0xFF, 0xFE);
-    free(minus_one);
-    free(all_ones);
-    free(wide);
+    inst_free(minus_one);
+    inst_free(all_ones);
+    inst_free(wide);
 }
 
 TEST_F(TraditionalCode, AFirstOperandWithoutItsSymbolIsMarked) {
     inst_t *ins = ikz_MOVWF(WREGsym, 2, 0);
     ins->operand[0].data.symbol.sym = nullptr;
     EXPECT_STREQ(inst_print(ins), "movwf (--null--) + 2, 0");
-    free(ins);
+    inst_free(ins);
 }
 
 TEST_F(TraditionalCode, BitTestsPrintInOnePiece) {
