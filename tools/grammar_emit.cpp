@@ -175,6 +175,11 @@ std::string header_cxx(const grammar &g, const std::map<int, std::string> &spell
     out << "inline constexpr char KZ_GRAMMAR_NAME[] = " << quoted(g.name) << ";\n";
     out << "constexpr int KZ_NT_COUNT = " << g.nts.size() - 1 << ";\n";
     out << "constexpr int KZ_RULE_COUNT = " << g.rules.size() << ";\n";
+    size_t not_built = 0;
+    for (const rule &r : g.rules)
+        if (r.action[POST].empty()) not_built++;
+    out << "// Rules whose post-order action is the generated stop naming the rule.\n";
+    out << "constexpr int KZ_RULES_NOT_BUILT = " << not_built << ";\n";
     out << "constexpr int KZ_RULE_UNITS = " << g.rule_units << ";\n";
     out << "constexpr int KZ_FIRST_OPERATOR = " << g.ops.first << ";\n";
     out << "constexpr int KZ_LAST_OPERATOR = " << g.ops.last << ";\n\n";

@@ -33,6 +33,7 @@
 #include "codegen/grammar/trad_arithw_actions.h"
 #include "codegen/grammar/trad_assignw_actions.h"
 #include "codegen/grammar/trad_arith_actions.h"
+#include "codegen/grammar/trad_assign16_actions.h"
 #include "codegen/grammar/trad_divmod8_actions.h"
 #include "codegen/grammar/trad_float_actions.h"
 #include "codegen/grammar/trad_shift_actions.h"

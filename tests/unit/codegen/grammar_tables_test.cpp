@@ -1,6 +1,7 @@
 // The generated grammar tables against the checked grammar data: rule texts,
 // nonterminal names and rule counts, decode lists, leaf lists, the rule
-// fields of the matcher state, the leaves of _kids, and the engine's stops.
+// fields of the matcher state, the leaves of _kids, the engine's stops, and
+// that no rule is left without its action.
 // The tests run in both builds, each on its own grammar and data; the spot
 // checks of one grammar's names and numbers are in a file of that build.
 #include <unistd.h>
@@ -174,6 +175,10 @@ TEST(GrammarTablesDeathTest, StopsOnImpossibleInput) {
     EXPECT_FATAL(fatal("x", "Bad terminal %d\n", 42), "^Bad terminal 42\n$");
     pcodellFreeTree(p);
 }
+
+// Every rule of the grammar has its action: none ends a compilation with
+// the stop that names a rule without a code generator.
+TEST(GrammarTables, EveryRuleHasItsAction) { EXPECT_EQ(KZ_RULES_NOT_BUILT, 0) << KZ_GRAMMAR_NAME; }
 
 }  // namespace
 }  // namespace grammar_test
