@@ -10,6 +10,7 @@
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
+#include "common/list.h"
 #include "common/cerror.h"
 #include "devices/mginst.h"
 #include "frontend/symtbl.h"
@@ -325,13 +326,7 @@ basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
     s_leader(leaders, end);
     basic_block *list = nullptr, *tail = nullptr;
     for (auto &entry : leaders.by_number) {
-        basic_block *b = entry.second;
-        b->prev = tail;
-        if (tail)
-            tail->next = b;
-        else
-            list = b;
-        tail = b;
+        dlist_append(list, tail, entry.second);
     }
 
     // Extents first, then the cuts, so that each end is found on the
