@@ -12,6 +12,7 @@
 #include "devices/mginst.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
+#include "optimizer/optkz_avail.h"
 #include "optimizer/optkz_block.h"
 #include "optimizer/optkz_dfa.h"
 #include "translate/trnkz.h"
@@ -19,10 +20,6 @@
 namespace kz {
 
 namespace {
-
-bool s_is_volatile(const sym_record *sym) {
-    return sym && sym->kind == VARIABLE && type_has_volatile(sym->data.var.type);
-}
 
 // Marks a node essential, with the second word of a two-word instruction.
 void s_mark(ocode_t *node) {
@@ -48,12 +45,12 @@ void s_initialize_essential(const type_record *return_type, basic_block *blocks,
     for (uint32_t i = 0; i < count; i++)
         if (is_def_essential(return_type, defs->ref[in[i]])) s_mark(defs->ref[in[i]]->oc);
     for (uint32_t i = 0; i < defs->nrefs; i++)
-        if (defs->ref[i]->type == SYM_REF && s_is_volatile(defs->ref[i]->sym)) s_mark(defs->ref[i]->oc);
+        if (defs->ref[i]->type == SYM_REF && is_volatile_sym(defs->ref[i]->sym)) s_mark(defs->ref[i]->oc);
     // A read of a volatile object has an effect of its own (it can clear a
     // flag or take a byte from a receive buffer), whether or not anything
     // uses the value read.
     for (uint32_t i = 0; i < uses->nrefs; i++)
-        if (uses->ref[i]->type == SYM_REF && s_is_volatile(uses->ref[i]->sym)) s_mark(uses->ref[i]->oc);
+        if (uses->ref[i]->type == SYM_REF && is_volatile_sym(uses->ref[i]->sym)) s_mark(uses->ref[i]->oc);
     for (basic_block *b = blocks; b; b = b->next) {
         ocode_t *last = nullptr;
         for (ocode_t *n = b->bblock; n; n = n->next) {

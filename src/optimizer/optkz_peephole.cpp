@@ -10,6 +10,7 @@
 #include "devices/mginst.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
+#include "optimizer/optkz_avail.h"
 #include "optimizer/optkz.h"
 #include "optimizer/optkz_block.h"
 #include "options/options.h"
@@ -35,9 +36,6 @@ bool s_sets_zn(int opcode) {
                              RLCF, RLNCF, RRCF, RRNCF, SUBFWB, SUBLW, SUBWF, SUBWFB, XORWF, XORLW});
 }
 
-bool s_is_volatile(const sym_record *sym) {
-    return sym->kind == VARIABLE && type_has_volatile(sym->data.var.type);
-}
 
 bool s_reads_zn(const ocode_t *n) {
     if (n->type == OC_BZ || n->type == OC_BNZ || n->type == OC_BN || n->type == OC_BNN) return true;
@@ -125,7 +123,7 @@ bool peephole_optimizations(basic_block *block) {
             } else if (is_sym(src, WREGsym) && dst.type == SYMBOL_OP && is_near(dst.data.symbol.sym)) {
                 movff_to_movwf(block, c);
             } else if (src.type == SYMBOL_OP && dst.type == SYMBOL_OP && src.data.symbol.sym == dst.data.symbol.sym &&
-                       src.data.symbol.offset == dst.data.symbol.offset && !s_is_volatile(src.data.symbol.sym) &&
+                       src.data.symbol.offset == dst.data.symbol.offset && !is_volatile_sym(src.data.symbol.sym) &&
                        !(block->bblock == c && block->eblock == w)) {
                 // A volatile self-move stays: its read and its write are
                 // what it is for (a port), or move a pointer (POSTINC0).
