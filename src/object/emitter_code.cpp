@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "codegen/genkz.h"
@@ -16,6 +18,7 @@
 #include "common/hash.h"
 #include "common/platform.h"
 #include "devices/mginst.h"
+#include "devices/mgproc.h"
 #include "frontend/builtin.h"
 #include "frontend/symtbl.h"
 #include "object/emitter.h"
@@ -88,51 +91,115 @@ uint32_t s_source_index(const char *file) {
     return s_last_file_index;
 }
 
-void s_instruction(const inst_t *ins, long line, const char *file, uint32_t function_index, const ocode_t *node) {
-    obj_section *section = cCurrentCodeSection;
-    if (stk_analysis_flag) s_stack_relocations(node, ins);
-    if (line != 0) {
-        coff_lineno *l = append_lineno(section);
-        l->l_srcndx = s_source_index(file);
-        l->l_lnno = static_cast<uint16_t>(line);
-        l->l_paddr = section->location;
-        l->l_flags = 0;
-        l->l_fcnndx = function_index;
-    }
-    KZ_ASSERT(ins->opcode != BANKSEL && "bank selections reach the writer as MOVLB");
-    uint16_t word = 0;
-    setInstType(&word, ins->opcode, cInstSet);
-    for (int slot = 0; slot < 3; slot++) {
-        const operand &o = ins->operand[slot];
-        if (o.type == SYMBOL_OP) {
-            if (o.reloc_type != -1)
-                relocate_to(section, o.data.symbol.sym, o.reloc_type, static_cast<int16_t>(o.data.symbol.offset));
-        } else if (o.type == LITERAL_OP) {
-            unsigned value = static_cast<uint32_t>(o.data.literal) & 0xFFFFu;
-            if (slot == 0) setOperandOne(&word, value, cInstSet);
-            if (slot == 1) setOperandTwo(&word, value, cInstSet);
-            if (slot == 2) setOperandThree(&word, value, cInstSet);
-        }
-    }
-    append_cell(section, word);
-    section->location += 2;
-}
+// What the object takes of a code node: an instruction's word with its
+// literal operands and the targets of its relocations, its line, and the
+// function or label a mark names.
+struct code_item {
+    uint8_t type;    // OC_INST, OC_BFUNCT, OC_EFUNCT or OC_LABEL
+    uint8_t relocs;  // OC_INST: how many relocations follow in order
+    uint16_t word;   // OC_INST
+    int32_t line;
+    const char *file;
+    sym_record *sym;  // OC_BFUNCT, OC_EFUNCT, OC_LABEL
+};
 
-void s_code_node(const ocode_t *node) {
-    obj_section *section = cCurrentCodeSection;
-    int16_t scnum = static_cast<int16_t>(section_number(section));
+struct code_reloc {
+    const sym_record *sym;
+    int16_t addend;
+    int16_t type;
+};
+
+// The encoded code of one section, in code order.
+struct encoded_code {
+    std::deque<code_item> items;
+    std::deque<code_reloc> relocs;
+};
+
+// Code sections whose functions were encoded as each was generated.
+std::unordered_map<const section_record *, encoded_code> s_encoded;
+
+// What the object takes of node, its relocations appended to relocs; false
+// for a node it ignores.
+bool s_encode_node(const ocode_t *node, int inst_set, code_item &item, std::vector<code_reloc> &relocs) {
+    item = code_item{};
+    item.type = static_cast<uint8_t>(node->type);
+    item.line = static_cast<int32_t>(node->line);
+    item.file = node->file;
     switch (node->type) {
     case OC_INST: {
-        const char *file = node->file ? node->file : "";
-        if (sym_record *label = getBuiltinEnumLabelSymbol(node->line, file)) {
-            add_label_to_symbol_table(label);
-            removeEnumLabelInfo(node->line, file);
+        const inst_t *ins = node->data.inst.ins;
+        KZ_ASSERT(ins->opcode != BANKSEL && "bank selections reach the writer as MOVLB");
+        setInstType(&item.word, ins->opcode, inst_set);
+        for (int slot = 0; slot < 3; slot++) {
+            const operand &o = ins->operand[slot];
+            if (o.type == SYMBOL_OP) {
+                if (o.reloc_type != -1) {
+                    relocs.push_back({o.data.symbol.sym, static_cast<int16_t>(o.data.symbol.offset),
+                                          static_cast<int16_t>(o.reloc_type)});
+                    item.relocs++;
+                }
+            } else if (o.type == LITERAL_OP) {
+                unsigned value = static_cast<uint32_t>(o.data.literal) & 0xFFFFu;
+                if (slot == 0) setOperandOne(&item.word, value, inst_set);
+                if (slot == 1) setOperandTwo(&item.word, value, inst_set);
+                if (slot == 2) setOperandThree(&item.word, value, inst_set);
+            }
         }
-        s_instruction(node->data.inst.ins, node->line, node->file, s_function_index, node);
+        break;
+    }
+    case OC_BFUNCT:
+    case OC_EFUNCT: item.sym = node->data.funct.sym; break;
+    case OC_LABEL:
+        KZ_ASSERT(node->data.label.used_in_relocation && node->data.label.sym != nullptr && "label nothing names");
+        item.sym = node->data.label.sym;
+        break;
+    default: return false;
+    }
+    return true;
+}
+
+// Frees the first node of a list.
+void s_free_written_node(ocode_t *n) {
+    ocode_t *next = n->next;
+    if (next) {
+        next->prev = nullptr;
+        n->next = nullptr;
+    }
+    ocode_release_list(n);
+}
+
+// Writes one item into the current code section; relocs are its
+// relocations, node its code node when it has one still (for the
+// stack-usage records).
+void s_write_item(const code_item &item, const code_reloc *relocs, const ocode_t *node) {
+    obj_section *section = cCurrentCodeSection;
+    int16_t scnum = static_cast<int16_t>(section_number(section));
+    switch (item.type) {
+    case OC_INST: {
+        const char *file = item.file ? item.file : "";
+        if (sym_record *label = getBuiltinEnumLabelSymbol(item.line, file)) {
+            add_label_to_symbol_table(label);
+            removeEnumLabelInfo(item.line, file);
+        }
+        if (stk_analysis_flag) {
+            KZ_ASSERT(node != nullptr && "stack-usage records of encoded code");
+            s_stack_relocations(node, node->data.inst.ins);
+        }
+        if (item.line != 0) {
+            coff_lineno *l = append_lineno(section);
+            l->l_srcndx = s_source_index(item.file);
+            l->l_lnno = static_cast<uint16_t>(item.line);
+            l->l_paddr = section->location;
+            l->l_flags = 0;
+            l->l_fcnndx = s_function_index;
+        }
+        for (int i = 0; i < item.relocs; i++) relocate_to(section, relocs[i].sym, relocs[i].type, relocs[i].addend);
+        append_cell(section, item.word);
+        section->location += 2;
         break;
     }
     case OC_BFUNCT: {
-        sym_record *function = node->data.funct.sym;
+        sym_record *function = item.sym;
         coff_syment *entry = lookup_syment(function);
         s_function_index = s_required_index(function);
         coff_syment *bf = lookup_syment(function->bf);
@@ -142,17 +209,14 @@ void s_code_node(const ocode_t *node) {
         break;
     }
     case OC_EFUNCT: {
-        coff_syment *ef = lookup_syment(node->data.funct.sym->ef);
+        coff_syment *ef = lookup_syment(item.sym->ef);
         KZ_ASSERT(ef != nullptr);
         ef->n_value = section->location - 2;
         ef->n_scnum = scnum;
         break;
     }
-    case OC_LABEL:
-        KZ_ASSERT(node->data.label.used_in_relocation && node->data.label.sym != nullptr && "label nothing names");
-        add_label_to_symbol_table(node->data.label.sym);
-        break;
-    default: break;
+    case OC_LABEL: add_label_to_symbol_table(item.sym); break;
+    default: KZ_ASSERT(0 && "code item kind");
     }
 }
 
@@ -160,22 +224,35 @@ void s_code_node(const ocode_t *node) {
 // object keeps the encoded words, relocations and line numbers, not the
 // records, so the writer's own tables grow while the code lists shrink. The
 // section always holds what is left, so an error part-way frees nothing
-// twice.
+// twice. Code encoded as it was generated is written from its store.
 void s_code_section(section_record *scn) {
+    if (auto stored = s_encoded.find(scn); stored != s_encoded.end()) {
+        const encoded_code &code = stored->second;
+        uint32_t lines = 0;
+        for (const code_item &item : code.items) lines += item.type == OC_INST && item.line != 0;
+        reserve_linenos(cCurrentCodeSection, lines);
+        auto reloc = code.relocs.begin();
+        std::vector<code_reloc> relocs;
+        for (const code_item &item : code.items) {
+            relocs.assign(reloc, reloc + item.relocs);
+            reloc += item.relocs;
+            s_write_item(item, relocs.data(), nullptr);
+        }
+        s_encoded.erase(stored);
+    }
     int count = 0;
+    code_item item;
+    std::vector<code_reloc> relocs;
     while (ocode_t *n = scn->ocode) {
         bool listed = n->type != OC_FUNCTION && n->type != OC_PUSH_TEMPS && n->type != OC_POP_TEMPS;
         if (emit_assembly_flag && listed) {
             printf("%4d", count);
             count += printOcode(n, 1);
         }
-        s_code_node(n);
+        relocs.clear();
+        if (s_encode_node(n, cInstSet, item, relocs)) s_write_item(item, relocs.data(), n);
         scn->ocode = n->next;
-        if (n->next) n->next->prev = nullptr;
-        // A label's symbol stops pointing at its node.
-        sym_record *label = n->type == OC_LABEL ? n->data.label.sym : nullptr;
-        if (label && label->kind == LABEL && label->data.label == n) label->data.label = nullptr;
-        ocodeFree(n);
+        s_free_written_node(n);
     }
     if (emit_assembly_flag) fflush(stdout);
 }
@@ -251,6 +328,24 @@ void s_block_end_address(const sym_record *event, coff_syment *eb, coff_syment *
 }
 
 }  // namespace
+
+void emit_encode_code(const section_record *scn, ocode_t *code) {
+    encoded_code &store = s_encoded[scn];
+    const int inst_set = getInstSet(GetProcessor());
+    code_item item;
+    std::vector<code_reloc> relocs;
+    while (ocode_t *n = code) {
+        relocs.clear();
+        if (s_encode_node(n, inst_set, item, relocs)) {
+            store.items.push_back(item);
+            store.relocs.insert(store.relocs.end(), relocs.begin(), relocs.end());
+        }
+        code = n->next;
+        s_free_written_node(n);
+    }
+}
+
+void emit_discard_encoded_code() { s_encoded.clear(); }
 
 void second_walk() {
     s_lookup = line_lookup{};
