@@ -472,6 +472,9 @@ void make_sections() {
         // than with the builder, so they and the copies are not all held
         // while the file is written.
         std::deque<coff_reloc>().swap(*s->relocs);
+        free(s->cells);
+        s->cells = nullptr;
+        s->ncells = s->cells_capacity = 0;
     }
 }
 
