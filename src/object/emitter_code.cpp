@@ -92,8 +92,8 @@ uint32_t s_source_index(const char *file) {
 }
 
 // What the object takes of a code node: an instruction's word with its
-// literal operands and the targets of its relocations, its line, and the
-// function or label a mark names.
+// literal operands, the targets of its relocations and its position, and
+// the function or label a mark names.
 struct code_item {
     uint8_t type;    // OC_INST, OC_BFUNCT, OC_EFUNCT or OC_LABEL
     uint8_t relocs;  // OC_INST: how many relocations follow in order
@@ -109,11 +109,37 @@ struct code_reloc {
     int16_t type;
 };
 
-// The encoded code of one section, in code order.
-struct encoded_code {
-    std::deque<code_item> items;
-    std::deque<code_reloc> relocs;
+// The encoded code of one section, in code order, packed: an item of 8
+// bytes an instruction; a mark's symbol, and the source file whenever it
+// changes (an item of its own), in a list of references read in the same
+// order.
+struct packed_item {
+    uint16_t word;
+    uint8_t type;  // the node's, or FILE_CHANGE
+    uint8_t relocs;
+    int32_t line;
 };
+constexpr uint8_t FILE_CHANGE = 0xFF;
+
+struct encoded_code {
+    std::deque<packed_item> items;
+    std::deque<code_reloc> relocs;
+    std::deque<const void *> refs;
+    bool has_file = false;
+    const char *file = nullptr;  // the file of the newest instruction
+};
+
+void s_store(encoded_code &store, const code_item &item, const std::vector<code_reloc> &relocs) {
+    if (item.type == OC_INST && (!store.has_file || item.file != store.file)) {
+        store.items.push_back({0, FILE_CHANGE, 0, 0});
+        store.refs.push_back(item.file);
+        store.has_file = true;
+        store.file = item.file;
+    }
+    store.items.push_back({item.word, item.type, item.relocs, item.line});
+    if (item.type != OC_INST) store.refs.push_back(item.sym);
+    store.relocs.insert(store.relocs.end(), relocs.begin(), relocs.end());
+}
 
 // Code sections whose functions were encoded as each was generated.
 std::unordered_map<const section_record *, encoded_code> s_encoded;
@@ -122,6 +148,7 @@ std::unordered_map<const section_record *, encoded_code> s_encoded;
 // for a node it ignores.
 bool s_encode_node(const ocode_t *node, int inst_set, code_item &item, std::vector<code_reloc> &relocs) {
     item = code_item{};
+    KZ_ASSERT(node->type >= 0 && node->type < FILE_CHANGE);
     item.type = static_cast<uint8_t>(node->type);
     item.line = static_cast<int32_t>(node->line);
     item.file = node->file;
@@ -229,13 +256,21 @@ void s_code_section(section_record *scn) {
     if (auto stored = s_encoded.find(scn); stored != s_encoded.end()) {
         const encoded_code &code = stored->second;
         uint32_t lines = 0;
-        for (const code_item &item : code.items) lines += item.type == OC_INST && item.line != 0;
+        for (const packed_item &p : code.items) lines += p.type == OC_INST && p.line != 0;
         reserve_linenos(cCurrentCodeSection, lines);
         auto reloc = code.relocs.begin();
+        auto ref = code.refs.begin();
+        const char *file = nullptr;
         std::vector<code_reloc> relocs;
-        for (const code_item &item : code.items) {
-            relocs.assign(reloc, reloc + item.relocs);
-            reloc += item.relocs;
+        for (const packed_item &p : code.items) {
+            if (p.type == FILE_CHANGE) {
+                file = static_cast<const char *>(*ref++);
+                continue;
+            }
+            code_item item{p.type, p.relocs, p.word, p.line, file, nullptr};
+            if (p.type != OC_INST) item.sym = static_cast<sym_record *>(const_cast<void *>(*ref++));
+            relocs.assign(reloc, reloc + p.relocs);
+            reloc += p.relocs;
             s_write_item(item, relocs.data(), nullptr);
         }
         s_encoded.erase(stored);
@@ -336,10 +371,7 @@ void emit_encode_code(const section_record *scn, ocode_t *code) {
     std::vector<code_reloc> relocs;
     while (ocode_t *n = code) {
         relocs.clear();
-        if (s_encode_node(n, inst_set, item, relocs)) {
-            store.items.push_back(item);
-            store.relocs.insert(store.relocs.end(), relocs.begin(), relocs.end());
-        }
+        if (s_encode_node(n, inst_set, item, relocs)) s_store(store, item, relocs);
         code = n->next;
         s_free_written_node(n);
     }
