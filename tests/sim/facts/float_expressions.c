@@ -18,8 +18,8 @@ float elem(unsigned char i) { arr[i] += 1.5f; return arr[i]; }
 float elem_inc(unsigned char i) { float v = arr[i]++; return v + arr[i]; }
 float member(void) { gs.f *= 2.0f; return gs.f++; }
 float rom_elem(unsigned char i) { return rtab[i] * 2.0f; }
-float far_step(void) { frp = &rtab[1]; (*frp)++; return *frp; }
-float far_add(float y) { frp = &rtab[2]; *frp += y; return *frp; }
+float far_step(void) { frp = (far rom float *)&rtab[1]; (*frp)++; return *frp; }
+float far_add(float y) { frp = (far rom float *)&rtab[2]; *frp += y; return *frp; }
 float cond(float a) { return a > 0.0f ? a : -a; }
 float neg(float a) { return -a; }
 int to_int_expr(float a, float b) { return a * b; }
@@ -71,6 +71,9 @@ ASSERT(3, ge_k(-1.5f))
 ASSERT(1, eq_g())
 ASSERT(1, while_loop(3.0f) == 6.0f)
 ASSERT(1, for_loop() == 8.0f)
+struct p { float a; char k; float b; } gp = {1.0f, 3, -2.0f};
+struct p *pp = &gp;
+float m2[2][3];
 float sum5(float a, char c, float b, long l, float d) { return a + c + b + l + d; }
 float pmem(struct p *q) { q->b += q->a; q->a++; return q->a * q->b; }
 float pmem2(void) { pp->b -= 1.0f; return --pp->a + pp->k; }
