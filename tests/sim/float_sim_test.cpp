@@ -215,13 +215,14 @@ float sop(float v) { float w = v-- * 2.0f; sx = v; return w; }
     }
 }
 
-// ++ and -- on a float in program memory, before and after, with the value
-// used and as a statement, on the object itself and through near and far
-// pointers: the float is stepped by 1.0, the value is the new or the old
-// one, and afterwards TBLPTR points at the float's first byte again and
-// FSR1 is where it was (the addition and subtraction routines change
-// TBLPTR, and the old value waits on the software stack).
-TEST_P(FloatSim, ProgramMemoryStepsKeepTblptrAndFsr1) {
+// ++, -- and op= on a float in program memory: ++ and -- before and after,
+// with the value used and as a statement, op= by a constant and by a
+// variable, on the object itself and through near and far pointers. The
+// float is updated, the value is the new or the old one, and afterwards
+// TBLPTR points at the float's first byte again and FSR1 is where it was
+// (the addition, subtraction and division routines change TBLPTR, and the
+// old value of x++ waits on the software stack).
+TEST_P(FloatSim, ProgramMemoryUpdatesKeepTblptrAndFsr1) {
   const char *const steps = R"(
 rom float rx = 0;
 float gy;
@@ -249,40 +250,71 @@ float f_st_pre_dec(far rom float *p) { BEFORE --*p; AFTER return 0.0f; }
 float ret_pre_inc(void) { return ++rx; }
 float ret_pst_dec(void) { return rx--; }
 float ret_pst_inc(void) { return rx++ * 2.0f; }
+float add_k(void) { BEFORE rx += 0.5f; AFTER return 0.0f; }
+float sub_k(void) { BEFORE rx -= 2.0f; AFTER return 0.0f; }
+float mul_k(void) { BEFORE rx *= 3.0f; AFTER return 0.0f; }
+float div_k(void) { BEFORE rx /= 4.0f; AFTER return 0.0f; }
+float add_y(float y) { float v = y; BEFORE rx += v; AFTER return 0.0f; }
+float sub_y(float y) { float v = y; BEFORE rx -= v; AFTER return 0.0f; }
+float mul_y(float y) { float v = y; BEFORE rx *= v; AFTER return 0.0f; }
+float div_y(float y) { float v = y; BEFORE rx /= v; AFTER return 0.0f; }
+float p_add_y(rom float *p, float y) { float v = y; BEFORE *p += v; AFTER return 0.0f; }
+float p_div_k(rom float *p) { BEFORE *p /= 0.5f; AFTER return 0.0f; }
+float f_sub_y(far rom float *p, float y) { float v = y; BEFORE *p -= v; AFTER return 0.0f; }
+float f_mul_k(far rom float *p) { BEFORE *p *= 0.25f; AFTER return 0.0f; }
+float ret_add_y(float y) { float v = y; return rx += v; }
 )";
   harness_program prog = build(steps);
   ASSERT_TRUE(prog.ok) << prog.error;
+  const float y = 0.75f;
+  using update = float (*)(float);
+  update inc = [](float x) { return x + 1.0f; }, dec = [](float x) { return x - 1.0f; };
   enum { NEW, OLD, OLD2, NONE };
   enum { DIRECT, NEAR, FAR };
   struct {
     const char *fn;
-    bool dec;
-    int value;  // what the function returns
+    update step;  // the float's new value from its old one
+    int value;    // what the function returns
     int via;
-    bool probed = true;  // FSR1 and TBLPTR recorded after the step
+    bool probed = true;  // FSR1 and TBLPTR recorded after the update
+    bool takes_y = false;
   } cases[] = {
-      {"pre_inc", false, NEW, DIRECT},       {"pre_dec", true, NEW, DIRECT},
-      {"pst_inc", false, OLD, DIRECT},       {"pst_dec", true, OLD, DIRECT},
-      {"st_pre_inc", false, NONE, DIRECT},   {"st_pre_dec", true, NONE, DIRECT},
-      {"st_pst_inc", false, NONE, DIRECT},   {"st_pst_dec", true, NONE, DIRECT},
-      {"p_pre_inc", false, NEW, NEAR},       {"p_pst_dec", true, OLD, NEAR},
-      {"p_st_pst_inc", false, NONE, NEAR},   {"p_st_pre_dec", true, NONE, NEAR},
-      {"f_pst_inc", false, OLD, FAR},        {"f_st_pre_dec", true, NONE, FAR},
-      {"ret_pre_inc", false, NEW, DIRECT, false},
-      {"ret_pst_dec", true, OLD, DIRECT, false},
-      {"ret_pst_inc", false, OLD2, DIRECT, false},
+      {"pre_inc", inc, NEW, DIRECT},       {"pre_dec", dec, NEW, DIRECT},
+      {"pst_inc", inc, OLD, DIRECT},       {"pst_dec", dec, OLD, DIRECT},
+      {"st_pre_inc", inc, NONE, DIRECT},   {"st_pre_dec", dec, NONE, DIRECT},
+      {"st_pst_inc", inc, NONE, DIRECT},   {"st_pst_dec", dec, NONE, DIRECT},
+      {"p_pre_inc", inc, NEW, NEAR},       {"p_pst_dec", dec, OLD, NEAR},
+      {"p_st_pst_inc", inc, NONE, NEAR},   {"p_st_pre_dec", dec, NONE, NEAR},
+      {"f_pst_inc", inc, OLD, FAR},        {"f_st_pre_dec", dec, NONE, FAR},
+      {"ret_pre_inc", inc, NEW, DIRECT, false},
+      {"ret_pst_dec", dec, OLD, DIRECT, false},
+      {"ret_pst_inc", inc, OLD2, DIRECT, false},
+      {"add_k", [](float x) { return x + 0.5f; }, NONE, DIRECT},
+      {"sub_k", [](float x) { return x - 2.0f; }, NONE, DIRECT},
+      {"mul_k", [](float x) { return x * 3.0f; }, NONE, DIRECT},
+      {"div_k", [](float x) { return x / 4.0f; }, NONE, DIRECT},
+      {"add_y", [](float x) { return x + 0.75f; }, NONE, DIRECT, true, true},
+      {"sub_y", [](float x) { return x - 0.75f; }, NONE, DIRECT, true, true},
+      {"mul_y", [](float x) { return x * 0.75f; }, NONE, DIRECT, true, true},
+      {"div_y", [](float x) { return x / 0.75f; }, NONE, DIRECT, true, true},
+      {"p_add_y", [](float x) { return x + 0.75f; }, NONE, NEAR, true, true},
+      {"p_div_k", [](float x) { return x / 0.5f; }, NONE, NEAR},
+      {"f_sub_y", [](float x) { return x - 0.75f; }, NONE, FAR, true, true},
+      {"f_mul_k", [](float x) { return x * 0.25f; }, NONE, FAR},
+      {"ret_add_y", [](float x) { return x + 0.75f; }, NEW, DIRECT, false, true},
   };
   const float olds[] = {0.0f, -1.0f, 2.5f, -0.5f, 16777216.0f};
   for (const auto &c : cases)
     for (float old : olds) {
       std::string what = std::string(c.fn) + " " + std::to_string(old);
-      float updated = c.dec ? old - 1.0f : old + 1.0f;
+      float updated = c.step(old);
       harness_write_rom(prog, "rx", bits(old), 4);
       harness_write(prog, "s1", 0x5A5A, 2);
       harness_write(prog, "e1", 0xA5A5, 2);
       std::vector<harness_arg> args;
       if (c.via == NEAR) args.push_back(arg_address("rx"));
       if (c.via == FAR) args.push_back(arg_address("rx", 0, 3));
+      if (c.takes_y) args.push_back(arg32(bits(y)));
       harness_result r = harness_call(prog, c.fn, args, 4);
       ASSERT_TRUE(r.ok) << what << ": " << r.message;
       uint32_t want = c.value == NEW    ? bits(updated)
