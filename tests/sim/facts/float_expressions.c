@@ -135,3 +135,13 @@ ASSERT(1, inc_ret_loc(1.0f) == 2.0f)
 ASSERT(1, dec_ret_loc(1.0f) == 1.0f)
 ASSERT(1, pre_ptr_arr(3) == 4.5f)
 ASSERT(1, data[3] == 4.5f)
+struct bf { unsigned a : 3; signed b : 4; } gbf = {5, -3};
+float (*fp)(float);
+float bf_to_f(void) { return gbf.a + gbf.b * 0.5f; }
+void f_to_bf(float f) { gbf.a = f; gbf.b = -f; }
+float via_ptr(float a) { fp = id; return fp(a) * 2.0f; }
+float mixed(float a, float b) { float v = a; v += a * b; v -= id(b); return v; }
+ASSERT(1, bf_to_f() == 3.5f)
+ASSERT(1, (f_to_bf(2.5f), gbf.a == 2 && gbf.b == -2))
+ASSERT(1, via_ptr(1.25f) == 2.5f)
+ASSERT(1, mixed(2.0f, 3.0f) == 5.0f)
