@@ -1,8 +1,9 @@
-// Floating point through the runtime-library calls, compiled by the real
-// compiler and run on the simulator with the routines trapped
-// (mlib_runtime.h): conversions from and to every integer width and
+// Floating point through the runtime-library calls, compiled by each of the
+// two compilers and run on the simulator with the routines of that build
+// trapped (mlib_runtime.h): conversions from and to every integer width and
 // signedness, + - * /, the comparisons and the zero test, the compound
-// forms and ++ and --, on parameters, globals, a pointer and program memory.
+// forms and ++ and --, on parameters, globals, a pointer and program memory
+// (with the registers the program-memory forms must give back).
 #include <gtest/gtest.h>
 
 #include <bit>
