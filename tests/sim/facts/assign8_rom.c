@@ -103,6 +103,15 @@ signed char z_sdiv_v(signed char y) { signed char a; a = y; return rs /= a; }
 unsigned char z_udiv_v(unsigned char y) { unsigned char a; a = y; return rc /= a; }
 signed char z_smod_v(signed char y) { signed char a; a = y; return rs %= a; }
 unsigned char z_umod_v(unsigned char y) { unsigned char a; a = y; return rc %= a; }
+/* Signed products: by powers of two and their negatives, by frame
+   variables, the value stored or returned. */
+signed char sk_mul4(void) { return rs *= 4; }
+signed char sk_mulm2(void) { return rs *= -2; }
+void sm_store0(signed char y) { signed char a; a = y; gs = (rs *= a); }
+void sm_store1(signed char y) { signed char z, a; z = 0; a = y; gs = (rs *= a) + z; }
+signed char sm_ret1(signed char y) { signed char z, a; z = 0; a = y; gz = z; return rs *= a; }
+void sm_unused0(signed char y) { signed char a; a = y; rs *= a; }
+
 /* The value stored elsewhere or divided again. */
 void n_xor(void) { rc ^= nu; }
 void s_add(void) { gz = (rc += gu); }
@@ -242,6 +251,15 @@ ASSERT(36, (rc = 255, z_udiv_v(7)))
 ASSERT(-4, (rs = -28, z_smod_v(-6)))
 ASSERT(4, (rs = 28, z_smod_v(-6)))
 ASSERT(3, (rc = 255, z_umod_v(6)))
+ASSERT(-28, (rs = -7, sk_mul4()))
+ASSERT(56, sk_mulm2())
+ASSERT(-112, sk_mulm2())                                                      /* 0xE0 * -2 wraps */
+ASSERT(-21, (rs = 7, sm_store0(-3), gs))
+ASSERT(-21, rs)
+ASSERT(63, (sm_store1(-3), gs))
+ASSERT(-63, sm_ret1(-1))
+ASSERT(-63, rs)
+ASSERT(-126, (sm_unused0(2), rs))
 ASSERT(0x5A, (rc = 0xA5, nu = 0xFF, n_xor(), rc))
 ASSERT(0x5F, (gu = 5, s_add(), gz))
 ASSERT(0x5F, rc)
