@@ -178,4 +178,9 @@ void check_build(harness_compiler compiler) {
 
 TEST(InterruptSim, EveryBoundaryOfTheMainLineAtBothPriorities) { check_build(HARNESS_EXTENDED); }
 
+// The traditional handlers save the math-library bytes as the MATH_DATA
+// section, which the harness links as the runtime library would.
+TEST(InterruptSim, EveryBoundaryOfTheMainLineTraditional) { check_build(HARNESS_TRADITIONAL); }
+
 }  // namespace
+
