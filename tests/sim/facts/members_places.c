@@ -1,0 +1,46 @@
+/* Members at every offset of structures in the stack frame (at frame offset
+   0 and above it) and behind pointers (to a global and to a local): byte,
+   int, short long and long members written and read back, and a member
+   changed in place. */
+struct mix { unsigned char a; unsigned int i; unsigned short long s; unsigned long l; unsigned char z; };
+struct mix gm;
+unsigned char gz;
+
+unsigned long frame0(unsigned char k) {
+    struct mix m; m.a = k; m.i = 0x1234; m.s = 0x56789A; m.l = 0xBCDEF012; m.z = k + 1;
+    m.i += 1; m.l ^= 0xFF;
+    return m.a + m.i + m.s + m.l + m.z;
+}
+unsigned long frame_above(unsigned char k) {
+    unsigned char pad; struct mix m; pad = 0; m.a = k; m.i = 0x1234; m.s = 0x56789A; m.l = 0xBCDEF012; m.z = k + 1;
+    m.i += 1; m.l ^= 0xFF;
+    return m.a + m.i + m.s + m.l + m.z + pad;
+}
+unsigned char frame_a(void) { struct mix m; m.a = 7; m.z = 9; return m.a; }
+unsigned char frame_z(void) { unsigned char pad; struct mix m; pad = 0; m.a = 7; m.z = 9; return m.z + pad; }
+unsigned int frame_i(void) { struct mix m; m.a = 0xFF; m.i = 0xBEEF; m.s = 0; return m.i; }
+unsigned short long frame_s(void) { unsigned char pad; struct mix m; pad = 0; m.i = 0; m.s = 0xABCDEF; m.l = 0; return m.s; }
+unsigned long frame_l(void) { struct mix m; m.s = 0xFFFFFF; m.l = 0x01020304; m.z = 0xFF; return m.l; }
+void fill(struct mix *p, unsigned char k) { p->a = k; p->i = 0x1234; p->s = 0x56789A; p->l = 0xBCDEF012; p->z = k + 1; }
+unsigned long sum(struct mix *p) { return p->a + p->i + p->s + p->l + p->z; }
+unsigned long change(struct mix *p) { p->i += 1; p->l ^= 0xFF; p->z++; return sum(p); }
+unsigned long local_through(unsigned char k) { unsigned char pad; struct mix m; pad = 0; fill(&m, k); change(&m); return sum(&m) + pad; }
+unsigned char ptr_z(struct mix *p) { return p->z; }
+unsigned short long ptr_s(struct mix *p) { return p->s; }
+unsigned long ptr_l(struct mix *p) { return p->l; }
+
+ASSERT(0x1234 + 1 + 0x56789A + (0xBCDEF012 ^ 0xFF) + 5 + 6, frame0(5))
+ASSERT(0x1234 + 1 + 0x56789A + (0xBCDEF012 ^ 0xFF) + 5 + 6, frame_above(5))
+ASSERT(7, frame_a())
+ASSERT(9, frame_z())
+ASSERT(0xBEEF, frame_i())
+ASSERT(0xABCDEF, frame_s())
+ASSERT(0x01020304, frame_l())
+ASSERT(0x1234 + 0x56789A + 0xBCDEF012 + 0x11 + 0x12, (fill(&gm, 0x11), sum(&gm)))
+ASSERT(0x12, ptr_z(&gm))
+ASSERT(0x56789A, ptr_s(&gm))
+ASSERT(0xBCDEF012, ptr_l(&gm))
+ASSERT(0x1235 + 0x56789A + (0xBCDEF012 ^ 0xFF) + 0x11 + 0x13, change(&gm))
+ASSERT(0x13, gm.z)
+ASSERT(0x1235, gm.i)
+ASSERT(0x1235 + 0x56789A + (0xBCDEF012 ^ 0xFF) + 0x21 + 0x23, local_through(0x21))
