@@ -1,7 +1,9 @@
-/* Members of the structures functions return, at every byte: 3 and 4-byte
-   structures come back like 24 and 32-bit integers, 5 and 6-byte ones as
-   aggregates. Byte and word members, read straight from the call, used in
-   arithmetic, and through a function pointer. */
+/* Members of the structures functions return, at every byte: 2, 3 and
+   4-byte structures come back like 16, 24 and 32-bit integers, 5 and 6-byte
+   ones as aggregates. Byte, word, short long and long members, read
+   straight from the call, used in arithmetic, and through a function
+   pointer. */
+struct s2 { unsigned char a, b; };
 struct s3 { unsigned char a, b, c; };
 struct s4 { unsigned char a, b, c, d; };
 struct s5 { unsigned char a, b, c, d, e; };
@@ -11,7 +13,12 @@ struct w4 { unsigned int w_lo; unsigned int w_hi; };
 struct m4 { unsigned char a; unsigned int w; unsigned char d; };
 struct w5 { unsigned char a, b, c; unsigned int w; };
 struct w6 { unsigned int x; unsigned int y; unsigned int z; };
+struct t4 { unsigned char a; unsigned short long s; };
+struct l5 { unsigned char a; unsigned long l; };
 
+struct s2 make2(unsigned char x) { struct s2 t; t.a = x; t.b = x + 1; return t; }
+struct t4 maket4(unsigned short long v) { struct t4 t; t.a = 0x31; t.s = v; return t; }
+struct l5 makel5(unsigned long v) { struct l5 t; t.a = 0x41; t.l = v; return t; }
 struct s3 make3(unsigned char x) { struct s3 t; t.a = x; t.b = x + 1; t.c = x + 2; return t; }
 struct s4 make4(unsigned char x) { struct s4 t; t.a = x; t.b = x + 1; t.c = x + 2; t.d = x + 3; return t; }
 struct s5 make5(unsigned char x) { struct s5 t; t.a = x; t.b = x + 1; t.c = x + 2; t.d = x + 3; t.e = x + 4; return t; }
@@ -22,6 +29,11 @@ struct m4 makem4(unsigned int v) { struct m4 t; t.a = 0x21; t.w = v; t.d = 0x43;
 struct w5 makew5(unsigned int v) { struct w5 t; t.a = 1; t.b = 2; t.c = 3; t.w = v; return t; }
 struct w6 makew6(unsigned int v) { struct w6 t; t.x = v; t.y = v + 1; t.z = v + 2; return t; }
 
+unsigned char r2a(unsigned char x) { return make2(x).a; }
+unsigned char r2b(unsigned char x) { return make2(x).b; }
+unsigned short long rt4(unsigned short long v) { return maket4(v).s; }
+unsigned char rt4a(unsigned short long v) { return maket4(v).a; }
+unsigned long rl5(unsigned long v) { return makel5(v).l; }
 unsigned char r3a(unsigned char x) { return make3(x).a; }
 unsigned char r3b(unsigned char x) { return make3(x).b; }
 unsigned char r3c(unsigned char x) { return make3(x).c; }
@@ -59,6 +71,11 @@ unsigned char viap4c(unsigned char x) { return p4(x).c; }
 unsigned char viap4d(unsigned char x) { return p4(x).d; }
 unsigned char viap3c(unsigned char x) { return p3(x).c; }
 
+ASSERT(0x05, r2a(0x05))
+ASSERT(0x06, r2b(0x05))
+ASSERT(0xA1B2C3, rt4(0xA1B2C3))
+ASSERT(0x31, rt4a(0xA1B2C3))
+ASSERT(0xDEADBEEF, rl5(0xDEADBEEF))
 ASSERT(0x10, r3a(0x10))
 ASSERT(0x11, r3b(0x10))
 ASSERT(0x12, r3c(0x10))
