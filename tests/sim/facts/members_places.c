@@ -44,3 +44,39 @@ ASSERT(0x1235 + 0x56789A + (0xBCDEF012 ^ 0xFF) + 0x11 + 0x13, change(&gm))
 ASSERT(0x13, gm.z)
 ASSERT(0x1235, gm.i)
 ASSERT(0x1235 + 0x56789A + (0xBCDEF012 ^ 0xFF) + 0x21 + 0x23, local_through(0x21))
+
+/* Members of structures in access RAM and in program memory, directly and
+   through pointers, and of frame copies of a structure. */
+#pragma udata access fast
+near struct mix na;
+#pragma udata
+rom struct mix rm = {1, 0x2345, 0x6789AB, 0xCDEF0123, 0x45};
+struct mix bm;
+unsigned char na_z(void) { na.a = 3; na.z = 9; return na.z; }
+unsigned long na_l(void) { na.l = 0x11223344; return na.l; }
+unsigned char rm_z(void) { return rm.z; }
+unsigned long rm_l(void) { return rm.l; }
+unsigned short long rm_s(void) { return rm.s; }
+unsigned int rm_i(rom struct mix *p) { return p->i; }
+unsigned char rm_pz(rom struct mix *p) { return p->z; }
+unsigned long rm_pl(rom struct mix *p) { return p->l; }
+unsigned char np_z(near struct mix *p) { return p->z; }
+unsigned long np_l(near struct mix *p) { p->l += 1; return p->l; }
+unsigned int np_i(near struct mix *p) { p->i = 0x7777; return na.i; }
+unsigned char local_copy(void) { struct mix m; m = bm; return m.z; }
+unsigned long local_copy_l(void) { unsigned char pad; struct mix m; pad = 0; m = bm; return m.l + pad; }
+unsigned char copy_back(unsigned char v) { struct mix m; m = bm; m.z = v; bm = m; return bm.z; }
+ASSERT(9, na_z())
+ASSERT(0x11223344, na_l())
+ASSERT(0x45, rm_z())
+ASSERT(0xCDEF0123, rm_l())
+ASSERT(0x6789AB, rm_s())
+ASSERT(0x2345, rm_i(&rm))
+ASSERT(0x45, rm_pz(&rm))
+ASSERT(0xCDEF0123, rm_pl(&rm))
+ASSERT(9, np_z(&na))
+ASSERT(0x11223345, np_l(&na))
+ASSERT(0x7777, np_i(&na))
+ASSERT(0x5A, (bm.z = 0x5A, local_copy()))
+ASSERT(0x01020304, (bm.l = 0x01020304, local_copy_l()))
+ASSERT(0x66, copy_back(0x66))
