@@ -42,12 +42,15 @@ unsigned char r4b(unsigned char x) { return make4(x).b; }
 unsigned char r4c(unsigned char x) { return make4(x).c; }
 unsigned char r4d(unsigned char x) { return make4(x).d; }
 unsigned char r5a(unsigned char x) { return make5(x).a; }
+unsigned char r5b(unsigned char x) { return make5(x).b; }
 unsigned char r5c(unsigned char x) { return make5(x).c; }
+unsigned char r5d(unsigned char x) { return make5(x).d; }
 unsigned char r5e(unsigned char x) { return make5(x).e; }
 unsigned char r6a(unsigned char x) { return make6(x).a; }
 unsigned char r6b(unsigned char x) { return make6(x).b; }
 unsigned char r6c(unsigned char x) { return make6(x).c; }
 unsigned char r6d(unsigned char x) { return make6(x).d; }
+unsigned char r6e(unsigned char x) { return make6(x).e; }
 unsigned char r6f(unsigned char x) { return make6(x).f; }
 unsigned int rw3(unsigned int v) { return makew3(v).w; }
 unsigned char rw3a(unsigned int v) { return makew3(v).a; }
@@ -84,12 +87,15 @@ ASSERT(0x21, r4b(0x20))
 ASSERT(0x22, r4c(0x20))
 ASSERT(0x23, r4d(0x20))
 ASSERT(0x30, r5a(0x30))
+ASSERT(0x31, r5b(0x30))
 ASSERT(0x32, r5c(0x30))
+ASSERT(0x33, r5d(0x30))
 ASSERT(0x34, r5e(0x30))
 ASSERT(0x40, r6a(0x40))
 ASSERT(0x41, r6b(0x40))
 ASSERT(0x42, r6c(0x40))
 ASSERT(0x43, r6d(0x40))
+ASSERT(0x44, r6e(0x40))
 ASSERT(0x45, r6f(0x40))
 ASSERT(0xBEEF, rw3(0xBEEF))
 ASSERT(0x11, rw3a(0xBEEF))
