@@ -890,7 +890,8 @@ void check_against_data(const grammar &g, const std::vector<data_row> &rows, con
             if (without_blanks(cond) == without_blanks(d.cond))
                 refuse(at, "departs from the checked condition but has it");
             checked_cond = cond;
-            checked_penalty = penalty;
+            // A condition where the data has none brings its own penalty.
+            if (d.cond.empty()) checked_penalty = penalty;
         }
         if (without_blanks(cost) != without_blanks(d.cost) || without_blanks(cond) != without_blanks(checked_cond) ||
             penalty != checked_penalty) {
