@@ -672,3 +672,55 @@ ASSERT(0x1871ce34, w32r(0xc38e71a5, 3))
 ASSERT(0x1871ce3, w32r(0xc38e71a5, 7))
 ASSERT(0xc38e71, w32r(0xc38e71a5, 8))
 ASSERT(0x1, w32r(0xc38e71a5, 31))
+
+/* ~ of every width: in place at frame offset 0 and above it, into another
+   local, into a global, of a parameter and its low byte. */
+unsigned char g8; unsigned int g16; unsigned short long g24; unsigned long g32;
+unsigned char zc(unsigned char x) { unsigned char a; a = x; a = ~a; return a; }
+unsigned char oc(unsigned char x) { unsigned char pad; unsigned char a; pad = 0; a = x; a = ~a; return a + pad; }
+unsigned char tc(unsigned char x) { unsigned char pad; unsigned char a, b; pad = 0; a = x; b = ~a; return b + pad; }
+unsigned char qc(unsigned char x) { unsigned char a; a = x; g8 = ~a; return g8; }
+unsigned char pc(unsigned char x) { return ~x; }
+unsigned char bc(unsigned char x) { unsigned char a; a = x; return (unsigned char)~a; }
+unsigned int zi(unsigned int x) { unsigned int a; a = x; a = ~a; return a; }
+unsigned int oi(unsigned int x) { unsigned char pad; unsigned int a; pad = 0; a = x; a = ~a; return a + pad; }
+unsigned int ti(unsigned int x) { unsigned char pad; unsigned int a, b; pad = 0; a = x; b = ~a; return b + pad; }
+unsigned int qi(unsigned int x) { unsigned int a; a = x; g16 = ~a; return g16; }
+unsigned int pi(unsigned int x) { return ~x; }
+unsigned char bi(unsigned int x) { unsigned int a; a = x; return (unsigned char)~a; }
+unsigned short long zs(unsigned short long x) { unsigned short long a; a = x; a = ~a; return a; }
+unsigned short long os(unsigned short long x) { unsigned char pad; unsigned short long a; pad = 0; a = x; a = ~a; return a + pad; }
+unsigned short long ts(unsigned short long x) { unsigned char pad; unsigned short long a, b; pad = 0; a = x; b = ~a; return b + pad; }
+unsigned short long qs(unsigned short long x) { unsigned short long a; a = x; g24 = ~a; return g24; }
+unsigned short long ps(unsigned short long x) { return ~x; }
+unsigned char bs(unsigned short long x) { unsigned short long a; a = x; return (unsigned char)~a; }
+unsigned long zl(unsigned long x) { unsigned long a; a = x; a = ~a; return a; }
+unsigned long ol(unsigned long x) { unsigned char pad; unsigned long a; pad = 0; a = x; a = ~a; return a + pad; }
+unsigned long tl(unsigned long x) { unsigned char pad; unsigned long a, b; pad = 0; a = x; b = ~a; return b + pad; }
+unsigned long ql(unsigned long x) { unsigned long a; a = x; g32 = ~a; return g32; }
+unsigned long pl(unsigned long x) { return ~x; }
+unsigned char bl(unsigned long x) { unsigned long a; a = x; return (unsigned char)~a; }
+ASSERT(0x5a, zc(0xa5))
+ASSERT(0x5a, oc(0xa5))
+ASSERT(0x5a, tc(0xa5))
+ASSERT(0x5a, qc(0xa5))
+ASSERT(0x5a, pc(0xa5))
+ASSERT(0x5a, bc(0xa5))
+ASSERT(0x4a3c, zi(0xb5c3))
+ASSERT(0x4a3c, oi(0xb5c3))
+ASSERT(0x4a3c, ti(0xb5c3))
+ASSERT(0x4a3c, qi(0xb5c3))
+ASSERT(0x4a3c, pi(0xb5c3))
+ASSERT(0x3c, bi(0xb5c3))
+ASSERT(0x3c718e, zs(0xc38e71))
+ASSERT(0x3c718e, os(0xc38e71))
+ASSERT(0x3c718e, ts(0xc38e71))
+ASSERT(0x3c718e, qs(0xc38e71))
+ASSERT(0x3c718e, ps(0xc38e71))
+ASSERT(0x8e, bs(0xc38e71))
+ASSERT(0x3c718e5a, zl(0xc38e71a5))
+ASSERT(0x3c718e5a, ol(0xc38e71a5))
+ASSERT(0x3c718e5a, tl(0xc38e71a5))
+ASSERT(0x3c718e5a, ql(0xc38e71a5))
+ASSERT(0x3c718e5a, pl(0xc38e71a5))
+ASSERT(0x5a, bl(0xc38e71a5))
