@@ -80,3 +80,24 @@ ASSERT(0x7777, np_i(&na))
 ASSERT(0x5A, (bm.z = 0x5A, local_copy()))
 ASSERT(0x01020304, (bm.l = 0x01020304, local_copy_l()))
 ASSERT(0x66, copy_back(0x66))
+
+/* Nested structures and arrays of structures in the frame and behind
+   pointers, the address of an inner structure, and an inner copy. */
+struct in { unsigned char x; unsigned int y; };
+struct out { unsigned char a; struct in i; struct in j; unsigned long l; };
+struct out go;
+unsigned int nest_frame(unsigned int v) { struct out o; o.a = 1; o.i.x = 2; o.i.y = v; o.j.x = 3; o.j.y = v + 1; o.l = 5; return o.j.y + o.i.x; }
+unsigned char nest_frame_x(void) { unsigned char pad; struct out o; pad = 0; o.i.x = 0x21; o.j.x = 0x43; return o.j.x + pad; }
+unsigned int arr_frame(unsigned char k) { struct in a[3]; a[0].y = 10; a[1].y = 20; a[2].y = 30; a[0].x = 1; a[1].x = 2; a[2].x = 3; return a[k].y + a[k].x; }
+unsigned int nest_ptr(struct out *p) { p->j.y += 7; return p->j.y; }
+struct in *inner(struct out *p) { return &p->j; }
+unsigned int via_inner(void) { go.j.y = 100; return inner(&go)->y; }
+unsigned char copy_in(void) { struct out o; struct in t; o.j.x = 9; o.j.y = 0x1234; t = o.j; return t.x + (unsigned char)t.y; }
+ASSERT(0x1237, nest_frame(0x1234))
+ASSERT(0x43, nest_frame_x())
+ASSERT(11, arr_frame(0))
+ASSERT(22, arr_frame(1))
+ASSERT(33, arr_frame(2))
+ASSERT(17, (go.j.y = 10, nest_ptr(&go)))
+ASSERT(100, via_inner())
+ASSERT(0x3D, copy_in())
