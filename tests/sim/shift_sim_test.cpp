@@ -253,34 +253,49 @@ INSTANTIATE_TEST_SUITE_P(Widths, ShiftSim, testing::Values(0, 1, 2, 3), [](const
 });
 
 // Shift assignments of values in program memory, by both compilers: x <<= n
-// and x >>= n where x is a program-memory global or is reached through a
-// program-memory pointer (TBLPTR), by constant counts and by counts in a
-// parameter, a local, a global, behind a pointer and computed into W, count
-// 0 included. The value left in program memory and the value the function
-// returns are both checked against C (the simulator's TBLWT writes program
-// memory). One compiler run per width, compiler, setting and direction.
+// and x >>= n where x is a program-memory global or a member of one, or is
+// reached through a program-memory pointer (TBLPTR), by constant counts and
+// by counts in a parameter, a local, a global, behind a pointer and computed
+// into W, count 0 included. The value left in program memory and the value
+// the function returns are both checked against C (the simulator's TBLWT
+// writes program memory). One compiler run per width, compiler, setting and
+// direction.
 
-// The forms: a function body in which OP is the shift-assignment operator;
-// `gr` and `*q` are in program memory, n is the count's parameter. A form
-// with a constant count has K for it.
+// Where the shifted value lies in program memory: a global of its own, a
+// cell a parameter q points at, the member v (at offset 1) of a structure,
+// directly or through a parameter qs.
+enum rom_place { ROM_GLOBAL, ROM_POINTER, ROM_MEMBER, ROM_MEMBER_POINTER };
+struct rom_object {
+    const char *name;       // the program-memory object
+    uint32_t offset;        // of the value in it
+    const char *parameter;  // the pointer parameter, with T for the value's type; empty: none
+};
+const rom_object rom_objects[] = {
+    {"gr", 0, ""}, {"cell", 0, "rom T *q"}, {"rw", 1, ""}, {"rw", 1, "rom struct wrap *qs"}};
+
+// The forms: a function body in which OP is the shift-assignment operator
+// and n is the count's parameter. A form with a constant count has K for it.
 struct rom_form {
     const char *name;
     const char *body;
-    bool pointer;   // q is passed, pointing at the program-memory cell `cell`
+    rom_place place;
     bool constant;  // the count is the constant K; otherwise the parameter n feeds it
 };
 const rom_form rom_forms[] = {
-    {"global_const", "gr OP K; return gr;", false, true},
-    {"pointer_const", "*q OP K; return *q;", true, true},
-    {"global_param", "gr OP n; return gr;", false, false},
-    {"pointer_param", "*q OP n; return *q;", true, false},
-    {"pointer_local", "unsigned char pad, m; pad = 0; m = n; *q OP m; return *q;", true, false},
-    {"pointer_local0", "unsigned char m; m = n; *q OP m; return *q;", true, false},
-    {"pointer_global", "gn = n; *q OP gn; return *q;", true, false},
-    {"pointer_through", "gn = n; pn = &gn; *q OP *pn; return *q;", true, false},
-    {"pointer_w", "*q OP (unsigned char)(n ^ zero); return *q;", true, false},
-    {"global_w", "gr OP (unsigned char)(n ^ zero); return gr;", false, false},
-    {"pointer_value", "return *q OP n;", true, false},
+    {"global_const", "gr OP K; return gr;", ROM_GLOBAL, true},
+    {"pointer_const", "*q OP K; return *q;", ROM_POINTER, true},
+    {"global_param", "gr OP n; return gr;", ROM_GLOBAL, false},
+    {"pointer_param", "*q OP n; return *q;", ROM_POINTER, false},
+    {"pointer_local", "unsigned char pad, m; pad = 0; m = n; *q OP m; return *q;", ROM_POINTER, false},
+    {"pointer_local0", "unsigned char m; m = n; *q OP m; return *q;", ROM_POINTER, false},
+    {"pointer_global", "gn = n; *q OP gn; return *q;", ROM_POINTER, false},
+    {"pointer_through", "gn = n; pn = &gn; *q OP *pn; return *q;", ROM_POINTER, false},
+    {"pointer_w", "*q OP (unsigned char)(n ^ zero); return *q;", ROM_POINTER, false},
+    {"global_w", "gr OP (unsigned char)(n ^ zero); return gr;", ROM_GLOBAL, false},
+    {"pointer_value", "return *q OP n;", ROM_POINTER, false},
+    {"member_param", "rw.v OP n; return rw.v;", ROM_MEMBER, false},
+    {"member_const", "rw.v OP K; return rw.v;", ROM_MEMBER, true},
+    {"member_pointer", "unsigned char m; m = n; qs->v OP m; return qs->v;", ROM_MEMBER_POINTER, false},
 };
 
 struct rom_case {
@@ -301,10 +316,11 @@ void rom_shifts(harness_compiler compiler, int bytes) {
 
     for (const char *setting : {"", "-O-"}) {
         for (bool left : {true, false}) {
-            std::string src = "rom " + type + " gr;\nrom " + type + " cell;\nunsigned char gn, zero, *pn;\n";
+            std::string src = "rom " + type + " gr;\nrom " + type + " cell;\nstruct wrap { unsigned char pad; " + type +
+                              " v; };\nrom struct wrap rw;\nunsigned char gn, zero, *pn;\n";
             std::vector<rom_case> cases;
             for (const rom_form &f : rom_forms) {
-                std::string params = f.pointer ? "rom " + type + " *q" : "";
+                std::string params = replace_all(rom_objects[f.place].parameter, "T", type);
                 if (!f.constant) params += std::string(params.empty() ? "" : ", ") + "unsigned char n";
                 if (params.empty()) params = "void";
                 std::string body = replace_all(f.body, "OP", left ? "<<=" : ">>=");
@@ -323,10 +339,10 @@ void rom_shifts(harness_compiler compiler, int bytes) {
             ASSERT_TRUE(program.ok) << setting << ": " << program.error;
             for (const rom_case &c : cases)
                 for (uint32_t x : values) {
-                    const char *object = c.f->pointer ? "cell" : "gr";
-                    harness_write_rom(program, object, x, bytes);
+                    const rom_object &o = rom_objects[c.f->place];
+                    harness_write_rom(program, o.name, x, bytes, o.offset);
                     std::vector<harness_arg> args;
-                    if (c.f->pointer) args.push_back(arg_address("cell"));
+                    if (*o.parameter) args.push_back(arg_address(o.name));
                     if (!c.f->constant) args.push_back(arg8(c.count));
                     harness_result r = harness_call(program, c.function, args, bytes);
                     std::string what = std::string(setting) + " " + c.function + "(" + std::to_string(x) + ", " +
@@ -334,7 +350,7 @@ void rom_shifts(harness_compiler compiler, int bytes) {
                     ASSERT_TRUE(r.ok) << what << ": " << r.message;
                     uint32_t want = shifted(bits, left, x, c.count);
                     EXPECT_EQ(r.value, want) << what;
-                    EXPECT_EQ(harness_read_rom(program, object, bytes), want) << what << " leaves " << object;
+                    EXPECT_EQ(harness_read_rom(program, o.name, bytes, o.offset), want) << what << " leaves " << o.name;
                 }
         }
     }
