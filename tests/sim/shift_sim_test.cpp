@@ -114,9 +114,7 @@ void run_cases(harness_compiler compiler, const width &w, const std::string &sou
     src += std::string("rom ") + w.type + " table[] = {";
     for (uint32_t v : values) src += std::to_string(v) + "u, ";
     src += "};\n";
-    harness_options options;
-    options.compiler = compiler;
-    harness_program program = harness_build(src, options);
+    harness_program program = harness_build(src, harness_options_of(compiler));
     ASSERT_TRUE(program.ok) << program.error;
     for (const call_case &c : cases) {
         std::vector<uint32_t> counts = c.variable ? c.counts : std::vector<uint32_t>{0};
@@ -335,8 +333,7 @@ void rom_shifts(harness_compiler compiler, int bytes) {
                     cases.push_back({name, &f, k});
                 }
             }
-            harness_options options;
-            options.compiler = compiler;
+            harness_options options = harness_options_of(compiler);
             if (*setting) options.compiler_options.push_back(setting);
             harness_program program = harness_build(src, options);
             ASSERT_TRUE(program.ok) << setting << ": " << program.error;
