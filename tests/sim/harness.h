@@ -78,6 +78,13 @@ struct harness_options {
     bool each_optimization = false;
 };
 
+// The options of a program that one compiler builds.
+inline harness_options harness_options_of(harness_compiler compiler) {
+    harness_options options;
+    options.compiler = compiler;
+    return options;
+}
+
 // One compiled, linked and loaded program. Data memory lives on from call
 // to call, so globals written or left by one call are seen by the next.
 struct harness_program {
