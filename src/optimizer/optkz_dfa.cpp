@@ -336,12 +336,66 @@ const bitset *s_killed_by(const bitset_map *defs, const dfa_ref *d) {
     }
 }
 
+using s_key_map = std::unordered_map<const bitset *, uint32_t>;
+
 // The key of a byte's or a flag's set of definitions, no_key when nothing
 // defines it.
-uint32_t s_key_of(const dfa_reach *r, const bitset *set) {
+uint32_t s_key_of(const s_key_map &key_of_set, const bitset *set) {
     if (!set) return no_key;
-    auto it = r->key_of_set.find(set);
-    return it == r->key_of_set.end() ? no_key : it->second;
+    auto it = key_of_set.find(set);
+    return it == key_of_set.end() ? no_key : it->second;
+}
+
+// Numbers the sets of definitions that kill each other, in the order of
+// their first definitions, and gives each definition its set's key.
+void s_number_keys(const bitset_map *defs, std::vector<uint32_t> &key, s_key_map &key_of_set) {
+    key.resize(defs->nrefs);
+    for (uint32_t i = 0; i < defs->nrefs; i++) {
+        const bitset *set = s_killed_by(defs, defs->ref[i]);
+        if (!set) {
+            key[i] = no_key;
+            continue;
+        }
+        auto [it, added] = key_of_set.emplace(set, static_cast<uint32_t>(key_of_set.size()));
+        key[i] = it->second;
+    }
+}
+
+// The key of the definitions that can supply the value of a use of a byte
+// or a flag; no_key for a pointer read or a call, and when nothing defines
+// the byte or flag.
+uint32_t s_use_key(const bitset_map *defs, const s_key_map &key_of_set, const dfa_ref *use) {
+    switch (use->type) {
+    case SYM_REF: return s_key_of(key_of_set, symref_btree_find(defs->symref_map, use->sym, use->offset));
+    case CC_REF:
+        return use->flag >= 0 && use->flag < NUM_FLAGS ? s_key_of(key_of_set, defs->cc_refs[use->flag]) : no_key;
+    case PTR_REF:
+    case CALL_REF: return no_key;
+    default: KZ_ASSERT(0 && "reference type"); return no_key;
+    }
+}
+
+struct immutable_sym {
+    sym_record *sym;
+    int bytes;
+};
+
+// By key: whether it is a byte a pointer cannot reach, so that its
+// definitions supply no pointer read.
+std::vector<char> s_immutable_keys(const bitset_map *defs, const s_key_map &key_of_set) {
+    const immutable_sym immutable_syms[] = {
+        {tmp_get_sym(), 256}, {BSRsym, 1},  {WREGsym, 1},    {PRODLsym, 2},  {FSR0Lsym, 2}, {FSR1Lsym, 2},
+        {FSR2Lsym, 2},        {TBLPTRLsym, 3}, {PCLATHsym, 1}, {PCLATUsym, 1}, {PCLsym, 1},
+    };
+    std::vector<char> immutable(key_of_set.size(), 0);
+    for (const immutable_sym &row : immutable_syms) {
+        if (!row.sym) continue;
+        for (int i = 0; i < row.bytes; i++) {
+            uint32_t key = s_key_of(key_of_set, symref_btree_find(defs->symref_map, row.sym, i));
+            if (key != no_key) immutable[key] = 1;
+        }
+    }
+    return immutable;
 }
 
 // The definitions of one node are numbered together, in node order; walks
@@ -377,16 +431,7 @@ void opt_reaching_defs(basic_block *blocks, bitset_map *defs) {
     r->blocks = blocks;
     uint32_t nblocks = 0;
     for (basic_block *b = blocks; b; b = b->next) r->index[b] = nblocks++;
-    r->key.resize(defs->nrefs);
-    for (uint32_t i = 0; i < defs->nrefs; i++) {
-        const bitset *set = s_killed_by(defs, defs->ref[i]);
-        if (!set) {
-            r->key[i] = no_key;
-            continue;
-        }
-        auto [it, added] = r->key_of_set.emplace(set, static_cast<uint32_t>(r->key_of_set.size()));
-        r->key[i] = it->second;
-    }
+    s_number_keys(defs, r->key, r->key_of_set);
     const uint32_t nkeys = static_cast<uint32_t>(r->key_of_set.size());
 
     // Per block: gen, the definitions that leave it (those of the last node
@@ -490,15 +535,6 @@ const uint32_t *opt_block_reaching_defs(const bitset_map *defs, const basic_bloc
 
 // ---- chains ----
 
-namespace {
-
-struct immutable_sym {
-    sym_record *sym;
-    int bytes;
-};
-
-}  // namespace
-
 // Walks every block with the definitions reaching each node: those reaching
 // the block's entry that no earlier node of the block killed, and those of
 // the block's earlier nodes that no later one killed. A use's chain lists
@@ -507,20 +543,7 @@ void opt_build_chains(bitset_map *defs, bitset_map *uses) {
     const dfa_reach *r = defs->reach;
     KZ_ASSERT(r && "chains built before the reaching definitions");
     const uint32_t nkeys = static_cast<uint32_t>(r->key_of_set.size());
-    const immutable_sym immutable_syms[] = {
-        {tmp_get_sym(), 256}, {BSRsym, 1},  {WREGsym, 1},    {PRODLsym, 2},  {FSR0Lsym, 2}, {FSR1Lsym, 2},
-        {FSR2Lsym, 2},        {TBLPTRLsym, 3}, {PCLATHsym, 1}, {PCLATUsym, 1}, {PCLsym, 1},
-    };
-    // The bytes a pointer cannot reach: their definitions are no candidates
-    // of a pointer read.
-    std::vector<char> immutable(nkeys, 0);
-    for (const immutable_sym &row : immutable_syms) {
-        if (!row.sym) continue;
-        for (int i = 0; i < row.bytes; i++) {
-            uint32_t key = s_key_of(r, symref_btree_find(defs->symref_map, row.sym, i));
-            if (key != no_key) immutable[key] = 1;
-        }
-    }
+    const std::vector<char> immutable = s_immutable_keys(defs, r->key_of_set);
     // The last node of the current block to define each key: its
     // definitions [first, last), valid while stamp is the block's place + 1.
     std::vector<uint32_t> stamp(nkeys, 0), last_first(nkeys), last_end(nkeys);
@@ -541,12 +564,10 @@ void opt_build_chains(bitset_map *defs, bitset_map *uses) {
         for (ocode_t *n = b->bblock; n; n = n->next) {
             for (; next_use < uses->nrefs && uses->ref[next_use]->oc == n; next_use++) {
                 dfa_ref *use = uses->ref[next_use];
-                uint32_t key = no_key;
+                uint32_t key = s_use_key(defs, r->key_of_set, use);
                 switch (use->type) {
-                case SYM_REF: key = s_key_of(r, symref_btree_find(defs->symref_map, use->sym, use->offset)); break;
-                case CC_REF:
-                    key = use->flag >= 0 && use->flag < NUM_FLAGS ? s_key_of(r, defs->cc_refs[use->flag]) : no_key;
-                    break;
+                case SYM_REF:
+                case CC_REF: break;
                 case PTR_REF:
                 case CALL_REF: {
                     reach.clear();
@@ -593,6 +614,215 @@ void opt_build_chains(bitset_map *defs, bitset_map *uses) {
         }
     }
     KZ_ASSERT(next_def == defs->nrefs && next_use == uses->nrefs && "references numbered out of node order");
+}
+
+// ---- what supplies the essential uses, without chains ----
+
+// Dead-code removal needs only which definitions supply some use of an
+// essential node. Chains answer that use by use, but a pointer read or a
+// call is supplied by every pointer store and call before it, which nothing
+// kills, so their chains (and the sets of definitions reaching each block)
+// grow with the square of the function. The same answer comes from a
+// backward pass over the function: a set of demanded keys at each point,
+// where an essential node's uses demand the keys of the definitions that
+// can supply them and a definition of a key ends the demand for it above
+// itself; a node whose definition meets a demand below it supplies that use.
+// One further bit, past the keys, stands for the definitions without a key
+// (pointer stores and calls): a pointer read or a call demands it, and
+// nothing ends its demand.
+struct dfa_flow {
+    basic_block *blocks;
+    uint32_t nblocks;
+    uint32_t nkeys;
+    uint32_t words;  // of one set: nkeys + 1 bits
+    std::unordered_map<const basic_block *, uint32_t> index;
+    std::vector<std::vector<uint32_t>> preds, succs;
+    std::vector<uint32_t> key;  // by definition
+    // By use: a key, no_key for none, or s_demand_pointer / s_demand_call.
+    std::vector<uint32_t> demand;
+    // The nodes that make references, in block order: the node and the
+    // numbers [first, last) of its definitions and of its uses.
+    struct node_refs {
+        ocode_t *node;
+        uint32_t def_first, def_last, use_first, use_last;
+    };
+    std::vector<node_refs> nodes;
+    std::vector<uint32_t> block_nodes;  // by place: the block's first node, and one past the last block's end
+    std::vector<uint64_t> pointer_mask, call_mask;  // what a pointer read and a call demand
+};
+
+namespace {
+
+constexpr uint32_t s_demand_pointer = UINT32_MAX - 1;
+constexpr uint32_t s_demand_call = UINT32_MAX - 2;
+
+bool s_has(const uint64_t *set, uint32_t bit) { return (set[bit / 64] >> (bit % 64)) & 1u; }
+void s_add(uint64_t *set, uint32_t bit) { set[bit / 64] |= uint64_t{1} << (bit % 64); }
+void s_remove(uint64_t *set, uint32_t bit) { set[bit / 64] &= ~(uint64_t{1} << (bit % 64)); }
+
+// The bit a definition's demand is kept in.
+uint32_t s_demand_bit(const dfa_flow *f, uint32_t def) { return f->key[def] == no_key ? f->nkeys : f->key[def]; }
+
+// Whether one of the node's definitions meets a demand in the set.
+bool s_meets_demand(const dfa_flow *f, const dfa_flow::node_refs &n, const uint64_t *live) {
+    for (uint32_t d = n.def_first; d < n.def_last; d++)
+        if (s_has(live, s_demand_bit(f, d))) return true;
+    return false;
+}
+
+// Above a node, its definitions of keys demand nothing more.
+void s_end_demands(const dfa_flow *f, const dfa_flow::node_refs &n, uint64_t *live) {
+    for (uint32_t d = n.def_first; d < n.def_last; d++)
+        if (f->key[d] != no_key) s_remove(live, f->key[d]);
+}
+
+// The least fixed point of the sets demanded at the entry of each block
+// (in, f->words words per block), from empty sets over a work list: walk
+// turns the set demanded at a block's exit into the one at its entry; seed
+// (words words, or null) is demanded at the entry of block seed_place as
+// well.
+template <class Walk>
+void s_backward(const dfa_flow *f, std::vector<uint64_t> &in, uint32_t seed_place, const uint64_t *seed, Walk walk) {
+    const uint32_t w = f->words;
+    in.assign(static_cast<size_t>(f->nblocks) * w, 0);
+    std::vector<char> queued(f->nblocks, 1);
+    std::deque<uint32_t> work;
+    for (uint32_t b = f->nblocks; b-- > 0;) work.push_back(b);
+    std::vector<uint64_t> live(w);
+    while (!work.empty()) {
+        uint32_t b = work.front();
+        work.pop_front();
+        queued[b] = 0;
+        std::fill(live.begin(), live.end(), 0);
+        for (uint32_t s : f->succs[b])
+            for (uint32_t i = 0; i < w; i++) live[i] |= in[static_cast<size_t>(s) * w + i];
+        walk(b, live.data());
+        if (seed && b == seed_place)
+            for (uint32_t i = 0; i < w; i++) live[i] |= seed[i];
+        uint64_t *stored = in.data() + static_cast<size_t>(b) * w;
+        if (std::equal(live.begin(), live.end(), stored)) continue;
+        std::copy(live.begin(), live.end(), stored);
+        for (uint32_t p : f->preds[b])
+            if (!queued[p]) {
+                queued[p] = 1;
+                work.push_back(p);
+            }
+    }
+}
+
+// The set demanded at the exit of the block at place b.
+void s_demanded_at_exit(const dfa_flow *f, const std::vector<uint64_t> &in, uint32_t b, uint64_t *live) {
+    std::fill(live, live + f->words, 0);
+    for (uint32_t s : f->succs[b])
+        for (uint32_t i = 0; i < f->words; i++) live[i] |= in[static_cast<size_t>(s) * f->words + i];
+}
+
+}  // namespace
+
+dfa_flow *opt_flow_build(basic_block *blocks, const bitset_map *defs, const bitset_map *uses) {
+    dfa_flow *f = new dfa_flow;
+    f->blocks = blocks;
+    f->nblocks = 0;
+    for (basic_block *b = blocks; b; b = b->next) f->index[b] = f->nblocks++;
+    f->preds.resize(f->nblocks);
+    f->succs.resize(f->nblocks);
+    uint32_t place = 0;
+    for (basic_block *b = blocks; b; b = b->next, place++)
+        for (block_edge *p = b->pred; p; p = p->next) {
+            auto it = f->index.find(p->node);
+            KZ_ASSERT(it != f->index.end() && "an edge from a block outside the function");
+            f->preds[place].push_back(it->second);
+            f->succs[it->second].push_back(place);
+        }
+
+    s_key_map key_of_set;
+    s_number_keys(defs, f->key, key_of_set);
+    f->nkeys = static_cast<uint32_t>(key_of_set.size());
+    f->words = f->nkeys / 64 + 1;
+    f->demand.resize(uses->nrefs);
+    for (uint32_t u = 0; u < uses->nrefs; u++) {
+        const dfa_ref *use = uses->ref[u];
+        f->demand[u] = use->type == PTR_REF    ? s_demand_pointer
+                       : use->type == CALL_REF ? s_demand_call
+                                               : s_use_key(defs, key_of_set, use);
+    }
+    const std::vector<char> immutable = s_immutable_keys(defs, key_of_set);
+    f->pointer_mask.assign(f->words, 0);
+    f->call_mask.assign(f->words, 0);
+    for (uint32_t k = 0; k <= f->nkeys; k++) {
+        s_add(f->call_mask.data(), k);
+        if (k == f->nkeys || !immutable[k]) s_add(f->pointer_mask.data(), k);
+    }
+
+    uint32_t next_def = 0, next_use = 0;
+    for (basic_block *b = blocks; b; b = b->next) {
+        f->block_nodes.push_back(static_cast<uint32_t>(f->nodes.size()));
+        for (ocode_t *n = b->bblock; n; n = n->next) {
+            dfa_flow::node_refs r{n, next_def, next_def, next_use, next_use};
+            while (r.def_last < defs->nrefs && defs->ref[r.def_last]->oc == n) r.def_last++;
+            while (r.use_last < uses->nrefs && uses->ref[r.use_last]->oc == n) r.use_last++;
+            next_def = r.def_last;
+            next_use = r.use_last;
+            if (r.def_first < r.def_last || r.use_first < r.use_last) f->nodes.push_back(r);
+        }
+    }
+    f->block_nodes.push_back(static_cast<uint32_t>(f->nodes.size()));
+    KZ_ASSERT(next_def == defs->nrefs && next_use == uses->nrefs && "references numbered out of node order");
+    return f;
+}
+
+void opt_flow_free(dfa_flow *flow) { delete flow; }
+
+void opt_flow_defs_reaching(const dfa_flow *f, const basic_block *block, std::vector<uint32_t> &found) {
+    found.clear();
+    auto at = f->index.find(block);
+    if (at == f->index.end()) return;
+    // Every key and the keyless bit demanded at the block's entry: a
+    // definition meets the demand where it reaches there.
+    const std::vector<uint64_t> &all = f->call_mask;
+    std::vector<uint64_t> in;
+    auto kills_only = [&](uint32_t b, uint64_t *live) {
+        for (uint32_t i = f->block_nodes[b + 1]; i-- > f->block_nodes[b];) s_end_demands(f, f->nodes[i], live);
+    };
+    s_backward(f, in, at->second, all.data(), kills_only);
+    std::vector<uint64_t> live(f->words);
+    for (uint32_t b = 0; b < f->nblocks; b++) {
+        s_demanded_at_exit(f, in, b, live.data());
+        for (uint32_t i = f->block_nodes[b + 1]; i-- > f->block_nodes[b];) {
+            const dfa_flow::node_refs &n = f->nodes[i];
+            for (uint32_t d = n.def_first; d < n.def_last; d++)
+                if (s_has(live.data(), s_demand_bit(f, d))) found.push_back(d);
+            s_end_demands(f, n, live.data());
+        }
+    }
+    std::sort(found.begin(), found.end());
+}
+
+void opt_flow_mark_suppliers(const dfa_flow *f, bool (*essential)(const ocode_t *), void (*mark)(ocode_t *)) {
+    std::vector<uint64_t> in;
+    const uint32_t w = f->words;
+    auto walk = [&](uint32_t b, uint64_t *live) {
+        for (uint32_t i = f->block_nodes[b + 1]; i-- > f->block_nodes[b];) {
+            const dfa_flow::node_refs &n = f->nodes[i];
+            bool kept = essential(n.node);
+            if (!kept && s_meets_demand(f, n, live)) {
+                mark(n.node);
+                kept = true;
+            }
+            s_end_demands(f, n, live);
+            if (!kept) continue;
+            for (uint32_t u = n.use_first; u < n.use_last; u++) {
+                uint32_t d = f->demand[u];
+                if (d == s_demand_pointer || d == s_demand_call) {
+                    const uint64_t *mask = d == s_demand_pointer ? f->pointer_mask.data() : f->call_mask.data();
+                    for (uint32_t j = 0; j < w; j++) live[j] |= mask[j];
+                } else if (d != no_key) {
+                    s_add(live, d);
+                }
+            }
+        }
+    };
+    s_backward(f, in, 0, nullptr, walk);
 }
 
 // ---- FSR access registers ----
