@@ -67,6 +67,9 @@ struct dfa_ref {
     sym_record *sym;  // SYM_REF
     int32_t offset;   // SYM_REF
     int flag;         // CC_REF
+    // The number of its byte or flag in its map: the flag's, or NUM_FLAGS
+    // plus the byte's order of first reference; none for a pointer or a call.
+    uint32_t resource;
     dfa_ref *next;    // uses: the next use of the same node
     def_link *chain;  // uses: the definitions that can supply the value
 };
@@ -75,6 +78,7 @@ struct symref_btree {
     sym_record *sym;
     int32_t offset;
     bitset *refs;
+    uint32_t id;  // the order in which the map met the byte
     symref_btree *left;
     symref_btree *right;
 };
@@ -89,6 +93,7 @@ struct bitset_map {
     bitset *ptr_refs;
     bitset *call_refs;
     symref_btree *symref_map;
+    uint32_t nsyms;  // bytes in symref_map
     // The map's references and their chain links, freed all at once with it.
     dfa_arena *arena;
     // Definitions only: what opt_reaching_defs found.
