@@ -211,7 +211,8 @@ bool s_before(const basic_block *a, const basic_block *b) { return a->place < b-
 
 // The partners of tail merging for each successor S, found when first
 // needed and kept up to date through the merges: the blocks with S as
-// their one successor, in list order.
+// their one successor, in list order, and blocks that went elsewhere since
+// (a merge only ever moves a block away from S), passed over.
 struct s_partners {
     std::unordered_map<const basic_block *, std::vector<basic_block *>> of;
 
@@ -223,12 +224,6 @@ struct s_partners {
             std::sort(it->second.begin(), it->second.end(), s_before);
         }
         return it->second;
-    }
-    void drop(const basic_block *S, const basic_block *b) {
-        auto it = of.find(S);
-        if (it == of.end()) return;
-        auto at = std::find(it->second.begin(), it->second.end(), b);
-        if (at != it->second.end()) it->second.erase(at);
     }
     void add(const basic_block *S, basic_block *b) {
         auto it = of.find(S);
@@ -307,15 +302,13 @@ bool tail_merging(basic_block *list, int *counter) {
         basic_block *S = b1->succ->node;
         std::vector<basic_block *> &later = partners.find(S);
         for (auto at = std::upper_bound(later.begin(), later.end(), b1, s_before); at != later.end(); ++at) {
-            KZ_ASSERT(one_edge((*at)->succ) && (*at)->succ->node == S && "a partner that goes elsewhere");
+            if (!one_edge((*at)->succ) || (*at)->succ->node != S) continue;
             bool done = false;
             s_merged m{};
             if (s_merge_tails(b1, *at, S, counter, &done, &m)) {
                 merged = true;
-                partners.drop(S, m.branch);
                 if (m.tail) {
                     s_place_inserted(list, m.tail);
-                    partners.drop(S, m.straight);
                     partners.add(S, m.tail);
                 } else {
                     partners.add(m.straight, m.branch);
