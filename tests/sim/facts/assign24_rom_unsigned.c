@@ -1,8 +1,9 @@
-/* Unsigned 24-bit compound assignments x op= y for + - & | ^ * / % on variables in
-   program memory: by banked, access-RAM and frame
-   operands and by constants (0, 1, -1, powers of two, negative constants,
-   0xFFF0), with the value unused and used; the bytes beside them keep
-   their values. */
+/* Unsigned 24-bit compound assignments x op= y for + - & | ^ * / % on a
+   variable in program memory: by banked, access-RAM and frame operands
+   and by constants (0, 1, -1, powers of two, negative constants,
+   0xFFF0), with the value unused and used (also where a routine left
+   it); RAM variables combined with the one in program memory; the
+   bytes beside it keep their values. */
 rom unsigned char guard_lo = 0xA5;
 rom unsigned short long r_u24 = 0;
 rom unsigned char guard_hi = 0x5A;
