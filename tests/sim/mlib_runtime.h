@@ -294,10 +294,9 @@ inline std::map<std::string, uint32_t> mlib_symbols(harness_compiler compiler = 
 }
 
 // The traps of the program's build on the program and on each of its other
-// optimization builds.
-// The traps lie at the top of program memory: a program whose code reaches
-// them would run a routine in place of its own instruction there, so such a
-// program (or one of its other optimization builds) is not ok.
+// optimization builds. They lie at the top of program memory: a build whose
+// code reaches them would run a routine in place of its own instruction
+// there, so such a program is not ok.
 inline void mlib_install(harness_program &program) {
   auto r = mlib_detail::routines_of(program.compiler);
   for (size_t i = 0; i < r.size(); i++)
