@@ -218,10 +218,11 @@ TEST_F(Mlib, RegisterFormsLeaveTheirResultsInTheGroups) {
                     sim_machine m = mlib_machine(f.code, ram);
                     put(m, G, x, n);
                     put(m, Y, k, n);
-                    if (sim_run(m))
+                    if (sim_run(m)) {
                         EXPECT_EQ(get(m, f.result, n), c_value(f.op, s, n, x, k))
                             << n << " bytes " << (s ? "signed " : "unsigned ") << x << " " << op_name(f.op) << " "
                             << k;
+                    }
                     objFree(f.code);
                 }
             }
