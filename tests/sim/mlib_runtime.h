@@ -14,9 +14,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 #include "sim.h"
@@ -292,13 +294,30 @@ inline std::map<std::string, uint32_t> mlib_symbols(harness_compiler compiler = 
 }
 
 // The traps of the program's build on the program and on each of its other
-// optimization builds.
+// optimization builds. They lie at the top of program memory: a build whose
+// code reaches them would run a routine in place of its own instruction
+// there, so such a program is not ok.
 inline void mlib_install(harness_program &program) {
   auto r = mlib_detail::routines_of(program.compiler);
   for (size_t i = 0; i < r.size(); i++)
     sim_set_trap(program.machine, mlib_detail::address_of(i), r[i].fn);
   for (auto &v : program.variants)
     mlib_install(v);
+  uint32_t first = mlib_detail::address_of(0), end = mlib_detail::address_of(r.size());
+  std::vector<const harness_program *> builds{&program};
+  for (const auto &v : program.variants)
+    builds.push_back(&v);
+  for (const harness_program *b : builds) {
+    auto byte = b->image.program.lower_bound(first);
+    if (!program.ok || byte == b->image.program.end() || byte->first >= end)
+      continue;
+    char text[160];
+    snprintf(text, sizeof text, "program byte at 0x%06X lies among the runtime-routine traps (0x%06X-0x%06X)%s%s",
+             static_cast<unsigned>(byte->first), static_cast<unsigned>(first), static_cast<unsigned>(end - 1),
+             b->setting.empty() ? "" : " at ", b->setting.c_str());
+    program.ok = false;
+    program.error = text;
+  }
 }
 
 // A program built with the routines of its compiler linked in and trapped.
