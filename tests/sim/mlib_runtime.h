@@ -13,6 +13,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -301,11 +302,35 @@ inline void mlib_install(harness_program &program) {
     mlib_install(v);
 }
 
+// False, with the reason, when the code of the program or of one of its
+// other optimization builds reaches the stand-ins' trapped addresses: a call
+// or jump there would run a stand-in in place of the code.
+inline bool mlib_clear_of_routines(const harness_program &program, std::string &why) {
+  uint32_t lo = mlib_detail::address_of(0), hi = sim_default_program_size();
+  auto it = program.image.program.lower_bound(lo);
+  if (it != program.image.program.end() && it->first < hi) {
+    char text[160];
+    snprintf(text, sizeof text, "the code%s%s reaches 0x%06X, where the math-library stand-ins start",
+             program.setting.empty() ? "" : " at ", program.setting.c_str(), lo);
+    why = text;
+    return false;
+  }
+  for (const auto &v : program.variants)
+    if (!mlib_clear_of_routines(v, why))
+      return false;
+  return true;
+}
+
 // A program built with the routines of its compiler linked in and trapped.
 inline harness_program mlib_build(const std::string &source, harness_options options = {}) {
   for (const auto &[name, address] : mlib_symbols(options.compiler))
     options.extra_symbols.emplace(name, address);
   harness_program program = harness_build(source, options);
+  std::string why;
+  if (program.ok && !mlib_clear_of_routines(program, why)) {
+    program.ok = false;
+    program.error = why;
+  }
   if (program.ok)
     mlib_install(program);
   return program;

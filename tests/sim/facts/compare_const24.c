@@ -1,7 +1,7 @@
 /* Every comparison of 24-bit values with constants (0, 1, -1, the least
    and greatest of the type, 256, a constant of distinct bytes, the sign
    bit), the constant on either side, as branches and as values (the six
-   relations packed as in compare24.c), of a parameter, a local at frame
+   relations packed as in compare24s.c), of a parameter, a local at frame
    offset 0, a banked global and one in access RAM. */
 #pragma udata access cmpkacs
 near unsigned char cw_r, cw_t;

@@ -2,7 +2,7 @@
    is a product, quotient or remainder the math library leaves in its
    A, B or REM bytes: against a parameter, a local, a global in banked
    or in access RAM, a constant, and both sides computed; as branches
-   and as values (the six relations packed as in compare32.c). */
+   and as values (the six relations packed as in compare32s.c). */
 #pragma udata access cmpmacs
 near unsigned char cw_r, cw_t;
 near long cm_n_s32;
