@@ -237,3 +237,17 @@ unsigned int addr0(unsigned int d) { return (unsigned int)&d; }
     EXPECT_EQ(crossed, large) << "a deep frame crosses a page";
   }
 }
+
+// Code placed where the routines are trapped would run a stand-in in place
+// of itself: such a program is refused, naming the address.
+TEST(MlibSim, CodeThatReachesTheTrappedRoutinesIsRefused) {
+  const std::string source = "#pragma code high_code=0xFC10\n"
+                             "unsigned char one(void) { return 1; }\n";
+  for (harness_compiler compiler : {HARNESS_EXTENDED, HARNESS_TRADITIONAL}) {
+    harness_options options;
+    options.compiler = compiler;
+    harness_program program = mlib_build(source, options);
+    EXPECT_FALSE(program.ok);
+    EXPECT_NE(program.error.find("reaches 0x00FC00"), std::string::npos) << program.error;
+  }
+}
