@@ -7,8 +7,8 @@
 near short long cv_n_s24;
 near unsigned short long cv_n_u24;
 #pragma udata cvsrc24=0x400
-short long cv_g_s24, cv_h_s24;
-unsigned short long cv_g_u24, cv_h_u24;
+short long cv_g_s24;
+unsigned short long cv_g_u24;
 #pragma udata cvdst24=0x800
 signed char cv_d_s8;
 unsigned char cv_d_u8;

@@ -7,8 +7,8 @@
 near long cv_n_s32;
 near unsigned long cv_n_u32;
 #pragma udata cvsrc32=0x400
-long cv_g_s32, cv_h_s32;
-unsigned long cv_g_u32, cv_h_u32;
+long cv_g_s32;
+unsigned long cv_g_u32;
 #pragma udata cvdst32=0x800
 signed char cv_d_s8;
 unsigned char cv_d_u8;

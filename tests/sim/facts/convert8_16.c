@@ -9,10 +9,10 @@ near unsigned char cv_n_u8;
 near int cv_n_s16;
 near unsigned int cv_n_u16;
 #pragma udata cvsrc8_16=0x400
-signed char cv_g_s8, cv_h_s8;
-unsigned char cv_g_u8, cv_h_u8;
-int cv_g_s16, cv_h_s16;
-unsigned int cv_g_u16, cv_h_u16;
+signed char cv_g_s8;
+unsigned char cv_g_u8;
+int cv_g_s16;
+unsigned int cv_g_u16;
 #pragma udata cvdst8_16=0x800
 signed char cv_d_s8;
 unsigned char cv_d_u8;
@@ -27,31 +27,31 @@ unsigned long cv_d_u32;
 unsigned char cp_s8_u8(signed char p) { return (unsigned char)p; }
 unsigned char cg_s8_u8(signed char p) { cv_g_s8 = p; cv_d_u8 = cv_g_s8; return cv_d_u8; }
 unsigned char cn_s8_u8(signed char p) { unsigned char l; cv_n_s8 = p; l = cv_n_s8; return l; }
-unsigned char cc_s8_u8(signed char p, signed char q) { cv_h_s8 = p + q; return (unsigned char)cv_h_s8; }
+unsigned char cc_s8_u8(signed char p, signed char q) { return (unsigned char)(signed char)(p + q); }
 int cp_s8_s16(signed char p) { return (int)p; }
 int cg_s8_s16(signed char p) { cv_g_s8 = p; cv_d_s16 = cv_g_s8; return cv_d_s16; }
 int cn_s8_s16(signed char p) { int l; cv_n_s8 = p; l = cv_n_s8; return l; }
-int cc_s8_s16(signed char p, signed char q) { cv_h_s8 = p + q; return (int)cv_h_s8; }
+int cc_s8_s16(signed char p, signed char q) { return (int)(signed char)(p + q); }
 unsigned int cp_s8_u16(signed char p) { return (unsigned int)p; }
 unsigned int cg_s8_u16(signed char p) { cv_g_s8 = p; cv_d_u16 = cv_g_s8; return cv_d_u16; }
 unsigned int cn_s8_u16(signed char p) { unsigned int l; cv_n_s8 = p; l = cv_n_s8; return l; }
-unsigned int cc_s8_u16(signed char p, signed char q) { cv_h_s8 = p + q; return (unsigned int)cv_h_s8; }
+unsigned int cc_s8_u16(signed char p, signed char q) { return (unsigned int)(signed char)(p + q); }
 short long cp_s8_s24(signed char p) { return (short long)p; }
 short long cg_s8_s24(signed char p) { cv_g_s8 = p; cv_d_s24 = cv_g_s8; return cv_d_s24; }
 short long cn_s8_s24(signed char p) { short long l; cv_n_s8 = p; l = cv_n_s8; return l; }
-short long cc_s8_s24(signed char p, signed char q) { cv_h_s8 = p + q; return (short long)cv_h_s8; }
+short long cc_s8_s24(signed char p, signed char q) { return (short long)(signed char)(p + q); }
 unsigned short long cp_s8_u24(signed char p) { return (unsigned short long)p; }
 unsigned short long cg_s8_u24(signed char p) { cv_g_s8 = p; cv_d_u24 = cv_g_s8; return cv_d_u24; }
 unsigned short long cn_s8_u24(signed char p) { unsigned short long l; cv_n_s8 = p; l = cv_n_s8; return l; }
-unsigned short long cc_s8_u24(signed char p, signed char q) { cv_h_s8 = p + q; return (unsigned short long)cv_h_s8; }
+unsigned short long cc_s8_u24(signed char p, signed char q) { return (unsigned short long)(signed char)(p + q); }
 long cp_s8_s32(signed char p) { return (long)p; }
 long cg_s8_s32(signed char p) { cv_g_s8 = p; cv_d_s32 = cv_g_s8; return cv_d_s32; }
 long cn_s8_s32(signed char p) { long l; cv_n_s8 = p; l = cv_n_s8; return l; }
-long cc_s8_s32(signed char p, signed char q) { cv_h_s8 = p + q; return (long)cv_h_s8; }
+long cc_s8_s32(signed char p, signed char q) { return (long)(signed char)(p + q); }
 unsigned long cp_s8_u32(signed char p) { return (unsigned long)p; }
 unsigned long cg_s8_u32(signed char p) { cv_g_s8 = p; cv_d_u32 = cv_g_s8; return cv_d_u32; }
 unsigned long cn_s8_u32(signed char p) { unsigned long l; cv_n_s8 = p; l = cv_n_s8; return l; }
-unsigned long cc_s8_u32(signed char p, signed char q) { cv_h_s8 = p + q; return (unsigned long)cv_h_s8; }
+unsigned long cc_s8_u32(signed char p, signed char q) { return (unsigned long)(signed char)(p + q); }
 
 ASSERT(0, cp_s8_u8((signed char)0))
 ASSERT(0, cg_s8_u8((signed char)0))
@@ -176,31 +176,31 @@ ASSERT(40, cc_s8_u32((signed char)(-3), (signed char)43))
 signed char cp_u8_s8(unsigned char p) { return (signed char)p; }
 signed char cg_u8_s8(unsigned char p) { cv_g_u8 = p; cv_d_s8 = cv_g_u8; return cv_d_s8; }
 signed char cn_u8_s8(unsigned char p) { signed char l; cv_n_u8 = p; l = cv_n_u8; return l; }
-signed char cc_u8_s8(unsigned char p, unsigned char q) { cv_h_u8 = p + q; return (signed char)cv_h_u8; }
+signed char cc_u8_s8(unsigned char p, unsigned char q) { return (signed char)(unsigned char)(p + q); }
 int cp_u8_s16(unsigned char p) { return (int)p; }
 int cg_u8_s16(unsigned char p) { cv_g_u8 = p; cv_d_s16 = cv_g_u8; return cv_d_s16; }
 int cn_u8_s16(unsigned char p) { int l; cv_n_u8 = p; l = cv_n_u8; return l; }
-int cc_u8_s16(unsigned char p, unsigned char q) { cv_h_u8 = p + q; return (int)cv_h_u8; }
+int cc_u8_s16(unsigned char p, unsigned char q) { return (int)(unsigned char)(p + q); }
 unsigned int cp_u8_u16(unsigned char p) { return (unsigned int)p; }
 unsigned int cg_u8_u16(unsigned char p) { cv_g_u8 = p; cv_d_u16 = cv_g_u8; return cv_d_u16; }
 unsigned int cn_u8_u16(unsigned char p) { unsigned int l; cv_n_u8 = p; l = cv_n_u8; return l; }
-unsigned int cc_u8_u16(unsigned char p, unsigned char q) { cv_h_u8 = p + q; return (unsigned int)cv_h_u8; }
+unsigned int cc_u8_u16(unsigned char p, unsigned char q) { return (unsigned int)(unsigned char)(p + q); }
 short long cp_u8_s24(unsigned char p) { return (short long)p; }
 short long cg_u8_s24(unsigned char p) { cv_g_u8 = p; cv_d_s24 = cv_g_u8; return cv_d_s24; }
 short long cn_u8_s24(unsigned char p) { short long l; cv_n_u8 = p; l = cv_n_u8; return l; }
-short long cc_u8_s24(unsigned char p, unsigned char q) { cv_h_u8 = p + q; return (short long)cv_h_u8; }
+short long cc_u8_s24(unsigned char p, unsigned char q) { return (short long)(unsigned char)(p + q); }
 unsigned short long cp_u8_u24(unsigned char p) { return (unsigned short long)p; }
 unsigned short long cg_u8_u24(unsigned char p) { cv_g_u8 = p; cv_d_u24 = cv_g_u8; return cv_d_u24; }
 unsigned short long cn_u8_u24(unsigned char p) { unsigned short long l; cv_n_u8 = p; l = cv_n_u8; return l; }
-unsigned short long cc_u8_u24(unsigned char p, unsigned char q) { cv_h_u8 = p + q; return (unsigned short long)cv_h_u8; }
+unsigned short long cc_u8_u24(unsigned char p, unsigned char q) { return (unsigned short long)(unsigned char)(p + q); }
 long cp_u8_s32(unsigned char p) { return (long)p; }
 long cg_u8_s32(unsigned char p) { cv_g_u8 = p; cv_d_s32 = cv_g_u8; return cv_d_s32; }
 long cn_u8_s32(unsigned char p) { long l; cv_n_u8 = p; l = cv_n_u8; return l; }
-long cc_u8_s32(unsigned char p, unsigned char q) { cv_h_u8 = p + q; return (long)cv_h_u8; }
+long cc_u8_s32(unsigned char p, unsigned char q) { return (long)(unsigned char)(p + q); }
 unsigned long cp_u8_u32(unsigned char p) { return (unsigned long)p; }
 unsigned long cg_u8_u32(unsigned char p) { cv_g_u8 = p; cv_d_u32 = cv_g_u8; return cv_d_u32; }
 unsigned long cn_u8_u32(unsigned char p) { unsigned long l; cv_n_u8 = p; l = cv_n_u8; return l; }
-unsigned long cc_u8_u32(unsigned char p, unsigned char q) { cv_h_u8 = p + q; return (unsigned long)cv_h_u8; }
+unsigned long cc_u8_u32(unsigned char p, unsigned char q) { return (unsigned long)(unsigned char)(p + q); }
 
 ASSERT(0, cp_u8_s8((unsigned char)0))
 ASSERT(0, cg_u8_s8((unsigned char)0))
