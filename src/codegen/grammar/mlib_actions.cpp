@@ -174,8 +174,7 @@ void mlib_compound(pcodell_t *p, int where, int n, sym_record *routine) {
                   p, where, n, routine);
 }
 
-void mlib_bitfield_compound(pcodell_t *p, int where, int is_signed,
-                            sym_record *routine) {
+void mlib_bitfield_compound(pcodell_t *p, int where, sym_record *routine) {
   attrib_record *lv = leaf_rec(0);
   const attrib_record *b = leaf_rec(1);
   bool through_pointer = where == LOC_FSR0 || where == LOC_TBLPTR;
@@ -196,7 +195,7 @@ void mlib_bitfield_compound(pcodell_t *p, int where, int is_signed,
   list = add(list, ikz_ANDLW(mp), p);
   for (int i = 0; i < pos; i++)
     list = add(list, ikz_opWF(RRNCF, WREGsym, 0, 0, 0), p);
-  if (is_signed) {
+  if (lv->bit_signed & 1) {
     // The top bit of the field clear: the sign extension is skipped.
     list = objAppend(
         list, ocodeBTFBCLiteral(WREGsym, 0, 0, width - 1, 2, p->line, p->file));

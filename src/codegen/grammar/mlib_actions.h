@@ -33,11 +33,12 @@ void mlib_call(pcodell_t *p, sym_record *routine);
 void mlib_compound(pcodell_t *p, int where, int n, sym_record *routine);
 
 // field op= b on an 8-bit bit-field at `where` (LOC_ACCESS, LOC_BANKED,
-// LOC_FSR0, LOC_TBLPTR): the field extracted right-aligned (sign-extended
-// when is_signed), pushed as the left operand, and the routine's result
+// LOC_FSR0, LOC_TBLPTR): the field extracted right-aligned, sign-extended
+// when the field is signed (whatever the routine's signedness: a signed
+// field divided by an unsigned byte is its value converted, as a signed
+// char's would be), pushed as the left operand, and the routine's result
 // merged back into the field's byte.
-void mlib_bitfield_compound(pcodell_t *p, int where, int is_signed,
-                            sym_record *routine);
+void mlib_bitfield_compound(pcodell_t *p, int where, sym_record *routine);
 // margM: CONV(margN): a conversion from or to float; the routine replaces
 // its operand by the result and, unlike an operation, gets no call record.
 void mlib_convert(pcodell_t *p, sym_record *routine);
