@@ -16,6 +16,10 @@
 #   scripts/objects.sh check BIN_DIR            compare with tests/objects/checksums.txt
 #   scripts/objects.sh update [BIN_DIR]         rewrite tests/objects/checksums.txt (default build/bin)
 #   scripts/objects.sh compare BIN_A BIN_B [--large]   compare two builds
+#   scripts/objects.sh flows BIN_DIR           each object against the one
+#       made with the assembly listing on (-s), which keeps every function's
+#       code until the object is written instead of encoding each function
+#       as soon as it is generated; tests/objects/flows adds sources
 #
 # --large adds a module of 10,000 lines, a switch of 1,000 cases and 1,000
 # if statements (slow at some settings). JOBS (default 4) compilations run
@@ -30,7 +34,7 @@ extended_settings=(default -O- -Om- -On- -Ou- -Os- -Ot- -Ob- -Od- -Opa- -Op- -Or
 traditional_settings=(default -O-)
 
 usage() {
-  echo "usage: scripts/objects.sh sums BIN_DIR [--large] | check BIN_DIR | update [BIN_DIR] | compare BIN_A BIN_B [--large]" >&2
+  echo "usage: scripts/objects.sh sums BIN_DIR [--large] | check BIN_DIR | update [BIN_DIR] | compare BIN_A BIN_B [--large] | flows BIN_DIR" >&2
   exit 2
 }
 
@@ -38,6 +42,7 @@ usage() {
 # copies of the corpus.
 sources() {
   cp "$root"/tests/objects/corpus/*.c "$root"/tests/bench/programs/*.c "$1"/
+  [ -z "${with_flows:-}" ] || cp "$root"/tests/objects/flows/*.c "$1"/
   generate_header "$1/device.h"
   generate_module 1500 "$1/module-1500.c"
   generate_switch 300 "$1/switch-300.c"
@@ -59,6 +64,7 @@ one() {
   local bin=$1 compiler=$2 setting=$3 file=$4 out=$5
   local args=()
   [ "$setting" = default ] || args=("$setting")
+  [ -z "${extra_option:-}" ] || args+=("$extra_option")
   rm -f object.o
   # (The group's redirection also silences the shell's report of a
   # compiler that dies of a signal, which counts as refused.)
@@ -142,6 +148,21 @@ case "${1:-}" in
     sums "$2" "${4:-}" > "$a"
     sums "$3" "${4:-}" > "$b"
     if diff "$a" "$b"; then echo "identical: $(wc -l < "$a") objects"; status=0; else status=1; fi
+    rm -f "$a" "$b"
+    exit $status
+    ;;
+  flows)
+    [ $# -eq 2 ] || usage
+    a=$(mktemp) b=$(mktemp)
+    with_flows=1 sums "$2" > "$a"
+    with_flows=1 extra_option=-s sums "$2" > "$b"
+    if diff "$a" "$b"; then
+      echo "identical with and without the listing: $(wc -l < "$a") objects"
+      status=0
+    else
+      echo "the objects differ (< encoded per function, > kept until written)"
+      status=1
+    fi
     rm -f "$a" "$b"
     exit $status
     ;;

@@ -232,16 +232,24 @@ std::string tables_cxx(const grammar &g, const std::map<int, std::string> &spell
             << "\n";
     out << "};\n\n";
 
-    out << "namespace {\n\n// Chain rules by source, in the order the closure tries them:\n"
-           "// {target, cost, local index of the rule for its target}.\n";
+    out << "namespace {\n\n";
+    for (const rule &r : g.rules)
+        if (r.is_chain() && r.has_condition)
+            out << "// " << r.number << " " << r.text() << "\nbool chain_fits_" << r.number
+                << "(const pcodell_t *p) {\n    using namespace matching;\n    return " << term_cxx(r.condition.value)
+                << ";\n}\n\n";
+    out << "// Chain rules by source, in the order the closure tries them:\n"
+           "// {target, cost, local index of the rule for its target, condition, penalty}.\n";
     for (size_t n = 1; n < g.nts.size(); n++) {
         const nonterminal &nt = g.nts[n];
         if (nt.chains.empty()) continue;
         out << "const chain_rule chains_" << nt.name << "[] = {";
         for (size_t i = 0; i < nt.chains.size(); i++) {
             const rule *r = nt.chains[i];
-            out << (i ? ", " : "") << "{" << nt_enum(g, r->lhs_nt) << ", " << r->cost.number << ", " << r->local
-                << "}";
+            out << (i ? ", " : "") << "{" << nt_enum(g, r->lhs_nt) << ", " << r->cost.number << ", " << r->local;
+            if (r->has_condition) out << ", chain_fits_" << r->number << ", " << r->penalty;
+            else out << ", nullptr, 0";
+            out << "}";
         }
         out << "};\n";
     }

@@ -333,7 +333,7 @@ value_kind check_term(const expr &e, const rule &r, const place &at, const std::
             return V_INT;
         }
         if (e.text == "ncases" || e.text == "one_case" || e.text == "is_unsigned" || e.text == "names_object" ||
-            e.text == "is_volatile") {
+            e.text == "value_size" || e.text == "is_volatile") {
             value_kind want = e.text == "ncases" ? V_SWITCH : e.text == "is_volatile" ? V_TYPE : V_NODE;
             if (e.args.size() != 1 || check_term(e.args[0], r, at, text) != want)
                 refuse(at, "wrong argument of " + e.text + " in '" + text + "'");
@@ -511,9 +511,10 @@ struct reader {
             int kids = static_cast<int>(number_arg(2));
             if (kids > 2) refuse(at, "an operator has at most two kids");
             set_arity(code, w[1], kids, at);
-        } else if (w[0] == "departs" && w.size() >= 3) {
-            // departs N COND: rule N's condition is not the checked table's
-            // COND on purpose; the table must still say COND.
+        } else if (w[0] == "departs" && w.size() >= 2) {
+            // departs N [COND]: rule N's condition is not the checked table's
+            // COND (none when it is left out) on purpose; the table must
+            // still say COND.
             int number = static_cast<int>(number_arg(1));
             std::string cond = trim(text.substr(text.find(w[1]) + w[1].size()));
             if (!g.departures.emplace(number, cond).second) refuse(at, "rule " + w[1] + " departs twice");
@@ -669,9 +670,9 @@ struct reader {
             std::string fault = seq::check_action(r.action[phase]);
             if (!fault.empty()) refuse(at, fault);
         }
-        if (r.is_chain()) {
-            if (!r.cost.constant || r.has_condition) refuse(at, "a chain rule costs a constant");
-        }
+        // A chain rule's condition, if any, looks at the node the chain
+        // is tried at (p); its cost is a constant either way.
+        if (r.is_chain() && !r.cost.constant) refuse(at, "a chain rule costs a constant");
         g.rules.push_back(std::move(r));
         last_rule_place = at;
     }
@@ -881,7 +882,7 @@ void check_against_data(const grammar &g, const std::vector<data_row> &rows, con
         const std::string &cost = r.cost.text;
         std::string cond = r.has_condition ? r.condition.text : "";
         std::string penalty = r.has_condition ? std::to_string(r.penalty) : "";
-        std::string checked_cond = d.cond;
+        std::string checked_cond = d.cond, checked_penalty = d.penalty;
         auto departure = g.departures.find(r.number);
         if (departure != g.departures.end()) {
             if (without_blanks(departure->second) != without_blanks(d.cond))
@@ -889,9 +890,11 @@ void check_against_data(const grammar &g, const std::vector<data_row> &rows, con
             if (without_blanks(cond) == without_blanks(d.cond))
                 refuse(at, "departs from the checked condition but has it");
             checked_cond = cond;
+            // A condition where the data has none brings its own penalty.
+            if (d.cond.empty()) checked_penalty = penalty;
         }
         if (without_blanks(cost) != without_blanks(d.cost) || without_blanks(cond) != without_blanks(checked_cond) ||
-            penalty != d.penalty) {
+            penalty != checked_penalty) {
             auto shown = [](const std::string &c, const std::string &k, const std::string &pen) {
                 return "cost " + c + (k.empty() ? "" : " if " + k + " else " + pen);
             };

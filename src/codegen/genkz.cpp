@@ -536,7 +536,7 @@ void genInit() {
     gen_init();
 }
 
-void genTranslate(stmt_entry *list) { generate_code(list); }
+void genTranslate(stmt_entry *list, function_code_sink sink) { generate_code(list, sink); }
 
 void genFree() {}
 

@@ -14,11 +14,16 @@ struct sym_record;
 struct ocode_t;
 struct interrupt_entry;
 struct pragma_record;
+struct section_record;
 
 // Creates the runtime symbols of the module.
 void genInit();
-// Selects instructions for every statement of the list.
-void genTranslate(stmt_entry *list);
+// Takes the complete code of one function of a section as soon as it is
+// generated; the list is the sink's from then on.
+using function_code_sink = void (*)(section_record *section, ocode_t *code);
+// Selects instructions for every statement of the list. Each function's
+// code is appended to its section's output code, or handed to the sink.
+void genTranslate(stmt_entry *list, function_code_sink sink = nullptr);
 // Nothing is kept after code generation that needs freeing.
 void genFree();
 

@@ -291,6 +291,19 @@ void ocodeFree(ocode_t *node) {
     free(node);
 }
 
+void ocode_release_list(ocode_t *node) {
+    if (node && node->prev) node->prev->next = nullptr;
+    while (node) {
+        ocode_t *next = node->next;
+        sym_record *label = node->type == OC_LABEL ? node->data.label.sym : nullptr;
+        if (label && label->kind == LABEL && label->data.label == node) label->data.label = nullptr;
+        sym_record *function = node->type == OC_BFUNCT ? node->data.funct.sym : nullptr;
+        if (function && function->bfunct_node == node) function->bfunct_node = nullptr;
+        ocodeFree(node);
+        node = next;
+    }
+}
+
 int ocode_enumerate(ocode_t *list) {
     int count = 0;
     for (ocode_t *node = list; node; node = node->next) {

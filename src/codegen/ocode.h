@@ -168,6 +168,10 @@ ocode_t *ocodeBTFBCSymbol_idx(int32_t k, int bit, sym_record *label, long line, 
 // Frees one node and, for an instruction node, its record; the neighbours'
 // links are not touched. Nodes are pool records: free() on one is a fault.
 void ocodeFree(ocode_t *node);
+// Frees the nodes of a list from node to its end, the first one's
+// predecessor (if any) left ending there; a label's symbol and a function's
+// stop naming their nodes.
+void ocode_release_list(ocode_t *node);
 
 // Numbers the nodes from 0, checking both links of each; returns the count.
 int ocode_enumerate(ocode_t *list);

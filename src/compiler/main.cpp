@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "codegen/genkz.h"
+#include "codegen/ocode.h"
 #include "common/assert.h"
 #include "common/cerror.h"
 #include "common/child.h"
@@ -17,6 +18,7 @@
 #include "devices/mgproc.h"
 #include "frontend/cparse.h"
 #include "frontend/pragma_config.h"
+#include "frontend/varlocate.h"
 #include "object/emitter.h"
 #include "optimizer/optkz.h"
 #include "translate/ptrans.h"
@@ -157,16 +159,46 @@ int s_run_preprocessor(const char *argv0) {
     return status == 0 ? 0 : 1;
 }
 
+// Whether each function is optimized and encoded as soon as it is
+// generated. Not when a setting reads the whole module's code: procedural
+// abstraction (across a section), varlocate requests (applied to every
+// symbol once generation is over), the stack-usage records and the assembly
+// listing (kept with the nodes until the object is written), and the dumps
+// of the optimizer, which would interleave with code generation's output.
+bool s_per_function_flow() {
+    if (global_optimize_flag && do_procedural_abstraction) return false;
+    if (opt_varlocate_list() || stk_analysis_flag || emit_assembly_flag) return false;
+    return !dump_assembly_level_basic_blocks && !dump_procedural_abstraction;
+}
+
+// One function's code, optimized and encoded at once; after an error no
+// object is written, so it is only freed.
+void s_function_generated(section_record *scn, ocode_t *code) {
+    if (get_error_count() == 0) {
+        code = optimize_function_code(scn, code);
+        if (get_error_count() == 0) {
+            emit_encode_code(scn, code);
+            return;
+        }
+    }
+    ocode_release_list(code);
+}
+
 // The passes, each only while no error has been counted.
 void s_run_passes() {
     if (get_error_count() == 0) yyparse();
     stmt_entry *statements = nullptr;
     if (get_error_count() == 0) statements = trnTranslateAST(hl_get_ast());
     if (get_error_count() == 0) hl_free_ast(hl_get_ast());
-    if (get_error_count() == 0) genTranslate(statements);
+    bool per_function = s_per_function_flow();
+    if (get_error_count() == 0) genTranslate(statements, per_function ? s_function_generated : nullptr);
     if (get_error_count() == 0) stmtFreeList(statements);
     show_assert_lineno = 0;
-    if (get_error_count() == 0) optimize_assembly();
+    if (per_function) {
+        if (get_error_count() == 0) number_late_labels();
+    } else if (get_error_count() == 0) {
+        optimize_assembly();
+    }
     if (get_error_count() == 0) pragma_config_generate_info();
     if (get_error_count() == 0) emit_write_object_file(ofile.c_str());
     if (get_error_count() == 0) genFree();
@@ -317,6 +349,8 @@ int compiler_main(int argc, char **argv) {
         // The passes not yet run are skipped; clean-up is the same.
     }
 
+    forget_late_labels();
+    emit_discard_encoded_code();
     _uninitialize_compiler();
     fclose(yyin);
     yyin = nullptr;

@@ -56,6 +56,7 @@ section_record *s_default_romdata = nullptr;
 section_record *s_default_tmpdata = nullptr;
 
 int s_temp_label_count = 0;
+void (*s_temp_label_collector)(sym_record *label) = nullptr;
 int s_temp_symbol_count = 0;
 int s_string_symbol_count = 0;
 int s_config_symbol_count = 0;
@@ -559,9 +560,23 @@ sym_record *sym_lookup_label(const char *name) {
 }
 
 sym_record *sym_temp_label(long line, const char *file) {
+    if (s_temp_label_collector) {
+        sym_record *label = s_new_record(LABEL, "__tmplbl_", line, file);
+        s_temp_label_collector(label);
+        return label;
+    }
     char name[32];
     snprintf(name, sizeof name, "__tmplbl_%d", s_temp_label_count++);
     return s_new_record(LABEL, name, line, file);
+}
+
+void sym_collect_temp_labels(void (*collector)(sym_record *label)) { s_temp_label_collector = collector; }
+
+void sym_number_temp_label(sym_record *label) {
+    char name[32];
+    snprintf(name, sizeof name, "__tmplbl_%d", s_temp_label_count++);
+    free(label->name);
+    label->name = kz_strdup(name);
 }
 
 sym_record *sym_temp_symbol(int size) {
@@ -652,6 +667,7 @@ void sym_reset_for_tests() {
     s_cur_code = s_cur_idata = s_cur_udata = s_cur_romdata = s_cur_tmpdata = nullptr;
     s_default_code = s_default_idata = s_default_udata = s_default_romdata = s_default_tmpdata = nullptr;
     s_temp_label_count = s_temp_symbol_count = s_string_symbol_count = s_config_symbol_count = 0;
+    s_temp_label_collector = nullptr;
     s_fake_tag_count = 0;
     s_last_path.clear();
     s_have_last_path = false;

@@ -170,6 +170,12 @@ void sym_get_fake_tag_name(char *buffer, int size);
 sym_record *sym_create_label(const char *name);
 sym_record *sym_lookup_label(const char *name);
 sym_record *sym_temp_label(long line, const char *file);
+// While a collector is set, the temporary labels made go to it unnumbered
+// (named "__tmplbl_"): labels made while later code is still to be
+// generated take their numbers after all the generated code's, in the order
+// sym_number_temp_label is called for them.
+void sym_collect_temp_labels(void (*collector)(sym_record *label));
+void sym_number_temp_label(sym_record *label);
 sym_record *sym_temp_symbol(int size);
 sym_record *sym_string_symbol(int length);
 sym_record *sym_config_symbol();

@@ -375,6 +375,8 @@ void s_write() {
         coff_symentry *out = cOutput->symbols;
         for (coff_symentry *e = list_first_t<coff_symentry>(cCoffSymbolList); e; e = list_next_t(e)) *out++ = *e;
         cOutput->filehdr.f_nsyms = count;
+        // Nothing reads the entries' records once the file has its copy.
+        list_clear(cCoffSymbolList, nullptr);
     }
     cOutput->strings = make_string_table();
     make_sections();

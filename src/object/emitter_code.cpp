@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "codegen/genkz.h"
@@ -16,6 +18,7 @@
 #include "common/hash.h"
 #include "common/platform.h"
 #include "devices/mginst.h"
+#include "devices/mgproc.h"
 #include "frontend/builtin.h"
 #include "frontend/symtbl.h"
 #include "object/emitter.h"
@@ -88,51 +91,142 @@ uint32_t s_source_index(const char *file) {
     return s_last_file_index;
 }
 
-void s_instruction(const inst_t *ins, long line, const char *file, uint32_t function_index, const ocode_t *node) {
-    obj_section *section = cCurrentCodeSection;
-    if (stk_analysis_flag) s_stack_relocations(node, ins);
-    if (line != 0) {
-        coff_lineno *l = append_lineno(section);
-        l->l_srcndx = s_source_index(file);
-        l->l_lnno = static_cast<uint16_t>(line);
-        l->l_paddr = section->location;
-        l->l_flags = 0;
-        l->l_fcnndx = function_index;
+// What the object takes of a code node: an instruction's word with its
+// literal operands, the targets of its relocations and its position, and
+// the function or label a mark names.
+struct code_item {
+    uint8_t type;    // OC_INST, OC_BFUNCT, OC_EFUNCT or OC_LABEL
+    uint8_t relocs;  // OC_INST: how many relocations follow in order
+    uint16_t word;   // OC_INST
+    int32_t line;
+    const char *file;
+    sym_record *sym;  // OC_BFUNCT, OC_EFUNCT, OC_LABEL
+};
+
+struct code_reloc {
+    const sym_record *sym;
+    int16_t addend;
+    int16_t type;
+};
+
+// The encoded code of one section, in code order, packed: an item of 8
+// bytes an instruction; a mark's symbol, and the source file whenever it
+// changes (an item of its own), in a list of references read in the same
+// order.
+struct packed_item {
+    uint16_t word;
+    uint8_t type;  // the node's, or FILE_CHANGE
+    uint8_t relocs;
+    int32_t line;
+};
+constexpr uint8_t FILE_CHANGE = 0xFF;
+
+struct encoded_code {
+    std::deque<packed_item> items;
+    std::deque<code_reloc> relocs;
+    std::deque<const void *> refs;
+    bool has_file = false;
+    const char *file = nullptr;  // the file of the newest instruction
+};
+
+void s_store(encoded_code &store, const code_item &item, const std::vector<code_reloc> &relocs) {
+    if (item.type == OC_INST && (!store.has_file || item.file != store.file)) {
+        store.items.push_back({0, FILE_CHANGE, 0, 0});
+        store.refs.push_back(item.file);
+        store.has_file = true;
+        store.file = item.file;
     }
-    KZ_ASSERT(ins->opcode != BANKSEL && "bank selections reach the writer as MOVLB");
-    uint16_t word = 0;
-    setInstType(&word, ins->opcode, cInstSet);
-    for (int slot = 0; slot < 3; slot++) {
-        const operand &o = ins->operand[slot];
-        if (o.type == SYMBOL_OP) {
-            if (o.reloc_type != -1)
-                relocate_to(section, o.data.symbol.sym, o.reloc_type, static_cast<int16_t>(o.data.symbol.offset));
-        } else if (o.type == LITERAL_OP) {
-            unsigned value = static_cast<uint32_t>(o.data.literal) & 0xFFFFu;
-            if (slot == 0) setOperandOne(&word, value, cInstSet);
-            if (slot == 1) setOperandTwo(&word, value, cInstSet);
-            if (slot == 2) setOperandThree(&word, value, cInstSet);
-        }
-    }
-    append_cell(section, word);
-    section->location += 2;
+    store.items.push_back({item.word, item.type, item.relocs, item.line});
+    if (item.type != OC_INST) store.refs.push_back(item.sym);
+    store.relocs.insert(store.relocs.end(), relocs.begin(), relocs.end());
 }
 
-void s_code_node(const ocode_t *node) {
-    obj_section *section = cCurrentCodeSection;
-    int16_t scnum = static_cast<int16_t>(section_number(section));
+// Code sections whose functions were encoded as each was generated.
+std::unordered_map<const section_record *, encoded_code> s_encoded;
+
+// What the object takes of node, its relocations appended to relocs; false
+// for a node it ignores.
+bool s_encode_node(const ocode_t *node, int inst_set, code_item &item, std::vector<code_reloc> &relocs) {
+    item = code_item{};
+    KZ_ASSERT(node->type >= 0 && node->type < FILE_CHANGE);
+    item.type = static_cast<uint8_t>(node->type);
+    item.line = static_cast<int32_t>(node->line);
+    item.file = node->file;
     switch (node->type) {
     case OC_INST: {
-        const char *file = node->file ? node->file : "";
-        if (sym_record *label = getBuiltinEnumLabelSymbol(node->line, file)) {
-            add_label_to_symbol_table(label);
-            removeEnumLabelInfo(node->line, file);
+        const inst_t *ins = node->data.inst.ins;
+        KZ_ASSERT(ins->opcode != BANKSEL && "bank selections reach the writer as MOVLB");
+        setInstType(&item.word, ins->opcode, inst_set);
+        for (int slot = 0; slot < 3; slot++) {
+            const operand &o = ins->operand[slot];
+            if (o.type == SYMBOL_OP) {
+                if (o.reloc_type != -1) {
+                    relocs.push_back({o.data.symbol.sym, static_cast<int16_t>(o.data.symbol.offset),
+                                          static_cast<int16_t>(o.reloc_type)});
+                    item.relocs++;
+                }
+            } else if (o.type == LITERAL_OP) {
+                unsigned value = static_cast<uint32_t>(o.data.literal) & 0xFFFFu;
+                if (slot == 0) setOperandOne(&item.word, value, inst_set);
+                if (slot == 1) setOperandTwo(&item.word, value, inst_set);
+                if (slot == 2) setOperandThree(&item.word, value, inst_set);
+            }
         }
-        s_instruction(node->data.inst.ins, node->line, node->file, s_function_index, node);
+        break;
+    }
+    case OC_BFUNCT:
+    case OC_EFUNCT: item.sym = node->data.funct.sym; break;
+    case OC_LABEL:
+        KZ_ASSERT(node->data.label.used_in_relocation && node->data.label.sym != nullptr && "label nothing names");
+        item.sym = node->data.label.sym;
+        break;
+    default: return false;
+    }
+    return true;
+}
+
+// Frees the first node of a list.
+void s_free_written_node(ocode_t *n) {
+    ocode_t *next = n->next;
+    if (next) {
+        next->prev = nullptr;
+        n->next = nullptr;
+    }
+    ocode_release_list(n);
+}
+
+// Writes one item into the current code section; relocs are its
+// relocations, node its code node when it has one still (for the
+// stack-usage records).
+void s_write_item(const code_item &item, const code_reloc *relocs, const ocode_t *node) {
+    obj_section *section = cCurrentCodeSection;
+    int16_t scnum = static_cast<int16_t>(section_number(section));
+    switch (item.type) {
+    case OC_INST: {
+        const char *file = item.file ? item.file : "";
+        if (sym_record *label = getBuiltinEnumLabelSymbol(item.line, file)) {
+            add_label_to_symbol_table(label);
+            removeEnumLabelInfo(item.line, file);
+        }
+        if (stk_analysis_flag) {
+            KZ_ASSERT(node != nullptr && "stack-usage records of encoded code");
+            s_stack_relocations(node, node->data.inst.ins);
+        }
+        if (item.line != 0) {
+            coff_lineno *l = append_lineno(section);
+            l->l_srcndx = s_source_index(item.file);
+            l->l_lnno = static_cast<uint16_t>(item.line);
+            l->l_paddr = section->location;
+            l->l_flags = 0;
+            l->l_fcnndx = s_function_index;
+        }
+        for (int i = 0; i < item.relocs; i++) relocate_to(section, relocs[i].sym, relocs[i].type, relocs[i].addend);
+        append_cell(section, item.word);
+        section->location += 2;
         break;
     }
     case OC_BFUNCT: {
-        sym_record *function = node->data.funct.sym;
+        sym_record *function = item.sym;
         coff_syment *entry = lookup_syment(function);
         s_function_index = s_required_index(function);
         coff_syment *bf = lookup_syment(function->bf);
@@ -142,17 +236,14 @@ void s_code_node(const ocode_t *node) {
         break;
     }
     case OC_EFUNCT: {
-        coff_syment *ef = lookup_syment(node->data.funct.sym->ef);
+        coff_syment *ef = lookup_syment(item.sym->ef);
         KZ_ASSERT(ef != nullptr);
         ef->n_value = section->location - 2;
         ef->n_scnum = scnum;
         break;
     }
-    case OC_LABEL:
-        KZ_ASSERT(node->data.label.used_in_relocation && node->data.label.sym != nullptr && "label nothing names");
-        add_label_to_symbol_table(node->data.label.sym);
-        break;
-    default: break;
+    case OC_LABEL: add_label_to_symbol_table(item.sym); break;
+    default: KZ_ASSERT(0 && "code item kind");
     }
 }
 
@@ -160,22 +251,43 @@ void s_code_node(const ocode_t *node) {
 // object keeps the encoded words, relocations and line numbers, not the
 // records, so the writer's own tables grow while the code lists shrink. The
 // section always holds what is left, so an error part-way frees nothing
-// twice.
+// twice. Code encoded as it was generated is written from its store.
 void s_code_section(section_record *scn) {
+    if (auto stored = s_encoded.find(scn); stored != s_encoded.end()) {
+        const encoded_code &code = stored->second;
+        uint32_t lines = 0;
+        for (const packed_item &p : code.items) lines += p.type == OC_INST && p.line != 0;
+        reserve_linenos(cCurrentCodeSection, lines);
+        auto reloc = code.relocs.begin();
+        auto ref = code.refs.begin();
+        const char *file = nullptr;
+        std::vector<code_reloc> relocs;
+        for (const packed_item &p : code.items) {
+            if (p.type == FILE_CHANGE) {
+                file = static_cast<const char *>(*ref++);
+                continue;
+            }
+            code_item item{p.type, p.relocs, p.word, p.line, file, nullptr};
+            if (p.type != OC_INST) item.sym = static_cast<sym_record *>(const_cast<void *>(*ref++));
+            relocs.assign(reloc, reloc + p.relocs);
+            reloc += p.relocs;
+            s_write_item(item, relocs.data(), nullptr);
+        }
+        s_encoded.erase(stored);
+    }
     int count = 0;
+    code_item item;
+    std::vector<code_reloc> relocs;
     while (ocode_t *n = scn->ocode) {
         bool listed = n->type != OC_FUNCTION && n->type != OC_PUSH_TEMPS && n->type != OC_POP_TEMPS;
         if (emit_assembly_flag && listed) {
             printf("%4d", count);
             count += printOcode(n, 1);
         }
-        s_code_node(n);
+        relocs.clear();
+        if (s_encode_node(n, cInstSet, item, relocs)) s_write_item(item, relocs.data(), n);
         scn->ocode = n->next;
-        if (n->next) n->next->prev = nullptr;
-        // A label's symbol stops pointing at its node.
-        sym_record *label = n->type == OC_LABEL ? n->data.label.sym : nullptr;
-        if (label && label->kind == LABEL && label->data.label == n) label->data.label = nullptr;
-        ocodeFree(n);
+        s_free_written_node(n);
     }
     if (emit_assembly_flag) fflush(stdout);
 }
@@ -251,6 +363,21 @@ void s_block_end_address(const sym_record *event, coff_syment *eb, coff_syment *
 }
 
 }  // namespace
+
+void emit_encode_code(const section_record *scn, ocode_t *code) {
+    encoded_code &store = s_encoded[scn];
+    const int inst_set = getInstSet(GetProcessor());
+    code_item item;
+    std::vector<code_reloc> relocs;
+    while (ocode_t *n = code) {
+        relocs.clear();
+        if (s_encode_node(n, inst_set, item, relocs)) s_store(store, item, relocs);
+        code = n->next;
+        s_free_written_node(n);
+    }
+}
+
+void emit_discard_encoded_code() { s_encoded.clear(); }
 
 void second_walk() {
     s_lookup = line_lookup{};

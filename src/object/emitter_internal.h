@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 #include "common/list.h"
 #include "object/coffutil.h"
@@ -29,7 +30,10 @@ struct obj_section {
     char *name;             // private copy
     uint32_t location;      // the next free address
     coff_scnhdr header;     // name, s_paddr and s_flags set at creation
-    list_header *relocs;    // coff_reloc, in creation order
+    // relocations, in creation order; a deque, so that a pending one can be
+    // patched through its address while more are added (12 bytes each
+    // rather than a list record's)
+    std::deque<coff_reloc> *relocs;
     // line numbers, in creation order; the array passes to the file
     // record when the sections are made
     coff_lineno *linenos;
@@ -117,6 +121,9 @@ int section_number(const obj_section *section);
 uint32_t section_offset(const obj_section *section);
 void append_cell(obj_section *section, uint16_t cell);
 coff_lineno *append_lineno(obj_section *section);
+// Makes room for more line-number entries at once, so that a section whose
+// entry count is known does not grow its array by doubling.
+void reserve_linenos(obj_section *section, uint32_t more);
 // Appends a relocation at the section's next word or byte. A pending one
 // waits for the symbol's index.
 coff_reloc *generate_relocation(obj_section *section, uint32_t index, int type, int16_t addend,

@@ -2,6 +2,7 @@
 // string table, the maps from compiler records to entries and indices, the
 // references that wait for a symbol's index, and the object's sections
 // with their relocations.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -81,7 +82,7 @@ void s_free_pair_value_as_list(void *record) {
 void s_free_section(void *record) {
     obj_section *s = static_cast<obj_section *>(record);
     free(s->name);
-    list_free(s->relocs, nullptr);
+    delete s->relocs;
     free(s->linenos);
     free(s->cells);
 }
@@ -115,16 +116,6 @@ template <class T> T *s_append(list_header *list) {
     T *record = list_append_t<T>(list);
     if (!record) post_error(101);
     return record;
-}
-
-// Copies a list of records into a new array of exactly its length.
-template <class T> T *s_array_of(list_header *list) {
-    if (list->count == 0) return nullptr;
-    T *array = static_cast<T *>(malloc(sizeof(T) * static_cast<size_t>(list->count)));
-    if (!array) post_error(101);
-    T *out = array;
-    for (T *r = list_first_t<T>(list); r; r = list_next_t(r)) *out++ = *r;
-    return array;
 }
 
 }  // namespace
@@ -332,8 +323,7 @@ obj_section *new_section(const char *name, int kind, int shared, int overlay, in
                          uint32_t address) {
     obj_section *s = s_append<obj_section>(cSectionList);
     s->name = kz_strdup(name);
-    s->relocs = list_create(sizeof(coff_reloc));
-    if (!s->relocs) post_error(101);
+    s->relocs = new std::deque<coff_reloc>;
     set_coff_section_name(&s->header, name);
     set_scn_flags(&s->header, kind, absolute, shared, overlay, access);
     if (absolute) {
@@ -403,13 +393,22 @@ coff_lineno *append_lineno(obj_section *section) {
     return s_grow(section->linenos, section->nlinenos, section->linenos_capacity);
 }
 
+void reserve_linenos(obj_section *section, uint32_t more) {
+    uint32_t wanted = section->nlinenos + more;
+    if (wanted <= section->linenos_capacity) return;
+    void *p = realloc(section->linenos, sizeof(coff_lineno) * wanted);
+    KZ_ASSERT(p != nullptr && "a section's growing array");
+    section->linenos = static_cast<coff_lineno *>(p);
+    section->linenos_capacity = wanted;
+}
+
 coff_reloc *generate_relocation(obj_section *section, uint32_t index, int type, int16_t addend,
                                 const sym_record *sym, int pending) {
     // The stack-usage records of the extended build name no symbol; the
     // traditional build writes none.
     if (!sym && (!KZ_EXTENDED_MODE || type != RELOC_STACK_ADJUST))
         post_error(100, "attempting relocation on NULL symbol");
-    coff_reloc *r = s_append<coff_reloc>(section->relocs);
+    coff_reloc *r = &section->relocs->emplace_back();
     r->r_vaddr = section_offset(section);
     r->r_symndx = index;
     r->r_offset = addend;
@@ -435,11 +434,13 @@ void make_sections() {
         coff_scnhdr &h = out->header;
         memcpy(h.s_name, s->header.s_name, sizeof h.s_name);
         h.s_flags = s->header.s_flags;
-        if (s->relocs->count > 0xFFFF) {
+        if (s->relocs->size() > 0xFFFF) {
             post_error(1071, s->name);
-        } else {
-            out->relocs = s_array_of<coff_reloc>(s->relocs);
-            h.s_nreloc = static_cast<uint16_t>(s->relocs->count);
+        } else if (!s->relocs->empty()) {
+            out->relocs = static_cast<coff_reloc *>(malloc(sizeof(coff_reloc) * s->relocs->size()));
+            if (!out->relocs) post_error(101);
+            std::copy(s->relocs->begin(), s->relocs->end(), out->relocs);
+            h.s_nreloc = static_cast<uint16_t>(s->relocs->size());
         }
         if (s->nlinenos > 0xFFFF) {
             post_error(1070, s->name);
@@ -470,7 +471,10 @@ void make_sections() {
         // The file's copies are made: the section's own lists go now rather
         // than with the builder, so they and the copies are not all held
         // while the file is written.
-        list_clear(s->relocs, nullptr);
+        std::deque<coff_reloc>().swap(*s->relocs);
+        free(s->cells);
+        s->cells = nullptr;
+        s->ncells = s->cells_capacity = 0;
     }
 }
 

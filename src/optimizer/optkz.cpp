@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "codegen/genkz.h"
@@ -163,14 +164,16 @@ void s_link_functions(function_entry *list) {
     }
 }
 
-void s_optimize_section(section_record *scn) {
-    scn->ocode = convert_literal_branches(scn->ocode);
+// The passes over a section's code, or over one function's code as if it
+// were all its section held; the code's new head.
+ocode_t *s_optimize_code(section_record *scn, ocode_t *head) {
+    head = convert_literal_branches(head);
     if (global_optimize_flag) {
         // Nodes in front of the first function stay linked in front of it.
-        ocode_t *before = scn->ocode;
+        ocode_t *before = head;
         while (before && before->type != OC_BFUNCT) before = before->next;
         before = before ? before->prev : nullptr;
-        function_entry *functions = build_function_list(scn->ocode);
+        function_entry *functions = build_function_list(head);
         KZ_ASSERT(functions != nullptr && "code without a function");
         for (function_entry *e = functions; e; e = e->next)
             if (!e->sym->has_inline_asm) optimize_function(e);
@@ -185,7 +188,57 @@ void s_optimize_section(section_record *scn) {
         post_process_peephole_optimizations(functions->bfunct);
         free_function_list(functions);
     }
-    scn->ocode = resolve_branches(scn->ocode);
+    return resolve_branches(head);
+}
+
+void s_optimize_section(section_record *scn) { scn->ocode = s_optimize_code(scn, scn->ocode); }
+
+void s_normalize_code(ocode_t *code) {
+    for (ocode_t *n = code; n; n = n->next) {
+        if (n->type == OC_BTFBS || n->type == OC_BTFBC) {
+            auto &d = n->data.branch.data;
+            if (is_bit_test_of_symbol(n)) normalize_symref(&d.sym, &d.offset);
+            continue;
+        }
+        if (n->type != OC_INST) continue;
+        inst_t *ins = n->data.inst.ins;
+        if (hasOperandOne(ins->opcode, _KZCXX)) s_normalize_operand(ins->operand[0]);
+        switch (ins->opcode) {
+        case MOVFF:
+            n = s_second_word(n);
+            s_normalize_operand(n->data.inst.ins->operand[0]);
+            break;
+        case LFSR:
+            s_normalize_operand(ins->operand[1]);
+            n = s_second_word(n);
+            s_normalize_operand(n->data.inst.ins->operand[0]);
+            break;
+        case CALL:
+        case GOTO: n = s_second_word(n); break;
+        default: break;
+        }
+    }
+}
+
+// The code sections that have had a function optimized on its own, each
+// with the labels branch resolution made for it, in the order made.
+std::unordered_map<const section_record *, std::vector<sym_record *>> s_late_labels;
+std::vector<sym_record *> *s_label_collector = nullptr;
+
+void s_collect_label(sym_record *label) { s_label_collector->push_back(label); }
+
+// Frees the nodes in front of a function's OC_BFUNCT: the optimizer keeps
+// those of a section's first function only.
+ocode_t *s_drop_nodes_before_function(ocode_t *code) {
+    ocode_t *begin = code;
+    while (begin && begin->type != OC_BFUNCT) begin = begin->next;
+    if (begin == code) return code;
+    if (begin) {
+        begin->prev->next = nullptr;
+        begin->prev = nullptr;
+    }
+    ocode_release_list(code);
+    return begin;
 }
 
 }  // namespace
@@ -200,32 +253,7 @@ void normalize_symref(sym_record **sym, int32_t *offset) {
 }
 
 void normalize_all_symrefs() {
-    s_for_each_code_section([](section_record *scn) {
-        for (ocode_t *n = scn->ocode; n; n = n->next) {
-            if (n->type == OC_BTFBS || n->type == OC_BTFBC) {
-                auto &d = n->data.branch.data;
-                if (is_bit_test_of_symbol(n)) normalize_symref(&d.sym, &d.offset);
-                continue;
-            }
-            if (n->type != OC_INST) continue;
-            inst_t *ins = n->data.inst.ins;
-            if (hasOperandOne(ins->opcode, _KZCXX)) s_normalize_operand(ins->operand[0]);
-            switch (ins->opcode) {
-            case MOVFF:
-                n = s_second_word(n);
-                s_normalize_operand(n->data.inst.ins->operand[0]);
-                break;
-            case LFSR:
-                s_normalize_operand(ins->operand[1]);
-                n = s_second_word(n);
-                s_normalize_operand(n->data.inst.ins->operand[0]);
-                break;
-            case CALL:
-            case GOTO: n = s_second_word(n); break;
-            default: break;
-            }
-        }
-    });
+    s_for_each_code_section([](section_record *scn) { s_normalize_code(scn->ocode); });
 }
 
 function_entry *build_function_list(ocode_t *head) {
@@ -365,6 +393,40 @@ void optimize_assembly() {
     s_apply_varlocate_requests();
     normalize_all_symrefs();
     s_for_each_code_section(s_optimize_section);
+}
+
+ocode_t *optimize_function_code(section_record *scn, ocode_t *code) {
+    auto [labels, first] = s_late_labels.try_emplace(scn);
+    if (global_optimize_flag && !first) code = s_drop_nodes_before_function(code);
+    s_normalize_code(code);
+    s_label_collector = &labels->second;
+    sym_collect_temp_labels(s_collect_label);
+    try {
+        code = s_optimize_code(scn, code);
+    } catch (...) {
+        sym_collect_temp_labels(nullptr);
+        throw;
+    }
+    sym_collect_temp_labels(nullptr);
+    return code;
+}
+
+void number_late_labels() {
+    if (master_symbol_list)
+        for (sym_record **p = list_first_t<sym_record *>(master_symbol_list); p; p = list_next_t(p)) {
+            const sym_record *r = *p;
+            if (r->kind != SECTION_CHANGE || !r->data.section || r->data.section->kind != CODE_SCN) continue;
+            auto labels = s_late_labels.find(r->data.section);
+            if (labels == s_late_labels.end()) continue;
+            for (sym_record *label : labels->second) sym_number_temp_label(label);
+            s_late_labels.erase(labels);
+        }
+    KZ_ASSERT(s_late_labels.empty() && "code of a section the master list lacks");
+}
+
+void forget_late_labels() {
+    s_late_labels.clear();
+    s_label_collector = nullptr;
 }
 
 }  // namespace kz

@@ -12,6 +12,7 @@ namespace kz {
 struct ocode_t;
 struct basic_block;
 struct sym_record;
+struct section_record;
 
 // The optimizer pass: applies the varlocate requests, rewrites register
 // references into their canonical form and, per code section, turns literal
@@ -20,6 +21,17 @@ struct sym_record;
 // Unless optimization is off, each function without in-line assembly then
 // goes through up to ten rounds of the block passes.
 void optimize_assembly();
+
+// The same passes for the code of one function, handed over as soon as it
+// is generated, so that only one function's instruction records live at a
+// time; its new head. For a module without varlocate requests, optimized
+// without procedural abstraction, the code comes out as optimize_assembly
+// makes it, once number_late_labels has named the labels branch resolution
+// made: they take their numbers after every generated label, by section in
+// master-list order. forget_late_labels drops them after an error.
+ocode_t *optimize_function_code(section_record *scn, ocode_t *code);
+void number_late_labels();
+void forget_late_labels();
 
 // Rewrites one register reference (symbol, offset) into the canonical one:
 // FSR0H becomes FSR0L + 1, PROD + 1 becomes PRODL + 1, POSTDEC0 + 1 becomes

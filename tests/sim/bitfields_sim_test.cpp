@@ -171,18 +171,22 @@ struct object_access {
 const bytes patterns[] = {{0x00, 0x00, 0x00, 0x00}, {0xFF, 0xFF, 0xFF, 0xFF}, {0xA5, 0x5A, 0x3C, 0xC3}, {0x5A, 0xA5, 0xC3, 0x3C}};
 const uint8_t arguments[] = {0x00, 0x01, 0x02, 0x7F, 0x80, 0xA5, 0xFF};
 
-TEST(BitfieldsSim, EveryOperationOnEveryFieldInEveryPlace) {
-    std::string source = declarations;
-    for (const place &pl : places)
+// Each table by both compilers.
+class BitfieldsSim : public testing::TestWithParam<harness_compiler> {};
+
+// One program per place, so that the traditional code of every operation
+// fits the program memory.
+TEST_P(BitfieldsSim, EveryOperationOnEveryFieldInEveryPlace) {
+    for (const place &pl : places) {
+        std::string source = declarations;
         for (const field &f : fields)
             for (const operation &op : operations())
                 if (done_at(pl, op.tag, f))
                     source += function_text(function_name(op, pl, f), pl, replace_all(op.statement, "L", member(pl, f)));
-    harness_program program = harness_build(source);
-    ASSERT_TRUE(program.ok) << program.error;
-    harness_write(program, "p", arg_address("gp"));
+        harness_program program = harness_build(source, harness_options_of(GetParam()));
+        ASSERT_TRUE(program.ok) << pl.tag << ": " << program.error;
+        harness_write(program, "p", arg_address("gp"));
 
-    for (const place &pl : places) {
         object_access object{program, pl.global, pl.rom};
         for (const field &f : fields)
             for (const operation &op : operations()) {
@@ -210,7 +214,7 @@ TEST(BitfieldsSim, EveryOperationOnEveryFieldInEveryPlace) {
 // complemented, with the value used and not: between the structures in
 // access RAM, banked RAM, behind a pointer and in program memory, within
 // one byte, across bytes, and a field onto itself.
-TEST(BitfieldsSim, OneBitCopiesBetweenPlaces) {
+TEST_P(BitfieldsSim, OneBitCopiesBetweenPlaces) {
     const place *copy_places[] = {&places[0], &places[1], &places[3], &places[4]};
     const field &low = fields[0], &high = fields[8], &sign = fields[2];  // ua (bit 0), uh (byte 2 bit 7), sc (signed)
     struct copy {
@@ -246,7 +250,7 @@ TEST(BitfieldsSim, OneBitCopiesBetweenPlaces) {
                     source += function_text(name, places[0], st);
                     jobs.push_back({name, d, sp, pr, &c});
                 }
-    harness_program program = harness_build(source);
+    harness_program program = harness_build(source, harness_options_of(GetParam()));
     ASSERT_TRUE(program.ok) << program.error;
     harness_write(program, "p", arg_address("gp"));
     for (const job &j : jobs) {
@@ -276,5 +280,10 @@ TEST(BitfieldsSim, OneBitCopiesBetweenPlaces) {
             }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothCompilers, BitfieldsSim, testing::Values(HARNESS_EXTENDED, HARNESS_TRADITIONAL),
+                         [](const testing::TestParamInfo<harness_compiler> &info) {
+                             return std::string(harness_compiler_name(info.param));
+                         });
 
 }  // namespace

@@ -44,8 +44,11 @@ uint32_t leading_ones(uint32_t x) {
     return n;
 }
 
-TEST(BitmasksSim, OneBitConditionsOnEveryByteValue) {
-    harness_program program = harness_build(source);
+// Each table by both compilers.
+class BitmasksSim : public testing::TestWithParam<harness_compiler> {};
+
+TEST_P(BitmasksSim, OneBitConditionsOnEveryByteValue) {
+    harness_program program = harness_build(source, harness_options_of(GetParam()));
     ASSERT_TRUE(program.ok) << program.error;
     const function_case functions[] = {
         {"a20", [](uint32_t x) { return (x & 0x20) != 0; }},
@@ -70,5 +73,10 @@ TEST(BitmasksSim, OneBitConditionsOnEveryByteValue) {
             EXPECT_EQ(r.value, f.expected(x)) << f.name << "(" << x << ")";
         }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothCompilers, BitmasksSim, testing::Values(HARNESS_EXTENDED, HARNESS_TRADITIONAL),
+                         [](const testing::TestParamInfo<harness_compiler> &info) {
+                             return std::string(harness_compiler_name(info.param));
+                         });
 
 }  // namespace

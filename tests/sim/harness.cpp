@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "link.h"
+#include "object/coffutil.h"
 
 extern char **environ;
 
@@ -329,13 +330,24 @@ harness_program s_build(const std::string &source, const harness_options &option
     }
     std::map<std::string, uint32_t> extra = options.extra_symbols;
     for (const auto &r : sim_sfr_addresses()) extra.insert(r);
-    if (options.compiler == HARNESS_EXTENDED)
+    // The runtime library defines the math-library bytes in its MATH_DATA
+    // section, which joins the modules' (empty) sections of that name: so
+    // an interrupt handler's save of MATH_DATA covers them, as it would in a
+    // real link. The remainder names are left undefined: the optimizer
+    // rewrites every reference to them onto the A bytes, at every setting,
+    // so an object that still names one fails the link.
+    std::vector<sim_link_section> supplied;
+    if (options.compiler == HARNESS_EXTENDED) {
         extra.insert({"__RETVAL0", harness_retval_address});
-    else
-        extra.insert(harness_math_symbols().begin(), harness_math_symbols().end());
+    } else {
+        sim_link_section math{"MATH_DATA", COFF_SCN_UDATA | COFF_SCN_ACCESS, harness_math_base, harness_math_size, {}};
+        for (const auto &[name, address] : harness_math_symbols())
+            if (name.rfind("__REMB", 0) != 0) math.symbols[name] = address - harness_math_base;
+        supplied.push_back(math);
+    }
     extra.insert({"_stack", harness_stack_base});
     std::string error;
-    if (!sim_link(objects, extra, program.image, error)) {
+    if (!sim_link(objects, extra, program.image, error, supplied)) {
         program.error = "the link failed: " + error;
         return program;
     }

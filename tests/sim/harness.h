@@ -33,8 +33,9 @@ const char *harness_compiler_name(harness_compiler compiler);
 bool harness_compiler_named(const std::string &name, harness_compiler &compiler);
 
 // The math-library bytes of the traditional build, which the runtime library
-// would define in MATH_DATA: the harness gives them addresses in the low
-// access RAM, laid out as the generated code reads them (byte i of an n-byte
+// defines in its section MATH_DATA: the harness supplies that section to the
+// link at a fixed place in the low access RAM (where it joins the modules'
+// empty MATH_DATA sections), laid out as the generated code reads them (byte i of an n-byte
 // operand at its base byte + i). From harness_math_base upward: __AARGB7 ..
 // __AARGB0, __AEXP, __BARGB3 .. __BARGB0, __BEXP, __TEMP, __TEMPB0 ..
 // __TEMPB3, __FPFLAGS (also __FPFLAGSbits); __REMB0 .. __REMB3 are the bytes
@@ -76,6 +77,13 @@ struct harness_options {
     // (a few representative tables that always check the optimizer).
     bool each_optimization = false;
 };
+
+// The options of a program that one compiler builds.
+inline harness_options harness_options_of(harness_compiler compiler) {
+    harness_options options;
+    options.compiler = compiler;
+    return options;
+}
 
 // One compiled, linked and loaded program. Data memory lives on from call
 // to call, so globals written or left by one call are seen by the next.
@@ -141,7 +149,7 @@ struct harness_result {
 // Compiles, links and loads. The compiler runs in a fresh temporary
 // directory, removed afterwards. A traditional program's machine runs
 // without the extended mode, and the math-library bytes are linked at their
-// harness addresses.
+// harness addresses as the section MATH_DATA.
 harness_program harness_build(const std::string &source, const harness_options &options = {});
 
 // Calls the function with the arguments in C order and reads a result of

@@ -119,13 +119,18 @@ sim_result run(const harness_program &p, sim_machine &m, int64_t at, sim_priorit
     return r;
 }
 
-// Every boundary of the main line, for every handler.
-void check_every_boundary(const harness_program &p, const std::vector<handler_case> &handlers) {
+// Every boundary of the main line, for every handler. The interrupt-free
+// run's results become `expected` when it is empty and are checked against
+// it otherwise.
+void check_every_boundary(const harness_program &p, const std::vector<handler_case> &handlers,
+                          std::vector<uint32_t> &expected) {
     sim_machine plain = p.machine;
     sim_result base = run(p, plain, -1, SIM_LOW_PRIORITY, 0);
     ASSERT_TRUE(base.ok) << base.message;
-    std::vector<uint32_t> expected;
-    for (const global &g : main_line_results) expected.push_back(read_global(p, plain, g));
+    std::vector<uint32_t> results;
+    for (const global &g : main_line_results) results.push_back(read_global(p, plain, g));
+    if (expected.empty()) expected = results;
+    ASSERT_EQ(results, expected) << "the interrupt-free run";
 
     for (const handler_case &h : handlers) {
         uint32_t vector = p.image.symbols.at(h.name);
@@ -168,14 +173,26 @@ void check_build(harness_compiler compiler) {
                                                            {{"m_wide", 2}, harness_truncate(-2700, 2)},
                                                            {{"m_div", 2}, harness_truncate(-300 / 9, 2)},
                                                            {{"m_add", 4}, float_bits(1.0f)}};
-    check_every_boundary(p, {{"hi_call", SIM_HIGH_PRIORITY, call},
-                             {"hi_math", SIM_HIGH_PRIORITY, math},
-                             {"hi_bit", SIM_HIGH_PRIORITY, {{bits, 4}}},
-                             {"lo_call", SIM_LOW_PRIORITY, call},
-                             {"lo_math", SIM_LOW_PRIORITY, math},
-                             {"lo_bit", SIM_LOW_PRIORITY, {{bits, 4}}}});
+    const std::vector<handler_case> handlers = {{"hi_call", SIM_HIGH_PRIORITY, call},
+                                                {"hi_math", SIM_HIGH_PRIORITY, math},
+                                                {"hi_bit", SIM_HIGH_PRIORITY, {{bits, 4}}},
+                                                {"lo_call", SIM_LOW_PRIORITY, call},
+                                                {"lo_math", SIM_LOW_PRIORITY, math},
+                                                {"lo_bit", SIM_LOW_PRIORITY, {{bits, 4}}}};
+    std::vector<uint32_t> expected;
+    check_every_boundary(p, handlers, expected);
+    // With KZ_SIM_EACH_OPTIMIZATION the builds at the other settings too.
+    for (const harness_program &v : p.variants) {
+        SCOPED_TRACE("at " + v.setting);
+        check_every_boundary(v, handlers, expected);
+    }
 }
 
 TEST(InterruptSim, EveryBoundaryOfTheMainLineAtBothPriorities) { check_build(HARNESS_EXTENDED); }
 
+// The traditional handlers save the math-library bytes as the MATH_DATA
+// section, which the harness links as the runtime library would.
+TEST(InterruptSim, EveryBoundaryOfTheMainLineTraditional) { check_build(HARNESS_TRADITIONAL); }
+
 }  // namespace
+

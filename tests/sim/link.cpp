@@ -85,6 +85,10 @@ struct s_coff_deleter {
 
 enum s_memory { S_PROGRAM, S_DATA };
 
+// The flags in which the pieces of one section must agree.
+constexpr uint32_t s_same_flags = COFF_SCN_CODE | COFF_SCN_IDATA | COFF_SCN_UDATA | COFF_SCN_ROMDATA |
+                                  COFF_SCN_ACTREC | COFF_SCN_OVERLAY | COFF_SCN_ACCESS;
+
 // One section of the linked image: the pieces of one name, or one absolute
 // section.
 struct s_output {
@@ -95,6 +99,7 @@ struct s_output {
     uint32_t size;
     std::vector<uint8_t> bytes;  // contents of the pieces with raw data
     bool has_bytes;
+    bool fixed = false;  // a supplied piece gave its address
 };
 
 struct s_object {
@@ -139,6 +144,8 @@ struct s_linker {
     std::map<std::string, uint32_t> globals;          // defined external symbols
     std::map<std::string, std::string> defined_in;    // their objects
     const std::map<std::string, uint32_t> *extra = nullptr;
+    const std::vector<sim_link_section> *supplied = nullptr;
+    std::vector<std::pair<size_t, uint32_t>> supplied_at;  // per supplied section: its output and offset there
     std::string error;
 
     bool fail(const std::string &text) {
@@ -148,6 +155,7 @@ struct s_linker {
 
     bool read(const std::vector<std::string> &paths);
     bool merge();
+    bool merge_supplied(std::map<std::string, size_t> &by_name);
     bool place();
     bool collect_globals();
     bool symbol_address(const s_object &o, uint32_t index, uint32_t &address);
@@ -186,9 +194,7 @@ bool s_linker::merge() {
                 if (!isScnAbs(&h)) by_name[name] = index;
             } else {
                 index = it->second;
-                const uint32_t same = COFF_SCN_CODE | COFF_SCN_IDATA | COFF_SCN_UDATA | COFF_SCN_ROMDATA |
-                                      COFF_SCN_ACTREC | COFF_SCN_OVERLAY | COFF_SCN_ACCESS;
-                if ((outputs[index].flags & same) != (h.s_flags & same))
+                if ((outputs[index].flags & s_same_flags) != (h.s_flags & s_same_flags))
                     return fail(o.path + ": section '" + name + "' differs in kind or attributes from its namesake");
             }
             s_output &out = outputs[index];
@@ -204,8 +210,34 @@ bool s_linker::merge() {
             o.offset.push_back(at);
         }
     }
+    if (!merge_supplied(by_name)) return false;
     for (s_output &out : outputs)
         if (out.has_bytes) out.bytes.resize(out.size);
+    return true;
+}
+
+bool s_linker::merge_supplied(std::map<std::string, size_t> &by_name) {
+    for (const sim_link_section &s : *supplied) {
+        s_memory memory = s.flags & (COFF_SCN_CODE | COFF_SCN_ROMDATA) ? S_PROGRAM : S_DATA;
+        auto it = by_name.find(s.name);
+        size_t index;
+        if (it == by_name.end()) {
+            index = outputs.size();
+            outputs.push_back(s_output{s.name, s.flags, memory, s.address, 0, {}, false});
+            by_name[s.name] = index;
+        } else {
+            index = it->second;
+            if ((outputs[index].flags & s_same_flags) != (s.flags & s_same_flags))
+                return fail("supplied section '" + s.name + "' differs in kind or attributes from its namesake");
+            if (outputs[index].fixed) return fail("section '" + s.name + "' is supplied twice");
+        }
+        s_output &out = outputs[index];
+        out.fixed = true;
+        out.address = s.address;
+        uint32_t at = memory == S_PROGRAM ? (out.size + 1) & ~1u : out.size;
+        out.size = at + s.size;
+        supplied_at.push_back({index, at});
+    }
     return true;
 }
 
@@ -213,7 +245,7 @@ bool s_linker::place() {
     s_space program, data;
     // Absolute sections first: everything else goes around them.
     for (const s_output &out : outputs) {
-        if (!(out.flags & COFF_SCN_ABS) || out.size == 0) continue;
+        if (!(out.flags & COFF_SCN_ABS || out.fixed) || out.size == 0) continue;
         s_space &space = out.memory == S_PROGRAM ? program : data;
         if (space.overlap(out.address, out.address + out.size))
             return fail("absolute section '" + out.name + "' at " + s_hex(out.address) + " overlaps another section");
@@ -223,7 +255,7 @@ bool s_linker::place() {
     }
     for (int pass = 0; pass < 3; pass++) {
         for (s_output &out : outputs) {
-            if (out.flags & COFF_SCN_ABS) continue;
+            if (out.flags & COFF_SCN_ABS || out.fixed) continue;
             bool access = out.memory == S_DATA && (out.flags & COFF_SCN_ACCESS);
             bool banked = out.memory == S_DATA && !access;
             if ((pass == 0 && !access) || (pass == 1 && !banked) || (pass == 2 && out.memory != S_PROGRAM)) continue;
@@ -277,6 +309,16 @@ bool s_linker::collect_globals() {
             auto [it, inserted] = defined_in.emplace(name, o.path);
             if (!inserted) return fail("symbol '" + name + "' is defined in " + it->second + " and " + o.path);
             globals[name] = address;
+        }
+    }
+    for (size_t i = 0; i < supplied->size(); i++) {
+        const sim_link_section &s = (*supplied)[i];
+        const auto [index, at] = supplied_at[i];
+        for (const auto &[name, offset] : s.symbols) {
+            std::string where = "the supplied section '" + s.name + "'";
+            auto [it, inserted] = defined_in.emplace(name, where);
+            if (!inserted) return fail("symbol '" + name + "' is defined in " + it->second + " and " + where);
+            globals[name] = outputs[index].address + at + offset;
         }
     }
     return true;
@@ -408,10 +450,11 @@ void s_linker::fill(sim_image &out) const {
 }  // namespace
 
 bool sim_link(const std::vector<std::string> &object_paths, const std::map<std::string, uint32_t> &extra_symbols,
-              sim_image &out, std::string &error) {
+              sim_image &out, std::string &error, const std::vector<sim_link_section> &supplied) {
     out = sim_image{};
     s_linker l;
     l.extra = &extra_symbols;
+    l.supplied = &supplied;
     if (l.read(object_paths) && l.merge() && l.place() && l.collect_globals() && l.relocate()) {
         l.fill(out);
         error.clear();

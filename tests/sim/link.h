@@ -29,6 +29,19 @@ constexpr uint32_t sim_link_banked_start = 0x100;
 constexpr uint32_t sim_link_banked_end = 0xF00;
 constexpr uint32_t sim_link_bank_size = 0x100;
 
+// A section that a library linked with the objects contributes (the runtime
+// library's math registers, say), given by the caller instead of an object:
+// it stands at a fixed address, joins the objects' sections of its name
+// (which must have the same attributes; their pieces come first, it follows
+// them) and defines its symbols at offsets into its own piece.
+struct sim_link_section {
+    std::string name;
+    uint32_t flags;   // COFF section flags: kind and attributes
+    uint32_t address; // of the whole section
+    uint32_t size;    // of this piece
+    std::map<std::string, uint32_t> symbols;  // name -> offset into the piece
+};
+
 // Links the objects in the order given. Absolute sections stand at their
 // address; sections of one name from several objects are one section (placed
 // one after the other, or all at its start when they are overlay sections).
@@ -39,8 +52,9 @@ constexpr uint32_t sim_link_bank_size = 0x100;
 // 38) are ignored.
 // Fills out (program bytes, the initial bytes of initialised data, and the
 // address of every symbol defined or given) and returns true; on any error
-// returns false with error saying what and where.
+// returns false with error saying what and where. The supplied sections are
+// placed where they say, before every relocatable section.
 bool sim_link(const std::vector<std::string> &object_paths, const std::map<std::string, uint32_t> &extra_symbols,
-              sim_image &out, std::string &error);
+              sim_image &out, std::string &error, const std::vector<sim_link_section> &supplied = {});
 
 }  // namespace kz

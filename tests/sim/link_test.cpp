@@ -386,3 +386,48 @@ TEST_F(Link, DuplicateDefinitionsAndUnreadableObjects) {
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(error, "cannot read object '" + dir + "/none.o'");
 }
+
+TEST_F(Link, SuppliedSectionJoinsItsNamesakes) {
+    // Two modules with an empty access section of the library's name, one of
+    // them measuring it; the library's piece gives it its bytes, its place
+    // and its symbols.
+    auto m1 = make("m1.o");
+    m1->section("LIB_DATA", COFF_SCN_UDATA | COFF_SCN_ACCESS);
+    int other = m1->section("mine", COFF_SCN_UDATA | COFF_SCN_ACCESS);
+    m1->reserve(other, 4);
+    m1->sym("mine_v", 0, other);
+    auto m2 = make("m2.o");
+    m2->section("LIB_DATA", COFF_SCN_UDATA | COFF_SCN_ACCESS);
+    int code = m2->section("c", COFF_SCN_CODE);
+    m2->words(code, {0x0E00, 0xEE00, 0xF000, 0xC000, 0xF000});
+    uint32_t lib = m2->sym(".LIB_DATA"), b = m2->sym("lib_b");
+    m2->reloc(code, 0, lib, R_SCNSZ_LOW);
+    m2->reloc2(code, 2, lib, R_SCNEND_LFSR1, R_SCNEND_LFSR2);
+    m2->reloc(code, 6, b, RELOC_MOVFF1);
+    m2->reloc(code, 8, lib, RELOC_MOVFF2);
+    const std::vector<sim_link_section> supplied = {
+        {"LIB_DATA", COFF_SCN_UDATA | COFF_SCN_ACCESS, 0x010, 6, {{"lib_a", 0}, {"lib_b", 5}}}};
+
+    ASSERT_TRUE(sim_link({m1->write(), m2->write()}, extra, image, error, supplied)) << error;
+    EXPECT_EQ(addr("lib_a"), 0x010u);
+    EXPECT_EQ(addr("lib_b"), 0x015u);
+    EXPECT_EQ(addr("mine_v"), sim_link_access_start) << "the other access section is placed as before";
+    EXPECT_EQ(word(0x200), 0x0E06) << "the section's size is the supplied piece's";
+    EXPECT_EQ(word(0x202), 0xEE00);
+    EXPECT_EQ(word(0x204), 0xF015) << "its end is the supplied piece's last byte";
+    EXPECT_EQ(word(0x206), 0xC015);
+    EXPECT_EQ(word(0x208), 0xF010) << "the section's symbol is its start";
+
+    // A namesake of another kind, and a symbol an object defines as well.
+    auto m3 = make("m3.o");
+    m3->reserve(m3->section("LIB_DATA", COFF_SCN_UDATA), 1);
+    EXPECT_FALSE(sim_link({m3->write()}, extra, image, error, supplied));
+    EXPECT_EQ(error, "supplied section 'LIB_DATA' differs in kind or attributes from its namesake");
+    auto m4 = make("m4.o");
+    int d = m4->section("d", COFF_SCN_UDATA);
+    m4->reserve(d, 1);
+    m4->sym("lib_a", 0, d);
+    std::string p4 = m4->write();
+    EXPECT_FALSE(sim_link({p4}, extra, image, error, supplied));
+    EXPECT_EQ(error, "symbol 'lib_a' is defined in " + p4 + " and the supplied section 'LIB_DATA'");
+}

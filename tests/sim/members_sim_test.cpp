@@ -64,10 +64,13 @@ std::string rom_initialiser() {
     return s + "}";
 }
 
+// Each table by both compilers.
+class MembersSim : public testing::TestWithParam<harness_compiler> {};
+
 // Every member read through a data pointer, a near and a far program-memory
 // pointer and from the rom structure directly; and every member's address
 // taken through each pointer kind.
-TEST(MembersSim, MembersOfEveryWidthBehindPointersAndAtKnownLocations) {
+TEST_P(MembersSim, MembersOfEveryWidthBehindPointersAndAtKnownLocations) {
     std::string s = kBig;
     s += "rom struct big rb = " + rom_initialiser() + ";\n";
     for (const member &m : big_members) {
@@ -83,7 +86,7 @@ TEST(MembersSim, MembersOfEveryWidthBehindPointersAndAtKnownLocations) {
         // straight into the pointer register.
         s += t + " again_" + n + "(struct big *p) { return *&p->" + n + "; }\n";
     }
-    harness_program program = harness_build(s);
+    harness_program program = harness_build(s, harness_options_of(GetParam()));
     ASSERT_TRUE(program.ok) << program.error;
     uint32_t fb = BIG_AT;
     for (uint32_t i = 0; i < BIG_SIZE; i++) sim_write_data(program.machine, fb + i, pattern_byte(i));
@@ -147,8 +150,8 @@ unsigned long frame(unsigned long v) {
 }
 )";
 
-TEST(MembersSim, MembersAtKnownLocationsWrittenAndRead) {
-    harness_program program = harness_build(kLocated);
+TEST_P(MembersSim, MembersAtKnownLocationsWrittenAndRead) {
+    harness_program program = harness_build(kLocated, harness_options_of(GetParam()));
     ASSERT_TRUE(program.ok) << program.error;
     const uint32_t values[] = {0, 1, 0x7F, 0x80, 0xFF, 0x8000, 0xFFFF, 0x800000, 0xFFFFFF, 0x80000000u, 0xFFFFFFFFu,
                                0x12345678};
@@ -165,7 +168,7 @@ TEST(MembersSim, MembersAtKnownLocationsWrittenAndRead) {
             EXPECT_EQ(harness_read(program, s, 1, 84), v & 0xFF) << k << " y " << v;
             EXPECT_EQ(harness_read(program, s, 3) >> 8, v & 0xFFFF) << k << " b " << v;
         }
-        harness_result r = harness_call(program, "frame", {arg32(v)}, 3);
+        harness_result r = harness_call(program, "frame", {arg32(v)}, 4);
         ASSERT_TRUE(r.ok) << r.message;
         EXPECT_EQ(r.value, v & 0xFFFFFF) << v;
         EXPECT_EQ(harness_read(program, "out_d", 4), v) << v;
@@ -194,8 +197,8 @@ unsigned char inner_byte_ptr(struct outer *p) { return p->in.x[4]; }
 unsigned char inner_byte_rom(rom struct outer *q) { return q->in.x[2]; }
 )";
 
-TEST(MembersSim, AggregateMembersCopyTheirOwnSize) {
-    harness_program program = harness_build(kAggregateMembers);
+TEST_P(MembersSim, AggregateMembersCopyTheirOwnSize) {
+    harness_program program = harness_build(kAggregateMembers, harness_options_of(GetParam()));
     ASSERT_TRUE(program.ok) << program.error;
     for (uint32_t i = 0; i < 10; i++) harness_write(program, "fo", 0x40 + i, 1, i);
     struct copy {
@@ -219,5 +222,10 @@ TEST(MembersSim, AggregateMembersCopyTheirOwnSize) {
     EXPECT_EQ(harness_call(program, "inner_byte_ptr", {arg_address("fo")}, 1).value, 0x45u);
     EXPECT_EQ(harness_call(program, "inner_byte_rom", {arg_address("ro")}, 1).value, 4u);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothCompilers, MembersSim, testing::Values(HARNESS_EXTENDED, HARNESS_TRADITIONAL),
+                         [](const testing::TestParamInfo<harness_compiler> &info) {
+                             return std::string(harness_compiler_name(info.param));
+                         });
 
 }  // namespace

@@ -103,7 +103,10 @@ std::string function_name(int bytes, const case_list &l, place where) {
     return std::string("sw") + std::to_string(bytes * 8) + "_" + l.name + "_" + place_names[where];
 }
 
-TEST(SwitchSim, EveryWidthCaseListAndPlaceOfTheControlValue) {
+// Each table by both compilers.
+class SwitchSim : public testing::TestWithParam<harness_compiler> {};
+
+TEST_P(SwitchSim, EveryWidthCaseListAndPlaceOfTheControlValue) {
     std::string s = "unsigned char ft, zero;\n";
     for (int bytes = 1; bytes <= 4; bytes++) {
         std::string t = harness_unsigned_type(bytes), n = std::to_string(bytes * 8);
@@ -144,7 +147,7 @@ TEST(SwitchSim, EveryWidthCaseListAndPlaceOfTheControlValue) {
                 }
             }
     }
-    harness_program program = harness_build(s);
+    harness_program program = harness_build(s, harness_options_of(GetParam()));
     ASSERT_TRUE(program.ok) << program.error;
     for (int bytes = 1; bytes <= 4; bytes++) {
         std::vector<uint32_t> values = control_values(bytes);
@@ -174,7 +177,7 @@ TEST(SwitchSim, EveryWidthCaseListAndPlaceOfTheControlValue) {
 // A statement marked by __builtin_enum_label: its label lands on the
 // statement's first instruction, after the code of the statement before it
 // and inside the function.
-TEST(SwitchSim, EnumLabelsMarkTheirStatement) {
+TEST_P(SwitchSim, EnumLabelsMarkTheirStatement) {
     harness_program program = harness_build(
         "unsigned char g, h;\n"
         "void mark(unsigned char v) {\n"
@@ -182,7 +185,8 @@ TEST(SwitchSim, EnumLabelsMarkTheirStatement) {
         "    __builtin_enum_label(\"here_\", 3);\n"
         "    h = v;\n"
         "}\n"
-        "void after(void) { }\n");
+        "void after(void) { }\n",
+        harness_options_of(GetParam()));
     ASSERT_TRUE(program.ok) << program.error;
     harness_result r = harness_call(program, "mark", {arg8(0x5A)}, 0);
     ASSERT_TRUE(r.ok) << r.message;
@@ -191,3 +195,8 @@ TEST(SwitchSim, EnumLabelsMarkTheirStatement) {
     EXPECT_GT(here, mark);
     EXPECT_LT(here, harness_address(program, "after"));
 }
+
+INSTANTIATE_TEST_SUITE_P(BothCompilers, SwitchSim, testing::Values(HARNESS_EXTENDED, HARNESS_TRADITIONAL),
+                         [](const testing::TestParamInfo<harness_compiler> &info) {
+                             return std::string(harness_compiler_name(info.param));
+                         });

@@ -56,8 +56,8 @@ harness_program hand_program(const std::vector<std::pair<std::string, std::vecto
 }  // namespace
 
 // A traditional build is compiled by tarnkz-traditional, linked with the
-// math bytes at their addresses and loaded into a machine without the
-// extended mode.
+// math bytes at their addresses (the runtime library's MATH_DATA) and
+// loaded into a machine without the extended mode.
 TEST(TraditionalConvention, HarnessBuildUsesTheTraditionalCompiler) {
     harness_options options;
     options.compiler = HARNESS_TRADITIONAL;
@@ -68,7 +68,10 @@ TEST(TraditionalConvention, HarnessBuildUsesTheTraditionalCompiler) {
     EXPECT_EQ(p.compiler, HARNESS_TRADITIONAL);
     EXPECT_FALSE(p.machine.extended_mode);
     EXPECT_EQ(harness_read(p, "g", 2), 0x1234u);
-    EXPECT_EQ(p.image.symbols.at("__REMB0"), p.image.symbols.at("__AARGB4"));
+    // The remainder names are the A bytes under other names; the harness
+    // leaves them undefined, so that an object naming one fails the link.
+    EXPECT_EQ(p.image.symbols.count("__REMB0"), 0u);
+    EXPECT_EQ(p.image.symbols.at("__AARGB4"), harness_math_rem(1));
     EXPECT_EQ(p.image.symbols.at("FXD1616S"), mlib_symbols(HARNESS_TRADITIONAL).at("FXD1616S"));
     harness_program e = harness_build("#ifndef __EXTENDEDKZ__\n#error not the extended compiler\n#endif\nint g;\n");
     ASSERT_TRUE(e.ok) << e.error;

@@ -350,23 +350,25 @@ void aa8_field(pcodell_t *p, int place, int op, int src) {
     // The new field: at bit 0 in the high scratch byte, in place in the
     // low one, merged into the byte with the other bits as they are now.
     // The scratch pair is PRODL:PRODH, or after a division the result byte
-    // and the one above it.
+    // and the one above it, named by its own register (above the quotient
+    // __AARGB0 lies __AEXP, above the remainder __REMB0, which is __AARGB4,
+    // lies __AARGB3), so that no remainder name with an offset reaches
+    // the object.
     sym_record *lo = PRODLsym, *hi = PRODHsym;
-    int32_t hi_off = 0;
     if (s_is_library(op)) {
-        lo = hi = s_library_result(op);
-        hi_off = 1;
+        lo = s_library_result(op);
+        hi = lo == AARGB0sym ? AEXPsym : AARGB3sym;
     }
     e.add(ikz_ANDLW(mask));
     e.add(ikz_MOVWF(lo, 0, 0));
-    e.add(ikz_MOVWF(hi, hi_off, 0));
+    e.add(ikz_MOVWF(hi, 0, 0));
     for (int i = 0; i < s; i++) e.add(ikz_opWF(RLNCF, lo, 0, 1, 0));
     e.add(ikz_MOVLW(~field & 0xFF));
     e.file_op(ANDWF, at, 0);
     e.add(ikz_opWF(IORWF, lo, 0, 0, 0));
     e.add(at.place == LOC_STACK ? ikz_MOVWF_idx(at.off) : ikz_MOVWF(at.sym, at.off, 0));
     e.close(at);
-    e.add(ikz_opWF(MOVF, hi, hi_off, 0, 0));
+    e.add(ikz_opWF(MOVF, hi, 0, 0, 0));
     extend();
     result_rec()->ilist = e.list;
 }

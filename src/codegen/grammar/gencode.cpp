@@ -40,13 +40,15 @@ static ocode_t *reduce_entry(stmt_entry *entry) {
     return code;
 }
 
-static void append_to_section(section_record *section, ocode_t *code) {
-    if (code) section->ocode = section->ocode ? objAppend(section->ocode, code) : code;
+static void append_code(ocode_t *&list, ocode_t *code) {
+    if (code) list = list ? objAppend(list, code) : code;
 }
 
 // Generates the function that begins at entry and returns the entry of its
-// I_EFUNCT statement.
-static stmt_entry *generate_function(stmt_entry *entry, section_record *section, const char *tmpdata_name) {
+// I_EFUNCT statement. Its code goes to the sink when there is one, else to
+// the end of its section's output code.
+static stmt_entry *generate_function(stmt_entry *entry, section_record *section, const char *tmpdata_name,
+                                     function_code_sink sink) {
     pcodell_t *begin = entry->tree;
     sym_record *function = begin->data.funct.sym;
     function->is_generated = 1;
@@ -59,7 +61,9 @@ static stmt_entry *generate_function(stmt_entry *entry, section_record *section,
 
     long begin_line = begin->line;
     const char *begin_file = begin->file;
-    append_to_section(section, reduce_entry(entry));
+    ocode_t *own = nullptr;
+    ocode_t *&code_list = sink ? own : section->ocode;
+    append_code(code_list, reduce_entry(entry));
 
     ocode_t *body = nullptr;
     stmt_entry *end = entry->next;
@@ -69,17 +73,17 @@ static stmt_entry *generate_function(stmt_entry *entry, section_record *section,
     }
     KZ_ASSERT(end != nullptr);
     pcodell_t *tail = end->tree;
-    append_to_section(section, okzProcessFunction(body, tail->data.funct.frame_size, tail->data.funct.param_size,
-                                                  tail->data.funct.sym, begin_line, begin_file, tail->line,
-                                                  tail->file));
-    append_to_section(section, reduce_entry(end));
+    append_code(code_list, okzProcessFunction(body, tail->data.funct.frame_size, tail->data.funct.param_size,
+                                              tail->data.funct.sym, begin_line, begin_file, tail->line, tail->file));
+    append_code(code_list, reduce_entry(end));
 
     if (function->interrupt) tmp_exit_int(function->interrupt->tmp_section);
     else if (pragma_area) tmp_exit_pragmatmp(tmpdata_name);
+    if (sink && own) sink(section, own);
     return end;
 }
 
-void generate_code(stmt_entry *list) {
+void generate_code(stmt_entry *list, function_code_sink sink) {
     section_record *section = sym_get_default_code_section();
     char *tmpdata_name = kz_strdup(DEFAULT_TMPDATA);
     tmp_enter_main();
@@ -94,7 +98,7 @@ void generate_code(stmt_entry *list) {
                 tmpdata_name = kz_strdup(named->name);
             }
         } else if (tree->opcode == I_BFUNCT) {
-            entry = generate_function(entry, section, tmpdata_name);
+            entry = generate_function(entry, section, tmpdata_name, sink);
         } else {
             KZ_ASSERT(reduce_entry(entry) == nullptr);
         }

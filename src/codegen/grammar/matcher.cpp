@@ -25,8 +25,9 @@ void closure(pcodell_t *p, int nt, int32_t c) {
     // the next chain rule of nt is tried.
     for (int i = 0; i < chains.count; i++) {
         const chain_rule &r = chains.rules[i];
+        bool refused = r.fits && !r.fits(p);
         // A chain from a refused capped derivation stays refused.
-        matching::rec(p, r.target, r.local, c + r.cost, c == MAX_DERIVATION_COST);
+        matching::rec(p, r.target, r.local, c + (refused ? r.penalty : r.cost), refused || c == MAX_DERIVATION_COST);
     }
 }
 

@@ -21,6 +21,7 @@
 #include KZ_GRAMMAR_HEADER
 #include "frontend/symtbl.h"
 #include "translate/pcodell.h"
+#include "translate/trnkz.h"
 #include "translate/trnlayer_stmt.h"
 
 namespace kz {
@@ -57,6 +58,10 @@ struct chain_rule {
     int16_t target;  // the rule's left-hand side
     int16_t cost;
     int16_t local;   // the rule's local index for its left-hand side
+    // A chain rule with a condition: the condition at the node (null:
+    // none) and the cost that takes the rule cost's place when it fails.
+    bool (*fits)(const pcodell_t *p);
+    int16_t penalty;
 };
 
 struct chain_list {
@@ -147,6 +152,9 @@ inline int32_t is_unsigned(const pcodell_t *n) {
     return t && t->kind == BASIC_TYPE && (t->data.basic.base == BT_CHAR || t->data.basic.base == BT_INT) &&
            !t->is_signed;
 }
+
+// The bytes of the node's value, by its C type (0 without a type).
+inline int32_t value_size(const pcodell_t *n) { return n->type ? ll_sizeof_type(n->type) : 0; }
 
 // Whether a bit-field node selects from a structure that is an object in
 // RAM by its own name (a variable, a member of one, the last value of a

@@ -50,3 +50,37 @@ ASSERT(-2, at_offset_signed())
 ASSERT(1, at_offset_one())
 ASSERT(0, at_offset_inc(7))
 ASSERT(7, g)
+
+/* Bit-fields of call results (a 1-byte and a 4-byte structure), prefix
+   ++ and -- with the value used, compound assignments and tests of frame
+   fields. */
+struct b1 { unsigned char lo : 3; unsigned char f : 4; unsigned char t : 1; };
+struct b4 { unsigned char a, b; unsigned char lo : 2; unsigned char f : 5; unsigned char t : 1; unsigned char d; };
+struct b1 mk1(unsigned char v) { struct b1 s; s.lo = 7; s.f = v; s.t = 1; return s; }
+struct b4 mk4(unsigned char v) { struct b4 s; s.a = 1; s.b = 2; s.lo = 3; s.f = v; s.t = 0; s.d = 4; return s; }
+unsigned char c1(unsigned char v) { return mk1(v).f; }
+unsigned char c4(unsigned char v) { return mk4(v).f; }
+unsigned char c4lo(unsigned char v) { return mk4(v).lo; }
+unsigned char pre(unsigned char v) { struct b1 s; s.lo = 0; s.t = 1; s.f = v; return ++s.f; }
+unsigned char pred(unsigned char v) { unsigned char pad; struct b1 s; pad = 0; s.lo = 0; s.t = 1; s.f = v; return --s.f + pad; }
+unsigned char add3(unsigned char v) { struct b1 s; s.lo = 5; s.t = 1; s.f = v; s.f += 3; return s.f * 16 + s.lo + s.t * 128; }
+unsigned char or8(unsigned char v) { unsigned char pad; struct b1 s; pad = 0; s.lo = 5; s.t = 0; s.f = v; s.f |= 8; return s.f * 16 + s.lo + s.t * 128 + pad; }
+unsigned char shl(unsigned char v) { struct b1 s; s.lo = 5; s.t = 0; s.f = v; s.f <<= 1; return s.f; }
+unsigned char test_if(unsigned char v) { struct b1 s; s.lo = 0; s.t = 0; s.f = v; if (s.f) return 1; return 0; }
+unsigned char test_t(unsigned char v) { unsigned char pad; struct b1 s; pad = 0; s.lo = 0; s.f = 0; s.t = v; if (s.t) return 1 + pad; return 0; }
+ASSERT(9, c1(9))
+ASSERT(25, c4(25))
+ASSERT(3, c4lo(25))
+ASSERT(10, pre(9))
+ASSERT(0, pre(15))
+ASSERT(8, pred(9))
+ASSERT(15, pred(0))
+ASSERT(0x45, add3(9))
+ASSERT(0xA5, add3(15))
+ASSERT(149, or8(1))
+ASSERT(14, shl(7))
+ASSERT(0, shl(8))
+ASSERT(1, test_if(4))
+ASSERT(0, test_if(16))
+ASSERT(1, test_t(1))
+ASSERT(0, test_t(2))

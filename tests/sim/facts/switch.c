@@ -44,3 +44,59 @@ ASSERT(99, sw32(0x12345679))
 ASSERT(99, sw32(0x00345678))
 ASSERT(10, sw32_nodefault(0x80000000))
 ASSERT(9, sw32_nodefault(0))
+
+/* The switched value in a local at frame offset 0 and above it, in a global,
+   returned by a call, computed, and signed. */
+unsigned short long g24;
+unsigned char id8(unsigned char v) { return v; }
+unsigned int id16(unsigned int v) { return v; }
+unsigned long id32(unsigned long v) { return v; }
+unsigned char l8(unsigned char v) { unsigned char a; a = v; switch (a) { case 1: return 10; case 200: return 20; } return 0; }
+unsigned char l16(unsigned int v) { unsigned int a; a = v; switch (a) { case 1: return 10; case 0x200: return 20; default: return 5; } }
+unsigned char l24(unsigned short long v) { unsigned char pad; unsigned short long a; pad = 0; a = v; switch (a) { case 1: return 10; case 0x20000: return 20; default: return 5; } }
+unsigned char l32(unsigned long v) { unsigned long a; a = v; switch (a) { case 1: return 10; case 0x2000000: return 20; } return 0; }
+unsigned char r8(unsigned char v) { switch (id8(v)) { case 1: return 10; case 200: return 20; default: return 5; } }
+unsigned char r16(unsigned int v) { switch (id16(v)) { case 1: return 10; case 0x200: return 20; } return 0; }
+unsigned char r32(unsigned long v) { switch (id32(v)) { case 1: return 10; case 0x2000000: return 20; default: return 5; } }
+unsigned char gg24(unsigned short long v) { g24 = v; switch (g24) { case 1: return 10; case 0x20000: return 20; default: return 5; } }
+unsigned char e24(unsigned short long v) { switch ((unsigned short long)(v + 1)) { case 2: return 10; case 0x20001: return 20; default: return 5; } }
+unsigned char e32(unsigned long v) { switch (v * 3) { case 3: return 10; case 0x6000000: return 20; default: return 5; } }
+signed char sv(signed char v) { switch (v) { case -1: return 1; case -128: return 2; case 127: return 3; default: return 4; } }
+int si(int v) { switch (v) { case -1: return 1; case -32768: return 2; default: return 4; } }
+ASSERT(10, l8(1))
+ASSERT(20, l8(200))
+ASSERT(0, l8(2))
+ASSERT(10, l16(1))
+ASSERT(20, l16(0x200))
+ASSERT(5, l16(0x201))
+ASSERT(10, l24(1))
+ASSERT(20, l24(0x20000))
+ASSERT(5, l24(0x10000))
+ASSERT(10, l32(1))
+ASSERT(20, l32(0x2000000))
+ASSERT(0, l32(0x2000001))
+ASSERT(10, r8(1))
+ASSERT(20, r8(200))
+ASSERT(5, r8(0))
+ASSERT(10, r16(1))
+ASSERT(20, r16(0x200))
+ASSERT(0, r16(0x300))
+ASSERT(10, r32(1))
+ASSERT(20, r32(0x2000000))
+ASSERT(5, r32(0x2000002))
+ASSERT(10, gg24(1))
+ASSERT(20, gg24(0x20000))
+ASSERT(5, gg24(0x20001))
+ASSERT(10, e24(1))
+ASSERT(20, e24(0x20000))
+ASSERT(5, e24(0x20001))
+ASSERT(10, e32(1))
+ASSERT(20, e32(0x2000000))
+ASSERT(5, e32(7))
+ASSERT(1, sv(-1))
+ASSERT(2, sv(-128))
+ASSERT(3, sv(127))
+ASSERT(4, sv(0))
+ASSERT(1, si(-1))
+ASSERT(2, si(-32768))
+ASSERT(4, si(32767))

@@ -218,6 +218,10 @@ int64_t call(const term &t, const pcodell_t *p) {
         const type_record *type = at(p, t.args[0].name)->type;
         return type && !type->is_signed;
     }
+    if (f == "value_size") {
+        const type_record *type = at(p, t.args[0].name)->type;
+        return type ? ll_sizeof_type(type) : 0;
+    }
     if (f == "names_object") {
         const pcodell_t *s = at(p, t.args[0].name)->left;
         return s && s->opcode == I_IND8RAM16 && s->left && s->left->opcode == I_IDRAM16;
@@ -298,6 +302,7 @@ struct amended_condition {
     const char *grammar_name;
     int rule;
     const char *data, *grammar, *reason;
+    int64_t penalty = 0;  // the penalty of a condition the data does not have
 };
 const char *const high_byte_reason = "the high byte in place is C's quotient only of a dividend that is not negative";
 const char *const in_place_reason = "a bit toggled in place must be in the structure's own byte, not in a copy";
@@ -308,16 +313,18 @@ const amended_condition amended_conditions[] = {
     {"traditional", 1153, "LR.int16==0x100", "LR.int16==0x100&&is_unsigned(LL)", high_byte_reason},
     {"extended", 2518, "(R.int8&1)==1", "(R.int8&1)==1&&names_object(LL)", in_place_reason},
     {"traditional", 2251, "(R.int8&1)==1", "(R.int8&1)==1&&names_object(LL)", in_place_reason},
+    {"traditional", 172, "", "value_size(p)<=2",
+     "the low 16 bits of a 32-bit result stand for a 16-bit value only, never for a wider one (a structure)", 10000},
 };
 
-// The condition the grammar gives a rule of the data.
-std::string grammar_condition(const data_rule &d) {
+// The amendment of a rule of the data in this grammar, if any.
+const amended_condition *amendment(const data_rule &d) {
     for (const amended_condition &a : amended_conditions) {
         if (a.rule != d.number || strcmp(a.grammar_name, KZ_GRAMMAR_NAME) != 0) continue;
         EXPECT_EQ(d.cond, a.data) << "rule " << d.number << " is amended because " << a.reason;
-        return a.grammar;
+        return &a;
     }
-    return d.cond;
+    return nullptr;
 }
 
 const std::vector<checked_rule> &checked_rules() {
@@ -331,10 +338,11 @@ const std::vector<checked_rule> &checked_rules() {
             r.pat = rule_pattern(d.text);
             r.root = d.root.empty() ? 0 : opcode_of(d.root);
             r.cost = read_term(d.cost);
-            r.has_cond = !d.penalty.empty();
+            const amended_condition *a = amendment(d);
+            r.has_cond = !d.penalty.empty() || a;
             if (r.has_cond) {
-                r.cond = read_term(grammar_condition(d));
-                r.penalty = atoll(d.penalty.c_str());
+                r.cond = read_term(a ? a->grammar : d.cond);
+                r.penalty = d.penalty.empty() ? a->penalty : atoll(d.penalty.c_str());
             }
             r.constant = !r.has_cond && r.cost.op == "num";
             leaf_places(r.pat, "", r);
@@ -383,7 +391,7 @@ std::vector<int64_t> reference_costs(const pcodell_t *p) {
         changed = false;
         for (const checked_rule *chain : rules_by_root().at(0)) {
             const checked_rule &r = *chain;
-            int64_t sum = cost[r.leaves[0]] + r.cost.value;
+            int64_t sum = cost[r.leaves[0]] + own_cost(r, p);
             if (sum < cost[r.lhs]) {
                 cost[r.lhs] = sum;
                 changed = true;
@@ -582,7 +590,7 @@ bool check_root(built_tree &t, const checked_rule &r, const std::string &what, c
             for (size_t i = 0; i < c.leaves.size(); i++) sum += at(p, c.leaf_paths[i])->state->cost[c.leaves[i]];
             EXPECT_EQ(sum, want[n]) << "rule " << chosen << " recorded for " << _ntname[n];
         } else {
-            EXPECT_EQ(want[c.leaves[0]] + eval(c.cost, p), want[n]) << "chain rule " << chosen;
+            EXPECT_EQ(want[c.leaves[0]] + own_cost(c, p), want[n]) << "chain rule " << chosen;
         }
     }
     int64_t own = own_cost(r, p);

@@ -105,7 +105,17 @@ TEST(GrammarGenerator, WritesLabellersTablesAndActions) {
               std::string::npos)
         << labellers;
     EXPECT_NE(labellers.find("void _label_I_RET(pcodell_t *) {\n}"), std::string::npos);
-    EXPECT_NE(code.tables.find("const chain_rule chains_reg[] = {{NT_stmt, 0, 2}};"), std::string::npos);
+    EXPECT_NE(code.tables.find("const chain_rule chains_reg[] = {{NT_stmt, 0, 2, nullptr, 0}};"), std::string::npos);
+    // A chain rule with a condition: the condition at the node the chain is
+    // tried at, and the penalty that takes the cost's place when it fails.
+    generated_code guarded = emit_grammar(
+        read(files(main_text, replaced(more_text, "stmt: reg                 cost 0", "stmt: reg  cost 0 if value_size(p)<=2 else 500"))), 2);
+    EXPECT_NE(guarded.tables.find("bool chain_fits_6(const pcodell_t *p) {\n    using namespace matching;\n"
+                                  "    return (value_size(p) <= 2);\n}"),
+              std::string::npos)
+        << guarded.tables;
+    EXPECT_NE(guarded.tables.find("const chain_rule chains_reg[] = {{NT_stmt, 0, 2, chain_fits_6, 500}};"),
+              std::string::npos);
     EXPECT_NE(code.tables.find("    nullptr,  // I_GOTO"), std::string::npos);
     EXPECT_NE(code.tables.find("\"reg: I_ADD(I_IND(cnst),cnst)\","), std::string::npos);
     EXPECT_NE(code.actions.find("void post_2(pcodell_t *p) { add_template(p, 1, \"x\"); }"), std::string::npos);
@@ -249,6 +259,11 @@ TEST(GrammarGenerator, RefusesALineThatDiffersFromTheCheckedData) {
                   "departs 5 L.int8==1\nnonterminal 1"),
          replaced(derived_data_text, "I_IND(cnst)\t2\t\t", "I_IND(cnst)\t2\tL.int8==1\t1000"), base_data_text,
          "own.grm:10: rule 5: departs from the checked condition but has it"},
+        {"a departure from no condition where the data has one",
+         replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"), "nonterminal 1",
+                  "departs 5\nnonterminal 1"),
+         replaced(derived_data_text, "I_IND(cnst)\t2\t\t", "I_IND(cnst)\t2\tL.int8==1\t1000"), base_data_text,
+         "own.grm:10: rule 5: departs from '', but own.tsv has 'L.int8==1'"},
         {"a table with a gap", derived_text, replaced(derived_data_text, "\n5\treg", "\n6\treg"), base_data_text,
          "own.tsv:6: rule numbers run 1, 2, 3 ... without gaps"},
     };
@@ -259,6 +274,10 @@ TEST(GrammarGenerator, RefusesALineThatDiffersFromTheCheckedData) {
     std::string departing = replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"),
                                      "nonterminal 1", "departs 5 L.int8==1\nnonterminal 1");
     EXPECT_EQ(derived_refusal(departing, replaced(derived_data_text, "I_IND(cnst)\t2\t\t", "I_IND(cnst)\t2\tL.int8==1\t1000")),
+              "(accepted)");
+    // A condition where the data has none departs from no condition.
+    EXPECT_EQ(derived_refusal(replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"),
+                                       "nonterminal 1", "departs 5\nnonterminal 1")),
               "(accepted)");
     std::string spaced = replaced(base_data_text, "B_ADD&&R", "B_ADD && R");
     EXPECT_NO_THROW(parse_grammar(base_files(spaced), {"main.grm", "base.tsv"}, ops()));
@@ -313,6 +332,9 @@ TEST(GrammarGenerator, RefusesWithTheRuleNumber) {
          "more.grm:4: rule 6: the grammar declares 2 chain rules and has 1"},
         {"a chain rule with a computed cost", main_text, replaced(more_text, "stmt: reg                 cost 0", "stmt: reg  cost p.cop"),
          "more.grm:4: rule 6: a chain rule costs a constant"},
+        {"a chain rule's condition on a node below it", main_text,
+         replaced(more_text, "stmt: reg                 cost 0", "stmt: reg  cost 0 if L.int8==0 else 5"),
+         "more.grm:4: rule 6: 'L' is not a node of the pattern, in 'L.int8==0'"},
         {"a node outside the pattern", replaced(main_text, "cost 2  pre", "cost LL.int8  pre"), more_text,
          "main.grm:11: rule 3: 'LL' is not a node of the pattern, in 'LL.int8'"},
         {"an unknown field", replaced(main_text, "cost 2  pre", "cost L.value  pre"), more_text,

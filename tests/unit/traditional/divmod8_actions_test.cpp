@@ -114,14 +114,14 @@ TEST_F(TradDivMod8, BitFields) {
          [this] { return std::vector{field(none(), 2, 3, 1), at(h, 0)}; },
          {"<1>", "<0>", "movf INDF0, 0, 0", "andlw 28", "rrncf WREG, 1, 0", "rrncf WREG, 1, 0", "OC_BTFBC WREG+0, 2, 0 --> 2", "iorlw 248",
           "movwf __AARGB0, 0", "movff h / __BARGB0", "call FXD0808S, 0 / FXD0808S", "movlb high( h )", "OC_BTFBC h+0, 7, 1 --> 2", "negf __REMB0, 0",
-          "movf __REMB0, 0, 0", "andlw 7", "movwf __REMB0, 0", "movwf __REMB0 + 1, 0", "rlncf __REMB0, 1, 0",
+          "movf __REMB0, 0, 0", "andlw 7", "movwf __REMB0, 0", "movwf __AARGB3, 0", "rlncf __REMB0, 1, 0",
           "rlncf __REMB0, 1, 0", "movlw 227", "andwf INDF0, 0, 0", "iorwf __REMB0, 0, 0", "movwf INDF0, 0",
-          "movf __REMB0 + 1, 0, 0", "OC_BTFBC WREG+0, 2, 0 --> 2", "iorlw 248"}},
+          "movf __AARGB3, 0, 0", "OC_BTFBC WREG+0, 2, 0 --> 2", "iorlw 248"}},
         {"unsigned field of 8 bits in program memory / a variable", 2477, I_DIV8AU, 0,
          [this] { return std::vector{field(none(), 0, 8, 0), at(h, 1)}; },
          {"<1>", "<0>", "tblrd", "movf TABLAT, 0, 0", "andlw 255", "movwf __AARGB0, 0", "movff h + 1 / __BARGB0",
-          "call FXD0808U, 0 / FXD0808U", "movf __AARGB0, 0, 0", "andlw 255", "movwf __AARGB0, 0", "movwf __AARGB0 + 1, 0", "movlw 0",
-          "andwf TABLAT, 0, 0", "iorwf __AARGB0, 0, 0", "movwf TABLAT, 0", "tblwt", "movf __AARGB0 + 1, 0, 0"}},
+          "call FXD0808U, 0 / FXD0808U", "movf __AARGB0, 0, 0", "andlw 255", "movwf __AARGB0, 0", "movwf __AEXP, 0", "movlw 0",
+          "andwf TABLAT, 0, 0", "iorwf __AARGB0, 0, 0", "movwf TABLAT, 0", "tblwt", "movf __AEXP, 0, 0"}},
     });
 }
 

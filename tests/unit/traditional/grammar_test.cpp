@@ -28,5 +28,32 @@ TEST(GrammarTraditional, NamesAndNumbers) {
     EXPECT_EQ(_nts[9][3], 0);
 }
 
+// The low 16 bits of a 32-bit result in the A bytes stand for a 16-bit
+// value only: at a call whose value is 4 bytes (a structure, say) the chain
+// is refused, so a member base is the whole 32-bit value, not a copy of
+// its first two bytes.
+TEST(GrammarTraditional, LowHalfOfAWideResultOnlyAtASixteenBitNode) {
+    for (bool is_long : {true, false}) {
+        type_record type = {};
+        type.kind = BASIC_TYPE;
+        type.data.basic.base = BT_INT;
+        type.is_long = is_long ? 1 : 0;
+        pcodell_t *p = pcodell_create(I_CALL32, pcodell_create(I_IDROM16, nullptr, nullptr, 1, "t.c"),
+                                      pcodell_create(I_NOP, nullptr, nullptr, 1, "t.c"), 1, "t.c");
+        p->type = &type;
+        _label(p);
+        EXPECT_EQ(rule_of(p, "aarg32"), 3739);
+        if (is_long) {
+            EXPECT_GE(cost_of(p, "s16ram8"), 10000);
+            EXPECT_EQ(rule_of(p, "vstructram16"), 3570);
+        } else {
+            EXPECT_EQ(cost_of(p, "s16ram8"), cost_of(p, "aarg32"));
+            EXPECT_EQ(rule_of(p, "s16ram8"), 172);
+            EXPECT_EQ(rule_of(p, "vstructram16"), 3568);
+        }
+        pcodellFreeTree(p);
+    }
+}
+
 }  // namespace
 }  // namespace grammar_test
