@@ -159,10 +159,23 @@ ocode_t *s_assign_constant_through_mlib(mlib_op op, int is_signed, int n, sym_re
     return objAppend(list, s_assign_through_mlib(op, is_signed, n, sign_mode, x, x_off, b, 0, line, file));
 }
 
-// x = 0 on n bytes.
+// x = 0 on n bytes. Behind FSR0 or TBLPTR the bytes are cleared upward and
+// the pointer is stepped back to the low byte: a result behind the pointer
+// register is read from there.
 ocode_t *s_clear(int n, sym_record *x, int32_t x_off, int x_banked, long line, const char *file) {
-    return n == 2 ? okzMOV16_Gconst(x, x_off, x_banked, INT_CONST, 0, 0, line, file)
-                  : okzMOVLong_Gconst(n, x, x_off, x_banked, INT_CONST, 0, 0, line, file);
+    if (n == 2) return okzMOV16_Gconst(x, x_off, x_banked, INT_CONST, 0, 0, line, file);
+    if (x != INDF0sym && x != TBLPTRDEREFsym)
+        return okzMOVLong_Gconst(n, x, x_off, x_banked, INT_CONST, 0, 0, line, file);
+    bool fsr0 = x == INDF0sym;
+    ocode_t *list = fsr0 ? nullptr : s_add(nullptr, ikz_CLRF(TABLATsym, 0, 0), line, file);
+    for (int i = 0; i < n; i++) {
+        bool last = i == n - 1;
+        inst_t *ins = fsr0 ? ikz_CLRF(last ? INDF0sym : POSTINC0sym, 0, 0) : last ? ikz_TBLWT() : ikz_TBLWTPOSTINC();
+        list = s_add(list, ins, line, file);
+    }
+    for (int i = 1; i < n; i++)
+        list = s_add(list, fsr0 ? ikz_opWF(MOVF, POSTDEC0sym, 0, 1, 0) : ikz_TBLRDPOSTDEC(), line, file);
+    return list;
 }
 
 // Byte i of x ANDed with mask in place (and copied to res+i when res is

@@ -241,6 +241,7 @@ bool update_succesor_entry_bank(basic_block *b) {
             if (p->node == b) continue;
             banks = banks && s_banks_agree(b->exit_bank, p->node->exit_bank);
             ws = ws && p->node->exit_w.known && p->node->exit_w.value == b->exit_w.value;
+            if (!banks && !ws) break;  // the other predecessors can change neither
         }
         if (banks) s->entry_bank = b->exit_bank;
         if (ws) s->entry_w = b->exit_w;

@@ -101,26 +101,28 @@ void s_drop_labels(basic_block *b) {
     }
 }
 
+void s_add_new_adjacency(basic_block *a, basic_block *b);
+
 void s_add_edges(basic_block *b, basic_block *last) {
     ocode_t *e = b->eblock;
     if (b == last) return;
     if (is_unconditional_branch(e)) {
         KZ_ASSERT(e->type == OC_BRANCH && e->data.branch.type == BLOCK_BRANCH);
-        add_adjacency(b, e->data.branch.block);
+        s_add_new_adjacency(b, e->data.branch.block);
     } else if (is_conditional_branch(e)) {
         KZ_ASSERT(is_conditional_pseudo(e) && e->data.branch.type == BLOCK_BRANCH);
-        add_adjacency(b, e->data.branch.block);
-        add_adjacency(b, b->next);
+        s_add_new_adjacency(b, e->data.branch.block);
+        s_add_new_adjacency(b, b->next);
     } else if (is_skip_conditional(e)) {
         // The skipped instruction is a block of its own; control goes on
         // there or at the block after it.
         KZ_ASSERT(b->next != nullptr && b->next->next != nullptr);
-        add_adjacency(b, b->next->next);
-        add_adjacency(b, b->next);
+        s_add_new_adjacency(b, b->next->next);
+        s_add_new_adjacency(b, b->next);
     } else if (is_return(e)) {
-        add_adjacency(b, last);
+        s_add_new_adjacency(b, last);
     } else {
-        add_adjacency(b, b->next);
+        s_add_new_adjacency(b, b->next);
     }
 }
 
@@ -166,14 +168,32 @@ void free_basic_block(basic_block *block) {
     free(block);
 }
 
-block_edge *add_to_blockset(block_edge *list, basic_block *block) {
-    if (s_find_edge(list, block)) return list;
+namespace {
+
+// The list with an edge to block in front.
+block_edge *s_prepend_edge(block_edge *list, basic_block *block) {
     block_edge *e = static_cast<block_edge *>(calloc(1, sizeof(block_edge)));
     if (!e) post_error(101);
     e->node = block;
     e->next = list;
     if (list) list->prev = e;
     return e;
+}
+
+// add_adjacency while the blocks' edges are first made, one block's after
+// another's: a block is already among b's predecessors only when it put
+// itself there a moment ago, in front, so that a long list of predecessors
+// (the end of a switch) is not searched once per edge.
+void s_add_new_adjacency(basic_block *a, basic_block *b) {
+    a->succ = add_to_blockset(a->succ, b);
+    if (!b->pred || b->pred->node != a) b->pred = s_prepend_edge(b->pred, a);
+}
+
+}  // namespace
+
+block_edge *add_to_blockset(block_edge *list, basic_block *block) {
+    if (s_find_edge(list, block)) return list;
+    return s_prepend_edge(list, block);
 }
 
 bool is_adjacency(const block_edge *list, const basic_block *block) {

@@ -56,7 +56,10 @@ struct basic_block {
     wreg_state entry_w;
     wreg_state exit_w;
     int processed;
-    int place;  // tail merging: the block's place in the list, counted again after each merge
+    // A number that grows along the list: with room between neighbours for
+    // the blocks tail merging inserts, or the block's index for the
+    // data-flow analysis; each pass that uses it sets it first.
+    int64_t place;
     // The block list, in the order the code is laid out again.
     basic_block *next;
     basic_block *prev;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
@@ -206,9 +207,48 @@ bool s_shorten_call(ocode_t *node, const sym_record *function) {
     return true;
 }
 
+// The words of the list before each node and up to its end, by node
+// number, as the list stood when a pass began. A branch that a pass
+// shortens makes the distances over it smaller for the rest of the pass; a
+// pass that measures with the sizes it began with fits fewer branches at
+// once, and the next pass fits the rest: each form only ever shrinks, and
+// a branch that fits goes on fitting, so the passes end with the same
+// forms.
+struct s_words {
+    std::vector<int64_t> before, end;
+
+    void measure(ocode_t *head) {
+        before.clear();
+        end.clear();
+        int64_t words = 0;
+        for (ocode_t *n = head; n; n = n->next) {
+            KZ_ASSERT(n->number == static_cast<int32_t>(before.size()) && "a list numbered out of order");
+            before.push_back(words);
+            words += max_instruction_size(n);
+            end.push_back(words);
+        }
+    }
+    // What distance_to_branch_target gives, or a larger number beyond limit
+    // when that is beyond it too.
+    // Branches only: a call's target may lie in another list.
+    int distance(const ocode_t *node) const {
+        KZ_ASSERT(is_branch_pseudo(node));
+        const ocode_t *target = s_branch_target(node);
+        if (!target) return FAR_TARGET;
+        KZ_ASSERT(target->number >= 0 && static_cast<size_t>(target->number) < before.size());
+        int64_t d = 0;
+        if (target->number > node->number)
+            d = 1 + end[target->number] - end[node->number];
+        else if (target->number < node->number)
+            d = before[node->number] - before[target->number];
+        return d > INT_MAX - 3 ? INT_MAX - 3 : static_cast<int>(d);
+    }
+};
+
 // Phase 1, one pass: the short forms that are certain to reach.
-bool s_short_forms(ocode_t *head) {
+bool s_short_forms(ocode_t *head, s_words &words) {
     ocode_enumerate(head);
+    words.measure(head);
     bool changed = false;
     const sym_record *function = nullptr;
     for (ocode_t *n = head; n; n = n->next) {
@@ -219,7 +259,7 @@ bool s_short_forms(ocode_t *head) {
         } else if (n->type == OC_INST) {
             changed |= s_shorten_call(n, function);
         } else if (is_branch_pseudo(n) && n->data.branch.resolved == NOT_RESOLVED) {
-            int d = distance_to_branch_target(n, n->type == OC_BRANCH ? BRA_REACH : s_is_bit_test(n) ? 2 : BCOND_REACH);
+            int d = words.distance(n);
             bool fits = n->type == OC_BRANCH ? d <= BRA_REACH
                         : s_is_bit_test(n)   ? d == 2 && s_target_is_after(n)
                                              : d <= BCOND_REACH;
@@ -233,11 +273,12 @@ bool s_short_forms(ocode_t *head) {
 }
 
 // Phase 2, one pass: conditions that reach their target over a BRA.
-bool s_conditions_over_bra(ocode_t *head) {
+bool s_conditions_over_bra(ocode_t *head, s_words &words) {
+    words.measure(head);
     bool changed = false;
     for (ocode_t *n = head; n; n = n->next) {
         if (!is_conditional_pseudo(n) || n->data.branch.resolved != NOT_RESOLVED) continue;
-        if (distance_to_branch_target(n, BRA_REACH) <= BRA_REACH) {
+        if (words.distance(n) <= BRA_REACH) {
             n->data.branch.resolved = RESOLVED_BRACOND;
             changed = true;
         }
@@ -403,9 +444,10 @@ void resolve_to_GOTOCOND(ocode_t *node) {
 
 ocode_t *resolve_branches(ocode_t *head) {
     head = s_head_of(head);
-    while (s_short_forms(head)) {
+    s_words words;
+    while (s_short_forms(head, words)) {
     }
-    while (s_conditions_over_bra(head)) {
+    while (s_conditions_over_bra(head, words)) {
     }
     for (ocode_t *n = head; n; n = n->next) {
         if (!is_branch_pseudo(n) || n->data.branch.resolved != NOT_RESOLVED) continue;

@@ -37,13 +37,15 @@ void s_mark(ocode_t *node) {
     }
 }
 
+bool s_essential(const ocode_t *node) { return node->dce_flags & DCE_ESSENTIAL; }
+
 void s_initialize_essential(const type_record *return_type, basic_block *blocks, bitset_map *defs,
-                            bitset_map *uses) {
+                            bitset_map *uses, const dfa_flow *flow) {
     basic_block *exit = last_block(blocks);
-    uint32_t count = 0;
-    const uint32_t *in = exit ? opt_block_reaching_defs(defs, exit, &count) : nullptr;
-    for (uint32_t i = 0; i < count; i++)
-        if (is_def_essential(return_type, defs->ref[in[i]])) s_mark(defs->ref[in[i]]->oc);
+    std::vector<uint32_t> in;
+    if (exit) opt_flow_defs_reaching(flow, exit, in);
+    for (uint32_t d : in)
+        if (is_def_essential(return_type, defs->ref[d])) s_mark(defs->ref[d]->oc);
     for (uint32_t i = 0; i < defs->nrefs; i++)
         if (defs->ref[i]->type == SYM_REF && is_volatile_sym(defs->ref[i]->sym)) s_mark(defs->ref[i]->oc);
     // A read of a volatile object has an effect of its own (it can clear a
@@ -72,15 +74,6 @@ void s_initialize_essential(const type_record *return_type, basic_block *blocks,
     }
 }
 
-// The essential nodes, the start of the walk along the chains.
-std::vector<ocode_t *> s_initialize_worklist(basic_block *blocks) {
-    std::vector<ocode_t *> work;
-    for (basic_block *b = blocks; b; b = b->next)
-        for (ocode_t *n = b->bblock; n; n = n->next)
-            if (n->dce_flags & DCE_ESSENTIAL) work.push_back(n);
-    return work;
-}
-
 }  // namespace
 
 bool is_def_essential(const type_record *return_type, const dfa_ref *def) {
@@ -103,23 +96,13 @@ bool is_def_essential(const type_record *return_type, const dfa_ref *def) {
 }
 
 int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, bitset_map *defs, bitset_map *uses) {
-    s_initialize_essential(return_type, blocks, defs, uses);
     // What is essential is the closure of the first essential nodes along
-    // the chains, whatever the order of the walk: a node joins the work once,
-    // when it first becomes essential (the ones essential already are in it
-    // from the start), so each node's chains are followed once.
-    std::vector<ocode_t *> work = s_initialize_worklist(blocks);
-    while (!work.empty()) {
-        ocode_t *node = work.back();
-        work.pop_back();
-        for (dfa_ref *u = node->uses; u; u = u->next)
-            for (def_link *l = u->chain; l; l = l->next) {
-                ocode_t *d = l->ref->oc;
-                if (d->dce_flags & DCE_ESSENTIAL) continue;
-                s_mark(d);
-                work.push_back(d);
-            }
-    }
+    // the use-definition chains, whatever the order of the walk; the
+    // backward pass finds it without making the chains.
+    dfa_flow *flow = opt_flow_build(blocks, defs, uses);
+    s_initialize_essential(return_type, blocks, defs, uses, flow);
+    opt_flow_mark_suppliers(flow, s_essential, s_mark);
+    opt_flow_free(flow);
     int removed = 0;
     for (basic_block *b = blocks, *bnext; b; b = bnext) {
         bnext = b->next;
@@ -138,9 +121,7 @@ int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, b
 bool remove_dead_code(sym_record *function, basic_block *blocks) {
     type_record *rt = type_function_return_type(function->data.var.type);
     bitset_map *defs = opt_bitmap_defs(blocks);
-    opt_reaching_defs(blocks, defs);
     bitset_map *uses = opt_bitmap_uses(blocks);
-    opt_build_chains(defs, uses);
     bool removed = opt_dead_code_removal(rt, blocks, defs, uses) != 0;
     type_free(rt);
     for (basic_block *b = blocks; b; b = b->next)

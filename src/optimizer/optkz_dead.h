@@ -1,4 +1,4 @@
-// Dead-code removal: a mark and sweep over the use-definition chains of
+// Dead-code removal: a mark and sweep along the use-definition relation of
 // one function. Nodes whose results reach the end of the function, stores
 // to and reads of volatile objects, calls, table writes and the branches,
 // skips and returns that end blocks are essential; so is every node whose
@@ -17,8 +17,8 @@ struct sym_record;
 
 enum : uint8_t { DCE_ESSENTIAL = 1 };
 
-// 1 when it removed a node. The maps, chains and reaching sets must be
-// those of the given blocks.
+// 1 when it removed a node. The maps must be those of the given blocks
+// (it needs no reaching sets or chains).
 int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, bitset_map *defs, bitset_map *uses);
 // One round of it on fresh blocks of the function: the data-flow analysis
 // built before and freed after. True when it removed something.

@@ -86,7 +86,7 @@ struct dfa_reach {
     // same byte or flag, or no_key for a pointer store or a call, which kill
     // nothing.
     std::vector<uint32_t> key;
-    std::unordered_map<const bitset *, uint32_t> key_of_set;  // the map's set of a byte or flag -> its key
+    uint32_t nkeys;
 };
 
 // Records of one map taken from large chunks: the data-flow records of a
@@ -210,13 +210,22 @@ int symrefkeycmp(const sym_record *a, int32_t aoff, const sym_record *b, int32_t
     return aoff < boff ? -1 : aoff > boff ? 1 : 0;
 }
 
-bitset *symref_btree_find(symref_btree *tree, const sym_record *sym, int32_t offset) {
+namespace {
+
+symref_btree *s_find_node(symref_btree *tree, const sym_record *sym, int32_t offset) {
     while (tree) {
         int c = symrefkeycmp(sym, offset, tree->sym, tree->offset);
-        if (c == 0) return tree->refs;
+        if (c == 0) return tree;
         tree = c < 0 ? tree->left : tree->right;
     }
     return nullptr;
+}
+
+}  // namespace
+
+bitset *symref_btree_find(symref_btree *tree, const sym_record *sym, int32_t offset) {
+    symref_btree *node = s_find_node(tree, sym, offset);
+    return node ? node->refs : nullptr;
 }
 
 symref_btree *symref_btree_add(symref_btree *tree, sym_record *sym, int32_t offset, bitset *set) {
@@ -256,20 +265,28 @@ bitset_map *s_new_map() {
     return map;
 }
 
-// The set a reference's number joins; made for a byte seen first.
-bitset *s_set_of(bitset_map *map, const dfa_ref *ref) {
+constexpr uint32_t no_resource = UINT32_MAX;
+
+// The set a reference's number joins, made for a byte seen first; sets the
+// reference's resource.
+bitset *s_set_of(bitset_map *map, dfa_ref *ref) {
     switch (ref->type) {
     case SYM_REF: {
-        bitset *s = symref_btree_find(map->symref_map, ref->sym, ref->offset);
-        if (!s) {
-            s = alloc_bitset();
-            map->symref_map = symref_btree_add(map->symref_map, ref->sym, ref->offset, s);
+        symref_btree *node = s_find_node(map->symref_map, ref->sym, ref->offset);
+        if (!node) {
+            map->symref_map = symref_btree_add(map->symref_map, ref->sym, ref->offset, alloc_bitset());
+            node = s_find_node(map->symref_map, ref->sym, ref->offset);
+            node->id = map->nsyms++;
         }
-        return s;
+        ref->resource = NUM_FLAGS + node->id;
+        return node->refs;
     }
-    case CC_REF: KZ_ASSERT(ref->flag >= 0 && ref->flag < NUM_FLAGS); return map->cc_refs[ref->flag];
-    case PTR_REF: return map->ptr_refs;
-    case CALL_REF: return map->call_refs;
+    case CC_REF:
+        KZ_ASSERT(ref->flag >= 0 && ref->flag < NUM_FLAGS);
+        ref->resource = static_cast<uint32_t>(ref->flag);
+        return map->cc_refs[ref->flag];
+    case PTR_REF: ref->resource = no_resource; return map->ptr_refs;
+    case CALL_REF: ref->resource = no_resource; return map->call_refs;
     default: KZ_ASSERT(0 && "reference type"); return nullptr;
     }
 }
@@ -324,24 +341,56 @@ namespace {
 
 constexpr uint32_t no_key = UINT32_MAX;
 
-// The definitions a definition kills: those of the same byte or flag, itself
-// among them. Pointer stores and calls kill nothing.
-const bitset *s_killed_by(const bitset_map *defs, const dfa_ref *d) {
-    switch (d->type) {
-    case SYM_REF: return symref_btree_find(defs->symref_map, d->sym, d->offset);
-    case CC_REF: return defs->cc_refs[d->flag];
+// The key of a definition is its resource: the definitions of one byte or
+// flag kill each other. Pointer stores and calls kill nothing (no_key).
+static_assert(no_resource == no_key);
+uint32_t s_key_count(const bitset_map *defs) { return NUM_FLAGS + defs->nsyms; }
+
+void s_number_keys(const bitset_map *defs, std::vector<uint32_t> &key) {
+    key.resize(defs->nrefs);
+    for (uint32_t i = 0; i < defs->nrefs; i++) key[i] = defs->ref[i]->resource;
+}
+
+// The key of a byte's definitions, no_key when nothing defines it.
+uint32_t s_byte_key(const bitset_map *defs, const sym_record *sym, int32_t offset) {
+    const symref_btree *node = s_find_node(defs->symref_map, sym, offset);
+    return node ? NUM_FLAGS + node->id : no_key;
+}
+
+// The key of the definitions that can supply the value of a use of a byte
+// or a flag; no_key for a pointer read or a call, and when nothing defines
+// the byte.
+uint32_t s_use_key(const bitset_map *defs, const dfa_ref *use) {
+    switch (use->type) {
+    case SYM_REF: return s_byte_key(defs, use->sym, use->offset);
+    case CC_REF: return use->flag >= 0 && use->flag < NUM_FLAGS ? static_cast<uint32_t>(use->flag) : no_key;
     case PTR_REF:
-    case CALL_REF: return nullptr;
-    default: KZ_ASSERT(0 && "reference type"); return nullptr;
+    case CALL_REF: return no_key;
+    default: KZ_ASSERT(0 && "reference type"); return no_key;
     }
 }
 
-// The key of a byte's or a flag's set of definitions, no_key when nothing
-// defines it.
-uint32_t s_key_of(const dfa_reach *r, const bitset *set) {
-    if (!set) return no_key;
-    auto it = r->key_of_set.find(set);
-    return it == r->key_of_set.end() ? no_key : it->second;
+struct immutable_sym {
+    sym_record *sym;
+    int bytes;
+};
+
+// By key: whether it is a byte a pointer cannot reach, so that its
+// definitions supply no pointer read.
+std::vector<char> s_immutable_keys(const bitset_map *defs) {
+    const immutable_sym immutable_syms[] = {
+        {tmp_get_sym(), 256}, {BSRsym, 1},  {WREGsym, 1},    {PRODLsym, 2},  {FSR0Lsym, 2}, {FSR1Lsym, 2},
+        {FSR2Lsym, 2},        {TBLPTRLsym, 3}, {PCLATHsym, 1}, {PCLATUsym, 1}, {PCLsym, 1},
+    };
+    std::vector<char> immutable(s_key_count(defs), 0);
+    for (const immutable_sym &row : immutable_syms) {
+        if (!row.sym) continue;
+        for (int i = 0; i < row.bytes; i++) {
+            uint32_t key = s_byte_key(defs, row.sym, i);
+            if (key != no_key) immutable[key] = 1;
+        }
+    }
+    return immutable;
 }
 
 // The definitions of one node are numbered together, in node order; walks
@@ -377,17 +426,8 @@ void opt_reaching_defs(basic_block *blocks, bitset_map *defs) {
     r->blocks = blocks;
     uint32_t nblocks = 0;
     for (basic_block *b = blocks; b; b = b->next) r->index[b] = nblocks++;
-    r->key.resize(defs->nrefs);
-    for (uint32_t i = 0; i < defs->nrefs; i++) {
-        const bitset *set = s_killed_by(defs, defs->ref[i]);
-        if (!set) {
-            r->key[i] = no_key;
-            continue;
-        }
-        auto [it, added] = r->key_of_set.emplace(set, static_cast<uint32_t>(r->key_of_set.size()));
-        r->key[i] = it->second;
-    }
-    const uint32_t nkeys = static_cast<uint32_t>(r->key_of_set.size());
+    s_number_keys(defs, r->key);
+    const uint32_t nkeys = r->nkeys = s_key_count(defs);
 
     // Per block: gen, the definitions that leave it (those of the last node
     // to define each byte or flag, and every pointer store and call), and
@@ -490,15 +530,6 @@ const uint32_t *opt_block_reaching_defs(const bitset_map *defs, const basic_bloc
 
 // ---- chains ----
 
-namespace {
-
-struct immutable_sym {
-    sym_record *sym;
-    int bytes;
-};
-
-}  // namespace
-
 // Walks every block with the definitions reaching each node: those reaching
 // the block's entry that no earlier node of the block killed, and those of
 // the block's earlier nodes that no later one killed. A use's chain lists
@@ -506,21 +537,8 @@ struct immutable_sym {
 void opt_build_chains(bitset_map *defs, bitset_map *uses) {
     const dfa_reach *r = defs->reach;
     KZ_ASSERT(r && "chains built before the reaching definitions");
-    const uint32_t nkeys = static_cast<uint32_t>(r->key_of_set.size());
-    const immutable_sym immutable_syms[] = {
-        {tmp_get_sym(), 256}, {BSRsym, 1},  {WREGsym, 1},    {PRODLsym, 2},  {FSR0Lsym, 2}, {FSR1Lsym, 2},
-        {FSR2Lsym, 2},        {TBLPTRLsym, 3}, {PCLATHsym, 1}, {PCLATUsym, 1}, {PCLsym, 1},
-    };
-    // The bytes a pointer cannot reach: their definitions are no candidates
-    // of a pointer read.
-    std::vector<char> immutable(nkeys, 0);
-    for (const immutable_sym &row : immutable_syms) {
-        if (!row.sym) continue;
-        for (int i = 0; i < row.bytes; i++) {
-            uint32_t key = s_key_of(r, symref_btree_find(defs->symref_map, row.sym, i));
-            if (key != no_key) immutable[key] = 1;
-        }
-    }
+    const uint32_t nkeys = r->nkeys;
+    const std::vector<char> immutable = s_immutable_keys(defs);
     // The last node of the current block to define each key: its
     // definitions [first, last), valid while stamp is the block's place + 1.
     std::vector<uint32_t> stamp(nkeys, 0), last_first(nkeys), last_end(nkeys);
@@ -541,12 +559,10 @@ void opt_build_chains(bitset_map *defs, bitset_map *uses) {
         for (ocode_t *n = b->bblock; n; n = n->next) {
             for (; next_use < uses->nrefs && uses->ref[next_use]->oc == n; next_use++) {
                 dfa_ref *use = uses->ref[next_use];
-                uint32_t key = no_key;
+                uint32_t key = s_use_key(defs, use);
                 switch (use->type) {
-                case SYM_REF: key = s_key_of(r, symref_btree_find(defs->symref_map, use->sym, use->offset)); break;
-                case CC_REF:
-                    key = use->flag >= 0 && use->flag < NUM_FLAGS ? s_key_of(r, defs->cc_refs[use->flag]) : no_key;
-                    break;
+                case SYM_REF:
+                case CC_REF: break;
                 case PTR_REF:
                 case CALL_REF: {
                     reach.clear();
@@ -593,6 +609,246 @@ void opt_build_chains(bitset_map *defs, bitset_map *uses) {
         }
     }
     KZ_ASSERT(next_def == defs->nrefs && next_use == uses->nrefs && "references numbered out of node order");
+}
+
+// ---- what supplies the essential uses, without chains ----
+
+// Dead-code removal needs only which definitions supply some use of an
+// essential node. Chains answer that use by use, but a pointer read or a
+// call is supplied by every pointer store and call before it, which nothing
+// kills, so their chains (and the sets of definitions reaching each block)
+// grow with the square of the function. The same answer comes from a
+// backward pass over the function: a set of demanded keys at each point,
+// where an essential node's uses demand the keys of the definitions that
+// can supply them and a definition of a key ends the demand for it above
+// itself; a node whose definition meets a demand below it supplies that use.
+// One further bit, past the keys, stands for the definitions without a key
+// (pointer stores and calls): a pointer read or a call demands it, and
+// nothing ends its demand.
+struct dfa_flow {
+    basic_block *blocks;
+    uint32_t nblocks;
+    uint32_t nkeys;
+    uint32_t words;  // of one set: nkeys + 1 bits
+    std::vector<basic_block *> block;  // by place (kept in each block's place)
+    // The edges by place, each block's in one run: those of block b are
+    // [first[b], first[b + 1]) of at.
+    struct edges {
+        std::vector<uint32_t> first, at;
+        template <class F> void each(uint32_t b, F f) const {
+            for (uint32_t i = first[b]; i < first[b + 1]; i++) f(at[i]);
+        }
+    };
+    edges preds, succs;
+    std::vector<uint32_t> key;  // by definition
+    // By use: a key, no_key for none, or s_demand_pointer / s_demand_call.
+    std::vector<uint32_t> demand;
+    // The nodes that make references, in block order: the node and the
+    // numbers [first, last) of its definitions and of its uses.
+    struct node_refs {
+        ocode_t *node;
+        uint32_t def_first, def_last, use_first, use_last;
+    };
+    std::vector<node_refs> nodes;
+    std::vector<uint32_t> block_nodes;  // by place: the block's first node, and one past the last block's end
+    std::vector<uint64_t> pointer_mask, call_mask;  // what a pointer read and a call demand
+};
+
+namespace {
+
+constexpr uint32_t s_demand_pointer = UINT32_MAX - 1;
+constexpr uint32_t s_demand_call = UINT32_MAX - 2;
+
+bool s_has(const uint64_t *set, uint32_t bit) { return (set[bit / 64] >> (bit % 64)) & 1u; }
+void s_add(uint64_t *set, uint32_t bit) { set[bit / 64] |= uint64_t{1} << (bit % 64); }
+void s_remove(uint64_t *set, uint32_t bit) { set[bit / 64] &= ~(uint64_t{1} << (bit % 64)); }
+
+// The bit a definition's demand is kept in.
+uint32_t s_demand_bit(const dfa_flow *f, uint32_t def) { return f->key[def] == no_key ? f->nkeys : f->key[def]; }
+
+// Whether one of the node's definitions meets a demand in the set.
+bool s_meets_demand(const dfa_flow *f, const dfa_flow::node_refs &n, const uint64_t *live) {
+    for (uint32_t d = n.def_first; d < n.def_last; d++)
+        if (s_has(live, s_demand_bit(f, d))) return true;
+    return false;
+}
+
+// Above a node, its definitions of keys demand nothing more.
+void s_end_demands(const dfa_flow *f, const dfa_flow::node_refs &n, uint64_t *live) {
+    for (uint32_t d = n.def_first; d < n.def_last; d++)
+        if (f->key[d] != no_key) s_remove(live, f->key[d]);
+}
+
+// The least fixed point of the sets demanded at the entry of each block
+// (in, f->words words per block), from empty sets over a work list: walk
+// turns the set demanded at a block's exit into the one at its entry; seed
+// (words words, or null) is demanded at the entry of block seed_place as
+// well.
+template <class Walk>
+void s_backward(const dfa_flow *f, std::vector<uint64_t> &in, uint32_t seed_place, const uint64_t *seed, Walk walk) {
+    const uint32_t w = f->words;
+    in.assign(static_cast<size_t>(f->nblocks) * w, 0);
+    std::vector<char> queued(f->nblocks, 1);
+    std::deque<uint32_t> work;
+    for (uint32_t b = f->nblocks; b-- > 0;) work.push_back(b);
+    std::vector<uint64_t> live(w);
+    while (!work.empty()) {
+        uint32_t b = work.front();
+        work.pop_front();
+        queued[b] = 0;
+        std::fill(live.begin(), live.end(), 0);
+        f->succs.each(b, [&](uint32_t s) {
+            for (uint32_t i = 0; i < w; i++) live[i] |= in[static_cast<size_t>(s) * w + i];
+        });
+        walk(b, live.data());
+        if (seed && b == seed_place)
+            for (uint32_t i = 0; i < w; i++) live[i] |= seed[i];
+        uint64_t *stored = in.data() + static_cast<size_t>(b) * w;
+        if (std::equal(live.begin(), live.end(), stored)) continue;
+        std::copy(live.begin(), live.end(), stored);
+        f->preds.each(b, [&](uint32_t p) {
+            if (!queued[p]) {
+                queued[p] = 1;
+                work.push_back(p);
+            }
+        });
+    }
+}
+
+// The set demanded at the exit of the block at place b.
+void s_demanded_at_exit(const dfa_flow *f, const std::vector<uint64_t> &in, uint32_t b, uint64_t *live) {
+    std::fill(live, live + f->words, 0);
+    f->succs.each(b, [&](uint32_t s) {
+        for (uint32_t i = 0; i < f->words; i++) live[i] |= in[static_cast<size_t>(s) * f->words + i];
+    });
+}
+
+}  // namespace
+
+dfa_flow *opt_flow_build(basic_block *blocks, const bitset_map *defs, const bitset_map *uses) {
+    dfa_flow *f = new dfa_flow;
+    f->blocks = blocks;
+    f->nblocks = 0;
+    for (basic_block *b = blocks; b; b = b->next) {
+        b->place = f->nblocks++;
+        f->block.push_back(b);
+    }
+    auto place_of = [&](const basic_block *b) {
+        KZ_ASSERT(b->place >= 0 && b->place < f->nblocks && f->block[b->place] == b &&
+                  "an edge from a block outside the function");
+        return static_cast<uint32_t>(b->place);
+    };
+    f->preds.first.assign(f->nblocks + 1, 0);
+    f->succs.first.assign(f->nblocks + 1, 0);
+    for (basic_block *b : f->block)
+        for (block_edge *p = b->pred; p; p = p->next) {
+            f->preds.first[place_of(b) + 1]++;
+            f->succs.first[place_of(p->node) + 1]++;
+        }
+    for (uint32_t b = 0; b < f->nblocks; b++) {
+        f->preds.first[b + 1] += f->preds.first[b];
+        f->succs.first[b + 1] += f->succs.first[b];
+    }
+    f->preds.at.resize(f->preds.first[f->nblocks]);
+    f->succs.at.resize(f->succs.first[f->nblocks]);
+    {
+        std::vector<uint32_t> pred_end(f->preds.first.begin(), f->preds.first.end() - 1);
+        std::vector<uint32_t> succ_end(f->succs.first.begin(), f->succs.first.end() - 1);
+        for (basic_block *b : f->block)
+            for (block_edge *p = b->pred; p; p = p->next) {
+                uint32_t from = place_of(p->node), to = place_of(b);
+                f->preds.at[pred_end[to]++] = from;
+                f->succs.at[succ_end[from]++] = to;
+            }
+    }
+
+    s_number_keys(defs, f->key);
+    f->nkeys = s_key_count(defs);
+    f->words = f->nkeys / 64 + 1;
+    f->demand.resize(uses->nrefs);
+    for (uint32_t u = 0; u < uses->nrefs; u++) {
+        const dfa_ref *use = uses->ref[u];
+        f->demand[u] = use->type == PTR_REF    ? s_demand_pointer
+                       : use->type == CALL_REF ? s_demand_call
+                                               : s_use_key(defs, use);
+    }
+    const std::vector<char> immutable = s_immutable_keys(defs);
+    f->pointer_mask.assign(f->words, 0);
+    f->call_mask.assign(f->words, 0);
+    for (uint32_t k = 0; k <= f->nkeys; k++) {
+        s_add(f->call_mask.data(), k);
+        if (k == f->nkeys || !immutable[k]) s_add(f->pointer_mask.data(), k);
+    }
+
+    uint32_t next_def = 0, next_use = 0;
+    for (basic_block *b = blocks; b; b = b->next) {
+        f->block_nodes.push_back(static_cast<uint32_t>(f->nodes.size()));
+        for (ocode_t *n = b->bblock; n; n = n->next) {
+            dfa_flow::node_refs r{n, next_def, next_def, next_use, next_use};
+            while (r.def_last < defs->nrefs && defs->ref[r.def_last]->oc == n) r.def_last++;
+            while (r.use_last < uses->nrefs && uses->ref[r.use_last]->oc == n) r.use_last++;
+            next_def = r.def_last;
+            next_use = r.use_last;
+            if (r.def_first < r.def_last || r.use_first < r.use_last) f->nodes.push_back(r);
+        }
+    }
+    f->block_nodes.push_back(static_cast<uint32_t>(f->nodes.size()));
+    KZ_ASSERT(next_def == defs->nrefs && next_use == uses->nrefs && "references numbered out of node order");
+    return f;
+}
+
+void opt_flow_free(dfa_flow *flow) { delete flow; }
+
+void opt_flow_defs_reaching(const dfa_flow *f, const basic_block *block, std::vector<uint32_t> &found) {
+    found.clear();
+    if (block->place < 0 || block->place >= f->nblocks || f->block[block->place] != block) return;
+    const uint32_t to = static_cast<uint32_t>(block->place);
+    // Every key and the keyless bit demanded at the block's entry: a
+    // definition meets the demand where it reaches there.
+    const std::vector<uint64_t> &all = f->call_mask;
+    std::vector<uint64_t> in;
+    auto kills_only = [&](uint32_t b, uint64_t *live) {
+        for (uint32_t i = f->block_nodes[b + 1]; i-- > f->block_nodes[b];) s_end_demands(f, f->nodes[i], live);
+    };
+    s_backward(f, in, to, all.data(), kills_only);
+    std::vector<uint64_t> live(f->words);
+    for (uint32_t b = 0; b < f->nblocks; b++) {
+        s_demanded_at_exit(f, in, b, live.data());
+        for (uint32_t i = f->block_nodes[b + 1]; i-- > f->block_nodes[b];) {
+            const dfa_flow::node_refs &n = f->nodes[i];
+            for (uint32_t d = n.def_first; d < n.def_last; d++)
+                if (s_has(live.data(), s_demand_bit(f, d))) found.push_back(d);
+            s_end_demands(f, n, live.data());
+        }
+    }
+    std::sort(found.begin(), found.end());
+}
+
+void opt_flow_mark_suppliers(const dfa_flow *f, bool (*essential)(const ocode_t *), void (*mark)(ocode_t *)) {
+    std::vector<uint64_t> in;
+    const uint32_t w = f->words;
+    auto walk = [&](uint32_t b, uint64_t *live) {
+        for (uint32_t i = f->block_nodes[b + 1]; i-- > f->block_nodes[b];) {
+            const dfa_flow::node_refs &n = f->nodes[i];
+            bool kept = essential(n.node);
+            if (!kept && s_meets_demand(f, n, live)) {
+                mark(n.node);
+                kept = true;
+            }
+            s_end_demands(f, n, live);
+            if (!kept) continue;
+            for (uint32_t u = n.use_first; u < n.use_last; u++) {
+                uint32_t d = f->demand[u];
+                if (d == s_demand_pointer || d == s_demand_call) {
+                    const uint64_t *mask = d == s_demand_pointer ? f->pointer_mask.data() : f->call_mask.data();
+                    for (uint32_t j = 0; j < w; j++) live[j] |= mask[j];
+                } else if (d != no_key) {
+                    s_add(live, d);
+                }
+            }
+        }
+    };
+    s_backward(f, in, 0, nullptr, walk);
 }
 
 // ---- FSR access registers ----

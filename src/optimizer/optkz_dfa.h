@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace kz {
 
@@ -66,6 +67,9 @@ struct dfa_ref {
     sym_record *sym;  // SYM_REF
     int32_t offset;   // SYM_REF
     int flag;         // CC_REF
+    // The number of its byte or flag in its map: the flag's, or NUM_FLAGS
+    // plus the byte's order of first reference; none for a pointer or a call.
+    uint32_t resource;
     dfa_ref *next;    // uses: the next use of the same node
     def_link *chain;  // uses: the definitions that can supply the value
 };
@@ -74,6 +78,7 @@ struct symref_btree {
     sym_record *sym;
     int32_t offset;
     bitset *refs;
+    uint32_t id;  // the order in which the map met the byte
     symref_btree *left;
     symref_btree *right;
 };
@@ -88,6 +93,7 @@ struct bitset_map {
     bitset *ptr_refs;
     bitset *call_refs;
     symref_btree *symref_map;
+    uint32_t nsyms;  // bytes in symref_map
     // The map's references and their chain links, freed all at once with it.
     dfa_arena *arena;
     // Definitions only: what opt_reaching_defs found.
@@ -111,6 +117,21 @@ bitset_map *opt_bitmap_uses(basic_block *blocks);
 // supply its value (after opt_reaching_defs on the same blocks).
 void opt_build_chains(bitset_map *defs, bitset_map *uses);
 void free_bitset_map(bitset_map *map);
+
+// The same answers as the reaching definitions and the chains give
+// dead-code removal, found by a backward pass instead, whose cost does not
+// grow with the number of definitions reaching each use (those of pointer
+// stores and calls, which kill nothing, reach every later pointer read).
+// Built from the maps of the given blocks; the maps must outlive it.
+struct dfa_flow;
+dfa_flow *opt_flow_build(basic_block *blocks, const bitset_map *defs, const bitset_map *uses);
+void opt_flow_free(dfa_flow *flow);
+// The numbers of the definitions that reach the entry of the block,
+// ascending.
+void opt_flow_defs_reaching(const dfa_flow *flow, const basic_block *block, std::vector<uint32_t> &found);
+// Marks every node (with mark) that supplies a value to a use of a node
+// essential already or marked on the way, until no more do.
+void opt_flow_mark_suppliers(const dfa_flow *flow, bool (*essential)(const ocode_t *), void (*mark)(ocode_t *));
 
 // The definitions and the uses of every node of a block.
 void build_definitions(basic_block *block, bitset_map *map);

@@ -1,6 +1,7 @@
 // Procedural abstraction.
 #include "optimizer/optkz_pa.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +44,7 @@ struct pa_occurrence {
 struct pa_item {
     unsigned length;
     int count;
+    unsigned long order;  // creation order: items of one length keep it
     pa_occurrence *occurrences;
     pa_item *next;
 };
@@ -53,7 +55,23 @@ struct pa_state {
     int block_number = 0;
     pa_item *dictionary = nullptr;
     ocode_t *first = nullptr;
-    std::unordered_map<const basic_block *, int> count;  // nodes of each block
+    // The nodes of each block in order, by block number: the pairwise
+    // search reads them by position.
+    std::vector<std::vector<ocode_t *>> nodes;
+    // The dictionary's items of each length, the first of the list's order
+    // that holds an occurrence starting at a node; and the last item of
+    // each length, after which a new one of that length goes.
+    std::unordered_map<unsigned, std::unordered_map<const ocode_t *, pa_item *>> item_of;
+    std::unordered_map<unsigned, pa_item *> last_of_length;
+    unsigned long items_made = 0;
+    // Each item with the first node of each of its occurrences.
+    struct held_hash {
+        size_t operator()(const std::pair<const pa_item *, const ocode_t *> &k) const {
+            return std::hash<const void *>()(k.first) * 31 + std::hash<const void *>()(k.second);
+        }
+    };
+    std::unordered_set<std::pair<const pa_item *, const ocode_t *>, held_hash> held;
+    std::vector<ocode_t *> run_a, run_b;  // the search's, kept for their room
     // Nodes that carry a stack-usage record: no sequence takes them, so
     // that no record names a node moved into a procedure.
     std::unordered_set<const ocode_t *> recorded;
@@ -72,11 +90,11 @@ ocode_t *s_real_from(ocode_t *n) {
     return n;
 }
 
-int s_count(const basic_block *b) {
-    int n = 0;
-    for (const ocode_t *p = b->bblock;; p = p->next) {
-        n++;
-        if (p == b->eblock) return n;
+std::vector<ocode_t *> s_block_nodes(const basic_block *b) {
+    std::vector<ocode_t *> nodes;
+    for (ocode_t *p = b->bblock;; p = p->next) {
+        nodes.push_back(p);
+        if (p == b->eblock) return nodes;
     }
 }
 
@@ -221,7 +239,8 @@ basic_block *s_pa_calculate_basic_blocks(pa_state &st) {
         }
         if (!b->bblock) unlink(b);
     }
-    for (basic_block *b = head; b; b = b->next) st.count[b] = s_count(b);
+    st.nodes.assign(st.block_number, {});
+    for (basic_block *b = head; b; b = b->next) st.nodes[b->number] = s_block_nodes(b);
     if (dump_procedural_abstraction)
         for (basic_block *b = head; b; b = b->next) s_print_block(b);
     return head;
@@ -262,7 +281,8 @@ bool s_pa_compare_instructions(const ocode_t *a, const ocode_t *b) {
     return false;
 }
 
-// The key of the nearest earlier equal node, else a new one.
+// The key of the nearest earlier equal node, else a new one (for the
+// nodes that abstraction makes).
 void s_assign_key(ocode_t *n) {
     if (s_is_code(n))
         for (ocode_t *p = n->prev; p; p = p->prev)
@@ -273,37 +293,89 @@ void s_assign_key(ocode_t *n) {
     n->pa_key = s_next_key++;
 }
 
+// A hash that equal nodes share (by the fields the comparison reads; the
+// bit-test details are left to the comparison).
+size_t s_code_hash(const ocode_t *n) {
+    size_t h = static_cast<size_t>(n->type);
+    auto mix = [&h](size_t v) { h = (h ^ v) * 0x100000001B3ull; };
+    if (n->type == OC_INST) {
+        const inst_t *x = n->data.inst.ins;
+        mix(static_cast<size_t>(x->opcode));
+        for (int i = 0; i < 3; i++) {
+            if (!hasOperand(x->opcode, _KZCXX, i)) continue;
+            const operand &o = x->operand[i];
+            mix(static_cast<size_t>(o.type));
+            if (o.type == SYMBOL_OP) {
+                mix(reinterpret_cast<size_t>(o.data.symbol.sym));
+                mix(static_cast<size_t>(o.data.symbol.offset));
+                mix(static_cast<size_t>(o.reloc_type));
+            } else if (o.type == LITERAL_OP) {
+                mix(static_cast<size_t>(o.data.literal));
+            }
+        }
+        return h;
+    }
+    mix(reinterpret_cast<size_t>(s_target_node(n)));
+    return h;
+}
+
+// Each code node takes the key of the nearest earlier equal node, else a
+// new one. Equality is an equivalence, so the nearest earlier equal node's
+// key is the first equal node's: one node of each class is kept, found
+// through its hash.
 void s_pa_assign_keys(ocode_t *first) {
     if (!first || first->pa_key != 0) return;
-    for (ocode_t *n = first; n; n = n->next) s_assign_key(n);
+    std::unordered_map<size_t, std::vector<const ocode_t *>> classes;
+    for (ocode_t *n = first; n; n = n->next) {
+        if (!s_is_code(n)) {
+            n->pa_key = s_next_key++;
+            continue;
+        }
+        std::vector<const ocode_t *> &bucket = classes[s_code_hash(n)];
+        const ocode_t *same = nullptr;
+        for (const ocode_t *c : bucket)
+            if (s_pa_compare_instructions(c, n)) {
+                same = c;
+                break;
+            }
+        if (same) {
+            n->pa_key = same->pa_key;
+        } else {
+            n->pa_key = s_next_key++;
+            bucket.push_back(n);
+        }
+    }
 }
 
 // ---- matches ----
 
 
-ocode_t *s_at(const basic_block *b, int i) {
-    ocode_t *n = b->bblock;
-    while (i-- > 0) n = n->next;
-    return n;
-}
-
 bool s_within(const ocode_t *n, const pa_occurrence *o) {
     return n->number >= o->first->number && n->number <= o->last->number;
 }
 
+// The item that takes a match: of its length, the first in the list that
+// holds an occurrence starting where one of the match's does.
+pa_item *s_item_taking(pa_state &st, unsigned length, const pa_occurrence *a, const pa_occurrence *b) {
+    auto group = st.item_of.find(length);
+    if (group == st.item_of.end()) return nullptr;
+    pa_item *found = nullptr;
+    for (const pa_occurrence *n : {a, b}) {
+        auto at = group->second.find(n->first);
+        if (at != group->second.end() && (!found || at->second->order < found->order)) found = at->second;
+    }
+    return found;
+}
+
+void s_note_occurrence(pa_state &st, pa_item *item, const pa_occurrence *o) {
+    st.item_of[item->length].try_emplace(o->first, item);
+    st.held.insert({item, o->first});
+}
+
 void s_pa_add_match_to_dictionary(pa_state &st, unsigned length, pa_occurrence *a, pa_occurrence *b) {
-    pa_item **insert_at = &st.dictionary;
-    for (pa_item *item = st.dictionary; item; item = item->next) {
-        if (item->length >= length) insert_at = &item->next;
-        if (item->length != length) continue;
-        bool takes = false;
-        for (pa_occurrence *o = item->occurrences; o; o = o->next)
-            if (o->first == a->first || o->first == b->first) takes = true;
-        if (!takes) continue;
+    if (pa_item *item = s_item_taking(st, length, a, b)) {
         for (pa_occurrence *n : {a, b}) {
-            bool present = false;
-            for (pa_occurrence *o = item->occurrences; o; o = o->next) present |= o->first == n->first;
-            if (present) {
+            if (st.held.count({item, n->first})) {
                 free(n);
                 continue;
             }
@@ -312,26 +384,40 @@ void s_pa_add_match_to_dictionary(pa_state &st, unsigned length, pa_occurrence *
             n->next = item->occurrences;
             item->occurrences = n;
             if (!n->overlap) item->count++;
+            s_note_occurrence(st, item, n);
         }
         return;
     }
     pa_item *item = s_new<pa_item>();
     item->length = length;
     item->count = 2;
+    item->order = st.items_made++;
     b->next = nullptr;
     a->next = b;
     item->occurrences = a;
+    // The list runs from the longest items down: a new item follows the
+    // last one of the shortest length not below its own.
+    pa_item **insert_at = &st.dictionary;
+    pa_item *after = nullptr;
+    for (auto &[l, last] : st.last_of_length)
+        if (l >= length && (!after || l < after->length)) after = last;
+    if (after) insert_at = &after->next;
     item->next = *insert_at;
     *insert_at = item;
+    st.last_of_length[length] = item;
+    s_note_occurrence(st, item, a);
+    s_note_occurrence(st, item, b);
 }
 
 bool s_is_leaving_end(const ocode_t *n);
 
-void s_pa_find_match(pa_state &st, basic_block *A, int i, basic_block *B, int j) {
-    ocode_t *p = s_at(A, i), *q = s_at(B, j);
+void s_pa_find_match(pa_state &st, basic_block *A, ocode_t *p, basic_block *B, ocode_t *q) {
     ocode_t *a_first = p, *b_first = q;
-    std::vector<ocode_t *> run_a, run_b;
-    while (p && q && p->pa_key == q->pa_key && !st.recorded.count(p) && !st.recorded.count(q)) {
+    std::vector<ocode_t *> &run_a = st.run_a, &run_b = st.run_b;
+    run_a.clear();
+    run_b.clear();
+    bool any_recorded = !st.recorded.empty();
+    while (p && q && p->pa_key == q->pa_key && !(any_recorded && (st.recorded.count(p) || st.recorded.count(q)))) {
         if (!run_a.empty() && (p == b_first || q == a_first)) break;
         run_a.push_back(p);
         run_b.push_back(q);
@@ -359,25 +445,66 @@ void s_pa_find_match(pa_state &st, basic_block *A, int i, basic_block *B, int j)
     s_pa_add_match_to_dictionary(st, static_cast<unsigned>(run_a.size()), oa, ob);
 }
 
-void s_pa_compare_blocks(pa_state &st, basic_block *A, basic_block *B) {
-    for (int i = 0; i < st.count[A] - 3; i++) {
-        ocode_t *p = s_at(A, i);
-        if (ocode_opcode(p) == WORD2) continue;
-        for (int j = 0; j < st.count[B] - 3; j++) {
-            ocode_t *q = s_at(B, j);
-            if (ocode_opcode(q) == WORD2 || p == q) continue;
-            s_pa_find_match(st, A, i, B, j);
-        }
-    }
-}
-
+// Every pair of places (A at i, B at j) where a sequence may start, with B
+// from A on in the list (within one block, any two places), is tried in the
+// order of A, then B, then i, then j; a pair whose nodes have
+// different keys starts nothing, so only the pairs of equal keys are made,
+// from an index of the places of each key.
 void s_pa_create_dictionary(pa_state &st) {
-    for (basic_block *A = st.blocks; A; A = A->next) {
-        if (A->isImmutable || st.count[A] <= 2) continue;
-        for (basic_block *B = A; B; B = B->next) {
-            if (B->isImmutable || st.count[B] <= 2) continue;
-            s_pa_compare_blocks(st, A, B);
+    struct place {
+        int block;  // index in the list of blocks taking part
+        int at;
+    };
+    std::vector<basic_block *> blocks;
+    for (basic_block *b = st.blocks; b; b = b->next)
+        if (!b->isImmutable && st.nodes[b->number].size() > 2) blocks.push_back(b);
+    // The places where a sequence may start: not on a second word, and
+    // with at least three nodes after it in the block.
+    auto starts = [&](int k, int at) {
+        return ocode_opcode(st.nodes[blocks[k]->number][at]) != WORD2;
+    };
+    auto last_start = [&](int k) { return static_cast<int>(st.nodes[blocks[k]->number].size()) - 3; };
+    std::unordered_map<int32_t, std::vector<place>> places;
+    for (int k = 0; k < static_cast<int>(blocks.size()); k++)
+        for (int at = 0; at < last_start(k); at++)
+            if (starts(k, at)) places[st.nodes[blocks[k]->number][at]->pa_key].push_back({k, at});
+    struct pair {
+        int block, i, j;
+    };
+    // The pairs of one A are made in the order of i, then of B and j; they
+    // are put in the order of B, then i and j, by a stable distribution
+    // over the blocks they name.
+    std::vector<pair> pairs, ordered;
+    std::vector<int> first_of(blocks.size(), -1);
+    std::vector<int> touched;
+    for (int a = 0; a < static_cast<int>(blocks.size()); a++) {
+        const std::vector<ocode_t *> &an = st.nodes[blocks[a]->number];
+        pairs.clear();
+        for (int i = 0; i < last_start(a); i++) {
+            if (!starts(a, i)) continue;
+            const std::vector<place> &same = places[an[i]->pa_key];
+            auto from = std::lower_bound(same.begin(), same.end(), a,
+                                         [](const place &p, int block) { return p.block < block; });
+            for (auto it = from; it != same.end(); ++it)
+                if (it->block != a || it->at != i) pairs.push_back({it->block, i, it->at});
         }
+        touched.clear();
+        for (const pair &p : pairs) {
+            if (first_of[p.block] < 0) touched.push_back(p.block);
+            first_of[p.block] = first_of[p.block] < 0 ? 1 : first_of[p.block] + 1;
+        }
+        std::sort(touched.begin(), touched.end());
+        int at = 0;
+        for (int b : touched) {
+            int n = first_of[b];
+            first_of[b] = at;
+            at += n;
+        }
+        ordered.resize(pairs.size());
+        for (const pair &p : pairs) ordered[first_of[p.block]++] = p;
+        for (int b : touched) first_of[b] = -1;
+        for (const pair &p : ordered)
+            s_pa_find_match(st, blocks[a], an[p.i], blocks[p.block], st.nodes[blocks[p.block]->number][p.j]);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -88,9 +89,17 @@ bool s_straighten_at(basic_block *b, int *counter, bool *stop) {
 
 bool s_is_word2(const ocode_t *n) { return ocode_opcode(n) == WORD2; }
 
-// One pair of blocks that go to the same place; whether it merged them,
-// and in *done whether the search for b1 ends.
-bool s_merge_tails(basic_block *b1, basic_block *b2, basic_block *S, int *counter, bool *done) {
+// The blocks a merge changed: the one whose tail went, now branching to
+// the other's tail; the one that kept it; and the new block that holds
+// that tail when it was split off (else null).
+struct s_merged {
+    basic_block *branch, *straight, *tail;
+};
+
+// One pair of blocks that go to the same place; whether it merged them
+// (and then what changed in *merged), and in *done whether the search for
+// b1 ends. Nothing changes unless they merge.
+bool s_merge_tails(basic_block *b1, basic_block *b2, basic_block *S, int *counter, bool *done, s_merged *merged) {
     *done = false;
     if (b1->bblock == b1->eblock || b2->bblock == b2->eblock) {
         *done = true;
@@ -151,6 +160,7 @@ bool s_merge_tails(basic_block *b1, basic_block *b2, basic_block *S, int *counte
         next = n->next;
         remove_instruction(n);
     }
+    *merged = {branch, straight, nullptr};
     if (p2 == straight->bblock) {
         s_make_branch(branch->eblock, straight);
         KZ_ASSERT(one_edge(branch->succ) && "merging a tail of a block with other than one successor");
@@ -166,6 +176,7 @@ bool s_merge_tails(basic_block *b1, basic_block *b2, basic_block *S, int *counte
         for (ocode_t *x = n->bblock; x; x = x->next)
             if (x->no_optimize) n->isImmutable = 1;
         insert_block_after(straight, n);
+        merged->tail = n;
         s_make_branch(branch->eblock, n);
         add_adjacency(n, S);
         remove_adjacency(branch, S);
@@ -176,6 +187,50 @@ bool s_merge_tails(basic_block *b1, basic_block *b2, basic_block *S, int *counte
     *done = true;
     return true;
 }
+
+// Places with room between them: a block inserted after another takes a
+// place between its neighbours, and the list is counted again only when
+// there is none.
+constexpr int64_t s_place_gap = int64_t{1} << 20;
+
+void s_number_places(basic_block *list) {
+    int64_t place = 0;
+    for (basic_block *b = list; b; b = b->next, place += s_place_gap) b->place = place;
+}
+
+void s_place_inserted(basic_block *list, basic_block *block) {
+    int64_t low = block->prev->place;
+    int64_t high = block->next ? block->next->place : low + 2 * s_place_gap;
+    if (high - low < 2)
+        s_number_places(list);
+    else
+        block->place = low + (high - low) / 2;
+}
+
+bool s_before(const basic_block *a, const basic_block *b) { return a->place < b->place; }
+
+// The partners of tail merging for each successor S, found when first
+// needed and kept up to date through the merges: the blocks with S as
+// their one successor, in list order, and blocks that went elsewhere since
+// (a merge only ever moves a block away from S), passed over.
+struct s_partners {
+    std::unordered_map<const basic_block *, std::vector<basic_block *>> of;
+
+    std::vector<basic_block *> &find(basic_block *S) {
+        auto [it, added] = of.try_emplace(S);
+        if (added) {
+            for (block_edge *e = S->pred; e; e = e->next)
+                if (one_edge(e->node->succ) && e->node->succ->node == S) it->second.push_back(e->node);
+            std::sort(it->second.begin(), it->second.end(), s_before);
+        }
+        return it->second;
+    }
+    void add(const basic_block *S, basic_block *b) {
+        auto it = of.find(S);
+        if (it == of.end()) return;
+        it->second.insert(std::upper_bound(it->second.begin(), it->second.end(), b, s_before), b);
+    }
+};
 
 }  // namespace
 
@@ -235,34 +290,31 @@ bool straighten(basic_block *list, int *counter) {
 }
 
 // The blocks b1 is paired with, in list order, are the later ones with S as
-// their one successor: they are found among S's predecessors rather than
-// by a walk over the rest of the list. A pair that merges changes the list,
-// so the places are counted again after it.
+// their one successor.
 bool tail_merging(basic_block *list, int *counter) {
     bool merged = false;
-    bool stale = true;
-    std::vector<std::pair<int, basic_block *>> later;
+    s_number_places(list);
+    s_partners partners;
     for (basic_block *b1 = list; b1; b1 = b1->next) {
         if (!b1->next) continue;
         KZ_ASSERT(b1->succ != nullptr && "a block without successor before the function's end");
         if (!one_edge(b1->succ) || b1->bblock->type == OC_BFUNCT) continue;
         basic_block *S = b1->succ->node;
-        if (stale) {
-            int i = 0;
-            for (basic_block *b = list; b; b = b->next) b->place = i++;
-            stale = false;
-        }
-        later.clear();
-        for (block_edge *e = S->pred; e; e = e->next) {
-            basic_block *b2 = e->node;
-            if (b2->place > b1->place && one_edge(b2->succ) && b2->succ->node == S) later.emplace_back(b2->place, b2);
-        }
-        std::sort(later.begin(), later.end());
-        for (const auto &entry : later) {
+        std::vector<basic_block *> &later = partners.find(S);
+        for (auto at = std::upper_bound(later.begin(), later.end(), b1, s_before); at != later.end(); ++at) {
+            if (!one_edge((*at)->succ) || (*at)->succ->node != S) continue;
             bool done = false;
-            bool now = s_merge_tails(b1, entry.second, S, counter, &done);
-            merged |= now;
-            if (now) stale = true;
+            s_merged m{};
+            if (s_merge_tails(b1, *at, S, counter, &done, &m)) {
+                merged = true;
+                if (m.tail) {
+                    s_place_inserted(list, m.tail);
+                    partners.add(S, m.tail);
+                } else {
+                    partners.add(m.straight, m.branch);
+                }
+                break;
+            }
             if (done) break;
         }
     }

@@ -13,11 +13,12 @@
 
 #include <bit>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 #include "sim.h"
@@ -293,32 +294,30 @@ inline std::map<std::string, uint32_t> mlib_symbols(harness_compiler compiler = 
 }
 
 // The traps of the program's build on the program and on each of its other
-// optimization builds.
+// optimization builds. They lie at the top of program memory: a build whose
+// code reaches them would run a routine in place of its own instruction
+// there, so such a program is not ok.
 inline void mlib_install(harness_program &program) {
   auto r = mlib_detail::routines_of(program.compiler);
   for (size_t i = 0; i < r.size(); i++)
     sim_set_trap(program.machine, mlib_detail::address_of(i), r[i].fn);
   for (auto &v : program.variants)
     mlib_install(v);
-}
-
-// False, with the reason, when the code of the program or of one of its
-// other optimization builds reaches the stand-ins' trapped addresses: a call
-// or jump there would run a stand-in in place of the code.
-inline bool mlib_clear_of_routines(const harness_program &program, std::string &why) {
-  uint32_t lo = mlib_detail::address_of(0), hi = sim_default_program_size();
-  auto it = program.image.program.lower_bound(lo);
-  if (it != program.image.program.end() && it->first < hi) {
-    char text[160];
-    snprintf(text, sizeof text, "the code%s%s reaches 0x%06X, where the math-library stand-ins start",
-             program.setting.empty() ? "" : " at ", program.setting.c_str(), lo);
-    why = text;
-    return false;
-  }
+  uint32_t first = mlib_detail::address_of(0), end = mlib_detail::address_of(r.size());
+  std::vector<const harness_program *> builds{&program};
   for (const auto &v : program.variants)
-    if (!mlib_clear_of_routines(v, why))
-      return false;
-  return true;
+    builds.push_back(&v);
+  for (const harness_program *b : builds) {
+    auto byte = b->image.program.lower_bound(first);
+    if (!program.ok || byte == b->image.program.end() || byte->first >= end)
+      continue;
+    char text[160];
+    snprintf(text, sizeof text, "program byte at 0x%06X lies among the runtime-routine traps (0x%06X-0x%06X)%s%s",
+             static_cast<unsigned>(byte->first), static_cast<unsigned>(first), static_cast<unsigned>(end - 1),
+             b->setting.empty() ? "" : " at ", b->setting.c_str());
+    program.ok = false;
+    program.error = text;
+  }
 }
 
 // A program built with the routines of its compiler linked in and trapped.
@@ -326,11 +325,6 @@ inline harness_program mlib_build(const std::string &source, harness_options opt
   for (const auto &[name, address] : mlib_symbols(options.compiler))
     options.extra_symbols.emplace(name, address);
   harness_program program = harness_build(source, options);
-  std::string why;
-  if (program.ok && !mlib_clear_of_routines(program, why)) {
-    program.ok = false;
-    program.error = why;
-  }
   if (program.ok)
     mlib_install(program);
   return program;

@@ -6,6 +6,8 @@
 // compiler run for the whole table, every case on one load.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -238,16 +240,35 @@ unsigned int addr0(unsigned int d) { return (unsigned int)&d; }
   }
 }
 
-// Code placed where the routines are trapped would run a stand-in in place
-// of itself: such a program is refused, naming the address.
-TEST(MlibSim, CodeThatReachesTheTrappedRoutinesIsRefused) {
-  const std::string source = "#pragma code high_code=0xFC10\n"
-                             "unsigned char one(void) { return 1; }\n";
-  for (harness_compiler compiler : {HARNESS_EXTENDED, HARNESS_TRADITIONAL}) {
-    harness_options options;
-    options.compiler = compiler;
-    harness_program program = mlib_build(source, options);
-    EXPECT_FALSE(program.ok);
-    EXPECT_NE(program.error.find("reaches 0x00FC00"), std::string::npos) << program.error;
+// A program whose code reaches the traps at the top of program memory would
+// run a routine in place of its own instructions: it is refused, whichever
+// of its builds reaches them, and a program that stops short of them is not.
+TEST(MlibSim, CodeAmongTheTrapsIsRefused) {
+  const uint32_t first = mlib_detail::address_of(0);
+  const struct {
+    uint32_t at;
+    bool in_variant, refused;
+  } rows[] = {{first - 1, false, false}, {first, false, true}, {first + 2, true, true}};
+  for (const auto &row : rows) {
+    harness_program prog = harness_build("unsigned int f(unsigned int d) { return d; }\n");
+    ASSERT_TRUE(prog.ok) << prog.error;
+    if (row.in_variant) {
+      harness_program variant = prog;
+      variant.setting = "-O-";
+      variant.image.program[row.at] = 0x12;
+      prog.variants.push_back(variant);
+    } else {
+      prog.image.program[row.at] = 0x12;
+    }
+    mlib_install(prog);
+    EXPECT_EQ(prog.ok, !row.refused) << row.at;
+    char error[80] = "";
+    if (row.refused)
+      snprintf(error, sizeof error, "program byte at 0x%06X lies among the runtime-routine traps",
+               static_cast<unsigned>(row.at));
+    EXPECT_EQ(prog.error.substr(0, std::strlen(error)), error) << row.at;
+    if (row.in_variant) {
+      EXPECT_NE(prog.error.find(" at -O-"), std::string::npos) << prog.error;
+    }
   }
 }

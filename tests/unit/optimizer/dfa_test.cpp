@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "optimizer/optkz_dead.h"
 #include "rounds_fixture.h"
 
 namespace optimizer_test {
@@ -175,6 +176,27 @@ std::string chains(const ocode_t *node) {
     return out;
 }
 
+// The blocks of a function with its maps, reaching sets and chains.
+struct analysis {
+    basic_block *list;
+    bitset_map *defs, *uses;
+};
+
+analysis analyse(basic_block *list) {
+    analysis a{list, opt_bitmap_defs(list), nullptr};
+    opt_reaching_defs(list, a.defs);
+    a.uses = opt_bitmap_uses(list);
+    opt_build_chains(a.defs, a.uses);
+    return a;
+}
+
+void release(analysis &a) {
+    free_bitset_map(a.defs);
+    free_bitset_map(a.uses);
+    convert_block_branches(a.list);
+    free_basic_blocks(a.list);
+}
+
 TEST_F(Dataflow, ReachingDefinitionsAndChains) {
     sym_record *x = variable("x"), *g = variable("g");
     x->data.var.type->range = NEAR_RANGE;
@@ -193,11 +215,9 @@ TEST_F(Dataflow, ReachingDefinitionsAndChains) {
     ocode_t *ptr_read = i(ikz_opWF(MOVF, INDF0sym, 0, 0, 0));
     ocode_t *call = i(ikz_CALLW());
     i(ikz_RETURN(0));
-    basic_block *list = blocks();
-    bitset_map *defs = opt_bitmap_defs(list);
-    opt_reaching_defs(list, defs);
-    bitset_map *uses = opt_bitmap_uses(list);
-    opt_build_chains(defs, uses);
+    analysis a = analyse(blocks());
+    basic_block *list = a.list;
+    bitset_map *defs = a.defs;
 
     EXPECT_EQ(chains(first_read), "x+0<-");
     EXPECT_EQ(chains(loop_read), "x+0<-incf x, 1, 0");
@@ -220,11 +240,92 @@ TEST_F(Dataflow, ReachingDefinitionsAndChains) {
         if (defs->ref[in[i]]->type == SYM_REF && defs->ref[in[i]]->sym == g) g_defs.push_back(defs->ref[in[i]]->oc);
     ASSERT_EQ(g_defs.size(), 1u);
     EXPECT_STREQ(inst_print(g_defs[0]->data.inst.ins), "movwf g, 0");
+    release(a);
+}
 
-    free_bitset_map(defs);
-    free_bitset_map(uses);
-    convert_block_branches(list);
-    free_basic_blocks(list);
+bool essential(const ocode_t *n) { return n->dce_flags & DCE_ESSENTIAL; }
+void mark(ocode_t *n) { n->dce_flags |= DCE_ESSENTIAL; }
+
+// The backward pass must find what the reaching sets and the chains find:
+// the definitions reaching each block, and, from any one essential node,
+// the closure along the chains. The function mixes what makes chains hard:
+// a loop, stores through FSR0 and into frame slots (which kill nothing),
+// W and the flags (which a pointer read never reads), a call (which reads
+// everything) and a global stored on one path only.
+TEST_F(Dataflow, BackwardPassAgreesWithChains) {
+    sym_record *x = variable("x"), *g = variable("g"), *tmp = sym_temp_symbol(2);
+    x->data.var.type->range = NEAR_RANGE;
+    g->data.var.type->range = NEAR_RANGE;
+    i(ikz_MOVLW(4));
+    i(ikz_MOVWF(tmp, 0, 1));
+    at("L");
+    i(ikz_opWF(MOVF, x, 0, 0, 0));
+    i(ikz_MOVWF_idx(2));
+    i(ikz_MOVWF(g, 0, 0));
+    bz("S");
+    i(ikz_MOVLW(1));
+    i(ikz_MOVWF(INDF0sym, 0, 0));
+    i(ikz_MOVWF(g, 0, 0));
+    at("S");
+    i(ikz_opWF(INCF, x, 0, 1, 0));
+    i(ikz_opWF(MOVF, tmp, 0, 0, 1));
+    i(ikz_opWF_idx(INCF, 3, 0));
+    bnz("L");
+    i(ikz_opWF(MOVF, INDF0sym, 0, 0, 0));
+    i(ikz_MOVWF(x, 0, 0));
+    i(ikz_CALLW());
+    i(ikz_MOVLW(9));
+    i(ikz_opWF(MOVF, INDF1sym, 0, 0, 0));
+    i(ikz_MOVWF(x, 0, 0));
+    i(ikz_opWF(MOVF, tmp, 0, 0, 1));
+    i(ikz_RETURN(0));
+    analysis a = analyse(blocks());
+    basic_block *list = a.list;
+    bitset_map *defs = a.defs, *uses = a.uses;
+    dfa_flow *flow = opt_flow_build(list, defs, uses);
+
+    std::vector<uint32_t> found;
+    for (basic_block *b = list; b; b = b->next) {
+        uint32_t count = 0;
+        const uint32_t *in = opt_block_reaching_defs(defs, b, &count);
+        opt_flow_defs_reaching(flow, b, found);
+        EXPECT_EQ(found, std::vector<uint32_t>(in, in + count)) << "block " << b->number;
+    }
+
+    std::vector<ocode_t *> nodes;
+    for (basic_block *b = list; b; b = b->next)
+        for (ocode_t *n = b->bblock; n; n = n->next) nodes.push_back(n);
+    int nontrivial = 0;
+    for (ocode_t *seed : nodes) {
+        for (ocode_t *n : nodes) n->dce_flags = 0;
+        std::vector<ocode_t *> work{seed};
+        seed->dce_flags = DCE_ESSENTIAL;
+        while (!work.empty()) {
+            ocode_t *n = work.back();
+            work.pop_back();
+            for (dfa_ref *u = n->uses; u; u = u->next)
+                for (def_link *l = u->chain; l; l = l->next)
+                    if (!essential(l->ref->oc)) {
+                        mark(l->ref->oc);
+                        work.push_back(l->ref->oc);
+                    }
+        }
+        std::vector<ocode_t *> by_chains, by_flow;
+        for (ocode_t *n : nodes)
+            if (essential(n)) by_chains.push_back(n);
+        for (ocode_t *n : nodes) n->dce_flags = 0;
+        seed->dce_flags = DCE_ESSENTIAL;
+        opt_flow_mark_suppliers(flow, essential, mark);
+        for (ocode_t *n : nodes)
+            if (essential(n)) by_flow.push_back(n);
+        EXPECT_EQ(by_flow, by_chains) << "from " << listing(seed);
+        nontrivial += by_chains.size() > 2;
+    }
+    EXPECT_GT(nontrivial, 3) << "the fixture should have long closures";
+    for (ocode_t *n : nodes) n->dce_flags = 0;
+
+    opt_flow_free(flow);
+    release(a);
 }
 
 }  // namespace

@@ -195,6 +195,22 @@ TEST_F(Branches, ABranchThatShrankLetsAnEarlierOneFit) {
     EXPECT_EQ(resolve(c), "{f; bz 118; bra 118; nop*118; }");
 }
 
+TEST_F(Branches, ABranchThatShrankLetsALaterOneFit) {
+    // Counted at its largest, the BRA puts L1 at 120 words back from the BZ;
+    // as a one-word BRA it leaves 119.
+    sym_record *L1 = sym_create_label("L1");
+    sym_record *L2 = sym_create_label("L2");
+    code c;
+    c.begin(f);
+    c.label(L1);
+    c.add(ocodeBranchSymbol(L2, 1, "t.c"));
+    c.nops(118);
+    c.add(ocodeBZSymbol(L1, 1, "t.c"));
+    c.label(L2);
+    c.end(f);
+    EXPECT_EQ(resolve(c), "{f; bra 119; nop*118; bz -120; }");
+}
+
 TEST_F(Branches, ATargetThatIsNoLabelTakesGoto) {
     sym_record *g = function("g");
     code c;

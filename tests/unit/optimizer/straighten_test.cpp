@@ -142,6 +142,28 @@ TEST_F(Reshape, Passes) {
              t.i(ikz_RETURN(0));
          },
          "{f; BZ L1; movff a; word2 x; BRA L2; L1:; movff b; word2 x; L2:; movwf y, 1; return 0; }"},
+        {"of several blocks going to one place, each pairs with the first later one whose tail it shares, "
+         "new tail blocks among them",
+         P_TAIL,
+         [](Rounds &t) {
+             sym_record *x = Optimizer::variable("x"), *y = Optimizer::variable("y");
+             const struct {
+                 int add;  // none when 0
+                 sym_record *stored;
+             } blocks[] = {{1, x}, {2, y}, {3, x}, {0, x}, {4, y}};
+             for (int b = 0; b < 5; b++) {
+                 std::string next = "B" + std::to_string(b + 1);
+                 if (b < 4) t.bz(next.c_str());
+                 if (blocks[b].add) t.i(ikz_ADDLW(blocks[b].add));
+                 t.i(ikz_MOVWF(blocks[b].stored, 0, 1));
+                 t.bra("M");
+                 if (b < 4) t.at(next.c_str());
+             }
+             t.at("M");
+             t.i(ikz_RETURN(0));
+         },
+         "{f; BZ L1; addlw 1; BRA L3; L1:; BZ L2; addlw 2; BRA L7; L2:; BZ L4; addlw 3; L3:; BRA L5; L4:; BZ L6; L5:; "
+         "movwf x, 1; BRA L8; L6:; addlw 4; L7:; movwf y, 1; BRA L9; L8:; L9:; return 0; }"},
         {"a block nothing reaches goes, unless it holds a node the optimizer must keep", P_UNREACH,
          [](Rounds &t) {
              t.bra("L");

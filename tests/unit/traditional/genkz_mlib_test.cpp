@@ -68,8 +68,10 @@ protected:
 // One constant form on every place of x: the value left in x is C's.
 template <typename Emitter>
     void check_constant_form(const char *what, op_kind op, bool is_signed, int n, Emitter emit) {
+    std::vector<uint32_t> ks = constants(n);
+    if (op == MUL) ks.insert(ks.begin(), 0);  // a product of zero stores zero
     for (const place &p : places())
-        for (uint32_t k : constants(n)) {
+        for (uint32_t k : ks) {
             ocode_t *code = emit(p, k);
             for (uint32_t x : values()) {
                 sim_machine m = mlib_machine(code, p);
@@ -78,9 +80,10 @@ template <typename Emitter>
                 EXPECT_EQ(get(m, p.address, n), c_value(op, is_signed, n, x, k))
                     << what << (is_signed ? " signed " : " unsigned ") << n << " bytes, " << p.name << ": " << x
                     << " " << op_name(op) << " " << k;
-                if (n == 2 && op != MOD) {
+                if (op != MOD) {
                     // Only the masked remainder of wider values leaves a
-                    // pointer advanced.
+                    // pointer advanced: a product or quotient behind it is
+                    // read from there.
                     EXPECT_EQ(sim_fsr(m, 0), POINTEE) << what << " " << p.name << " k " << k;
                     EXPECT_EQ(sim_tblptr(m), ROM) << what << " " << p.name << " k " << k;
                 }
@@ -215,10 +218,11 @@ TEST_F(Mlib, RegisterFormsLeaveTheirResultsInTheGroups) {
                     sim_machine m = mlib_machine(f.code, ram);
                     put(m, G, x, n);
                     put(m, Y, k, n);
-                    if (sim_run(m))
+                    if (sim_run(m)) {
                         EXPECT_EQ(get(m, f.result, n), c_value(f.op, s, n, x, k))
                             << n << " bytes " << (s ? "signed " : "unsigned ") << x << " " << op_name(f.op) << " "
                             << k;
+                    }
                     objFree(f.code);
                 }
             }
