@@ -70,6 +70,11 @@ place s_sign_byte(ocode_t **list, sym_record *x, int32_t x_off, int t, long line
     return {PRODLsym, 0, false};
 }
 
+// The traditional equality and subtraction chains select the bank before
+// every access of a banked operand; the extended ones only where another
+// bank may have been selected in between.
+bool s_banksel_every_access() { return !extended_mode_build; }
+
 uint8_t s_byte(uint32_t value, int i) { return static_cast<uint8_t>(value >> (8 * i)); }
 
 // W stored into byte i of dst: through POSTINC0, through TABLAT and
@@ -458,16 +463,19 @@ ocode_t *okzEqual(int n, sym_record *x, int32_t x_off, int x_banked, sym_record 
                   long line, const char *file) {
     sym_record *differ = sym_temp_label(line, file);
     bool xb = x_banked && s_in_ram(x), yb = y_banked && s_in_ram(y);
+    bool every = s_banksel_every_access();
     ocode_t *list = nullptr;
     for (int i = 0; i < n; i++) {
         // A bank selected once holds while the other operand needs none.
-        list = s_banksel_if(list, xb && (i == 0 || yb), x, x_off, line, file);
+        list = s_banksel_if(list, xb && (every || i == 0 || yb), x, x_off, line, file);
         place a = s_serial(&list, x, x_off, i, line, file);
         list = s_add(list, s_raw(MOVF, a, 0), line, file);
-        list = s_banksel_if(list, yb && (i == 0 || xb), y, y_off, line, file);
+        list = s_banksel_if(list, yb && (every || i == 0 || xb), y, y_off, line, file);
         place b = s_serial(&list, y, y_off, i, line, file);
         list = s_add(list, s_raw(XORWF, b, 0), line, file);
-        if (i < n - 1) list = objAppend(list, ocodeBNZSymbol(differ, line, file));
+        // The traditional form branches after the last byte too (to the
+        // label that follows at once; the result is the same).
+        if (every || i < n - 1) list = objAppend(list, ocodeBNZSymbol(differ, line, file));
     }
     return objAppend(list, ocodeLabel(differ, line, file));
 }
@@ -504,11 +512,12 @@ ocode_t *okzCompareLong(int is_signed, int n, sym_record *x, int32_t x_off, int 
         list = s_add(list, s_raw(XORWF, ys, 0), line, file);
         list = objAppend(list, ocodeBNSymbol(done, line, file));
     }
+    bool every = s_banksel_every_access();
     for (int i = 0; i < n; i++) {
-        list = s_banksel_if(list, yb && (xb || i == 0), y, y_off, line, file);
+        list = s_banksel_if(list, yb && (every || xb || i == 0), y, y_off, line, file);
         place b = s_serial(&list, y, y_off, i, line, file);
         list = s_add(list, s_raw(MOVF, b, 0), line, file);
-        list = s_banksel_if(list, xb && (yb || i == 0), x, x_off, line, file);
+        list = s_banksel_if(list, xb && (every || yb || i == 0), x, x_off, line, file);
         place a = s_serial(&list, x, x_off, i, line, file);
         list = s_add(list, s_raw(i == 0 ? SUBWF : SUBWFB, a, 0), line, file);
     }

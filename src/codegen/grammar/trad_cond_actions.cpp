@@ -33,9 +33,10 @@ struct emitter {
     void carry(bool set) { add(set ? ikz_BSF(STATUSsym, 0, STATUS_C_BIT) : ikz_BCF(STATUSsym, 0, STATUS_C_BIT)); }
     void banksel(const attrib_record *r) { add(okzBanksel(r->sym, r->offset, p->line, p->file)); }
     void branch(ocode_t *(*make)(int32_t, long, const char *), int32_t n) { add(make(n, p->line, p->file)); }
-    // Branch n nodes on when bit b of sym is clear.
-    void bit_clear(sym_record *sym, int32_t off, int bit, int32_t n) {
-        add(ocodeBTFBCLiteral(sym, off, 0, bit, n, p->line, p->file));
+    // Branch n nodes on when bit b of sym is clear; banked reads it through
+    // BSR.
+    void bit_clear(sym_record *sym, int32_t off, int bit, int32_t n, int banked = 0) {
+        add(ocodeBTFBCLiteral(sym, off, banked, bit, n, p->line, p->file));
     }
     void finish() { result_rec()->ilist = list; }
 };
@@ -174,7 +175,7 @@ void cmp16s_zext_trad(pcodell_t *p) {
     emitter e = kids_in_order(p, 2);
     e.banksel(a);
     // A negative a is below every zero-extended W.
-    e.bit_clear(a->sym, a->offset + 1, 7, 3);
+    e.bit_clear(a->sym, a->offset + 1, 7, 3, 1);
     e.carry(false);
     e.branch(ocodeBranchLiteral, 4);
     e.op(SUBWF, a->sym, a->offset);

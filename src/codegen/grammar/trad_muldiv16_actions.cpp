@@ -69,8 +69,10 @@ void trad_md_call16(pcodell_t *p, int x_leaf, int kind, int lib_in_a, sym_record
         // The divisor's sign: bit 7 of its high byte, where it still is.
         sym_record *sign = TABLATsym;
         int32_t sign_off = 0;
+        int banked = 0;
         if (lib_in_a && (kind == MD_RAM || kind == MD_RAM8)) {
             if (kind == MD_RAM) e.add(okzBanksel(x->sym, x->offset + 1, p->line, p->file));
+            banked = kind == MD_RAM;
             sign = x->sym;
             sign_off = x->offset + 1;
         } else if (lib_in_a && kind == MD_FRAME0) {
@@ -79,7 +81,7 @@ void trad_md_call16(pcodell_t *p, int x_leaf, int kind, int lib_in_a, sym_record
             e.frame_offset(x->offset + 1);
             sign = PLUSW2sym;
         }
-        e.add(ocodeBTFBCLiteral(sign, sign_off, 0, 7, 5, p->line, p->file));
+        e.add(ocodeBTFBCLiteral(sign, sign_off, banked, 7, 5, p->line, p->file));
         e.add(ikz_NEGF(REMB1sym, 0));
         e.add(ikz_opWF(COMF, REMB1sym, 1, 1, 0));
         e.add(ikz_MOVLW(0));
