@@ -1,5 +1,5 @@
 // 24-bit (short long) and 32-bit (long) add, and, or, xor and subtraction
-// compiled by the real compiler and run on the simulator: operands in
+// compiled by both compilers and run on the simulator: operands in
 // access and banked RAM, behind a pointer, in program memory and constants
 // (among them the ones the in-place rules treat byte by byte), signed and
 // unsigned, over the edge values of each width; results returned, stored
@@ -153,10 +153,12 @@ void run(harness_program &program, const function_case &f, uint32_t a, uint32_t 
 }
 
 TEST(ArithWideSim, AddAndOrXorSubOfEveryOperandKind) {
+    for (harness_compiler compiler : {HARNESS_EXTENDED, HARNESS_TRADITIONAL})
     for (int bytes : {3, 4}) {
+        SCOPED_TRACE(compiler == HARNESS_EXTENDED ? "extended" : "traditional");
         program_text t;
         add_width(t, bytes);
-        harness_program program = harness_build(t.source);
+        harness_program program = harness_build(t.source, harness_options_of(compiler));
         ASSERT_TRUE(program.ok) << program.error;
         const uint32_t *edges = bytes == 3 ? edges24 : edges32;
         size_t count = bytes == 3 ? std::size(edges24) : std::size(edges32);
