@@ -16,10 +16,11 @@
 #   scripts/objects.sh check BIN_DIR            compare with tests/objects/checksums.txt
 #   scripts/objects.sh update [BIN_DIR]         rewrite tests/objects/checksums.txt (default build/bin)
 #   scripts/objects.sh compare BIN_A BIN_B [--large]   compare two builds
-#   scripts/objects.sh flows BIN_DIR           each object against the one
-#       made with the assembly listing on (-s), which keeps every function's
-#       code until the object is written instead of encoding each function
-#       as soon as it is generated; tests/objects/flows adds sources
+#   scripts/objects.sh flows BIN_DIR           the objects made with the
+#       assembly listing on (-s), which keeps every function's code until the
+#       object is written instead of encoding each function as soon as it is
+#       generated, compared with tests/objects/checksums.txt (the sources of
+#       tests/objects/flows are in both)
 #
 # --large adds a module of 10,000 lines, a switch of 1,000 cases and 1,000
 # if statements (slow at some settings). JOBS (default 4) compilations run
@@ -42,7 +43,7 @@ usage() {
 # copies of the corpus.
 sources() {
   cp "$root"/tests/objects/corpus/*.c "$root"/tests/bench/programs/*.c "$1"/
-  [ -z "${with_flows:-}" ] || cp "$root"/tests/objects/flows/*.c "$1"/
+  cp "$root"/tests/objects/flows/*.c "$1"/
   generate_header "$1/device.h"
   generate_module 1500 "$1/module-1500.c"
   generate_switch 300 "$1/switch-300.c"
@@ -153,17 +154,16 @@ case "${1:-}" in
     ;;
   flows)
     [ $# -eq 2 ] || usage
-    a=$(mktemp) b=$(mktemp)
-    with_flows=1 sums "$2" > "$a"
-    with_flows=1 extra_option=-s sums "$2" > "$b"
-    if diff "$a" "$b"; then
-      echo "identical with and without the listing: $(wc -l < "$a") objects"
+    b=$(mktemp)
+    extra_option=-s sums "$2" > "$b"
+    if diff "$golden" "$b"; then
+      echo "identical with and without the listing: $(wc -l < "$b") objects"
       status=0
     else
-      echo "the objects differ (< encoded per function, > kept until written)"
+      echo "the objects differ (< encoded per function, as recorded; > kept until written)"
       status=1
     fi
-    rm -f "$a" "$b"
+    rm -f "$b"
     exit $status
     ;;
   *) usage ;;
