@@ -100,8 +100,14 @@ struct ocode_t {
     dfa_ref *uses;
     int32_t pa_key;
     uint8_t dce_flags;  // bit 0 essential
+    // objAppend's remembered end (see ocode_remembered_tail): a list's head
+    // and the node remembered as its end name each other as partners, and
+    // the role tells which of the two this node is (both when the head is
+    // its own end); a node is in one such pair at most.
+    uint8_t tail_role;
     ocode_t *prev;
     ocode_t *next;
+    ocode_t *tail_partner;
 };
 // A module makes one node per instruction word and keeps them all until the
 // object is written.

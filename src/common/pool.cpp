@@ -31,22 +31,28 @@ namespace {
 // beside those holes instead).
 constexpr size_t SLAB_BYTES = 1024 - 16;
 
+// A slab holds at least this many records: a large record in a kibibyte
+// slab would leave most of a record's bytes unused at the slab's end.
+constexpr size_t MIN_SLAB_RECORDS = 16;
+
 void s_new_slab(record_pool &pool) {
     // The first word links the slab into the pool's list; the records follow
     // on the pointer alignment.
     size_t word = sizeof(void *);
-    KZ_ASSERT(pool.size > 0 && pool.size <= SLAB_BYTES - word);
-    char *slab = static_cast<char *>(malloc(SLAB_BYTES));
+    KZ_ASSERT(pool.size > 0);
+    size_t count = (SLAB_BYTES - word) / pool.size;
+    if (count < MIN_SLAB_RECORDS) count = MIN_SLAB_RECORDS;
+    char *slab = static_cast<char *>(malloc(word + count * pool.size));
     if (!slab) post_error(101);
     *reinterpret_cast<void **>(slab) = pool.slabs;
     pool.slabs = slab;
     pool.next = slab + word;
-    pool.end = slab + word + (SLAB_BYTES - word) / pool.size * pool.size;
+    pool.end = slab + word + count * pool.size;
 }
 
 }  // namespace
 
-void *pool_alloc(record_pool &pool) {
+void *pool_take(record_pool &pool) {
     if (KZ_POOL_HEAP_RECORDS) return zalloc(pool.size);
     void *record;
     if (pool.free_list) {
@@ -57,7 +63,12 @@ void *pool_alloc(record_pool &pool) {
         record = pool.next;
         pool.next += pool.size;
     }
-    memset(record, 0, pool.size);
+    return record;
+}
+
+void *pool_alloc(record_pool &pool) {
+    void *record = pool_take(pool);
+    if (!KZ_POOL_HEAP_RECORDS) memset(record, 0, pool.size);
     return record;
 }
 

@@ -24,6 +24,9 @@ constexpr record_pool make_record_pool(size_t size) {
 
 // A zero-filled record; a failed allocation is the fatal message 101.
 void *pool_alloc(record_pool &pool);
+// A record whose bytes are whatever they were, for a caller that fills
+// every one of them itself.
+void *pool_take(record_pool &pool);
 // Gives a record back to its pool; null is ignored.
 void pool_release(record_pool &pool, void *record);
 

@@ -47,6 +47,27 @@ TEST(RecordPool, RecordsAreZeroDistinctAndAlignedAcrossSlabs) {
     for (record *r : records) pool_release(pool, r);
 }
 
+// Records of every size, those larger than a kibibyte slab too: distinct,
+// aligned and whole, however many slabs they take.
+TEST(RecordPool, RecordsOfAnySizeDoNotOverlap) {
+    for (size_t size : {8u, 24u, 104u, 144u, 344u, 1500u}) {
+        record_pool pool = make_record_pool(size);
+        std::vector<unsigned char *> records;
+        for (int i = 0; i < 300; i++) {
+            auto *r = static_cast<unsigned char *>(pool_alloc(pool));
+            ASSERT_TRUE(is_zero(r, size)) << size << " " << i;
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(r) % sizeof(void *), 0u);
+            memset(r, i & 0xFF, size);
+            records.push_back(r);
+        }
+        for (int i = 0; i < 300; i++) {
+            EXPECT_EQ(records[i][0], i & 0xFF) << size << " " << i;
+            EXPECT_EQ(records[i][size - 1], i & 0xFF) << size << " " << i;
+        }
+        for (unsigned char *r : records) pool_release(pool, r);
+    }
+}
+
 TEST(RecordPool, ReleasedRecordsComeBackZeroFilled) {
     record_pool pool = make_record_pool(sizeof(record));
     std::vector<record *> first;
