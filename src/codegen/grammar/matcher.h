@@ -120,11 +120,20 @@ inline int32_t C(const pcodell_t *n, int nt) {
     return c == NO_DERIVATION ? MISSING_LEAF_COST : c;
 }
 
+// Records rule `local` of nt at cost c, which is cheaper than what p
+// holds, and then runs nt's closure.
+void record(pcodell_t *p, int nt, unsigned local, int32_t c);
+
 // Records rule `local` of nt at cost c (capped at MAX_DERIVATION_COST) when
 // that is cheaper than what p holds, and then runs nt's closure; a total
-// that includes a missing leaf is never recorded. Kept out of line: the
-// labellers call it once for each of their rules.
-void rec(pcodell_t *p, int nt, unsigned local, int32_t c, bool refused = false);
+// that includes a missing leaf is never recorded. The labellers call it
+// once for each of their rules and most calls record nothing, so the test
+// is in line and the recording is not.
+inline void rec(pcodell_t *p, int nt, unsigned local, int32_t c, bool refused = false) {
+    if (c >= MISSING_LEAF_COST) return;
+    if (c > MAX_FITTING_COST) c = refused ? MAX_DERIVATION_COST : MAX_FITTING_COST;
+    if (c < p->state->cost[nt]) record(p, nt, local, c);
+}
 
 // Node data in the grammar's terms (X.int8, X.cop, ...).
 inline int32_t u8(const pcodell_t *n) { return n->data.expr.cnst.value.value.int8; }
