@@ -143,6 +143,8 @@ inst_t *inst_create() { return pool_record<inst_t>(s_records); }
 
 void inst_free(inst_t *ins) { pool_release(s_records, ins); }
 
+void inst_trim_pool() { pool_trim(s_records); }
+
 inst_t *inst_copy(const inst_t *ins) {
     inst_t *copy = inst_create();
     *copy = *ins;

@@ -308,6 +308,11 @@ void ocode_remember_tail(ocode_t *head, ocode_t *tail) {
 
 void ocode_forget_tail(ocode_t *head) { s_forget_node(head); }
 
+void ocode_trim_pools() {
+    pool_trim(s_nodes);
+    inst_trim_pool();
+}
+
 void ocodeFree(ocode_t *node) {
     if (!node) return;
     s_forget_node(node);

@@ -171,6 +171,9 @@ ocode_t *ocodeBTFBCLiteral_idx(int32_t k, int bit, int32_t n, long line, const c
 ocode_t *ocodeBTFBSSymbol_idx(int32_t k, int bit, sym_record *label, long line, const char *file);
 ocode_t *ocodeBTFBCSymbol_idx(int32_t k, int bit, sym_record *label, long line, const char *file);
 
+// Gives the memory of the nodes and of the instruction records back to the
+// heap when none is in use (the object writer's records take it up).
+void ocode_trim_pools();
 // Frees one node and, for an instruction node, its record; the neighbours'
 // links are not touched. Nodes are pool records: free() on one is a fault.
 void ocodeFree(ocode_t *node);

@@ -54,6 +54,7 @@ void s_new_slab(record_pool &pool) {
 
 void *pool_take(record_pool &pool) {
     if (KZ_POOL_HEAP_RECORDS) return zalloc(pool.size);
+    pool.live++;
     void *record;
     if (pool.free_list) {
         record = pool.free_list;
@@ -80,6 +81,18 @@ void pool_release(record_pool &pool, void *record) {
     }
     *static_cast<void **>(record) = pool.free_list;
     pool.free_list = record;
+    pool.live--;
+}
+
+void pool_trim(record_pool &pool) {
+    if (pool.live != 0) return;
+    while (pool.slabs) {
+        void *next = *static_cast<void **>(pool.slabs);
+        free(pool.slabs);
+        pool.slabs = next;
+    }
+    pool.free_list = nullptr;
+    pool.next = pool.end = nullptr;
 }
 
 }  // namespace kz

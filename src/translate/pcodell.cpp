@@ -77,6 +77,8 @@ match_state *pcodell_new_state(size_t size) {
     return static_cast<match_state *>(pool_take(s_states));
 }
 
+void pcodell_trim_states() { pool_trim(s_states); }
+
 pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, long line, const char *file) {
     pcodell_t *p = static_cast<pcodell_t *>(zalloc(sizeof(pcodell_t)));
     p->opcode = opcode;

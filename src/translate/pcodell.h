@@ -136,6 +136,8 @@ struct stmt_entry {
 // The matcher's record for a node, of size bytes (the same in every call),
 // its bytes left for the matcher to fill; pcodellFreeTree releases it.
 match_state *pcodell_new_state(size_t size);
+// Gives the states' memory back to the heap when no state is in use.
+void pcodell_trim_states();
 pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, long line, const char *file);
 pcodell_t *pcodell_copy(const pcodell_t *tree);
 void pcodellFreeTree(pcodell_t *tree);

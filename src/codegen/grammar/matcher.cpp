@@ -75,8 +75,10 @@ void s_close(pcodell_t *p, match_state *s, const chain_step *r, const chain_step
 
 }  // namespace
 
-void matching::record(pcodell_t *p, int nt, unsigned local, int32_t c) {
+void matching::record(pcodell_t *p, int nt, unsigned local, int32_t c, bool refused) {
+    if (c > MAX_FITTING_COST) c = refused ? MAX_DERIVATION_COST : MAX_FITTING_COST;
     match_state *s = p->state;
+    if (c >= s->cost[nt]) return;
     s->cost[nt] = static_cast<int16_t>(c);
     rule_field_set(s, nt, local);
     if (s_chains.first[nt] != s_chains.first[nt + 1]) s_close(p, s, s_chains.first[nt], s_chains.first[nt + 1], c);

@@ -120,19 +120,15 @@ inline int32_t C(const pcodell_t *n, int nt) {
     return c == NO_DERIVATION ? MISSING_LEAF_COST : c;
 }
 
-// Records rule `local` of nt at cost c, which is cheaper than what p
-// holds, and then runs nt's closure.
-void record(pcodell_t *p, int nt, unsigned local, int32_t c);
-
 // Records rule `local` of nt at cost c (capped at MAX_DERIVATION_COST) when
-// that is cheaper than what p holds, and then runs nt's closure; a total
-// that includes a missing leaf is never recorded. The labellers call it
-// once for each of their rules and most calls record nothing, so the test
-// is in line and the recording is not.
+// that is cheaper than what p holds, and then runs nt's closure.
+void record(pcodell_t *p, int nt, unsigned local, int32_t c, bool refused);
+
+// The same, where a total that includes a missing leaf is never recorded.
+// The labellers call it once for each of their rules, and most of those
+// totals include a missing leaf: that test is in line, the rest is not.
 inline void rec(pcodell_t *p, int nt, unsigned local, int32_t c, bool refused = false) {
-    if (c >= MISSING_LEAF_COST) return;
-    if (c > MAX_FITTING_COST) c = refused ? MAX_DERIVATION_COST : MAX_FITTING_COST;
-    if (c < p->state->cost[nt]) record(p, nt, local, c);
+    if (c < MISSING_LEAF_COST) record(p, nt, local, c, refused);
 }
 
 // Node data in the grammar's terms (X.int8, X.cop, ...).

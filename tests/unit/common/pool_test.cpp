@@ -68,6 +68,30 @@ TEST(RecordPool, RecordsOfAnySizeDoNotOverlap) {
     }
 }
 
+// Trimming gives the slabs back only once no record is in use; records in
+// use stay whole, and the pool serves again after a trim.
+TEST(RecordPool, TrimKeepsRecordsInUse) {
+    record_pool pool = make_record_pool(sizeof(record));
+    std::vector<record *> records;
+    for (int i = 0; i < 100; i++) {
+        records.push_back(pool_record<record>(pool));
+        records.back()->value = i;
+    }
+    for (int i = 0; i < 99; i++) pool_release(pool, records[i]);
+    pool_trim(pool);
+    EXPECT_EQ(records[99]->value, 99);
+    record *more = pool_record<record>(pool);
+    EXPECT_NE(more, records[99]);
+    pool_release(pool, more);
+    pool_release(pool, records[99]);
+    pool_trim(pool);
+    EXPECT_EQ(pool.slabs, nullptr);
+    record *fresh = pool_record<record>(pool);
+    EXPECT_TRUE(is_zero(fresh, sizeof *fresh));
+    pool_release(pool, fresh);
+    pool_trim(pool);
+}
+
 TEST(RecordPool, ReleasedRecordsComeBackZeroFilled) {
     record_pool pool = make_record_pool(sizeof(record));
     std::vector<record *> first;
