@@ -10,65 +10,89 @@ namespace kz {
 
 namespace {
 
+struct chain_step;
+
+// The chain rules of one source nonterminal, in the order they are tried.
+struct chain_steps {
+    const chain_step *first;
+    const chain_step *end;
+    // The largest cost or penalty among them, and whether none of them has
+    // a condition: from a cost c with c + top_cost at most the fitting cap,
+    // no total is capped and every rule's own cost counts.
+    int32_t top_cost;
+    bool plain;
+};
+
 // A chain rule as the closure walk takes it: the generated chain rules with
 // the target's rule field and chain rules looked up once, at start-up.
 struct chain_step {
     bool (*fits)(const pcodell_t *p);
-    const chain_step *then;  // the target's own chain rules, then_end past them
-    const chain_step *then_end;
-    uint32_t mask;  // the target's rule field in rule[unit]
-    uint32_t bits;  // the rule's local index in that field
+    const chain_steps *then;  // the target's own chain rules
+    uint32_t mask;            // the target's rule field in rule[unit]
+    uint32_t bits;            // the rule's local index in that field
     int16_t target;
     int16_t cost;
     int16_t penalty;
     uint8_t unit;
 };
 
-struct chain_steps {
-    chain_step *first[KZ_NT_COUNT + 2];  // by source; first[nt + 1] ends nt's steps
+struct chain_table {
+    chain_steps of[KZ_NT_COUNT + 1];  // by source
     chain_step *steps;
 
-    chain_steps() {
+    chain_table() : of{} {
         int total = 0;
         for (int nt = 1; nt <= KZ_NT_COUNT; nt++) total += _chains[nt].count;
         steps = new chain_step[total > 0 ? total : 1];
         chain_step *next = steps;
-        for (int nt = 0; nt <= KZ_NT_COUNT + 1; nt++) {
-            first[nt] = next;
-            if (nt >= 1 && nt <= KZ_NT_COUNT) next += _chains[nt].count;
-        }
         for (int nt = 1; nt <= KZ_NT_COUNT; nt++) {
+            chain_steps &list = of[nt];
+            list.first = next;
+            list.plain = true;
             for (int i = 0; i < _chains[nt].count; i++) {
                 const chain_rule &r = _chains[nt].rules[i];
                 const rule_field &f = _rule_fields[r.target];
                 uint32_t field = ((1u << f.width) - 1) << f.shift;
-                first[nt][i] = chain_step{r.fits,       first[r.target],
-                                          first[r.target + 1],
-                                          field,        (static_cast<uint32_t>(r.local) << f.shift) & field,
-                                          r.target,     r.cost,
-                                          r.penalty,    f.unit};
+                *next++ = chain_step{r.fits,   &of[r.target], field, (static_cast<uint32_t>(r.local) << f.shift) & field,
+                                     r.target, r.cost,        r.penalty, f.unit};
+                if (r.fits) list.plain = false;
+                if (r.cost > list.top_cost) list.top_cost = r.cost;
+                if (r.fits && r.penalty > list.top_cost) list.top_cost = r.penalty;
             }
+            list.end = next;
         }
     }
 };
 
-const chain_steps s_chains;
+const chain_table s_chains;
 
 // The closure of a derivation just recorded at cost c: each chain rule in
 // turn, depth first, so that each target improved has its closure run
 // before the next rule is tried. The held costs are read afresh for each
 // rule, as those closures may have lowered them.
-void s_close(pcodell_t *p, match_state *s, const chain_step *r, const chain_step *end, int32_t c) {
+void s_close(pcodell_t *p, match_state *s, const chain_steps &list, int32_t c) {
+    if (list.plain && c + list.top_cost <= MAX_FITTING_COST) {
+        // Neither a condition nor the cap: the common case, kept short.
+        for (const chain_step *r = list.first; r != list.end; ++r) {
+            int32_t t = c + r->cost;
+            if (t < s->cost[r->target]) {
+                s->cost[r->target] = static_cast<int16_t>(t);
+                s->rule[r->unit] = (s->rule[r->unit] & ~r->mask) | r->bits;
+                if (r->then->first != r->then->end) s_close(p, s, *r->then, t);
+            }
+        }
+        return;
+    }
     // A chain from a refused capped derivation stays refused.
     bool capped = c == MAX_DERIVATION_COST;
-    for (; r != end; ++r) {
+    for (const chain_step *r = list.first; r != list.end; ++r) {
         bool refused = r->fits && !r->fits(p);
         int32_t t = c + (refused ? r->penalty : r->cost);
         if (t > MAX_FITTING_COST) t = refused || capped ? MAX_DERIVATION_COST : MAX_FITTING_COST;
         if (t < s->cost[r->target]) {
             s->cost[r->target] = static_cast<int16_t>(t);
             s->rule[r->unit] = (s->rule[r->unit] & ~r->mask) | r->bits;
-            if (r->then != r->then_end) s_close(p, s, r->then, r->then_end, t);
+            if (r->then->first != r->then->end) s_close(p, s, *r->then, t);
         }
     }
 }
@@ -81,10 +105,11 @@ void matching::record(pcodell_t *p, int nt, unsigned local, int32_t c, bool refu
     if (c >= s->cost[nt]) return;
     s->cost[nt] = static_cast<int16_t>(c);
     rule_field_set(s, nt, local);
-    if (s_chains.first[nt] != s_chains.first[nt + 1]) s_close(p, s, s_chains.first[nt], s_chains.first[nt + 1], c);
+    const chain_steps &list = s_chains.of[nt];
+    if (list.first != list.end) s_close(p, s, list, c);
 }
 
-void closure(pcodell_t *p, int nt, int32_t c) { s_close(p, p->state, s_chains.first[nt], s_chains.first[nt + 1], c); }
+void closure(pcodell_t *p, int nt, int32_t c) { s_close(p, p->state, s_chains.of[nt], c); }
 
 void rule_not_built(int rule) {
     fprintf(stderr, "rule %d (%s) has no code generator yet\n", rule, _string[rule]);
