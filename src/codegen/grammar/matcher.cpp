@@ -27,7 +27,7 @@ struct chain_steps {
 // the target's rule field and chain rules looked up once, at start-up.
 struct chain_step {
     bool (*fits)(const pcodell_t *p);
-    const chain_steps *then;  // the target's own chain rules
+    const chain_steps *then;  // the target's own chain rules; null: none
     uint32_t mask;            // the target's rule field in rule[unit]
     uint32_t bits;            // the rule's local index in that field
     int16_t target;
@@ -53,8 +53,9 @@ struct chain_table {
                 const chain_rule &r = _chains[nt].rules[i];
                 const rule_field &f = _rule_fields[r.target];
                 uint32_t field = ((1u << f.width) - 1) << f.shift;
-                *next++ = chain_step{r.fits,   &of[r.target], field, (static_cast<uint32_t>(r.local) << f.shift) & field,
-                                     r.target, r.cost,        r.penalty, f.unit};
+                const chain_steps *then = _chains[r.target].count ? &of[r.target] : nullptr;
+                uint32_t bits = (static_cast<uint32_t>(r.local) << f.shift) & field;
+                *next++ = chain_step{r.fits, then, field, bits, r.target, r.cost, r.penalty, f.unit};
                 if (r.fits) list.plain = false;
                 if (r.cost > list.top_cost) list.top_cost = r.cost;
                 if (r.fits && r.penalty > list.top_cost) list.top_cost = r.penalty;
@@ -78,7 +79,7 @@ void s_close(pcodell_t *p, match_state *s, const chain_steps &list, int32_t c) {
             if (t < s->cost[r->target]) {
                 s->cost[r->target] = static_cast<int16_t>(t);
                 s->rule[r->unit] = (s->rule[r->unit] & ~r->mask) | r->bits;
-                if (r->then->first != r->then->end) s_close(p, s, *r->then, t);
+                if (r->then) s_close(p, s, *r->then, t);
             }
         }
         return;
@@ -92,7 +93,7 @@ void s_close(pcodell_t *p, match_state *s, const chain_steps &list, int32_t c) {
         if (t < s->cost[r->target]) {
             s->cost[r->target] = static_cast<int16_t>(t);
             s->rule[r->unit] = (s->rule[r->unit] & ~r->mask) | r->bits;
-            if (r->then->first != r->then->end) s_close(p, s, *r->then, t);
+            if (r->then) s_close(p, s, *r->then, t);
         }
     }
 }
