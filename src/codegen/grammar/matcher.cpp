@@ -16,11 +16,6 @@ struct chain_step;
 struct chain_steps {
     const chain_step *first;
     const chain_step *end;
-    // The largest cost or penalty among them, and whether none of them has
-    // a condition: from a cost c with c + top_cost at most the fitting cap,
-    // no total is capped and every rule's own cost counts.
-    int32_t top_cost;
-    bool plain;
 };
 
 // A chain rule as the closure walk takes it: the generated chain rules with
@@ -46,9 +41,7 @@ struct chain_table {
         steps = new chain_step[total > 0 ? total : 1];
         chain_step *next = steps;
         for (int nt = 1; nt <= KZ_NT_COUNT; nt++) {
-            chain_steps &list = of[nt];
-            list.first = next;
-            list.plain = true;
+            of[nt].first = next;
             for (int i = 0; i < _chains[nt].count; i++) {
                 const chain_rule &r = _chains[nt].rules[i];
                 const rule_field &f = _rule_fields[r.target];
@@ -56,11 +49,8 @@ struct chain_table {
                 const chain_steps *then = _chains[r.target].count ? &of[r.target] : nullptr;
                 uint32_t bits = (static_cast<uint32_t>(r.local) << f.shift) & field;
                 *next++ = chain_step{r.fits, then, field, bits, r.target, r.cost, r.penalty, f.unit};
-                if (r.fits) list.plain = false;
-                if (r.cost > list.top_cost) list.top_cost = r.cost;
-                if (r.fits && r.penalty > list.top_cost) list.top_cost = r.penalty;
             }
-            list.end = next;
+            of[nt].end = next;
         }
     }
 };
@@ -72,18 +62,6 @@ const chain_table s_chains;
 // before the next rule is tried. The held costs are read afresh for each
 // rule, as those closures may have lowered them.
 void s_close(pcodell_t *p, match_state *s, const chain_steps &list, int32_t c) {
-    if (list.plain && c + list.top_cost <= MAX_FITTING_COST) {
-        // Neither a condition nor the cap: the common case, kept short.
-        for (const chain_step *r = list.first; r != list.end; ++r) {
-            int32_t t = c + r->cost;
-            if (t < s->cost[r->target]) {
-                s->cost[r->target] = static_cast<int16_t>(t);
-                s->rule[r->unit] = (s->rule[r->unit] & ~r->mask) | r->bits;
-                if (r->then) s_close(p, s, *r->then, t);
-            }
-        }
-        return;
-    }
     // A chain from a refused capped derivation stays refused.
     bool capped = c == MAX_DERIVATION_COST;
     for (const chain_step *r = list.first; r != list.end; ++r) {
@@ -106,8 +84,7 @@ void matching::record(pcodell_t *p, int nt, unsigned local, int32_t c, bool refu
     if (c >= s->cost[nt]) return;
     s->cost[nt] = static_cast<int16_t>(c);
     rule_field_set(s, nt, local);
-    const chain_steps &list = s_chains.of[nt];
-    if (list.first != list.end) s_close(p, s, list, c);
+    if (closure_fn close = _closures[nt]) close(p, c);
 }
 
 void closure(pcodell_t *p, int nt, int32_t c) { s_close(p, p->state, s_chains.of[nt], c); }
