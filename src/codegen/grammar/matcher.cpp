@@ -78,7 +78,8 @@ void s_close(pcodell_t *p, match_state *s, const chain_steps &list, int32_t c) {
 
 }  // namespace
 
-void matching::record(pcodell_t *p, int nt, unsigned local, int32_t c, bool refused) {
+void matching::rec(pcodell_t *p, int nt, unsigned local, int32_t c, bool refused) {
+    if (c >= MISSING_LEAF_COST) return;
     if (c > MAX_FITTING_COST) c = refused ? MAX_DERIVATION_COST : MAX_FITTING_COST;
     match_state *s = p->state;
     if (c >= s->cost[nt]) return;

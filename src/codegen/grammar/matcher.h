@@ -127,15 +127,11 @@ inline int32_t C(const pcodell_t *n, int nt) {
 }
 
 // Records rule `local` of nt at cost c (capped at MAX_DERIVATION_COST) when
-// that is cheaper than what p holds, and then runs nt's closure.
-void record(pcodell_t *p, int nt, unsigned local, int32_t c, bool refused);
-
-// The same, where a total that includes a missing leaf is never recorded.
-// The labellers call it once for each of their rules, and most of those
-// totals include a missing leaf: that test is in line, the rest is not.
-inline void rec(pcodell_t *p, int nt, unsigned local, int32_t c, bool refused = false) {
-    if (c < MISSING_LEAF_COST) record(p, nt, local, c, refused);
-}
+// that is cheaper than what p holds, and then runs nt's closure; a total
+// that includes a missing leaf is never recorded. Kept out of line: the
+// labellers call it once for each of their rules, and in line it makes
+// their code half as large again, which the compiler's memory shows.
+void rec(pcodell_t *p, int nt, unsigned local, int32_t c, bool refused = false);
 
 // Node data in the grammar's terms (X.int8, X.cop, ...).
 inline int32_t u8(const pcodell_t *n) { return n->data.expr.cnst.value.value.int8; }
