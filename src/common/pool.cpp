@@ -31,17 +31,14 @@ namespace {
 // beside those holes instead).
 constexpr size_t SLAB_BYTES = 1024 - 16;
 
-// A slab holds at least this many records: a large record in a kibibyte
-// slab would leave most of a record's bytes unused at the slab's end.
-constexpr size_t MIN_SLAB_RECORDS = 16;
-
 void s_new_slab(record_pool &pool) {
     // The first word links the slab into the pool's list; the records follow
     // on the pointer alignment.
     size_t word = sizeof(void *);
     KZ_ASSERT(pool.size > 0);
+    // As many whole records as fit (one at least), and no bytes past them.
     size_t count = (SLAB_BYTES - word) / pool.size;
-    if (count < MIN_SLAB_RECORDS) count = MIN_SLAB_RECORDS;
+    if (count == 0) count = 1;
     char *slab = static_cast<char *>(malloc(word + count * pool.size));
     if (!slab) post_error(101);
     *reinterpret_cast<void **>(slab) = pool.slabs;
