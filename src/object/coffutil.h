@@ -253,7 +253,18 @@ struct coff_section {
     uint32_t data_capacity;
 };
 
-// The in-memory object file; it owns everything it points to.
+// Line-number entries that a caller keeps in a form of its own: a section
+// whose `linenos` is null while its header counts entries has them made by
+// `fill` whenever they are read for the layout or the writing, a few at a
+// time, so that they never stand whole in this form. fill writes entries
+// [first, first + count) of the section numbered index + 1 to out.
+struct coff_lineno_source {
+    void (*fill)(const void *context, uint32_t index, uint32_t first, uint32_t count, coff_lineno *out);
+    const void *context;
+};
+
+// The in-memory object file; it owns everything it points to but the
+// context of its line-number source.
 struct Coff {
     char *path;
     coff_filehdr filehdr;
@@ -264,6 +275,7 @@ struct Coff {
     uint32_t sections_capacity;
     uint32_t symbols_capacity;
     uint32_t strings_capacity;
+    coff_lineno_source lineno_source;  // fill null when every section holds its array
 };
 
 // ---- life, layout, writing and reading ----

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -369,27 +370,98 @@ TEST_F(CoffFile, LayoutSkipsSectionsWithoutRawData) {
     EXPECT_EQ(read_bytes(c->path).size(), 38u + 200 + 16 + 4);
 }
 
+// Line-number entries handed over by a source instead of arrays: made a
+// piece at a time as they are read.
+struct lineno_source_of {
+    std::vector<std::vector<coff_lineno>> sections;
+    int calls = 0;
+    static void fill(const void *context, uint32_t index, uint32_t first, uint32_t count, coff_lineno *out) {
+        auto *self = const_cast<lineno_source_of *>(static_cast<const lineno_source_of *>(context));
+        self->calls++;
+        ASSERT_LE(first + count, self->sections.at(index).size());
+        std::copy_n(self->sections[index].begin() + first, count, out);
+    }
+    // Moves every section's entries out of its array into the source.
+    void take(Coff *c) {
+        sections.resize(c->filehdr.f_nscns);
+        for (uint32_t i = 0; i < c->filehdr.f_nscns; i++) {
+            coff_section &s = c->sections[i];
+            if (s.linenos) sections[i].assign(s.linenos, s.linenos + s.header.s_nlnno);
+            free(s.linenos);
+            s.linenos = nullptr;
+            s.linenos_capacity = 0;
+        }
+        c->lineno_source = coff_lineno_source{fill, this};
+    }
+};
+
 TEST_F(CoffFile, FunctionLineNumberPointers) {
-    coff_ptr c = make("fcn.o");
-    int s = coff_add_section(c.get(), "code", COFF_SCN_CODE);
-    int32_t f1 = coff_add_symbol(c.get(), "f1", 0, int16_t(s), 0x40 | 4, COFF_C_EXT);
-    int32_t a1 = coff_add_aux(c.get(), f1);
-    int32_t f2 = coff_add_symbol(c.get(), "f2", 0, int16_t(s), 0x40 | 4, COFF_C_EXT);
-    int32_t a2 = coff_add_aux(c.get(), f2);
-    int32_t f3 = coff_add_symbol(c.get(), "f3", 0, int16_t(s), 0x40 | 4, COFF_C_EXT);
-    int32_t a3 = coff_add_aux(c.get(), f3);
-    c->symbols[a3].aux.x_fcn.x_lnnoptr = 0x777;  // has no line of its own: keeps this
-    coff_section *cs = &c->sections[s - 1];
-    add_words(cs, {0, 0, 0});
-    coff_add_lineno(cs, 0, 1, 0, uint32_t(f1));
-    coff_add_lineno(cs, 0, 2, 2, uint32_t(f2));
-    coff_add_lineno(cs, 0, 3, 4, uint32_t(f2));
-    coff_preWrite(c.get());
-    uint32_t lines = cs->header.s_lnnoptr;
-    EXPECT_EQ(lines, 38u + 40 + 6);
-    EXPECT_EQ(c->symbols[a1].aux.x_fcn.x_lnnoptr, lines);
-    EXPECT_EQ(c->symbols[a2].aux.x_fcn.x_lnnoptr, lines + 16) << "the function's first entry";
-    EXPECT_EQ(c->symbols[a3].aux.x_fcn.x_lnnoptr, 0x777u);
+    for (bool from_source : {false, true}) {
+        coff_ptr c = make(from_source ? "fcn-source.o" : "fcn.o");
+        int s = coff_add_section(c.get(), "code", COFF_SCN_CODE);
+        int t = coff_add_section(c.get(), "code2", COFF_SCN_CODE);
+        int32_t f1 = coff_add_symbol(c.get(), "f1", 0, int16_t(s), 0x40 | 4, COFF_C_EXT);
+        int32_t a1 = coff_add_aux(c.get(), f1);
+        int32_t f2 = coff_add_symbol(c.get(), "f2", 0, int16_t(s), 0x40 | 4, COFF_C_EXT);
+        int32_t a2 = coff_add_aux(c.get(), f2);
+        int32_t f3 = coff_add_symbol(c.get(), "f3", 0, int16_t(s), 0x40 | 4, COFF_C_EXT);
+        int32_t a3 = coff_add_aux(c.get(), f3);
+        c->symbols[a3].aux.x_fcn.x_lnnoptr = 0x777;  // has no line of its own: keeps this
+        int32_t f4 = coff_add_symbol(c.get(), "f4", 0, int16_t(t), 0x40 | 4, COFF_C_EXT);
+        int32_t a4 = coff_add_aux(c.get(), f4);
+        coff_section *cs = &c->sections[s - 1];
+        add_words(cs, {0, 0, 0});
+        coff_add_lineno(cs, 0, 1, 0, uint32_t(f1));
+        coff_add_lineno(cs, 0, 2, 2, uint32_t(f2));
+        coff_add_lineno(cs, 0, 3, 4, uint32_t(f2));
+        coff_add_lineno(cs, 0, 3, 4, uint32_t(a2)) ;  // names an auxiliary entry: no function's
+        // The second section: an entry of f1, which lies in the first, and
+        // f4's first entry behind the first piece a source makes.
+        coff_section *ts = &c->sections[t - 1];
+        add_words(ts, {0});
+        coff_add_lineno(ts, 0, 9, 0, uint32_t(f1));
+        for (int i = 0; i < 5000; i++) coff_add_lineno(ts, 0, 9, 0, uint32_t(f3));
+        coff_add_lineno(ts, 0, 10, 0, uint32_t(f4));
+        coff_add_lineno(ts, 0, 11, 0, uint32_t(f4));
+        lineno_source_of source;
+        if (from_source) source.take(c.get());
+        coff_preWrite(c.get());
+        uint32_t lines = c->sections[s - 1].header.s_lnnoptr;
+        EXPECT_EQ(lines, 38u + 80 + 6 + 2);
+        EXPECT_EQ(c->sections[t - 1].header.s_lnnoptr, lines + 4 * 16);
+        EXPECT_EQ(c->symbols[a1].aux.x_fcn.x_lnnoptr, lines) << "its own section's entry";
+        EXPECT_EQ(c->symbols[a2].aux.x_fcn.x_lnnoptr, lines + 16) << "the function's first entry";
+        EXPECT_EQ(c->symbols[a3].aux.x_fcn.x_lnnoptr, 0x777u) << "entries in another section are not its own";
+        EXPECT_EQ(c->symbols[a4].aux.x_fcn.x_lnnoptr, lines + 4 * 16 + 5001 * 16);
+        if (from_source) EXPECT_GT(source.calls, 2) << "the second section in pieces";
+    }
+}
+
+TEST_F(CoffFile, LineNumbersFromASourceWriteTheSameFile) {
+    auto build = [&](const char *name, lineno_source_of *source) {
+        coff_ptr c = make(name);
+        sample_module m = fill_sample(c.get());
+        coff_section *cs = &c->sections[0];
+        for (uint32_t i = 0; i < 9000; i++)
+            coff_add_lineno(cs, uint32_t(m.file_sym), uint16_t(20 + i % 7), 2 * i, uint32_t(i < 4100 ? m.func_sym : m.bf_sym));
+        if (source) source->take(c.get());
+        return c;
+    };
+    coff_ptr plain = build("plain.o", nullptr);
+    lineno_source_of source;
+    coff_ptr sourced = build("sourced.o", &source);
+    bytes_t a = write(plain.get()), b = write(sourced.get());
+    ASSERT_EQ(a.size(), b.size());
+    std::fill_n(a.begin() + 4, 4, 0);
+    std::fill_n(b.begin() + 4, 4, 0);
+    EXPECT_TRUE(a == b) << "the same bytes but the time stamp";
+    // The dump reads them from the source too.
+    testing::internal::CaptureStdout();
+    coff_print(sourced.get());
+    std::string dump = testing::internal::GetCapturedStdout();
+    size_t count = 0;
+    for (size_t at = dump.find("Line Number:"); at != std::string::npos; at = dump.find("Line Number:", at + 1)) count++;
+    EXPECT_EQ(count, 9002u);
 }
 
 TEST_F(CoffFile, LongPathsWork) {
