@@ -369,7 +369,8 @@ void emit_encode_code(const section_record *scn, ocode_t *code) {
     encoded_code &store = s_encoded[scn];
     const int inst_set = getInstSet(GetProcessor());
     code_item item;
-    std::vector<code_reloc> relocs;
+    // One node's relocations; kept from function to function.
+    static std::vector<code_reloc> relocs;
     while (ocode_t *n = code) {
         relocs.clear();
         if (s_encode_node(n, inst_set, item, relocs)) s_store(store, item, relocs);

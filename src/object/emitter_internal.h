@@ -152,7 +152,9 @@ coff_reloc *generate_relocation(obj_section *section, uint32_t index, int type, 
                                 const sym_record *sym, int pending);
 // A relocation to sym: its index when it has one, else a pending one.
 void relocate_to(obj_section *section, const sym_record *sym, int type, int16_t addend);
-// Fills the Coff's section entries from the builder's sections.
+// Fills the Coff's section entries from the builder's sections; their
+// line numbers the Coff reads from the sections' tables while it is laid
+// out and written, so the builder lives until then.
 void make_sections();
 
 // A label at the current address of the current code section.
