@@ -249,9 +249,12 @@ void s_write_item(const code_item &item, const code_reloc *relocs, const ocode_t
 void s_code_section(section_record *scn) {
     if (auto stored = s_encoded.find(scn); stored != s_encoded.end()) {
         const encoded_code &code = stored->second;
-        uint32_t lines = 0;
-        for (const packed_item &p : code.items) lines += p.type == OC_INST && p.line != 0;
-        reserve_linenos(cCurrentCodeSection, lines);
+        uint32_t words = 0, lines = 0;
+        for (const packed_item &p : code.items) {
+            words += p.type == OC_INST;
+            lines += p.type == OC_INST && p.line != 0;
+        }
+        reserve_code(cCurrentCodeSection, words, lines);
         auto reloc = code.relocs.begin();
         auto ref = code.refs.begin();
         const char *file = nullptr;

@@ -143,9 +143,9 @@ int section_number(const obj_section *section);
 uint32_t section_offset(const obj_section *section);
 void append_cell(obj_section *section, uint16_t cell);
 void append_lineno(obj_section *section, uint32_t srcndx, uint16_t line, uint32_t address, uint32_t fcnndx);
-// Makes room for more line-number entries at once, so that a section whose
-// entry count is known does not grow its array by doubling.
-void reserve_linenos(obj_section *section, uint32_t more);
+// Makes room for more words and line-number entries at once, so that a
+// section whose counts are known does not grow its arrays by doubling.
+void reserve_code(obj_section *section, uint32_t words, uint32_t lines);
 // Appends a relocation at the section's next word or byte. A pending one
 // waits for the symbol's index.
 coff_reloc *generate_relocation(obj_section *section, uint32_t index, int type, int16_t addend,

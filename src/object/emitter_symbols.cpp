@@ -373,9 +373,16 @@ void append_lineno(obj_section *section, uint32_t srcndx, uint16_t line, uint32_
     line_table_add(*section->linenos, srcndx, line, address, fcnndx);
 }
 
-void reserve_linenos(obj_section *section, uint32_t more) {
+void reserve_code(obj_section *section, uint32_t words, uint32_t lines) {
+    uint32_t cells = section->ncells + words;
+    if (cells > section->cells_capacity) {
+        void *p = realloc(section->cells, sizeof(uint16_t) * cells);
+        KZ_ASSERT(p != nullptr && "a section's growing array");
+        section->cells = static_cast<uint16_t *>(p);
+        section->cells_capacity = cells;
+    }
     line_table &t = *section->linenos;
-    size_t wanted = t.lines.size() + more;
+    size_t wanted = t.lines.size() + lines;
     t.lines.reserve(wanted);
     t.addresses.reserve(wanted);
 }
