@@ -220,24 +220,35 @@ template <class T> bool s_reserve(T *&array, uint32_t &capacity, uint64_t count,
     return true;
 }
 
-// Hands the line-number entries of section i to visit in order, as
-// (entries, count, index of the first): the section's array in one piece,
-// or pieces made by the record's source.
-template <class Visit> void s_each_linenos(const Coff *c, uint32_t i, Visit visit) {
+// The arrays of a section's relocations and line-number entries, and the
+// source's functions that make them.
+const coff_reloc *s_array(const coff_section &s, const coff_reloc *) { return s.relocs; }
+const coff_lineno *s_array(const coff_section &s, const coff_lineno *) { return s.linenos; }
+uint32_t s_count(const coff_scnhdr &h, const coff_reloc *) { return h.s_nreloc; }
+uint32_t s_count(const coff_scnhdr &h, const coff_lineno *) { return h.s_nlnno; }
+auto s_maker(const coff_record_source &source, const coff_reloc *) { return source.relocs; }
+auto s_maker(const coff_record_source &source, const coff_lineno *) { return source.linenos; }
+
+// Hands the relocations or line-number entries (Rec) of section i to
+// visit in order, as (entries, count, index of the first): the section's
+// array in one piece, or pieces made by the record's source.
+template <class Rec, class Visit> void s_each(const Coff *c, uint32_t i, Visit visit) {
     const coff_section &s = c->sections[i];
-    uint32_t n = s.header.s_nlnno;
+    const Rec *tag = nullptr;
+    uint32_t n = s_count(s.header, tag);
     if (n == 0) return;
-    if (s.linenos) {
-        visit(static_cast<const coff_lineno *>(s.linenos), n, uint32_t(0));
+    if (const Rec *array = s_array(s, tag)) {
+        visit(array, n, uint32_t(0));
         return;
     }
-    if (!c->lineno_source.fill) return;
+    auto make = s_maker(c->source, tag);
+    if (!make) return;
     constexpr uint32_t PIECE = 4096;
-    std::vector<coff_lineno> piece(std::min(PIECE, n));
+    std::vector<Rec> piece(std::min(PIECE, n));
     for (uint32_t first = 0; first < n; first += PIECE) {
         uint32_t count = std::min(PIECE, n - first);
-        c->lineno_source.fill(c->lineno_source.context, i, first, count, piece.data());
-        visit(static_cast<const coff_lineno *>(piece.data()), count, first);
+        make(c->source.context, i, first, count, piece.data());
+        visit(static_cast<const Rec *>(piece.data()), count, first);
     }
 }
 
@@ -363,7 +374,7 @@ void coff_fixupAuxFcns(Coff *c) {
     }
     for (uint32_t k = 0; k < nscns; k++) {
         const coff_scnhdr &h = c->sections[k].header;
-        s_each_linenos(c, k, [&](const coff_lineno *l, uint32_t count, uint32_t first) {
+        s_each<coff_lineno>(c, k, [&](const coff_lineno *l, uint32_t count, uint32_t first) {
             for (uint32_t j = 0; j < count; j++) {
                 uint32_t f = l[j].l_fcnndx;
                 if (f >= nsyms || state[f] != WANTED || uint32_t(c->symbols[f].sym.n_scnum) != k + 1) continue;
@@ -435,19 +446,22 @@ int coff_write(Coff *c) {
             part.resize(part.size() + s.header.s_size, 0);
         if (!put_part("raw data")) return fail();
     }
-    for (uint32_t i = 0; i < nscns; i++) {
-        const coff_section &s = c->sections[i];
-        if (s.relocs) s_store_all(part, COFF_RELSZ, s.relocs, s.header.s_nreloc);
-        if (!put_part("relocation entries")) return fail();
-    }
-    for (uint32_t i = 0; i < nscns; i++) {
-        bool written = true;
-        s_each_linenos(c, i, [&](const coff_lineno *l, uint32_t count, uint32_t) {
-            s_store_all(part, COFF_LINESZ, l, count);
-            written = written && put_part("line numbers");
-        });
-        if (!written || !put_part("line numbers")) return fail();
-    }
+    // Each section's records in pieces, a piece converted and written at a
+    // time.
+    auto put_records = [&](auto kind, uint32_t size, const char *what) {
+        using Rec = decltype(kind);
+        for (uint32_t i = 0; i < nscns; i++) {
+            bool written = true;
+            s_each<Rec>(c, i, [&](const Rec *records, uint32_t count, uint32_t) {
+                s_store_all(part, size, records, count);
+                written = written && put_part(what);
+            });
+            if (!written || !put_part(what)) return false;
+        }
+        return true;
+    };
+    if (!put_records(coff_reloc{}, COFF_RELSZ, "relocation entries")) return fail();
+    if (!put_records(coff_lineno{}, COFF_LINESZ, "line numbers")) return fail();
     if (c->filehdr.f_nsyms) {
         part.resize(size_t(c->filehdr.f_nsyms) * COFF_SYMESZ);
         s_code_symbols<s_storing>(part.data(), c->symbols, c->filehdr.f_nsyms);
@@ -966,7 +980,7 @@ void s_print_section(const Coff *c, uint32_t index) {
     printf("s_nreloc = %hu\n", h.s_nreloc);
     printf("s_nlnno = %hu\n", h.s_nlnno);
     printf("s_flags = %s\n\n", hexPrint(h.s_flags, 4));
-    s_each_linenos(c, index, [](const coff_lineno *lines, uint32_t count, uint32_t) {
+    s_each<coff_lineno>(c, index, [](const coff_lineno *lines, uint32_t count, uint32_t) {
         for (uint32_t i = 0; i < count; i++) {
             const coff_lineno &l = lines[i];
             printf("Line Number: l_srcndx=%lu l_lnno=%hu", (unsigned long)l.l_srcndx, l.l_lnno);
@@ -975,11 +989,13 @@ void s_print_section(const Coff *c, uint32_t index) {
         }
     });
     if (h.s_nlnno) printf("\n");
-    for (uint32_t i = 0; s.relocs && i < h.s_nreloc; i++) {
-        const coff_reloc &r = s.relocs[i];
-        printf("Relocation: r_vaddr=%s", hexPrint(r.r_vaddr, 4));
-        printf(" r_symndx=%lu r_offset=%hd r_type=%hu\n", (unsigned long)r.r_symndx, r.r_offset, r.r_type);
-    }
+    s_each<coff_reloc>(c, index, [](const coff_reloc *relocs, uint32_t count, uint32_t) {
+        for (uint32_t i = 0; i < count; i++) {
+            const coff_reloc &r = relocs[i];
+            printf("Relocation: r_vaddr=%s", hexPrint(r.r_vaddr, 4));
+            printf(" r_symndx=%lu r_offset=%hd r_type=%hu\n", (unsigned long)r.r_symndx, r.r_offset, r.r_type);
+        }
+    });
     if (h.s_nreloc) printf("\n");
     printf("Raw Data:\n");
     if (s.data) {

@@ -56,8 +56,8 @@ struct obj_section {
     // patched through its address while more are added (12 bytes each
     // rather than a list record's)
     std::deque<coff_reloc> *relocs;
-    // line numbers, in creation order; the file record reads them from
-    // here as it is written
+    // line numbers, in creation order; the file record reads them and the
+    // relocations from here as it is written
     line_table *linenos;
     // raw data: one instruction word per cell in a code section, one byte
     // in the low half of each cell in any other section
@@ -153,8 +153,8 @@ coff_reloc *generate_relocation(obj_section *section, uint32_t index, int type, 
 // A relocation to sym: its index when it has one, else a pending one.
 void relocate_to(obj_section *section, const sym_record *sym, int type, int16_t addend);
 // Fills the Coff's section entries from the builder's sections; their
-// line numbers the Coff reads from the sections' tables while it is laid
-// out and written, so the builder lives until then.
+// relocations and line numbers the Coff reads from the sections while it
+// is laid out and written, so the builder lives until then.
 void make_sections();
 
 // A label at the current address of the current code section.

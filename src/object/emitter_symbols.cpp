@@ -410,10 +410,21 @@ void relocate_to(obj_section *section, const sym_record *sym, int type, int16_t 
 
 namespace {
 
-// The file record's line-number source: the sections' own tables.
-void s_fill_linenos(const void *, uint32_t index, uint32_t first, uint32_t count, coff_lineno *out) {
+// The file record's source of relocations and line numbers: the sections'
+// own deques and tables.
+const obj_section *s_written(uint32_t index) {
     KZ_ASSERT(index + 1 < cWrittenSections.size());
-    line_table_get(*cWrittenSections[index + 1]->linenos, first, count, out);
+    return cWrittenSections[index + 1];
+}
+
+void s_fill_relocs(const void *, uint32_t index, uint32_t first, uint32_t count, coff_reloc *out) {
+    const std::deque<coff_reloc> &relocs = *s_written(index)->relocs;
+    KZ_ASSERT(uint64_t(first) + count <= relocs.size());
+    std::copy_n(relocs.begin() + first, count, out);
+}
+
+void s_fill_linenos(const void *, uint32_t index, uint32_t first, uint32_t count, coff_lineno *out) {
+    line_table_get(*s_written(index)->linenos, first, count, out);
 }
 
 }  // namespace
@@ -425,23 +436,19 @@ void make_sections() {
     cOutput->sections = static_cast<coff_section *>(calloc(n, sizeof(coff_section)));
     if (!cOutput->sections) post_error(101);
     cWrittenSections.assign(1, nullptr);
-    cOutput->lineno_source = coff_lineno_source{s_fill_linenos, nullptr};
+    cOutput->source = coff_record_source{s_fill_relocs, s_fill_linenos, nullptr};
     coff_section *out = cOutput->sections;
     for (obj_section *s = list_first_t<obj_section>(cSectionList); s; s = list_next_t(s), out++) {
         cWrittenSections.push_back(s);
         coff_scnhdr &h = out->header;
         memcpy(h.s_name, s->header.s_name, sizeof h.s_name);
         h.s_flags = s->header.s_flags;
-        if (s->relocs->size() > 0xFFFF) {
+        // The relocations and line numbers stay in the section, where the
+        // file record reads them as it is written.
+        if (s->relocs->size() > 0xFFFF)
             post_error(1071, s->name);
-        } else if (!s->relocs->empty()) {
-            out->relocs = static_cast<coff_reloc *>(malloc(sizeof(coff_reloc) * s->relocs->size()));
-            if (!out->relocs) post_error(101);
-            std::copy(s->relocs->begin(), s->relocs->end(), out->relocs);
+        else
             h.s_nreloc = static_cast<uint16_t>(s->relocs->size());
-        }
-        // The entries stay in the section's table, which the file record
-        // reads as it is written.
         size_t nlinenos = s->linenos->lines.size();
         if (nlinenos > 0xFFFF)
             post_error(1070, s->name);
@@ -464,10 +471,9 @@ void make_sections() {
                 }
             }
         }
-        // The file's copies are made: the section's own lists go now rather
-        // than with the builder, so they and the copies are not all held
+        // The file's copy of the raw data is made: the section's own cells
+        // go now rather than with the builder, so the two are not both held
         // while the file is written.
-        std::deque<coff_reloc>().swap(*s->relocs);
         free(s->cells);
         s->cells = nullptr;
         s->ncells = s->cells_capacity = 0;

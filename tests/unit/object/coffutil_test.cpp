@@ -370,28 +370,44 @@ TEST_F(CoffFile, LayoutSkipsSectionsWithoutRawData) {
     EXPECT_EQ(read_bytes(c->path).size(), 38u + 200 + 16 + 4);
 }
 
-// Line-number entries handed over by a source instead of arrays: made a
-// piece at a time as they are read.
-struct lineno_source_of {
-    std::vector<std::vector<coff_lineno>> sections;
+// Relocations and line-number entries handed over by a source instead of
+// arrays: made a piece at a time as they are read.
+struct source_of {
+    std::vector<std::vector<coff_reloc>> relocs;
+    std::vector<std::vector<coff_lineno>> linenos;
     int calls = 0;
-    static void fill(const void *context, uint32_t index, uint32_t first, uint32_t count, coff_lineno *out) {
-        auto *self = const_cast<lineno_source_of *>(static_cast<const lineno_source_of *>(context));
-        self->calls++;
-        ASSERT_LE(first + count, self->sections.at(index).size());
-        std::copy_n(self->sections[index].begin() + first, count, out);
+    template <class Rec>
+    static void fill(const std::vector<std::vector<Rec>> &from, uint32_t index, uint32_t first, uint32_t count,
+                     Rec *out) {
+        ASSERT_LE(first + count, from.at(index).size());
+        std::copy_n(from[index].begin() + first, count, out);
     }
-    // Moves every section's entries out of its array into the source.
+    static source_of *self(const void *context) {
+        return const_cast<source_of *>(static_cast<const source_of *>(context));
+    }
+    static void fill_relocs(const void *context, uint32_t index, uint32_t first, uint32_t count, coff_reloc *out) {
+        self(context)->calls++;
+        fill(self(context)->relocs, index, first, count, out);
+    }
+    static void fill_linenos(const void *context, uint32_t index, uint32_t first, uint32_t count, coff_lineno *out) {
+        self(context)->calls++;
+        fill(self(context)->linenos, index, first, count, out);
+    }
+    // Moves every section's entries out of its arrays into the source.
     void take(Coff *c) {
-        sections.resize(c->filehdr.f_nscns);
+        relocs.resize(c->filehdr.f_nscns);
+        linenos.resize(c->filehdr.f_nscns);
         for (uint32_t i = 0; i < c->filehdr.f_nscns; i++) {
             coff_section &s = c->sections[i];
-            if (s.linenos) sections[i].assign(s.linenos, s.linenos + s.header.s_nlnno);
+            if (s.relocs) relocs[i].assign(s.relocs, s.relocs + s.header.s_nreloc);
+            if (s.linenos) linenos[i].assign(s.linenos, s.linenos + s.header.s_nlnno);
+            free(s.relocs);
             free(s.linenos);
+            s.relocs = nullptr;
             s.linenos = nullptr;
-            s.linenos_capacity = 0;
+            s.relocs_capacity = s.linenos_capacity = 0;
         }
-        c->lineno_source = coff_lineno_source{fill, this};
+        c->source = coff_record_source{fill_relocs, fill_linenos, this};
     }
 };
 
@@ -423,7 +439,7 @@ TEST_F(CoffFile, FunctionLineNumberPointers) {
         for (int i = 0; i < 5000; i++) coff_add_lineno(ts, 0, 9, 0, uint32_t(f3));
         coff_add_lineno(ts, 0, 10, 0, uint32_t(f4));
         coff_add_lineno(ts, 0, 11, 0, uint32_t(f4));
-        lineno_source_of source;
+        source_of source;
         if (from_source) source.take(c.get());
         coff_preWrite(c.get());
         uint32_t lines = c->sections[s - 1].header.s_lnnoptr;
@@ -433,22 +449,26 @@ TEST_F(CoffFile, FunctionLineNumberPointers) {
         EXPECT_EQ(c->symbols[a2].aux.x_fcn.x_lnnoptr, lines + 16) << "the function's first entry";
         EXPECT_EQ(c->symbols[a3].aux.x_fcn.x_lnnoptr, 0x777u) << "entries in another section are not its own";
         EXPECT_EQ(c->symbols[a4].aux.x_fcn.x_lnnoptr, lines + 4 * 16 + 5001 * 16);
-        if (from_source) EXPECT_GT(source.calls, 2) << "the second section in pieces";
+        if (from_source) {
+            EXPECT_GT(source.calls, 2) << "the second section in pieces";
+        }
     }
 }
 
-TEST_F(CoffFile, LineNumbersFromASourceWriteTheSameFile) {
-    auto build = [&](const char *name, lineno_source_of *source) {
+TEST_F(CoffFile, RecordsFromASourceWriteTheSameFile) {
+    auto build = [&](const char *name, source_of *source) {
         coff_ptr c = make(name);
         sample_module m = fill_sample(c.get());
         coff_section *cs = &c->sections[0];
-        for (uint32_t i = 0; i < 9000; i++)
+        for (uint32_t i = 0; i < 9000; i++) {
             coff_add_lineno(cs, uint32_t(m.file_sym), uint16_t(20 + i % 7), 2 * i, uint32_t(i < 4100 ? m.func_sym : m.bf_sym));
+            coff_add_reloc(cs, 2 * i, i % 5, int16_t(i % 3 - 1), uint16_t(1 + i % 4));
+        }
         if (source) source->take(c.get());
         return c;
     };
     coff_ptr plain = build("plain.o", nullptr);
-    lineno_source_of source;
+    source_of source;
     coff_ptr sourced = build("sourced.o", &source);
     bytes_t a = write(plain.get()), b = write(sourced.get());
     ASSERT_EQ(a.size(), b.size());
@@ -456,12 +476,16 @@ TEST_F(CoffFile, LineNumbersFromASourceWriteTheSameFile) {
     std::fill_n(b.begin() + 4, 4, 0);
     EXPECT_TRUE(a == b) << "the same bytes but the time stamp";
     // The dump reads them from the source too.
+    auto count_of = [](const std::string &text, const char *what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) n++;
+        return n;
+    };
     testing::internal::CaptureStdout();
     coff_print(sourced.get());
     std::string dump = testing::internal::GetCapturedStdout();
-    size_t count = 0;
-    for (size_t at = dump.find("Line Number:"); at != std::string::npos; at = dump.find("Line Number:", at + 1)) count++;
-    EXPECT_EQ(count, 9002u);
+    EXPECT_EQ(count_of(dump, "Line Number:"), 9002u);
+    EXPECT_EQ(count_of(dump, "Relocation:"), 9003u);
 }
 
 TEST_F(CoffFile, LongPathsWork) {
