@@ -20,6 +20,7 @@
 #include "codegen/ocode.h"
 #include "common/assert.h"
 #include "devices/mginst.h"
+#include "frontend/symtbl.h"
 #include "optimizer/optkz_block.h"
 #include "optimizer/optkz_peephole.h"
 
@@ -90,40 +91,61 @@ struct dfa_reach {
 };
 
 // Records of one map taken from large chunks: the data-flow records of a
-// function are many and small, and all die together with their map.
+// function are many and small, and all die together with their map. The
+// chunks of a freed map are kept (up to s_spare_limit of them) for the next
+// maps, so that the maps of a module's many functions, made and freed once
+// per optimizer iteration, do not go back to the allocator each time.
 struct dfa_arena {
     dfa_arena *next;  // the chunk filled before this one
     size_t used;
-    size_t size;
 };
 
 namespace {
 
 constexpr size_t s_arena_header = (sizeof(dfa_arena) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
                                    alignof(std::max_align_t);
+constexpr size_t s_chunk_size = 32 * 1024;
+constexpr unsigned s_spare_limit = 64;
 
-// A zeroed record of n bytes from the map's arena.
+dfa_arena *s_spare_chunks;
+unsigned s_spare_count;
+
+// A record of n bytes (not zeroed) from the map's arena.
 void *s_arena_take(bitset_map *map, size_t n) {
+    static_assert(s_chunk_size % alignof(std::max_align_t) == 0);
     n = (n + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+    KZ_ASSERT(n <= s_chunk_size && "a data-flow record larger than a chunk");
     dfa_arena *a = map->arena;
-    if (!a || a->size - a->used < n) {
-        size_t size = a ? a->size * 2 : 4096;
-        if (size > 256 * 1024) size = 256 * 1024;
-        if (size < n) size = n;
-        dfa_arena *chunk = static_cast<dfa_arena *>(malloc(s_arena_header + size));
-        KZ_ASSERT(chunk != nullptr && "out of memory in the data-flow analysis");
+    if (!a || s_chunk_size - a->used < n) {
+        dfa_arena *chunk = s_spare_chunks;
+        if (chunk) {
+            s_spare_chunks = chunk->next;
+            s_spare_count--;
+        } else {
+            chunk = static_cast<dfa_arena *>(malloc(s_arena_header + s_chunk_size));
+            KZ_ASSERT(chunk != nullptr && "out of memory in the data-flow analysis");
+        }
         chunk->next = a;
         chunk->used = 0;
-        chunk->size = size;
         map->arena = a = chunk;
     }
     void *r = reinterpret_cast<unsigned char *>(a) + s_arena_header + a->used;
     a->used += n;
-    memset(r, 0, n);
     return r;
 }
 
-template <class T> T *s_arena_record(bitset_map *map) { return static_cast<T *>(s_arena_take(map, sizeof(T))); }
+void s_arena_release(dfa_arena *a) {
+    for (dfa_arena *next; a; a = next) {
+        next = a->next;
+        if (s_spare_count < s_spare_limit) {
+            a->next = s_spare_chunks;
+            s_spare_chunks = a;
+            s_spare_count++;
+        } else {
+            free(a);
+        }
+    }
+}
 
 }  // namespace
 
@@ -203,91 +225,73 @@ void print_bitset(const bitset *s, uint32_t width) {
     putchar('\n');
 }
 
-// ---- the symbol tree ----
-
-int symrefkeycmp(const sym_record *a, int32_t aoff, const sym_record *b, int32_t boff) {
-    if (a != b) return std::less<const sym_record *>()(a, b) ? -1 : 1;
-    return aoff < boff ? -1 : aoff > boff ? 1 : 0;
-}
-
-namespace {
-
-symref_btree *s_find_node(symref_btree *tree, const sym_record *sym, int32_t offset) {
-    while (tree) {
-        int c = symrefkeycmp(sym, offset, tree->sym, tree->offset);
-        if (c == 0) return tree;
-        tree = c < 0 ? tree->left : tree->right;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-bitset *symref_btree_find(symref_btree *tree, const sym_record *sym, int32_t offset) {
-    symref_btree *node = s_find_node(tree, sym, offset);
-    return node ? node->refs : nullptr;
-}
-
-symref_btree *symref_btree_add(symref_btree *tree, sym_record *sym, int32_t offset, bitset *set) {
-    symref_btree *node = s_new_record<symref_btree>();
-    node->sym = sym;
-    node->offset = offset;
-    node->refs = set;
-    if (!tree) return node;
-    symref_btree *p = tree;
-    for (;;) {
-        symref_btree **child = symrefkeycmp(sym, offset, p->sym, p->offset) < 0 ? &p->left : &p->right;
-        if (!*child) {
-            *child = node;
-            return tree;
-        }
-        p = *child;
-    }
-}
-
-void symref_btree_free(symref_btree *tree) {
-    if (!tree) return;
-    symref_btree_free(tree->left);
-    symref_btree_free(tree->right);
-    free_bitset(tree->refs);
-    free(tree);
-}
-
 // ---- maps ----
 
 namespace {
 
-bitset_map *s_new_map() {
+constexpr uint32_t no_resource = UINT32_MAX;
+constexpr uint32_t s_first_key_slots = 64;
+
+uint32_t s_key_hash(const sym_record *sym, int32_t offset) {
+    uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(sym)) * 0x9E3779B97F4A7C15u;
+    h ^= static_cast<uint64_t>(static_cast<uint32_t>(offset)) * 0xC2B2AE3D27D4EB4Fu;
+    return static_cast<uint32_t>(h >> 32);
+}
+
+// The slot of the byte in the map's key table: its own, or the empty slot
+// where it would go.
+byte_key *s_key_slot(const bitset_map *map, const sym_record *sym, int32_t offset) {
+    for (uint32_t i = s_key_hash(sym, offset);; i++) {
+        byte_key *k = &map->keys[i & map->key_mask];
+        if (!k->sym || (k->sym == sym && k->offset == offset)) return k;
+    }
+}
+
+void s_grow_keys(bitset_map *map) {
+    byte_key *old = map->keys;
+    uint32_t old_slots = map->key_mask + 1;
+    uint32_t slots = old ? old_slots * 2 : s_first_key_slots;
+    map->keys = static_cast<byte_key *>(calloc(slots, sizeof(byte_key)));
+    KZ_ASSERT(map->keys != nullptr && "out of memory in the data-flow analysis");
+    map->key_mask = slots - 1;
+    if (!old) return;
+    for (uint32_t i = 0; i < old_slots; i++)
+        if (old[i].sym) *s_key_slot(map, old[i].sym, old[i].offset) = old[i];
+    free(old);
+}
+
+// The key id of the byte, made when the map meets it first.
+uint32_t s_byte_id(bitset_map *map, sym_record *sym, int32_t offset) {
+    KZ_ASSERT(sym != nullptr && "a byte reference without a symbol");
+    byte_key *k = s_key_slot(map, sym, offset);
+    if (k->sym) return k->id;
+    if ((map->nsyms + 1) * 2 > map->key_mask + 1) {
+        s_grow_keys(map);
+        k = s_key_slot(map, sym, offset);
+    }
+    *k = byte_key{sym, offset, map->nsyms++};
+    return k->id;
+}
+
+// A map of definitions numbers the bytes they define; a map of uses has no
+// key table (the key of a use is its byte's among the definitions).
+bitset_map *s_new_map(bool keyed) {
     bitset_map *map = s_new_record<bitset_map>();
-    for (bitset *&s : map->cc_refs) s = alloc_bitset();
-    map->ptr_refs = alloc_bitset();
-    map->call_refs = alloc_bitset();
+    if (keyed) s_grow_keys(map);
     return map;
 }
 
-constexpr uint32_t no_resource = UINT32_MAX;
-
-// The set a reference's number joins, made for a byte seen first; sets the
-// reference's resource.
-bitset *s_set_of(bitset_map *map, dfa_ref *ref) {
-    switch (ref->type) {
-    case SYM_REF: {
-        symref_btree *node = s_find_node(map->symref_map, ref->sym, ref->offset);
-        if (!node) {
-            map->symref_map = symref_btree_add(map->symref_map, ref->sym, ref->offset, alloc_bitset());
-            node = s_find_node(map->symref_map, ref->sym, ref->offset);
-            node->id = map->nsyms++;
-        }
-        ref->resource = NUM_FLAGS + node->id;
-        return node->refs;
-    }
+// The reference's resource: its flag, or NUM_FLAGS plus its byte's id; none
+// for a pointer or a call.
+uint32_t s_resource_of(bitset_map *map, int type, sym_record *sym, int32_t offset, int flag) {
+    switch (type) {
+    case SYM_REF: return NUM_FLAGS + s_byte_id(map, sym, offset);
     case CC_REF:
-        KZ_ASSERT(ref->flag >= 0 && ref->flag < NUM_FLAGS);
-        ref->resource = static_cast<uint32_t>(ref->flag);
-        return map->cc_refs[ref->flag];
-    case PTR_REF: ref->resource = no_resource; return map->ptr_refs;
-    case CALL_REF: ref->resource = no_resource; return map->call_refs;
-    default: KZ_ASSERT(0 && "reference type"); return nullptr;
+        KZ_ASSERT(flag >= 0 && flag < NUM_FLAGS);
+        return static_cast<uint32_t>(flag);
+    case PTR_REF:
+    case CALL_REF: return no_resource;
+    default: KZ_ASSERT(0 && "reference type"); return no_resource;
     }
 }
 
@@ -307,21 +311,15 @@ uint32_t add_to_map(bitset_map *map, dfa_ref *ref) {
 
 void free_bitset_map(bitset_map *map) {
     if (!map) return;
-    for (dfa_arena *a = map->arena, *next; a; a = next) {
-        next = a->next;
-        free(a);
-    }
+    s_arena_release(map->arena);
     free(map->ref);
-    for (bitset *s : map->cc_refs) free_bitset(s);
-    free_bitset(map->ptr_refs);
-    free_bitset(map->call_refs);
-    symref_btree_free(map->symref_map);
+    free(map->keys);
     delete map->reach;
     free(map);
 }
 
 bitset_map *opt_bitmap_defs(basic_block *blocks) {
-    bitset_map *map = s_new_map();
+    bitset_map *map = s_new_map(true);
     for (basic_block *b = blocks; b; b = b->next) {
         ocode_enumerate(b->bblock);
         build_definitions(b, map);
@@ -330,7 +328,7 @@ bitset_map *opt_bitmap_defs(basic_block *blocks) {
 }
 
 bitset_map *opt_bitmap_uses(basic_block *blocks) {
-    bitset_map *map = s_new_map();
+    bitset_map *map = s_new_map(false);
     for (basic_block *b = blocks; b; b = b->next) build_uses(b, map);
     return map;
 }
@@ -353,8 +351,9 @@ void s_number_keys(const bitset_map *defs, std::vector<uint32_t> &key) {
 
 // The key of a byte's definitions, no_key when nothing defines it.
 uint32_t s_byte_key(const bitset_map *defs, const sym_record *sym, int32_t offset) {
-    const symref_btree *node = s_find_node(defs->symref_map, sym, offset);
-    return node ? NUM_FLAGS + node->id : no_key;
+    if (!defs->keys) return no_key;
+    const byte_key *k = s_key_slot(defs, sym, offset);
+    return k->sym ? NUM_FLAGS + k->id : no_key;
 }
 
 // The key of the definitions that can supply the value of a use of a byte
@@ -545,7 +544,7 @@ void opt_build_chains(bitset_map *defs, bitset_map *uses) {
     std::vector<std::pair<uint32_t, uint32_t>> by_key;  // the block's entry set as (key, definition), made when first needed
     std::vector<uint32_t> reach;
     auto link = [&](dfa_ref *use, uint32_t d) {
-        def_link *l = s_arena_record<def_link>(uses);
+        def_link *l = static_cast<def_link *>(s_arena_take(uses, sizeof(def_link)));
         l->ref = defs->ref[d];
         l->next = use->chain;
         use->chain = l;
@@ -855,6 +854,10 @@ void opt_flow_mark_suppliers(const dfa_flow *f, bool (*essential)(const ocode_t 
 
 int fsr_access(const sym_record *sym, int *how) {
     if (!sym) return -1;
+    // Every FSR access register is named INDFn, PLUSWn, POSTINCn, POSTDECn
+    // or PREINCn: a symbol named otherwise is none of them, found without
+    // the walk over the rows (the rows decide for the rest).
+    if (sym->name && sym->name[0] != 'I' && sym->name[0] != 'P') return -1;
     struct row {
         sym_record *const *sym;
         int fsr;
@@ -891,15 +894,10 @@ struct recorder {
     bool uses;
 
     void add(int type, sym_record *sym, int32_t offset, int flag) {
-        dfa_ref *r = s_arena_record<dfa_ref>(map);
-        r->type = type;
-        r->block = block;
-        r->oc = node;
-        r->sym = sym;
-        r->offset = offset;
-        r->flag = flag;
-        uint32_t number = add_to_map(map, r);
-        set_bit(s_set_of(map, r), number);
+        dfa_ref *r = static_cast<dfa_ref *>(s_arena_take(map, sizeof(dfa_ref)));
+        uint32_t resource = uses && type == SYM_REF ? no_resource : s_resource_of(map, type, sym, offset, flag);
+        *r = dfa_ref{type, block, node, sym, offset, flag, resource, nullptr, nullptr};
+        add_to_map(map, r);
         if (uses) {
             r->next = node->uses;
             node->uses = r;
