@@ -110,25 +110,29 @@ constexpr unsigned s_spare_limit = 64;
 dfa_arena *s_spare_chunks;
 unsigned s_spare_count;
 
+// A new chunk for the map's arena, a spare one when there is one.
+dfa_arena *s_arena_chunk(bitset_map *map) {
+    dfa_arena *chunk = s_spare_chunks;
+    if (chunk) {
+        s_spare_chunks = chunk->next;
+        s_spare_count--;
+    } else {
+        chunk = static_cast<dfa_arena *>(malloc(s_arena_header + s_chunk_size));
+        KZ_ASSERT(chunk != nullptr && "out of memory in the data-flow analysis");
+    }
+    chunk->next = map->arena;
+    chunk->used = 0;
+    map->arena = chunk;
+    return chunk;
+}
+
 // A record of n bytes (not zeroed) from the map's arena.
-void *s_arena_take(bitset_map *map, size_t n) {
+inline void *s_arena_take(bitset_map *map, size_t n) {
     static_assert(s_chunk_size % alignof(std::max_align_t) == 0);
     n = (n + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
     KZ_ASSERT(n <= s_chunk_size && "a data-flow record larger than a chunk");
     dfa_arena *a = map->arena;
-    if (!a || s_chunk_size - a->used < n) {
-        dfa_arena *chunk = s_spare_chunks;
-        if (chunk) {
-            s_spare_chunks = chunk->next;
-            s_spare_count--;
-        } else {
-            chunk = static_cast<dfa_arena *>(malloc(s_arena_header + s_chunk_size));
-            KZ_ASSERT(chunk != nullptr && "out of memory in the data-flow analysis");
-        }
-        chunk->next = a;
-        chunk->used = 0;
-        map->arena = a = chunk;
-    }
+    if (!a || s_chunk_size - a->used < n) a = s_arena_chunk(map);
     void *r = reinterpret_cast<unsigned char *>(a) + s_arena_header + a->used;
     a->used += n;
     return r;
@@ -247,9 +251,22 @@ byte_key *s_key_slot(const bitset_map *map, const sym_record *sym, int32_t offse
     }
 }
 
+// The table of a freed map (of at most s_spare_key_slots slots), kept for
+// the next one.
+constexpr uint32_t s_spare_key_slots = 256;
+byte_key *s_spare_keys;
+uint32_t s_spare_key_mask;
+
 void s_grow_keys(bitset_map *map) {
     byte_key *old = map->keys;
     uint32_t old_slots = map->key_mask + 1;
+    if (!old && s_spare_keys) {
+        map->keys = s_spare_keys;
+        map->key_mask = s_spare_key_mask;
+        s_spare_keys = nullptr;
+        memset(map->keys, 0, (map->key_mask + 1) * sizeof(byte_key));
+        return;
+    }
     uint32_t slots = old ? old_slots * 2 : s_first_key_slots;
     map->keys = static_cast<byte_key *>(calloc(slots, sizeof(byte_key)));
     KZ_ASSERT(map->keys != nullptr && "out of memory in the data-flow analysis");
@@ -297,23 +314,37 @@ uint32_t s_resource_of(bitset_map *map, int type, sym_record *sym, int32_t offse
 
 }  // namespace
 
-uint32_t add_to_map(bitset_map *map, dfa_ref *ref) {
-    if (map->nrefs == map->capacity) {
-        uint32_t capacity = map->capacity ? map->capacity * 2 : 64;
-        dfa_ref **refs = static_cast<dfa_ref **>(realloc(map->ref, capacity * sizeof(dfa_ref *)));
-        KZ_ASSERT(refs != nullptr && "out of memory in the data-flow analysis");
-        map->ref = refs;
-        map->capacity = capacity;
-    }
+namespace {
+
+void s_grow_refs(bitset_map *map) {
+    uint32_t capacity = map->capacity ? map->capacity * 2 : 64;
+    dfa_ref **refs = static_cast<dfa_ref **>(realloc(map->ref, capacity * sizeof(dfa_ref *)));
+    KZ_ASSERT(refs != nullptr && "out of memory in the data-flow analysis");
+    map->ref = refs;
+    map->capacity = capacity;
+}
+
+inline uint32_t s_append(bitset_map *map, dfa_ref *ref) {
+    if (map->nrefs == map->capacity) s_grow_refs(map);
     map->ref[map->nrefs] = ref;
     return map->nrefs++;
 }
+
+}  // namespace
+
+uint32_t add_to_map(bitset_map *map, dfa_ref *ref) { return s_append(map, ref); }
 
 void free_bitset_map(bitset_map *map) {
     if (!map) return;
     s_arena_release(map->arena);
     free(map->ref);
-    free(map->keys);
+    if (map->keys && map->key_mask < s_spare_key_slots && (!s_spare_keys || s_spare_key_mask < map->key_mask)) {
+        free(s_spare_keys);
+        s_spare_keys = map->keys;
+        s_spare_key_mask = map->key_mask;
+    } else {
+        free(map->keys);
+    }
     delete map->reach;
     free(map);
 }
@@ -382,12 +413,15 @@ std::vector<char> s_immutable_keys(const bitset_map *defs) {
         {FSR2Lsym, 2},        {TBLPTRLsym, 3}, {PCLATHsym, 1}, {PCLATUsym, 1}, {PCLsym, 1},
     };
     std::vector<char> immutable(s_key_count(defs), 0);
-    for (const immutable_sym &row : immutable_syms) {
-        if (!row.sym) continue;
-        for (int i = 0; i < row.bytes; i++) {
-            uint32_t key = s_byte_key(defs, row.sym, i);
-            if (key != no_key) immutable[key] = 1;
-        }
+    if (!defs->keys) return immutable;
+    for (uint32_t i = 0; i <= defs->key_mask; i++) {
+        const byte_key &k = defs->keys[i];
+        if (!k.sym) continue;
+        for (const immutable_sym &row : immutable_syms)
+            if (k.sym == row.sym && k.offset >= 0 && k.offset < row.bytes) {
+                immutable[NUM_FLAGS + k.id] = 1;
+                break;
+            }
     }
     return immutable;
 }
@@ -688,12 +722,15 @@ void s_backward(const dfa_flow *f, std::vector<uint64_t> &in, uint32_t seed_plac
     const uint32_t w = f->words;
     in.assign(static_cast<size_t>(f->nblocks) * w, 0);
     std::vector<char> queued(f->nblocks, 1);
-    std::deque<uint32_t> work;
-    for (uint32_t b = f->nblocks; b-- > 0;) work.push_back(b);
+    // A ring of the queued blocks: each block is in it at most once.
+    std::vector<uint32_t> work(f->nblocks);
+    for (uint32_t b = 0; b < f->nblocks; b++) work[b] = f->nblocks - 1 - b;
+    size_t head = 0, queued_count = f->nblocks;
     std::vector<uint64_t> live(w);
-    while (!work.empty()) {
-        uint32_t b = work.front();
-        work.pop_front();
+    while (queued_count) {
+        uint32_t b = work[head];
+        head = head + 1 == work.size() ? 0 : head + 1;
+        queued_count--;
         queued[b] = 0;
         std::fill(live.begin(), live.end(), 0);
         f->succs.each(b, [&](uint32_t s) {
@@ -708,7 +745,9 @@ void s_backward(const dfa_flow *f, std::vector<uint64_t> &in, uint32_t seed_plac
         f->preds.each(b, [&](uint32_t p) {
             if (!queued[p]) {
                 queued[p] = 1;
-                work.push_back(p);
+                size_t tail = head + queued_count;
+                work[tail >= work.size() ? tail - work.size() : tail] = p;
+                queued_count++;
             }
         });
     }
@@ -805,9 +844,17 @@ void opt_flow_defs_reaching(const dfa_flow *f, const basic_block *block, std::ve
     // Every key and the keyless bit demanded at the block's entry: a
     // definition meets the demand where it reaches there.
     const std::vector<uint64_t> &all = f->call_mask;
+    const uint32_t w = f->words;
+    // What each block's nodes end, as one mask (ones where no node ends the
+    // demand), so that a visit of a block is a word-by-word and.
+    std::vector<uint64_t> kept(static_cast<size_t>(f->nblocks) * w, ~uint64_t{0});
+    for (uint32_t b = 0; b < f->nblocks; b++)
+        for (uint32_t i = f->block_nodes[b]; i < f->block_nodes[b + 1]; i++)
+            s_end_demands(f, f->nodes[i], kept.data() + static_cast<size_t>(b) * w);
     std::vector<uint64_t> in;
     auto kills_only = [&](uint32_t b, uint64_t *live) {
-        for (uint32_t i = f->block_nodes[b + 1]; i-- > f->block_nodes[b];) s_end_demands(f, f->nodes[i], live);
+        const uint64_t *k = kept.data() + static_cast<size_t>(b) * w;
+        for (uint32_t i = 0; i < w; i++) live[i] &= k[i];
     };
     s_backward(f, in, to, all.data(), kills_only);
     std::vector<uint64_t> live(f->words);
@@ -897,7 +944,7 @@ struct recorder {
         dfa_ref *r = static_cast<dfa_ref *>(s_arena_take(map, sizeof(dfa_ref)));
         uint32_t resource = uses && type == SYM_REF ? no_resource : s_resource_of(map, type, sym, offset, flag);
         *r = dfa_ref{type, block, node, sym, offset, flag, resource, nullptr, nullptr};
-        add_to_map(map, r);
+        s_append(map, r);
         if (uses) {
             r->next = node->uses;
             node->uses = r;
