@@ -102,8 +102,9 @@ struct dfa_arena {
 
 namespace {
 
-constexpr size_t s_arena_header = (sizeof(dfa_arena) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-                                   alignof(std::max_align_t);
+// The records hold pointers and 32-bit numbers only.
+constexpr size_t s_record_align = alignof(void *);
+constexpr size_t s_arena_header = (sizeof(dfa_arena) + s_record_align - 1) / s_record_align * s_record_align;
 constexpr size_t s_chunk_size = 32 * 1024;
 constexpr unsigned s_spare_limit = 64;
 
@@ -128,8 +129,9 @@ dfa_arena *s_arena_chunk(bitset_map *map) {
 
 // A record of n bytes (not zeroed) from the map's arena.
 inline void *s_arena_take(bitset_map *map, size_t n) {
-    static_assert(s_chunk_size % alignof(std::max_align_t) == 0);
-    n = (n + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+    static_assert(s_chunk_size % s_record_align == 0 && alignof(dfa_ref) <= s_record_align &&
+                  alignof(def_link) <= s_record_align);
+    n = (n + s_record_align - 1) / s_record_align * s_record_align;
     KZ_ASSERT(n <= s_chunk_size && "a data-flow record larger than a chunk");
     dfa_arena *a = map->arena;
     if (!a || s_chunk_size - a->used < n) a = s_arena_chunk(map);
@@ -699,17 +701,28 @@ void s_remove(uint64_t *set, uint32_t bit) { set[bit / 64] &= ~(uint64_t{1} << (
 // The bit a definition's demand is kept in.
 uint32_t s_demand_bit(const dfa_flow *f, uint32_t def) { return f->key[def] == no_key ? f->nkeys : f->key[def]; }
 
-// Whether one of the node's definitions meets a demand in the set.
-bool s_meets_demand(const dfa_flow *f, const dfa_flow::node_refs &n, const uint64_t *live) {
-    for (uint32_t d = n.def_first; d < n.def_last; d++)
-        if (s_has(live, s_demand_bit(f, d))) return true;
-    return false;
-}
-
 // Above a node, its definitions of keys demand nothing more.
 void s_end_demands(const dfa_flow *f, const dfa_flow::node_refs &n, uint64_t *live) {
     for (uint32_t d = n.def_first; d < n.def_last; d++)
         if (f->key[d] != no_key) s_remove(live, f->key[d]);
+}
+
+// Whether one of the node's definitions meets a demand in the set; ends
+// the demands, as s_end_demands. One walk does both: the keyless bit is
+// never ended, and a key ended by one definition was looked at already
+// when another definition of the node names it again.
+bool s_meet_and_end_demands(const dfa_flow *f, const dfa_flow::node_refs &n, uint64_t *live) {
+    bool met = false;
+    for (uint32_t d = n.def_first; d < n.def_last; d++) {
+        uint32_t key = f->key[d];
+        if (key == no_key) {
+            met = met || s_has(live, f->nkeys);
+            continue;
+        }
+        met = met || s_has(live, key);
+        s_remove(live, key);
+    }
+    return met;
 }
 
 // The least fixed point of the sets demanded at the entry of each block
@@ -877,11 +890,12 @@ void opt_flow_mark_suppliers(const dfa_flow *f, bool (*essential)(const ocode_t 
         for (uint32_t i = f->block_nodes[b + 1]; i-- > f->block_nodes[b];) {
             const dfa_flow::node_refs &n = f->nodes[i];
             bool kept = essential(n.node);
-            if (!kept && s_meets_demand(f, n, live)) {
+            if (kept) {
+                s_end_demands(f, n, live);
+            } else if (s_meet_and_end_demands(f, n, live)) {
                 mark(n.node);
                 kept = true;
             }
-            s_end_demands(f, n, live);
             if (!kept) continue;
             for (uint32_t u = n.use_first; u < n.use_last; u++) {
                 uint32_t d = f->demand[u];
@@ -943,7 +957,7 @@ struct recorder {
     void add(int type, sym_record *sym, int32_t offset, int flag) {
         dfa_ref *r = static_cast<dfa_ref *>(s_arena_take(map, sizeof(dfa_ref)));
         uint32_t resource = uses && type == SYM_REF ? no_resource : s_resource_of(map, type, sym, offset, flag);
-        *r = dfa_ref{type, block, node, sym, offset, flag, resource, nullptr, nullptr};
+        *r = dfa_ref{type, flag, offset, resource, block, node, sym, nullptr, nullptr};
         s_append(map, r);
         if (uses) {
             r->next = node->uses;
@@ -1025,6 +1039,10 @@ struct recorder {
     }
 };
 
+// Operand i of an instruction node, read in place: the tables below read
+// a few operands of every node in every iteration.
+inline const operand &s_op(const ocode_t *n, int i) { return n->data.inst.ins->operand[i]; }
+
 int s_literal(const operand &o) {
     KZ_ASSERT(o.type == LITERAL_OP && "a literal operand expected");
     return o.data.literal;
@@ -1048,21 +1066,21 @@ bool s_is_fa_form(int op) {
 // Operand 0 of a file-register form: a symbol, or a frame slot [k] whose
 // access operand must be the literal 0. True for the symbol.
 bool s_is_f(const ocode_t *n) {
-    const operand &o = node_operand(n, 0);
+    const operand &o = s_op(n, 0);
     if (o.type == SYMBOL_OP) return true;
     KZ_ASSERT(o.type == LITERAL_OP && "a file-register operand of another type");
-    const operand &a = node_operand(n, s_is_fa_form(n->data.inst.ins->opcode) ? 1 : 2);
+    const operand &a = s_op(n, s_is_fa_form(n->data.inst.ins->opcode) ? 1 : 2);
     KZ_ASSERT(a.type == LITERAL_OP && a.data.literal == 0 && "a frame slot with banked access");
     return false;
 }
 
 bool s_banked(const ocode_t *n) {
-    const operand &a = node_operand(n, s_is_fa_form(n->data.inst.ins->opcode) ? 1 : 2);
+    const operand &a = s_op(n, s_is_fa_form(n->data.inst.ins->opcode) ? 1 : 2);
     return a.type == LITERAL_OP && a.data.literal == 1;
 }
 
-sym_record *s_fsym(const ocode_t *n) { return node_operand(n, 0).data.symbol.sym; }
-int32_t s_foff(const ocode_t *n) { return node_operand(n, 0).data.symbol.offset; }
+sym_record *s_fsym(const ocode_t *n) { return s_op(n, 0).data.symbol.sym; }
+int32_t s_foff(const ocode_t *n) { return s_op(n, 0).data.symbol.offset; }
 
 int s_fsr_number(const operand &o) {
     int n = s_literal(o);
@@ -1083,7 +1101,7 @@ bool s_has_word2(int op) {
 // side effect of reading f, then W.
 void s_def_dest(recorder &r, const ocode_t *n) {
     bool f = s_is_f(n);
-    if (s_literal(node_operand(n, 1)) == 1) {
+    if (s_literal(s_op(n, 1)) == 1) {
         if (f)
             r.write(s_fsym(n), s_foff(n));
         else
@@ -1133,7 +1151,7 @@ void s_definitions(recorder &r, ocode_t *n) {
         break;
     case MOVF: {
         bool f = s_is_f(n);
-        int d = s_literal(node_operand(n, 1));
+        int d = s_literal(s_op(n, 1));
         if (f)
             r.moved_fsr(s_fsym(n), s_foff(n), true);
         else if (d == 1)
@@ -1162,7 +1180,7 @@ void s_definitions(recorder &r, ocode_t *n) {
     case BSF:
     case BTG:
         if (s_is_f(n) && s_fsym(n) == STATUSsym)
-            r.flag(s_literal(node_operand(n, 1)));
+            r.flag(s_literal(s_op(n, 1)));
         else
             s_def_write(r, n);
         break;
@@ -1190,14 +1208,14 @@ void s_definitions(recorder &r, ocode_t *n) {
         r.byte(PRODLsym, 1);
         break;
     case MOVFF: {
-        const operand &dst = node_operand(s_word2(n), 0);
-        KZ_ASSERT(dst.type == SYMBOL_OP && node_operand(n, 0).type == SYMBOL_OP);
+        const operand &dst = s_op(s_word2(n), 0);
+        KZ_ASSERT(dst.type == SYMBOL_OP && s_op(n, 0).type == SYMBOL_OP);
         r.write(dst.data.symbol.sym, dst.data.symbol.offset);
         r.moved_fsr(s_fsym(n), s_foff(n), false);
         break;
     }
     case MOVSF: {
-        const operand &dst = node_operand(s_word2(n), 0);
+        const operand &dst = s_op(s_word2(n), 0);
         KZ_ASSERT(dst.type == SYMBOL_OP);
         r.write(dst.data.symbol.sym, dst.data.symbol.offset);
         break;
@@ -1207,7 +1225,7 @@ void s_definitions(recorder &r, ocode_t *n) {
     case LFSR:
     case ADDFSR:
     case SUBFSR:
-        r.fsr(s_fsr_number(node_operand(n, 0)));
+        r.fsr(s_fsr_number(s_op(n, 0)));
         r.pointer();
         break;
     case ADDULNK:
@@ -1307,7 +1325,7 @@ void s_instruction_uses(recorder &r, ocode_t *n) {
     case BTFSC:
     case BTFSS:
         if (s_is_f(n) && s_fsym(n) == STATUSsym && s_foff(n) == 0)
-            r.flag(s_literal(node_operand(n, 1)));
+            r.flag(s_literal(s_op(n, 1)));
         else
             s_use_f(r, n);
         break;
@@ -1339,13 +1357,13 @@ void s_instruction_uses(recorder &r, ocode_t *n) {
         r.flag(FLAG_DC);
         break;
     case MOVFF: {
-        KZ_ASSERT(node_operand(n, 0).type == SYMBOL_OP);
+        KZ_ASSERT(s_op(n, 0).type == SYMBOL_OP);
         r.read(s_fsym(n), s_foff(n));
-        r.indirect(node_operand(s_word2(n), 0).data.symbol.sym);
+        r.indirect(s_op(s_word2(n), 0).data.symbol.sym);
         break;
     }
     case MOVSF:
-        r.indirect(node_operand(s_word2(n), 0).data.symbol.sym);
+        r.indirect(s_op(s_word2(n), 0).data.symbol.sym);
         r.fsr(1);
         r.fsr(2);
         r.pointer();
@@ -1356,7 +1374,7 @@ void s_instruction_uses(recorder &r, ocode_t *n) {
         r.pointer();
         break;
     case ADDFSR:
-    case SUBFSR: r.fsr(s_fsr_number(node_operand(n, 0))); break;
+    case SUBFSR: r.fsr(s_fsr_number(s_op(n, 0))); break;
     case ADDULNK:
     case SUBULNK:
     case PUSHL: r.fsr(2); break;

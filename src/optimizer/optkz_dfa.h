@@ -62,15 +62,15 @@ struct def_link {
 // One definition or one use.
 struct dfa_ref {
     int type;  // SYM_REF ..
-    basic_block *block;
-    ocode_t *oc;  // the node that makes the reference
-    sym_record *sym;  // SYM_REF
-    int32_t offset;   // SYM_REF
     int flag;         // CC_REF
+    int32_t offset;   // SYM_REF
     // The number of its byte or flag: the flag's, or (definitions) NUM_FLAGS
     // plus the byte's order of first definition; none for a pointer or a
     // call, nor for a byte used (its key is that of its definitions).
     uint32_t resource;
+    basic_block *block;
+    ocode_t *oc;  // the node that makes the reference
+    sym_record *sym;  // SYM_REF
     dfa_ref *next;    // uses: the next use of the same node
     def_link *chain;  // uses: the definitions that can supply the value
 };
