@@ -249,7 +249,7 @@ uint32_t s_key_hash(const sym_record *sym, int32_t offset) {
 byte_key *s_key_slot(const bitset_map *map, const sym_record *sym, int32_t offset) {
     for (uint32_t i = s_key_hash(sym, offset);; i++) {
         byte_key *k = &map->keys[i & map->key_mask];
-        if (!k->sym || (k->sym == sym && k->offset == offset)) return k;
+        if (!k->id || (k->sym == sym && k->offset == offset)) return k;
     }
 }
 
@@ -275,21 +275,20 @@ void s_grow_keys(bitset_map *map) {
     map->key_mask = slots - 1;
     if (!old) return;
     for (uint32_t i = 0; i < old_slots; i++)
-        if (old[i].sym) *s_key_slot(map, old[i].sym, old[i].offset) = old[i];
+        if (old[i].id) *s_key_slot(map, old[i].sym, old[i].offset) = old[i];
     free(old);
 }
 
-// The key id of the byte, made when the map meets it first.
+// The byte's order of first definition, numbered when the map meets it.
 uint32_t s_byte_id(bitset_map *map, sym_record *sym, int32_t offset) {
-    KZ_ASSERT(sym != nullptr && "a byte reference without a symbol");
     byte_key *k = s_key_slot(map, sym, offset);
-    if (k->sym) return k->id;
+    if (k->id) return k->id - 1;
     if ((map->nsyms + 1) * 2 > map->key_mask + 1) {
         s_grow_keys(map);
         k = s_key_slot(map, sym, offset);
     }
-    *k = byte_key{sym, offset, map->nsyms++};
-    return k->id;
+    *k = byte_key{sym, offset, ++map->nsyms};
+    return k->id - 1;
 }
 
 // A map of definitions numbers the bytes they define; a map of uses has no
@@ -386,7 +385,7 @@ void s_number_keys(const bitset_map *defs, std::vector<uint32_t> &key) {
 uint32_t s_byte_key(const bitset_map *defs, const sym_record *sym, int32_t offset) {
     if (!defs->keys) return no_key;
     const byte_key *k = s_key_slot(defs, sym, offset);
-    return k->sym ? NUM_FLAGS + k->id : no_key;
+    return k->id ? NUM_FLAGS + k->id - 1 : no_key;
 }
 
 // The key of the definitions that can supply the value of a use of a byte
@@ -418,10 +417,10 @@ std::vector<char> s_immutable_keys(const bitset_map *defs) {
     if (!defs->keys) return immutable;
     for (uint32_t i = 0; i <= defs->key_mask; i++) {
         const byte_key &k = defs->keys[i];
-        if (!k.sym) continue;
+        if (!k.id || !k.sym) continue;
         for (const immutable_sym &row : immutable_syms)
             if (k.sym == row.sym && k.offset >= 0 && k.offset < row.bytes) {
-                immutable[NUM_FLAGS + k.id] = 1;
+                immutable[NUM_FLAGS + k.id - 1] = 1;
                 break;
             }
     }

@@ -75,8 +75,8 @@ struct dfa_ref {
     def_link *chain;  // uses: the definitions that can supply the value
 };
 
-// One slot of a map's key table: a byte and its order of first reference.
-// An empty slot has no symbol.
+// One slot of a map's key table: a byte and its order of first definition
+// plus one (id 0 marks an empty slot).
 struct byte_key {
     sym_record *sym;
     int32_t offset;
