@@ -100,7 +100,15 @@ void avail_write_indirection(avail_entry **list, sym_record *sym) {
 }
 
 bool is_volatile_sym(const sym_record *sym) {
-    return sym && sym->kind == VARIABLE && type_has_volatile(sym->data.var.type);
+    if (!sym || sym->kind != VARIABLE) return false;
+    // Dead-code removal asks this of every byte every node names: a type
+    // that is neither an array nor a structure is decided by its own
+    // qualifier, without the walk into elements and members.
+    const type_record *type = sym->data.var.type;
+    if (!type) return false;
+    if (type->is_volatile) return true;
+    if (type->kind != ARRAY_TYPE && type->kind != SUE_TYPE) return false;
+    return type_has_volatile(type) != 0;
 }
 
 bool is_near_sym(const sym_record *sym) {
