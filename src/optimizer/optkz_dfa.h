@@ -1,8 +1,9 @@
 // Data-flow analysis of one function's output code: growable bit sets, the
 // maps that number every definition and every use the nodes make, reaching
-// definitions per block and per node, and the use-definition chains that
-// dead-code removal follows. Which resources an instruction defines and uses
-// is decided by build_definitions and build_uses.
+// definitions per block, the use-definition chains, and the backward pass
+// that gives dead-code removal their answers. Which resources an
+// instruction defines and uses is decided by build_definitions and
+// build_uses.
 //
 // A resource is one byte of a symbol (the high bytes of multi-byte
 // registers as their low-byte symbol plus an offset), one STATUS flag,
@@ -61,15 +62,15 @@ struct def_link {
 
 // One definition or one use.
 struct dfa_ref {
-    int type;  // SYM_REF ..
-    int flag;         // CC_REF
-    int32_t offset;   // SYM_REF
+    int type;        // SYM_REF ..
+    int flag;        // CC_REF
+    int32_t offset;  // SYM_REF
     // The number of its byte or flag: the flag's, or (definitions) NUM_FLAGS
     // plus the byte's order of first definition; none for a pointer or a
     // call, nor for a byte used (its key is that of its definitions).
     uint32_t resource;
     basic_block *block;
-    ocode_t *oc;  // the node that makes the reference
+    ocode_t *oc;      // the node that makes the reference
     sym_record *sym;  // SYM_REF
     dfa_ref *next;    // uses: the next use of the same node
     def_link *chain;  // uses: the definitions that can supply the value
