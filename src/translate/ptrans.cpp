@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/cerror.h"
+#include "frontend/asm.h"
 #include "frontend/pragma.h"
 #include "frontend/symtbl.h"
 #include "options/options.h"
@@ -150,10 +151,21 @@ bool s_has_pending_aliases(const char *name) {
 #endif
 }
 
-// Whether the function just translated may be generated now. String
-// literals are placed at the module's end, in-line assembly names symbols
-// as text and a pragma in a body may change sections: such a function
-// waits.
+// Whether a name the function mentions may still change.
+bool s_unsettled(const char *name) { return s_declared_later(name) || s_has_pending_aliases(name); }
+
+// Whether in-line assembly names a symbol that may still change (its
+// operands are bound by name).
+bool s_assembly_unsettled(const hinst *items) {
+    for (const hinst *item = items; item; item = item->next)
+        if (item->type == INST_HINST)
+            for (const hoperand *op = item->operands; op; op = op->next)
+                if (op->name && s_unsettled(op->name)) return true;
+    return false;
+}
+
+// Whether the function just translated may be generated now. A pragma in
+// a body may change sections: such a function waits.
 bool s_may_go_early(const pcodehl *function) {
     const char *own = s_name_of(function);
     if (!own || s_early.interrupts.count(own) || s_declared_later(own)) return false;
@@ -165,11 +177,12 @@ bool s_may_go_early(const pcodehl *function) {
         const pcodehl *n = pending.back();
         pending.pop_back();
         switch (n->opcode) {
-        case H_STRING:
-        case H_ASM:
         case H_PRAGMA: return false;
+        case H_ASM:
+            if (s_assembly_unsettled(reinterpret_cast<const hinst *>(n->data[0]))) return false;
+            break;
         case H_IDENT:
-            if (s_declared_later(s_name_of(n)) || s_has_pending_aliases(s_name_of(n))) return false;
+            if (s_unsettled(s_name_of(n))) return false;
             break;
         default: break;
         }
