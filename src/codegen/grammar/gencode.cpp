@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "codegen/genkz.h"
 #include "codegen/genkztmp.h"
@@ -89,7 +90,7 @@ namespace {
 // the temporary-data section in force, and where functions' code goes.
 struct generation_state {
     section_record *section = nullptr;
-    char *tmpdata_name = nullptr;
+    std::string tmpdata_name;
     function_code_sink sink = nullptr;
 };
 generation_state s_generation;
@@ -98,7 +99,7 @@ generation_state s_generation;
 
 void generate_begin(function_code_sink sink) {
     s_generation.section = sym_get_default_code_section();
-    s_generation.tmpdata_name = kz_strdup(DEFAULT_TMPDATA);
+    s_generation.tmpdata_name = DEFAULT_TMPDATA;
     s_generation.sink = sink;
     tmp_enter_main();
 }
@@ -112,11 +113,10 @@ void generate_statements(stmt_entry *list) {
             if (named->kind == CODE_SCN) {
                 g.section = named;
             } else if (named->kind == TMPDATA_SCN) {
-                free(g.tmpdata_name);
-                g.tmpdata_name = kz_strdup(named->name);
+                g.tmpdata_name = named->name;
             }
         } else if (tree->opcode == I_BFUNCT) {
-            entry = generate_function(entry, g.section, g.tmpdata_name, g.sink);
+            entry = generate_function(entry, g.section, g.tmpdata_name.c_str(), g.sink);
         } else {
             KZ_ASSERT(reduce_entry(entry) == nullptr);
         }
@@ -125,7 +125,6 @@ void generate_statements(stmt_entry *list) {
 
 void generate_end() {
     tmp_exit_main();
-    free(s_generation.tmpdata_name);
     s_generation = generation_state{};
 }
 
