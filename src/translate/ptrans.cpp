@@ -211,7 +211,7 @@ void s_hand_off() {
 
 }  // namespace
 
-void trn_external_translated(stmt_entry *list, const pcodehl *function) {
+void trn_external_translated(stmt_entry *list, pcodehl *function) {
     s_early.pending = trn_stmt_join(s_early.pending, list);
     s_early.external++;
     if (!function || !s_early.sink || s_early.stopped) return;
@@ -220,6 +220,11 @@ void trn_external_translated(stmt_entry *list, const pcodehl *function) {
         s_early.stopped = true;
         return;
     }
+    // Nothing reads the body's syntax tree any more: its memory goes back
+    // before code generation asks for its own.
+    hl_free_ast(function->left);
+    hl_free_ast(function->right);
+    function->left = function->right = nullptr;
     s_hand_off();
 }
 

@@ -32,8 +32,9 @@ using trn_statement_sink = bool (*)(stmt_entry *part);
 stmt_entry *trnTranslateAST(pcodehl *root, trn_statement_sink sink = nullptr);
 
 // For the tree grammar: one external definition of the module translated,
-// with its statements and, for a function definition, its syntax node.
-void trn_external_translated(stmt_entry *list, const pcodehl *function);
+// with its statements and, for a function definition, its syntax node
+// (whose body is freed when the function is handed over).
+void trn_external_translated(stmt_entry *list, pcodehl *function);
 // For the tree grammar: the module's statements not handed over.
 stmt_entry *trn_module_statements();
 // Threads the tree in pre-order through the nodes' next links.
