@@ -352,7 +352,7 @@ void optimize_function(function_entry *function) {
             changed |= s_until_unchanged([&] { return unreachable_code_removal(blocks); });
         if (do_copy_propagation && opt_copy_propagation(blocks)) changed = true;
         if (do_redundant_store_elimination && opt_redundant_store_elimination(blocks)) changed = true;
-        convert_block_branches(blocks);
+        rejoin_basic_blocks(blocks);
         free_basic_blocks(blocks);
         blocks = calculate_basic_blocks(first, &counter);
         if (do_dead_code_removal && remove_dead_code(function->sym, blocks)) changed = true;

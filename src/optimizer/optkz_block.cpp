@@ -4,14 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
 #include "common/list.h"
 #include "common/cerror.h"
+#include "common/pool.h"
 #include "devices/mginst.h"
 #include "frontend/symtbl.h"
 #include "optimizer/optkz.h"
@@ -35,10 +36,15 @@ int invert_branch_type(int type) {
 
 namespace {
 
+// Every round makes and frees a whole function's blocks and edges twice:
+// their records come from pools rather than the heap.
+record_pool s_block_pool = make_record_pool(sizeof(basic_block));
+record_pool s_edge_pool = make_record_pool(sizeof(block_edge));
+
 void s_free_edges(block_edge *list) {
     while (list) {
         block_edge *next = list->next;
-        free(list);
+        pool_release(s_edge_pool, list);
         list = next;
     }
 }
@@ -55,7 +61,7 @@ void s_unlink_edge(block_edge **list, block_edge *e) {
     else
         *list = e->next;
     if (e->next) e->next->prev = e->prev;
-    free(e);
+    pool_release(s_edge_pool, e);
 }
 
 void s_drop_edge(block_edge **list, const basic_block *block) {
@@ -143,8 +149,7 @@ bool s_branches_away(ocode_t *t) { return get_real_instruction(get_branch_target
 }  // namespace
 
 basic_block *new_basic_block(int *counter) {
-    basic_block *b = static_cast<basic_block *>(calloc(1, sizeof(basic_block)));
-    if (!b) post_error(101);
+    basic_block *b = pool_record<basic_block>(s_block_pool);
     b->number = (*counter)++;
     return b;
 }
@@ -165,15 +170,14 @@ void unlink_block(basic_block *block) {
 void free_basic_block(basic_block *block) {
     s_free_edges(block->succ);
     s_free_edges(block->pred);
-    free(block);
+    pool_release(s_block_pool, block);
 }
 
 namespace {
 
 // The list with an edge to block in front.
 block_edge *s_prepend_edge(block_edge *list, basic_block *block) {
-    block_edge *e = static_cast<block_edge *>(calloc(1, sizeof(block_edge)));
-    if (!e) post_error(101);
+    block_edge *e = pool_record<block_edge>(s_edge_pool);
     e->node = block;
     e->next = list;
     if (list) list->prev = e;
@@ -269,7 +273,7 @@ basic_block *add_leader(basic_block **list, ocode_t *node, int *counter) {
     for (;; b = b->next) {
         if (b->bblock->number >= node->number) {
             if (b->bblock == node) {
-                free(block);
+                free_basic_block(block);
                 return b;
             }
             block->next = b;
@@ -300,54 +304,78 @@ namespace {
 // list is linked in that order once all are known, rather than searched for
 // the place of each new leader.
 struct leader_set {
-    std::map<int, basic_block *> by_number;
+    std::vector<basic_block *> by_number;
     int *counter;
 };
 
 // As add_leader: a block is numbered even when the node leads one
 // already.
 basic_block *s_leader(leader_set &set, ocode_t *node) {
-    basic_block *block = new_basic_block(set.counter);
-    auto [it, added] = set.by_number.emplace(node->number, block);
-    if (!added) {
-        free(block);
-        return it->second;
+    basic_block *&block = set.by_number[static_cast<size_t>(node->number)];
+    if (block) {
+        (*set.counter)++;
+        return block;
     }
+    block = new_basic_block(set.counter);
     block->bblock = node;
     return block;
+}
+
+// How an instruction ends a block, by its opcode alone: the node
+// predicates asked once per opcode rather than once per node and round.
+enum : uint8_t { ENDS_BY_BRANCH = 1, ENDS_BY_SKIP = 2, ENDS_BY_RETURN = 4 };
+
+uint8_t s_block_end_kind(const ocode_t *n) {
+    static const std::vector<uint8_t> kinds = [] {
+        std::vector<uint8_t> k(PAGESEL + 1);
+        inst_t ins{};
+        ocode_t probe{};
+        probe.type = OC_INST;
+        probe.data.inst.ins = &ins;
+        for (int op = 0; op <= PAGESEL; op++) {
+            ins.opcode = op;
+            k[static_cast<size_t>(op)] = static_cast<uint8_t>((is_branch(&probe) ? ENDS_BY_BRANCH : 0) |
+                                                              (is_skip_conditional(&probe) ? ENDS_BY_SKIP : 0) |
+                                                              (is_return(&probe) ? ENDS_BY_RETURN : 0));
+        }
+        return k;
+    }();
+    if (n->type != OC_INST) return is_branch_pseudo(n) ? ENDS_BY_BRANCH : 0;
+    int op = n->data.inst.ins->opcode;
+    KZ_ASSERT(op >= 0 && op <= PAGESEL && "opcode out of range");
+    return kinds[static_cast<size_t>(op)];
 }
 
 }  // namespace
 
 basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
     KZ_ASSERT(first != nullptr && first->type == OC_BFUNCT);
-    ocode_enumerate(first);
-    leader_set leaders{{}, counter};
+    leader_set leaders{std::vector<basic_block *>(static_cast<size_t>(ocode_enumerate(first))), counter};
     s_leader(leaders, first);
     s_leader(leaders, get_real_instruction(first->next));
     ocode_t *end = first;
     for (ocode_t *n = first; n; n = n->next) {
         end = n;
         if (n->type == OC_EFUNCT) break;
-        if (is_branch(n)) {
+        uint8_t kind = s_block_end_kind(n);
+        if (kind & ENDS_BY_BRANCH) {
             if (is_branch_pseudo(n)) {
                 basic_block *target = s_leader(leaders, get_real_instruction(get_branch_target(n)));
                 n->data.branch.type = BLOCK_BRANCH;
                 n->data.branch.block = target;
-            } else if (is_skip_conditional(n)) {
+            } else if (kind & ENDS_BY_SKIP) {
                 s_leader(leaders, get_real_instruction(s_after_skipped(n)));
             }
             s_leader(leaders, get_real_instruction(n->next));
-        } else if (is_return(n)) {
+        } else if (kind & ENDS_BY_RETURN) {
             s_leader(leaders, get_real_instruction(n->next));
         }
     }
     KZ_ASSERT(end->type == OC_EFUNCT && "function without end");
     s_leader(leaders, end);
     basic_block *list = nullptr, *tail = nullptr;
-    for (auto &entry : leaders.by_number) {
-        dlist_append(list, tail, entry.second);
-    }
+    for (basic_block *b : leaders.by_number)
+        if (b) dlist_append(list, tail, b);
 
     // Extents first, then the cuts, so that each end is found on the
     // links as they were.
@@ -412,7 +440,12 @@ void remove_instruction_from_block(basic_block *block, ocode_t *node) {
     remove_block(block);
 }
 
-void convert_block_branches(basic_block *list) {
+namespace {
+
+// Joins the blocks' nodes into one list again; each branch then goes to a
+// label: a new one in front of its target block, or with new_labels unset
+// the target block's first node, which leads the same instructions.
+void s_join_blocks(basic_block *list, bool new_labels) {
     for (basic_block *b = list; b && b->next; b = b->next) {
         KZ_ASSERT(b->eblock->next == nullptr && b->next->bblock->prev == nullptr && "blocks linked when joined");
         b->eblock->next = b->next->bblock;
@@ -422,14 +455,22 @@ void convert_block_branches(basic_block *list) {
         ocode_t *e = b->eblock;
         if (!is_branch_pseudo(e)) continue;
         KZ_ASSERT(e->data.branch.type == BLOCK_BRANCH && e->data.branch.block != nullptr);
-        ocode_t *label = objInsertLabel(e->data.branch.block->bblock);
+        ocode_t *target = e->data.branch.block->bblock;
         e->data.branch.type = BLABEL_BRANCH;
         e->data.branch.block = nullptr;
-        e->data.branch.target_label = label;
+        e->data.branch.target_label = new_labels ? objInsertLabel(target) : target;
     }
+}
+
+}  // namespace
+
+void convert_block_branches(basic_block *list) {
+    s_join_blocks(list, true);
     for (ocode_t *n = list->bblock; n; n = n->next)
         KZ_ASSERT((!is_branch_pseudo(n) || n->data.branch.type != BLOCK_BRANCH) && "a branch inside a block");
 }
+
+void rejoin_basic_blocks(basic_block *list) { s_join_blocks(list, false); }
 
 void free_basic_blocks(basic_block *list) {
     while (list) {
@@ -451,8 +492,8 @@ bool branch_optimizations(ocode_t *first) {
             x = branch;
             next = x->next;
         }
+        ocode_t *t = get_real_instruction(get_branch_target(x));
         if (is_conditional_pseudo(x)) {
-            ocode_t *t = get_real_instruction(get_branch_target(x));
             bool bit_test = x->type == OC_BTFBS || x->type == OC_BTFBC;
             if (t->type == x->type && t != x && (!bit_test || s_same_bit_test(x, t)) && s_branches_away(t)) {
                 s_copy_target(x, t);
@@ -460,8 +501,7 @@ bool branch_optimizations(ocode_t *first) {
                 continue;
             }
         }
-        ocode_t *t = get_real_instruction(get_branch_target(x));
-        if (distance_to_branch_target(x, 1) == 1 && t->number > x->number) {
+        if (t->number > x->number && distance_to_branch_target(x, 1) == 1) {
             remove_instruction(x);
             changed = true;
             continue;

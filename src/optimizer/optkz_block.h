@@ -103,6 +103,10 @@ void remove_block(basic_block *block);
 // Joins the blocks into one list again and gives every branch a fresh
 // label in front of its target.
 void convert_block_branches(basic_block *list);
+// The same without the labels, for a list that only calculate_basic_blocks
+// sees next: each branch names its target block's first node as its label,
+// which leads the same instructions as a label in front of it would.
+void rejoin_basic_blocks(basic_block *list);
 // A new empty block numbered from the counter.
 basic_block *new_basic_block(int *counter);
 // Puts block into the list right after at; takes block out of its list.

@@ -41,7 +41,7 @@ void s_absorb(basic_block *b, basic_block *t) {
 
 // The node becomes an unconditional branch to the block.
 void s_make_branch(ocode_t *node, basic_block *target) {
-    if (node->type == OC_INST) free(node->data.inst.ins);
+    if (node->type == OC_INST) inst_free(node->data.inst.ins);
     memset(&node->data, 0, sizeof node->data);
     node->type = OC_BRANCH;
     node->data.branch.type = BLOCK_BRANCH;

@@ -1,6 +1,9 @@
 // Basic blocks, their edges and the two branch passes.
 #include "optimizer/optkz_block.h"
 
+#include <map>
+#include <regex>
+#include <string>
 #include <vector>
 
 #include "optimizer/optkz.h"
@@ -75,6 +78,47 @@ TEST_F(Blocks, EdgesFollowBranchesReturnsAndSkips) {
     EXPECT_EQ(listing(c.head),
               "{f; BZ L1; movlw 1; tstfsz a, 1; movff PRODL; word2 PRODH; return 0; L1:; L2:; movlw 2; BRA L2; }")
         << "one new label per branch";
+    free_basic_blocks(b);
+}
+
+// Each block's nodes and its successors by their places in the list (the
+// block numbers of its branch left out: each cut numbers anew).
+std::string shape(const basic_block *list) {
+    std::map<const basic_block *, int> place;
+    int k = 0;
+    for (const basic_block *b = list; b; b = b->next) place[b] = k++;
+    std::string out;
+    for (const basic_block *b = list; b; b = b->next) {
+        out += "[" + std::regex_replace(listing(b->bblock), std::regex(" #[0-9]+"), "") + " ->";
+        for (const block_edge *e = b->succ; e; e = e->next) out += " " + std::to_string(place.at(e->node));
+        out += "] ";
+    }
+    return out;
+}
+
+TEST_F(Blocks, BlocksRejoinedWithoutLabelsAreCutAsLabelledOnes) {
+    bz("T");
+    i(ikz_MOVLW(1));
+    i(ikz_TSTFSZ(variable("a"), 0));
+    bra("U");
+    i(ikz_RETURN(0));
+    at("T");
+    i(ikz_MOVLW(2));
+    bra("T");
+    at("U");
+    i(ikz_MOVLW(3));
+    basic_block *b = blocks();
+    const std::string first = shape(b);
+    rejoin_basic_blocks(b);
+    EXPECT_EQ(listing(c.head), "{f; BZ L?; movlw 1; tstfsz a, 1; BRA L?; return 0; movlw 2; BRA L?; movlw 3; }")
+        << "no label is made";
+    free_basic_blocks(b);
+    b = calculate_basic_blocks(c.head, &counter);
+    EXPECT_EQ(shape(b), first);
+    convert_block_branches(b);
+    free_basic_blocks(b);
+    b = calculate_basic_blocks(c.head, &counter);
+    EXPECT_EQ(shape(b), first) << "cut again from labels";
     free_basic_blocks(b);
 }
 
