@@ -331,8 +331,10 @@ void optimize_function(function_entry *function) {
     int counter = 1;
     for (int iteration = 0;; iteration++) {
         bool changed = false;
-        ocode_enumerate(first);
-        if (do_branch_optimizations) changed |= s_until_unchanged([&] { return branch_optimizations(first); });
+        if (do_branch_optimizations)
+            changed |= branch_optimizations(first);
+        else
+            ocode_enumerate(first);
         basic_block *blocks = calculate_basic_blocks(first, &counter);
         if (dump_assembly_level_basic_blocks) {
             puts("\n\n++++++++++ Dump of assembly level basic blocks");

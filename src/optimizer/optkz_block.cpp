@@ -82,28 +82,32 @@ ocode_t *s_after_skipped(ocode_t *skip) {
 }
 
 // A label spared inside a block (it is flagged no_optimize) cannot stay.
-void s_check_no_label(const basic_block *b) {
-    for (const ocode_t *n = b->bblock; n; n = n == b->eblock ? nullptr : n->next) {
-        if (n->type != OC_LABEL) continue;
-        char text[512];
-        if (n->data.label.sym)
-            snprintf(text, sizeof text, "%s:%ld:OC_LABEL '%s' found in basic block.\n", n->file ? n->file : "",
-                     n->line, n->data.label.sym->name);
-        else
-            snprintf(text, sizeof text, "%s:%ld:OC_LABEL found in basic block.\n", n->file ? n->file : "", n->line);
-        post_error(100, text);
-    }
+void s_label_in_block(const ocode_t *n) {
+    char text[512];
+    if (n->data.label.sym)
+        snprintf(text, sizeof text, "%s:%ld:OC_LABEL '%s' found in basic block.\n", n->file ? n->file : "", n->line,
+                 n->data.label.sym->name);
+    else
+        snprintf(text, sizeof text, "%s:%ld:OC_LABEL found in basic block.\n", n->file ? n->file : "", n->line);
+    post_error(100, text);
 }
 
-void s_drop_labels(basic_block *b) {
-    while (b->eblock != b->bblock && b->eblock->type == OC_LABEL && !b->eblock->no_optimize) {
-        ocode_t *label = b->eblock;
-        b->eblock = label->prev;
-        remove_instruction(label);
-    }
+// One walk over a new block's nodes: a node the optimizer must keep makes
+// the block immutable, and the labels go (the block's first node is never
+// one) but for those it must keep, which are reported.
+void s_settle_block(basic_block *b) {
     for (ocode_t *n = b->bblock, *next; n; n = next) {
         next = n == b->eblock ? nullptr : n->next;
-        if (n->type == OC_LABEL) remove_instruction(n);
+        if (n->no_optimize) b->isImmutable = 1;
+        KZ_ASSERT((n->type != OC_EFUNCT || !b->next) && "function end inside the code");
+        if (n->type != OC_LABEL) continue;
+        if (n->no_optimize) {
+            s_label_in_block(n);
+            continue;
+        }
+        KZ_ASSERT(n != b->bblock);
+        if (n == b->eblock) b->eblock = n->prev;
+        remove_instruction(n);
     }
 }
 
@@ -386,18 +390,9 @@ basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
             b->bblock->prev = nullptr;
         }
     }
-    for (basic_block *b = list; b; b = b->next) {
-        for (ocode_t *n = b->bblock; n; n = n->next) {
-            if (n->no_optimize) b->isImmutable = 1;
-            KZ_ASSERT((n->type != OC_EFUNCT || !b->next) && "function end inside the code");
-        }
-    }
-    for (basic_block *b = list; b; b = b->next) s_drop_labels(b);
+    for (basic_block *b = list; b; b = b->next) s_settle_block(b);
     basic_block *last = last_block(list);
-    for (basic_block *b = list; b; b = b->next) {
-        s_check_no_label(b);
-        s_add_edges(b, last);
-    }
+    for (basic_block *b = list; b; b = b->next) s_add_edges(b, last);
     list->isImmutable = 1;
     last->isImmutable = 1;
     return list;
@@ -480,17 +475,28 @@ void free_basic_blocks(basic_block *list) {
     }
 }
 
-bool branch_optimizations(ocode_t *first) {
+namespace {
+
+// One pass of the linear clean-up over the function's branches, in list
+// order; the entry of a branch that goes is cleared.
+bool s_branch_pass(std::vector<ocode_t *> &branches) {
     bool changed = false;
-    for (ocode_t *x = first, *next; x && x->type != OC_EFUNCT; x = next) {
-        next = x->next;
-        if (!is_branch_pseudo(x)) continue;
+    // Unlinks x from the list unless it must stay; its entry is the k-th.
+    auto remove = [&](ocode_t *x, size_t k) {
+        if (!x->no_optimize) branches[k] = nullptr;
+        remove_instruction(x);
+    };
+    for (size_t k = 0; k < branches.size(); k++) {
+        ocode_t *x = branches[k];
+        if (!x || !is_branch_pseudo(x)) continue;
         if (is_conditional_pseudo(x) && x->next && x->next->type == OC_BRANCH &&
             get_branch_target(x) == get_branch_target(x->next)) {
+            // The branch after it is the next entry; the pass goes on with it.
             ocode_t *branch = x->next;
-            remove_instruction(x);
+            KZ_ASSERT(k + 1 < branches.size() && branches[k + 1] == branch);
+            remove(x, k);
             x = branch;
-            next = x->next;
+            k++;
         }
         ocode_t *t = get_real_instruction(get_branch_target(x));
         if (is_conditional_pseudo(x)) {
@@ -502,7 +508,7 @@ bool branch_optimizations(ocode_t *first) {
             }
         }
         if (t->number > x->number && distance_to_branch_target(x, 1) == 1) {
-            remove_instruction(x);
+            remove(x, k);
             changed = true;
             continue;
         }
@@ -519,6 +525,33 @@ bool branch_optimizations(ocode_t *first) {
         }
     }
     return changed;
+}
+
+}  // namespace
+
+bool branch_optimizations(ocode_t *first) {
+    // One walk over the whole list numbers it and finds the branches; the
+    // passes after it visit the branches alone, which neither the removal
+    // of a branch nor a branch turned into a return puts out of order.
+    std::vector<ocode_t *> branches;
+    int number = 0;
+    bool before_end = true;
+    for (ocode_t *n = first; n; n = n->next) {
+        KZ_ASSERT(!n->prev || n->prev->next == n);
+        KZ_ASSERT(!n->next || n->next->prev == n);
+        n->number = number++;
+        if (n->type == OC_EFUNCT) before_end = false;
+        if (before_end && is_branch_pseudo(n)) branches.push_back(n);
+    }
+    bool any = false;
+    while (s_branch_pass(branches)) {
+        any = true;
+        size_t kept = 0;
+        for (ocode_t *x : branches)
+            if (x && is_branch_pseudo(x)) branches[kept++] = x;
+        branches.resize(kept);
+    }
+    return any;
 }
 
 bool block_branch_optimizations(basic_block *list) {

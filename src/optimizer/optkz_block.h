@@ -119,7 +119,9 @@ void free_basic_blocks(basic_block *list);
 
 // The linear branch clean-up, before blocks exist: threads branches to
 // branches, drops branches to the next instruction and turns a branch to a
-// return into that return. True when it changed something that counts.
+// return into that return, pass after pass over the branches until one
+// changes nothing. It numbers the function's nodes first, as
+// ocode_enumerate does. True when a pass changed something that counts.
 bool branch_optimizations(ocode_t *first);
 // A conditional branch over a block that is one unconditional branch takes
 // the inverse condition and that branch's target; true when it fired.
