@@ -147,8 +147,8 @@ void s_copy_target(ocode_t *to, const ocode_t *from) {
     to->data.branch.block = from->data.branch.block;
 }
 
-// Whether t is a branch that goes somewhere else than to itself.
-bool s_branches_away(ocode_t *t) { return get_real_instruction(get_branch_target(t)) != t; }
+// What get_real_instruction stops at.
+bool s_is_real(const ocode_t *n) { return n->type == OC_INST || is_branch_pseudo(n) || n->type == OC_EFUNCT; }
 
 }  // namespace
 
@@ -261,7 +261,7 @@ ocode_t *get_branch_target(const ocode_t *branch) {
 ocode_t *get_real_instruction(ocode_t *node) {
     KZ_ASSERT(node != nullptr);
     for (; node; node = node->next)
-        if (node->type == OC_INST || is_branch_pseudo(node) || node->type == OC_EFUNCT) return node;
+        if (s_is_real(node)) return node;
     KZ_ASSERT(0 && "no instruction up to the function's end");
     return nullptr;
 }
@@ -477,15 +477,55 @@ void free_basic_blocks(basic_block *list) {
 
 namespace {
 
+// get_real_instruction for the nodes of a numbered function while nodes
+// are only removed from it: a branch target is found without walking the
+// labels in front of it (one per branch to it), and a removed node hands
+// on to the first real one after it.
+struct s_real_index {
+    std::vector<ocode_t *> nodes;  // by number
+    std::vector<int32_t> real;     // by number: the number of the first real node from it on
+    std::vector<bool> gone;
+
+    explicit s_real_index(ocode_t *first) {
+        for (ocode_t *n = first; n; n = n->next) {
+            KZ_ASSERT(!n->prev || n->prev->next == n);
+            KZ_ASSERT(!n->next || n->next->prev == n);
+            n->number = static_cast<int32_t>(nodes.size());
+            nodes.push_back(n);
+        }
+        real.resize(nodes.size());
+        gone.resize(nodes.size());
+        int32_t next_real = -1;
+        for (size_t i = nodes.size(); i-- > 0;) {
+            if (s_is_real(nodes[i])) next_real = static_cast<int32_t>(i);
+            real[i] = next_real;
+        }
+    }
+    ocode_t *find(ocode_t *node) {
+        size_t i = static_cast<size_t>(node->number);
+        if (i >= nodes.size() || nodes[i] != node || real[i] < 0) return get_real_instruction(node);
+        int32_t r = real[i];
+        while (gone[static_cast<size_t>(r)]) {
+            size_t after = static_cast<size_t>(r) + 1;
+            if (after >= nodes.size() || real[after] < 0) return get_real_instruction(node);
+            r = real[after];
+        }
+        real[i] = r;
+        return nodes[static_cast<size_t>(r)];
+    }
+    // Removes a node unless it must stay.
+    void remove(ocode_t *node) {
+        if (!node->no_optimize) gone[static_cast<size_t>(node->number)] = true;
+        remove_instruction(node);
+    }
+    // Whether t is a branch that goes somewhere else than to itself.
+    bool branches_away(ocode_t *t) { return find(get_branch_target(t)) != t; }
+};
+
 // One pass of the linear clean-up over the function's branches, in list
 // order; the entry of a branch that goes is cleared.
-bool s_branch_pass(std::vector<ocode_t *> &branches) {
+bool s_branch_pass(s_real_index &index, std::vector<ocode_t *> &branches) {
     bool changed = false;
-    // Unlinks x from the list unless it must stay; its entry is the k-th.
-    auto remove = [&](ocode_t *x, size_t k) {
-        if (!x->no_optimize) branches[k] = nullptr;
-        remove_instruction(x);
-    };
     for (size_t k = 0; k < branches.size(); k++) {
         ocode_t *x = branches[k];
         if (!x || !is_branch_pseudo(x)) continue;
@@ -494,25 +534,27 @@ bool s_branch_pass(std::vector<ocode_t *> &branches) {
             // The branch after it is the next entry; the pass goes on with it.
             ocode_t *branch = x->next;
             KZ_ASSERT(k + 1 < branches.size() && branches[k + 1] == branch);
-            remove(x, k);
+            if (!x->no_optimize) branches[k] = nullptr;
+            index.remove(x);
             x = branch;
             k++;
         }
-        ocode_t *t = get_real_instruction(get_branch_target(x));
+        ocode_t *t = index.find(get_branch_target(x));
         if (is_conditional_pseudo(x)) {
             bool bit_test = x->type == OC_BTFBS || x->type == OC_BTFBC;
-            if (t->type == x->type && t != x && (!bit_test || s_same_bit_test(x, t)) && s_branches_away(t)) {
+            if (t->type == x->type && t != x && (!bit_test || s_same_bit_test(x, t)) && index.branches_away(t)) {
                 s_copy_target(x, t);
                 changed = true;
                 continue;
             }
         }
         if (t->number > x->number && distance_to_branch_target(x, 1) == 1) {
-            remove(x, k);
+            if (!x->no_optimize) branches[k] = nullptr;
+            index.remove(x);
             changed = true;
             continue;
         }
-        if (t->type == OC_BRANCH && t != x && s_branches_away(t)) {
+        if (t->type == OC_BRANCH && t != x && index.branches_away(t)) {
             s_copy_target(x, t);
             changed = true;
             continue;
@@ -530,21 +572,17 @@ bool s_branch_pass(std::vector<ocode_t *> &branches) {
 }  // namespace
 
 bool branch_optimizations(ocode_t *first) {
-    // One walk over the whole list numbers it and finds the branches; the
-    // passes after it visit the branches alone, which neither the removal
-    // of a branch nor a branch turned into a return puts out of order.
+    // One walk over the whole list numbers it; the passes after it visit
+    // the branches alone, which neither the removal of a branch nor a
+    // branch turned into a return puts out of order.
+    s_real_index index(first);
     std::vector<ocode_t *> branches;
-    int number = 0;
-    bool before_end = true;
-    for (ocode_t *n = first; n; n = n->next) {
-        KZ_ASSERT(!n->prev || n->prev->next == n);
-        KZ_ASSERT(!n->next || n->next->prev == n);
-        n->number = number++;
-        if (n->type == OC_EFUNCT) before_end = false;
-        if (before_end && is_branch_pseudo(n)) branches.push_back(n);
+    for (ocode_t *n : index.nodes) {
+        if (n->type == OC_EFUNCT) break;
+        if (is_branch_pseudo(n)) branches.push_back(n);
     }
     bool any = false;
-    while (s_branch_pass(branches)) {
+    while (s_branch_pass(index, branches)) {
         any = true;
         size_t kept = 0;
         for (ocode_t *x : branches)

@@ -251,6 +251,20 @@ TEST_F(Blocks, BranchOptimizations) {
              t.bra("A");
          },
          "{f; BNZ L1; addlw 1; L1:; L2:; BRA L2; }"},
+        {"a branch to a branch that went earlier in the same pass goes on to what followed it",
+         [](Blocks &t) {
+             t.i(ikz_ADDLW(1));
+             t.at("A");
+             t.bra("N");
+             t.at("N");
+             t.bra("M");
+             t.i(ikz_ADDLW(2));
+             t.at("M");
+             t.i(ikz_ADDLW(3));
+             t.bz("A");
+             t.i(ikz_RETURN(0));
+         },
+         "{f; addlw 1; BRA L1; addlw 2; L1:; L2:; addlw 3; BZ L2; return 0; }"},
         {"a conditional branch over a lone branch takes the inverse condition and its target",
          [](Blocks &t) {
              t.i(ikz_ADDLW(1));
