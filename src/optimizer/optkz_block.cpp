@@ -1,6 +1,7 @@
 // Basic blocks, their edges and the branch passes around them.
 #include "optimizer/optkz_block.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -90,25 +91,6 @@ void s_label_in_block(const ocode_t *n) {
     else
         snprintf(text, sizeof text, "%s:%ld:OC_LABEL found in basic block.\n", n->file ? n->file : "", n->line);
     post_error(100, text);
-}
-
-// One walk over a new block's nodes: a node the optimizer must keep makes
-// the block immutable, and the labels go (the block's first node is never
-// one) but for those it must keep, which are reported.
-void s_settle_block(basic_block *b) {
-    for (ocode_t *n = b->bblock, *next; n; n = next) {
-        next = n == b->eblock ? nullptr : n->next;
-        if (n->no_optimize) b->isImmutable = 1;
-        KZ_ASSERT((n->type != OC_EFUNCT || !b->next) && "function end inside the code");
-        if (n->type != OC_LABEL) continue;
-        if (n->no_optimize) {
-            s_label_in_block(n);
-            continue;
-        }
-        KZ_ASSERT(n != b->bblock);
-        if (n == b->eblock) b->eblock = n->prev;
-        remove_instruction(n);
-    }
 }
 
 void s_add_new_adjacency(basic_block *a, basic_block *b);
@@ -354,33 +336,67 @@ uint8_t s_block_end_kind(const ocode_t *n) {
 
 basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
     KZ_ASSERT(first != nullptr && first->type == OC_BFUNCT);
-    leader_set leaders{std::vector<basic_block *>(static_cast<size_t>(ocode_enumerate(first))), counter};
-    s_leader(leaders, first);
-    s_leader(leaders, get_real_instruction(first->next));
-    ocode_t *end = first;
+    // One walk over the list numbers its nodes and notes, in order, the
+    // nodes that lead blocks (each with the branch that goes there, if one
+    // does), the labels and the nodes the optimizer must keep; the blocks
+    // are made from the notes after it, with the numbers of the whole list
+    // known.
+    struct lead {
+        ocode_t *node;
+        ocode_t *branch;
+    };
+    std::vector<lead> leads;
+    std::vector<ocode_t *> labels, kept;
+    leads.push_back({first, nullptr});
+    leads.push_back({get_real_instruction(first->next), nullptr});
+    int32_t count = 0;
+    ocode_t *end = nullptr;
     for (ocode_t *n = first; n; n = n->next) {
-        end = n;
-        if (n->type == OC_EFUNCT) break;
+        KZ_ASSERT(!n->prev || n->prev->next == n);
+        KZ_ASSERT(!n->next || n->next->prev == n);
+        n->number = count++;
+        if (n->no_optimize) kept.push_back(n);
+        // Nodes after the function's end belong to its last block.
+        if (end) continue;
+        if (n->type == OC_EFUNCT) {
+            end = n;
+            continue;
+        }
+        if (n->type == OC_LABEL) {
+            labels.push_back(n);
+            continue;
+        }
         uint8_t kind = s_block_end_kind(n);
         if (kind & ENDS_BY_BRANCH) {
-            if (is_branch_pseudo(n)) {
-                basic_block *target = s_leader(leaders, get_real_instruction(get_branch_target(n)));
-                n->data.branch.type = BLOCK_BRANCH;
-                n->data.branch.block = target;
-            } else if (kind & ENDS_BY_SKIP) {
-                s_leader(leaders, get_real_instruction(s_after_skipped(n)));
-            }
-            s_leader(leaders, get_real_instruction(n->next));
+            if (is_branch_pseudo(n))
+                leads.push_back({get_real_instruction(get_branch_target(n)), n});
+            else if (kind & ENDS_BY_SKIP)
+                leads.push_back({get_real_instruction(s_after_skipped(n)), nullptr});
+            leads.push_back({get_real_instruction(n->next), nullptr});
         } else if (kind & ENDS_BY_RETURN) {
-            s_leader(leaders, get_real_instruction(n->next));
+            leads.push_back({get_real_instruction(n->next), nullptr});
         }
     }
-    KZ_ASSERT(end->type == OC_EFUNCT && "function without end");
-    s_leader(leaders, end);
-    basic_block *list = nullptr, *tail = nullptr;
-    for (basic_block *b : leaders.by_number)
-        if (b) dlist_append(list, tail, b);
+    KZ_ASSERT(end != nullptr && "function without end");
+    leads.push_back({end, nullptr});
 
+    leader_set leaders{std::vector<basic_block *>(static_cast<size_t>(count)), counter};
+    for (const lead &l : leads) {
+        basic_block *block = s_leader(leaders, l.node);
+        if (!l.branch) continue;
+        l.branch->data.branch.type = BLOCK_BRANCH;
+        l.branch->data.branch.block = block;
+    }
+    basic_block *list = nullptr, *tail = nullptr;
+    std::vector<basic_block *> in_order;
+    for (basic_block *b : leaders.by_number)
+        if (b) {
+            dlist_append(list, tail, b);
+            in_order.push_back(b);
+        }
+    // No label leads a block, so the labels go before the blocks are cut:
+    // but those the optimizer must keep, which cannot stay in a block.
+    for (ocode_t *label : labels) remove_instruction(label);
     // Extents first, then the cuts, so that each end is found on the
     // links as they were.
     for (basic_block *b = list; b; b = b->next) b->eblock = b->next ? b->next->bblock->prev : end;
@@ -390,7 +406,14 @@ basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
             b->bblock->prev = nullptr;
         }
     }
-    for (basic_block *b = list; b; b = b->next) s_settle_block(b);
+    // A node to keep makes its block immutable.
+    for (ocode_t *n : kept) {
+        auto after = std::upper_bound(in_order.begin(), in_order.end(), n->number,
+                                      [](int32_t number, const basic_block *b) { return number < b->bblock->number; });
+        KZ_ASSERT(after != in_order.begin());
+        (*(after - 1))->isImmutable = 1;
+        if (n->type == OC_LABEL) s_label_in_block(n);
+    }
     basic_block *last = last_block(list);
     for (basic_block *b = list; b; b = b->next) s_add_edges(b, last);
     list->isImmutable = 1;

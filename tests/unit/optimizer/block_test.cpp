@@ -122,6 +122,30 @@ TEST_F(Blocks, BlocksRejoinedWithoutLabelsAreCutAsLabelledOnes) {
     free_basic_blocks(b);
 }
 
+TEST_F(Blocks, ANodeToKeepMakesItsOwnBlockImmutable) {
+    // Blocks: {f | bz T | movlw 1; movlw 2 | movlw 3; return | }; the node
+    // kept is the k-th of the body.
+    for (int k = 0; k < 5; k++) {
+        SetUp();
+        ocode_t *nodes[5];
+        nodes[0] = c.add(ocodeBZSymbol(L("T"), 1, "t.c"));
+        nodes[1] = i(ikz_MOVLW(1));
+        nodes[2] = i(ikz_MOVLW(2));
+        at("T");
+        nodes[3] = i(ikz_MOVLW(3));
+        nodes[4] = i(ikz_RETURN(0));
+        nodes[k]->no_optimize = 1;
+        basic_block *b = blocks();
+        ASSERT_EQ(count(b), 5);
+        const int block_of[] = {1, 2, 2, 3, 3};
+        int at = 0;
+        for (basic_block *x = b; x; x = x->next, at++)
+            EXPECT_EQ(x->isImmutable != 0, at == 0 || at == 4 || at == block_of[k]) << "node " << k << " block " << at;
+        free_basic_blocks(b);
+        TearDown();
+    }
+}
+
 TEST_F(Blocks, ALabelThatCannotBeRemovedEndsTheCompilation) {
     i(ikz_MOVLW(1));
     at("X")->no_optimize = 1;
