@@ -368,6 +368,10 @@ basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
         }
         uint8_t kind = s_block_end_kind(n);
         if (kind & ENDS_BY_BRANCH) {
+            // Blocks of the list made before were joined again, each branch
+            // to a label or node: one that still names a block stood inside
+            // its block.
+            KZ_ASSERT((!is_branch_pseudo(n) || n->data.branch.type != BLOCK_BRANCH) && "a branch inside a block");
             if (is_branch_pseudo(n))
                 leads.push_back({get_real_instruction(get_branch_target(n)), n});
             else if (kind & ENDS_BY_SKIP)
@@ -482,11 +486,7 @@ void s_join_blocks(basic_block *list, bool new_labels) {
 
 }  // namespace
 
-void convert_block_branches(basic_block *list) {
-    s_join_blocks(list, true);
-    for (ocode_t *n = list->bblock; n; n = n->next)
-        KZ_ASSERT((!is_branch_pseudo(n) || n->data.branch.type != BLOCK_BRANCH) && "a branch inside a block");
-}
+void convert_block_branches(basic_block *list) { s_join_blocks(list, true); }
 
 void rejoin_basic_blocks(basic_block *list) { s_join_blocks(list, false); }
 

@@ -108,7 +108,10 @@ int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, b
         bnext = b->next;
         for (ocode_t *n = b->bblock, *next; n; n = next) {
             next = n == b->eblock ? nullptr : n->next;
-            if ((n->dce_flags & DCE_ESSENTIAL) || n->no_optimize) continue;
+            if ((n->dce_flags & DCE_ESSENTIAL) || n->no_optimize) {
+                n->uses = nullptr;
+                continue;
+            }
             bool last = next == nullptr;
             remove_instruction_from_block(b, n);
             removed = 1;
@@ -124,8 +127,6 @@ bool remove_dead_code(sym_record *function, basic_block *blocks) {
     bitset_map *uses = opt_bitmap_uses(blocks);
     bool removed = opt_dead_code_removal(rt, blocks, defs, uses) != 0;
     type_free(rt);
-    for (basic_block *b = blocks; b; b = b->next)
-        for (ocode_t *n = b->bblock; n; n = n->next) n->uses = nullptr;
     free_bitset_map(defs);
     free_bitset_map(uses);
     return removed;

@@ -18,7 +18,8 @@ struct sym_record;
 enum : uint8_t { DCE_ESSENTIAL = 1 };
 
 // 1 when it removed a node. The maps must be those of the given blocks
-// (it needs no reaching sets or chains).
+// (it needs no reaching sets or chains); the nodes it keeps forget their
+// uses, which go with the maps.
 int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, bitset_map *defs, bitset_map *uses);
 // One round of it on fresh blocks of the function: the data-flow analysis
 // built before and freed after. True when it removed something.
