@@ -93,28 +93,26 @@ void s_label_in_block(const ocode_t *n) {
     post_error(100, text);
 }
 
-void s_add_new_adjacency(basic_block *a, basic_block *b);
-
 void s_add_edges(basic_block *b, basic_block *last) {
     ocode_t *e = b->eblock;
     if (b == last) return;
     if (is_unconditional_branch(e)) {
         KZ_ASSERT(e->type == OC_BRANCH && e->data.branch.type == BLOCK_BRANCH);
-        s_add_new_adjacency(b, e->data.branch.block);
+        add_new_adjacency(b, e->data.branch.block);
     } else if (is_conditional_branch(e)) {
         KZ_ASSERT(is_conditional_pseudo(e) && e->data.branch.type == BLOCK_BRANCH);
-        s_add_new_adjacency(b, e->data.branch.block);
-        s_add_new_adjacency(b, b->next);
+        add_new_adjacency(b, e->data.branch.block);
+        add_new_adjacency(b, b->next);
     } else if (is_skip_conditional(e)) {
         // The skipped instruction is a block of its own; control goes on
         // there or at the block after it.
         KZ_ASSERT(b->next != nullptr && b->next->next != nullptr);
-        s_add_new_adjacency(b, b->next->next);
-        s_add_new_adjacency(b, b->next);
+        add_new_adjacency(b, b->next->next);
+        add_new_adjacency(b, b->next);
     } else if (is_return(e)) {
-        s_add_new_adjacency(b, last);
+        add_new_adjacency(b, last);
     } else {
-        s_add_new_adjacency(b, b->next);
+        add_new_adjacency(b, b->next);
     }
 }
 
@@ -170,16 +168,12 @@ block_edge *s_prepend_edge(block_edge *list, basic_block *block) {
     return e;
 }
 
-// add_adjacency while the blocks' edges are first made, one block's after
-// another's: a block is already among b's predecessors only when it put
-// itself there a moment ago, in front, so that a long list of predecessors
-// (the end of a switch) is not searched once per edge.
-void s_add_new_adjacency(basic_block *a, basic_block *b) {
+}  // namespace
+
+void add_new_adjacency(basic_block *a, basic_block *b) {
     a->succ = add_to_blockset(a->succ, b);
     if (!b->pred || b->pred->node != a) b->pred = s_prepend_edge(b->pred, a);
 }
-
-}  // namespace
 
 block_edge *add_to_blockset(block_edge *list, basic_block *block) {
     if (s_find_edge(list, block)) return list;
@@ -198,6 +192,12 @@ void add_adjacency(basic_block *a, basic_block *b) {
 void remove_adjacency(basic_block *a, basic_block *b) {
     s_drop_edge(&a->succ, b);
     s_drop_edge(&b->pred, a);
+}
+
+void remove_adjacency_at(basic_block *a, basic_block *b, block_edge *in_pred) {
+    KZ_ASSERT(in_pred->node == a && "the edge given is not to the block");
+    s_drop_edge(&a->succ, b);
+    s_unlink_edge(&b->pred, in_pred);
 }
 
 void retarget_edge(block_edge **list, basic_block *from, basic_block *to) {

@@ -60,6 +60,9 @@ struct basic_block {
     // the blocks tail merging inserts, or the block's index for the
     // data-flow analysis; each pass that uses it sets it first.
     int64_t place;
+    // Tail merging's: 1 + the index of its list of the blocks that go to
+    // this one alone, or 0 while there is none.
+    int partners;
     // The block list, in the order the code is laid out again.
     basic_block *next;
     basic_block *prev;
@@ -80,8 +83,15 @@ block_edge *add_to_blockset(block_edge *list, basic_block *block);
 bool is_adjacency(const block_edge *list, const basic_block *block);
 // b becomes a successor of a and a a predecessor of b.
 void add_adjacency(basic_block *a, basic_block *b);
+// add_adjacency where b's predecessors hold a only at their front if at
+// all: while the blocks' edges are first made, one block's after another's,
+// or when a is a new block that no list holds yet. A long list of
+// predecessors (the end of a switch) is not searched.
+void add_new_adjacency(basic_block *a, basic_block *b);
 // Removes both edges between a and b; they must exist.
 void remove_adjacency(basic_block *a, basic_block *b);
+// The same with the edge to a in b's predecessors at hand.
+void remove_adjacency_at(basic_block *a, basic_block *b, block_edge *in_pred);
 // The edge to from in list now goes to to (dropped when to is in the list
 // already); the edge must exist.
 void retarget_edge(block_edge **list, basic_block *from, basic_block *to);
