@@ -290,7 +290,7 @@ namespace {
 // list is linked in that order once all are known, rather than searched for
 // the place of each new leader.
 struct leader_set {
-    std::vector<basic_block *> by_number;
+    std::vector<basic_block *> &by_number;
     int *counter;
 };
 
@@ -341,12 +341,19 @@ basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
     // does), the labels and the nodes the optimizer must keep; the blocks
     // are made from the notes after it, with the numbers of the whole list
     // known.
+    // (The notes' vectors are kept from one call to the next, so that their
+    // room is made once.)
     struct lead {
         ocode_t *node;
         ocode_t *branch;
     };
-    std::vector<lead> leads;
-    std::vector<ocode_t *> labels, kept;
+    static std::vector<lead> leads;
+    static std::vector<ocode_t *> labels, kept;
+    static std::vector<basic_block *> by_number, in_order;
+    leads.clear();
+    labels.clear();
+    kept.clear();
+    in_order.clear();
     leads.push_back({first, nullptr});
     leads.push_back({get_real_instruction(first->next), nullptr});
     int32_t count = 0;
@@ -384,7 +391,8 @@ basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
     KZ_ASSERT(end != nullptr && "function without end");
     leads.push_back({end, nullptr});
 
-    leader_set leaders{std::vector<basic_block *>(static_cast<size_t>(count)), counter};
+    by_number.assign(static_cast<size_t>(count), nullptr);
+    leader_set leaders{by_number, counter};
     for (const lead &l : leads) {
         basic_block *block = s_leader(leaders, l.node);
         if (!l.branch) continue;
@@ -392,8 +400,7 @@ basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
         l.branch->data.branch.block = block;
     }
     basic_block *list = nullptr, *tail = nullptr;
-    std::vector<basic_block *> in_order;
-    for (basic_block *b : leaders.by_number)
+    for (basic_block *b : by_number)
         if (b) {
             dlist_append(list, tail, b);
             in_order.push_back(b);

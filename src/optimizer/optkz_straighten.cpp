@@ -234,16 +234,24 @@ bool s_before(const basic_block *a, const basic_block *b) { return a->place < b-
 // predecessors, and blocks that went elsewhere since (a merge only ever
 // moves a block away from S), passed over. The list of S is the one its
 // partners field names.
+// The lists are kept from one call to the next, so that their room is made
+// once.
 struct s_partners {
-    std::vector<std::vector<s_partner>> lists;
+    std::vector<std::vector<s_partner>> &lists = s_kept_lists();
+    size_t used = 0;
 
+    static std::vector<std::vector<s_partner>> &s_kept_lists() {
+        static std::vector<std::vector<s_partner>> kept;
+        return kept;
+    }
     static bool before(const s_partner &a, const s_partner &b) { return s_before(a.block, b.block); }
 
     std::vector<s_partner> &find(basic_block *S) {
         if (!S->partners) {
-            lists.emplace_back();
-            S->partners = static_cast<int>(lists.size());
-            std::vector<s_partner> &found = lists.back();
+            if (used == lists.size()) lists.emplace_back();
+            std::vector<s_partner> &found = lists[used++];
+            found.clear();
+            S->partners = static_cast<int>(used);
             for (block_edge *e = S->pred; e; e = e->next)
                 if (one_edge(e->node->succ) && e->node->succ->node == S) found.push_back({e->node, e});
             std::sort(found.begin(), found.end(), before);
