@@ -332,7 +332,25 @@ uint8_t s_block_end_kind(const ocode_t *n) {
     return kinds[static_cast<size_t>(op)];
 }
 
+// The number of leads the scan below notes at a node: its branch target
+// or the node after a skipped instruction, and the node after it.
+int s_leads_of(const ocode_t *n) {
+    uint8_t kind = s_block_end_kind(n);
+    if (kind & ENDS_BY_BRANCH) return is_branch_pseudo(n) || (kind & ENDS_BY_SKIP) ? 2 : 1;
+    return kind & ENDS_BY_RETURN ? 1 : 0;
+}
+
 }  // namespace
+
+void advance_block_counter(const basic_block *list, int *counter) {
+    // The first node, the first instruction and the function's end, and
+    // what the nodes before the end add; the nodes are the same, as no
+    // label stands in a block.
+    int leads = 3;
+    for (const basic_block *b = list; b; b = b->next)
+        for (const ocode_t *n = b->bblock; n && n->type != OC_EFUNCT; n = n->next) leads += s_leads_of(n);
+    *counter += leads;
+}
 
 basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
     KZ_ASSERT(first != nullptr && first->type == OC_BFUNCT);
@@ -373,6 +391,7 @@ basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
             labels.push_back(n);
             continue;
         }
+        size_t before = leads.size();
         uint8_t kind = s_block_end_kind(n);
         if (kind & ENDS_BY_BRANCH) {
             // Blocks of the list made before were joined again, each branch
@@ -387,6 +406,7 @@ basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
         } else if (kind & ENDS_BY_RETURN) {
             leads.push_back({get_real_instruction(n->next), nullptr});
         }
+        KZ_ASSERT(leads.size() == before + static_cast<size_t>(s_leads_of(n)));
     }
     KZ_ASSERT(end != nullptr && "function without end");
     leads.push_back({end, nullptr});

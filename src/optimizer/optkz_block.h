@@ -43,11 +43,16 @@ struct wreg_state {
     int32_t value;
 };
 
+// (The int members stand together, so that the record has no holes.)
 struct basic_block {
-    int number;  // from the function's block counter; shown by the dumps
+    int number;       // from the function's block counter; shown by the dumps
+    int isImmutable;  // never removed nor emptied
+    int processed;    // the banking pass's
+    // Tail merging's: 1 + the index of its list of the blocks that go to
+    // this one alone, or 0 while there is none.
+    int partners;
     ocode_t *bblock;
     ocode_t *eblock;
-    int isImmutable;  // never removed nor emptied
     block_edge *succ;
     block_edge *pred;
     // The banking pass's states.
@@ -55,14 +60,10 @@ struct basic_block {
     bank_state exit_bank;
     wreg_state entry_w;
     wreg_state exit_w;
-    int processed;
     // A number that grows along the list: with room between neighbours for
     // the blocks tail merging inserts, or the block's index for the
     // data-flow analysis; each pass that uses it sets it first.
     int64_t place;
-    // Tail merging's: 1 + the index of its list of the blocks that go to
-    // this one alone, or 0 while there is none.
-    int partners;
     // The block list, in the order the code is laid out again.
     basic_block *next;
     basic_block *prev;
@@ -72,6 +73,9 @@ struct basic_block {
 // blocks numbered from *counter; returns the first block. Every branch then
 // targets its block, and the labels are gone.
 basic_block *calculate_basic_blocks(ocode_t *first, int *counter);
+// Advances the counter as calculate_basic_blocks would, cutting the code of
+// the list joined again (with rejoin_basic_blocks), but without cutting it.
+void advance_block_counter(const basic_block *list, int *counter);
 // The block that begins at node, made (and put in order) when there is none.
 basic_block *add_leader(basic_block **list, ocode_t *node, int *counter);
 // The last block of a list (the function's exit block).

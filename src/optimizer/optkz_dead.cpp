@@ -39,13 +39,6 @@ void s_mark(ocode_t *node) {
 
 bool s_essential(const ocode_t *node) { return node->dce_flags & DCE_ESSENTIAL; }
 
-// Whether every node of the blocks is marked essential or must stay.
-bool s_all_kept(const basic_block *blocks) {
-    for (const basic_block *b = blocks; b; b = b->next)
-        for (const ocode_t *n = b->bblock; n; n = n->next)
-            if (!s_essential(n) && !n->no_optimize) return false;
-    return true;
-}
 
 void s_initialize_essential(const type_record *return_type, basic_block *blocks, bitset_map *defs,
                             bitset_map *uses, const dfa_flow *flow) {
@@ -129,11 +122,18 @@ int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, b
     return removed;
 }
 
-bool remove_dead_code(sym_record *function, basic_block *blocks) {
+bool dead_code_may_remove(const basic_block *blocks) {
     // The essential marks only accumulate from round to round, and only a
     // node without one goes: when every node has one (or must stay), the
     // analysis would find nothing to remove.
-    if (s_all_kept(blocks)) return false;
+    for (const basic_block *b = blocks; b; b = b->next)
+        for (const ocode_t *n = b->bblock; n; n = n->next)
+            if (!s_essential(n) && !n->no_optimize) return true;
+    return false;
+}
+
+bool remove_dead_code(sym_record *function, basic_block *blocks) {
+    if (!dead_code_may_remove(blocks)) return false;
     type_record *rt = type_function_return_type(function->data.var.type);
     bitset_map *defs = opt_bitmap_defs(blocks);
     bitset_map *uses = opt_bitmap_uses(blocks);

@@ -24,6 +24,10 @@ int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, b
 // One round of it on fresh blocks of the function: the data-flow analysis
 // built before and freed after. True when it removed something.
 bool remove_dead_code(sym_record *function, basic_block *blocks);
+// False when remove_dead_code would remove nothing from the blocks, nor
+// from any others cut from their code: each node is marked essential from
+// an earlier round or must stay.
+bool dead_code_may_remove(const basic_block *blocks);
 // Whether a definition that reaches the end of the function must stay.
 bool is_def_essential(const type_record *return_type, const dfa_ref *def);
 // A trace of the essential nodes on standard output.

@@ -119,6 +119,13 @@ TEST_F(Blocks, BlocksRejoinedWithoutLabelsAreCutAsLabelledOnes) {
     free_basic_blocks(b);
     b = calculate_basic_blocks(c.head, &counter);
     EXPECT_EQ(shape(b), first) << "cut again from labels";
+    const int before = counter;
+    advance_block_counter(b, &counter);
+    const int advanced = counter - before;
+    rejoin_basic_blocks(b);
+    free_basic_blocks(b);
+    b = calculate_basic_blocks(c.head, &counter);
+    EXPECT_EQ(counter - before - advanced, advanced) << "the counter goes on as a cut takes it";
     free_basic_blocks(b);
 }
 
