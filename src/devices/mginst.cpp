@@ -247,11 +247,47 @@ static const kz_row &s_kz_row_of_kind(InstType kind) {
     return s_kz_rows[s_kz_index[kind]];
 }
 
+namespace {
+
+// The rows whose pattern a word's high byte allows, in decode order, so that
+// a decode scans a handful of rows in place of all of them: the rows of high
+// byte h are s_kz_by_high.row[s_kz_by_high.start[h] .. start[h + 1]).
+constexpr int s_kz_high_entries() {
+    int n = 0;
+    for (unsigned h = 0; h < 256; h++)
+        for (const kz_row &r : s_kz_rows)
+            if ((h & (r.mask >> 8)) == (r.opcode >> 8u)) n++;
+    return n;
+}
+
+struct kz_high_index {
+    std::array<uint16_t, 257> start;
+    std::array<uint8_t, s_kz_high_entries()> row;
+};
+
+constexpr kz_high_index s_make_kz_by_high() {
+    kz_high_index index{};
+    int n = 0;
+    for (unsigned h = 0; h < 256; h++) {
+        index.start[h] = static_cast<uint16_t>(n);
+        for (int r = 0; r < s_kz_row_count; r++)
+            if ((h & (s_kz_rows[r].mask >> 8)) == (s_kz_rows[r].opcode >> 8u)) index.row[n++] = static_cast<uint8_t>(r);
+    }
+    index.start[256] = static_cast<uint16_t>(n);
+    return index;
+}
+constexpr kz_high_index s_kz_by_high = s_make_kz_by_high();
+
+}  // namespace
+
 // The first row that matches the word, or nullptr.
 static const kz_row *s_kz_find_row(unsigned word) {
     word &= 0xFFFFu;
-    for (const kz_row &r : s_kz_rows)
+    unsigned high = word >> 8;
+    for (int i = s_kz_by_high.start[high]; i < s_kz_by_high.start[high + 1]; i++) {
+        const kz_row &r = s_kz_rows[s_kz_by_high.row[i]];
         if ((word & r.mask) == r.opcode) return &r;
+    }
     return nullptr;
 }
 

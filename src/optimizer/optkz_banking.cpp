@@ -17,9 +17,13 @@ namespace kz {
 
 namespace {
 
-bool s_named(const operand &o, const char *name) {
-    return o.type == SYMBOL_OP && o.data.symbol.sym && o.data.symbol.sym->name &&
-           strcmp(o.data.symbol.sym->name, name) == 0;
+// Whether the operand is a symbol called WREG: the register itself or any
+// variable of that name. Tested on every instruction, so by its letters in
+// place of a library string compare.
+bool s_named_wreg(const operand &o) {
+    if (o.type != SYMBOL_OP || !o.data.symbol.sym) return false;
+    const char *n = o.data.symbol.sym->name;
+    return n && n[0] == 'W' && n[1] == 'R' && n[2] == 'E' && n[3] == 'G' && n[4] == '\0';
 }
 
 // What a bank selection of the variable x says.
@@ -53,7 +57,7 @@ void s_gain(bank_state &running, const bank_state &more) {
     running.flags |= more.flags;
 }
 
-bool s_same_text(const char *a, const char *b) { return a && b && strcmp(a, b) == 0; }
+bool s_same_text(const char *a, const char *b) { return a && b && (a == b || strcmp(a, b) == 0); }
 
 bool s_banks_agree(const bank_state &a, const bank_state &b) {
     int both = a.flags & b.flags;
@@ -139,9 +143,9 @@ bool does_clobber_w(const ocode_t *node) {
     case ADDWF: case ADDWFC: case ANDWF: case COMF: case DCFSNZ: case DECF: case DECFSZ: case INCF: case INCFSZ:
     case INFSNZ: case IORWF: case MOVF: case RLCF: case RLNCF: case RRCF: case RRNCF: case SUBFWB: case SUBWF:
     case SUBWFB: case SWAPF: case XORWF:
-        return s_named(f, "WREG") || (ins->operand[1].type == LITERAL_OP && ins->operand[1].data.literal == 0);
-    case BCF: case BSF: case BTG: case CLRF: case NEGF: case SETF: return s_named(f, "WREG");
-    case WORD2: return s_named(f, "WREG") && f.reloc_type == RELOC_MOVFF2;
+        return s_named_wreg(f) || (ins->operand[1].type == LITERAL_OP && ins->operand[1].data.literal == 0);
+    case BCF: case BSF: case BTG: case CLRF: case NEGF: case SETF: return s_named_wreg(f);
+    case WORD2: return s_named_wreg(f) && f.reloc_type == RELOC_MOVFF2;
     default: return false;
     }
 }
@@ -161,7 +165,7 @@ bool optimize_banking_block(basic_block *block) {
         }
         if (opcode == MOVSF) {
             ocode_t *second = second_word_of(c);
-            if (s_named(node_operand(second, 0), "WREG")) {
+            if (s_named_wreg(node_operand(second, 0))) {
                 w.known = 0;
                 next = second == block->eblock ? nullptr : second->next;
                 continue;

@@ -229,8 +229,19 @@ TEST_F(Banking, WTracking) {
     }
 }
 
+// A char variable in banked RAM that is not entered in the symbol table, so
+// that it may share a register's name.
+sym_record *undeclared(const char *name) {
+    type_record *type = type_copy(char_type);
+    type->location = RAM_LOC;
+    type->range = FAR_RANGE;
+    return sym_create_symbol(name, type, EXTERNAL_LINKAGE, NO_SCLASS);
+}
+
 TEST_F(Banking, WritersOfW) {
     sym_record *a = variable("a");
+    // W is any symbol called WREG, not only the register's own record.
+    sym_record *other_w = undeclared("WREG");
     const struct {
         inst_t *ins;
         bool writes;
@@ -252,6 +263,13 @@ TEST_F(Banking, WritersOfW) {
         {ikz_MULLW(3), false},
         {ikz_TBLRD(), false},
         {ikz_CALL(a, 0, 0), false},
+        {ikz_CLRF(other_w, 0, 1), true},
+        {ikz_opWF(DECF, other_w, 0, 1, 1), true},
+        {ikz_MOVFF2(a, 0, other_w, 0), true},
+        {ikz_CLRF(undeclared("WREGL"), 0, 1), false},
+        {ikz_CLRF(undeclared("WRE"), 0, 1), false},
+        {ikz_CLRF(undeclared("wreg"), 0, 1), false},
+        {ikz_opWF(DECF, undeclared("XREG"), 0, 1, 1), false},
     };
     for (const auto &k : cases) {
         ocode_t *node = ocodeInst(k.ins, 1, "t.c");
