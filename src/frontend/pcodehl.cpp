@@ -158,7 +158,11 @@ pcodehl *s_alloc_node(int opcode) {
     s_slab_next += size;
     s_slab->live++;
     s_live_nodes++;
-    memset(node, 0, size);
+    // Two fixed sizes, which the compiler writes out as stores.
+    if (size == sizeof(pcodehl))
+        memset(static_cast<void *>(node), 0, sizeof(pcodehl));
+    else
+        memset(static_cast<void *>(node), 0, offsetof(pcodehl, data));
     return node;
 }
 
