@@ -153,11 +153,16 @@ void hash_deleteall(hash_table *table, hash_record_fn callback) {
     table->count = 0;
 }
 
+void hash_free_keeping_records(hash_table *table) {
+    if (!table) return;
+    if (table->buckets != s_inline_buckets(table)) free(table->buckets);
+    free(table);
+}
+
 void hash_free(hash_table *table, hash_record_fn callback) {
     if (!table) return;
     hash_deleteall(table, callback);
-    if (table->buckets != s_inline_buckets(table)) free(table->buckets);
-    free(table);
+    hash_free_keeping_records(table);
 }
 
 }  // namespace kz

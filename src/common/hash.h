@@ -41,6 +41,9 @@ void *hash_find(hash_table *table, const void *key);
 int hash_delete(hash_table *table, const void *key, hash_record_fn callback);
 void hash_deleteall(hash_table *table, hash_record_fn callback);
 void hash_free(hash_table *table, hash_record_fn callback);
+// Frees the table but none of its records, for records that outlive their
+// table: each stays where it is until the program ends.
+void hash_free_keeping_records(hash_table *table);
 
 unsigned hashpjw(const void *key, int key_size);
 unsigned hash_string_pjw(const char *s);

@@ -128,12 +128,16 @@ void s_open_scope(scope **chain, int record_size, hash_hash_fn hash, hash_compar
 }
 
 // Tag and label records live in their scope's table and are referred to
-// after it closes; a symbol scope's table holds only pointers and goes.
+// after it closes: the table goes, they stay. A symbol scope's table holds
+// only pointers and goes whole.
 void s_close_scope(scope **chain, bool free_table = false) {
     scope *s = *chain;
     KZ_ASSERT(s != nullptr && s->enclosing != nullptr);
     *chain = s->enclosing;
-    if (free_table) hash_free(s->table, nullptr);
+    if (free_table)
+        hash_free(s->table, nullptr);
+    else
+        hash_free_keeping_records(s->table);
     free(s);
 }
 
