@@ -28,15 +28,19 @@ void s_out_of_memory() { printf("Out of memory.\n"); }
 
 // ---- field-by-field conversion ----
 
-// A view of one record's bytes in the file, and the direction of conversion.
-struct s_codec {
+// A view of one record's bytes in the file, and the direction of
+// conversion, fixed when compiled so that each direction is a plain run of
+// stores or loads.
+template <bool Store> struct s_codec_of {
     uint8_t *bytes;
-    bool store;  // record -> bytes when set, bytes -> record otherwise
+    static constexpr bool store = Store;  // record -> bytes when set, bytes -> record otherwise
 };
+using s_storing = s_codec_of<true>;
+using s_loading = s_codec_of<false>;
 
-template <class T> void s_field(const s_codec &k, size_t offset, T &value) {
+template <class K, class T> void s_field(const K &k, size_t offset, T &value) {
     using U = std::make_unsigned_t<T>;
-    if (k.store) {
+    if constexpr (K::store) {
         U u = static_cast<U>(value);
         for (size_t i = 0; i < sizeof(T); i++) k.bytes[offset + i] = static_cast<uint8_t>(u >> (8 * i));
     } else {
@@ -46,14 +50,14 @@ template <class T> void s_field(const s_codec &k, size_t offset, T &value) {
     }
 }
 
-void s_name_field(const s_codec &k, size_t offset, char (&name)[8]) {
-    if (k.store)
+template <class K> void s_name_field(const K &k, size_t offset, char (&name)[8]) {
+    if constexpr (K::store)
         memcpy(k.bytes + offset, name, 8);
     else
         memcpy(name, k.bytes + offset, 8);
 }
 
-void s_code(const s_codec &k, coff_filehdr &h) {
+template <class K> void s_code(const K &k, coff_filehdr &h) {
     s_field(k, 0, h.f_magic);
     s_field(k, 2, h.f_nscns);
     s_field(k, 4, h.f_timdat);
@@ -63,7 +67,7 @@ void s_code(const s_codec &k, coff_filehdr &h) {
     s_field(k, 18, h.f_flags);
 }
 
-void s_code(const s_codec &k, coff_opthdr &h) {
+template <class K> void s_code(const K &k, coff_opthdr &h) {
     s_field(k, 0, h.magic);
     s_field(k, 2, h.vstamp);
     s_field(k, 6, h.proc_type);
@@ -71,7 +75,7 @@ void s_code(const s_codec &k, coff_opthdr &h) {
     s_field(k, 14, h.ram_width_bits);
 }
 
-void s_code(const s_codec &k, coff_scnhdr &h) {
+template <class K> void s_code(const K &k, coff_scnhdr &h) {
     s_name_field(k, 0, h.s_name);
     s_field(k, 8, h.s_paddr);
     s_field(k, 12, h.s_vaddr);
@@ -84,14 +88,14 @@ void s_code(const s_codec &k, coff_scnhdr &h) {
     s_field(k, 36, h.s_flags);
 }
 
-void s_code(const s_codec &k, coff_reloc &r) {
+template <class K> void s_code(const K &k, coff_reloc &r) {
     s_field(k, 0, r.r_vaddr);
     s_field(k, 4, r.r_symndx);
     s_field(k, 8, r.r_offset);
     s_field(k, 10, r.r_type);
 }
 
-void s_code(const s_codec &k, coff_lineno &l) {
+template <class K> void s_code(const K &k, coff_lineno &l) {
     s_field(k, 0, l.l_srcndx);
     s_field(k, 4, l.l_lnno);
     s_field(k, 6, l.l_paddr);
@@ -99,7 +103,7 @@ void s_code(const s_codec &k, coff_lineno &l) {
     s_field(k, 12, l.l_fcnndx);
 }
 
-void s_code(const s_codec &k, coff_syment &s) {
+template <class K> void s_code(const K &k, coff_syment &s) {
     s_name_field(k, 0, s.n_name);
     s_field(k, 8, s.n_value);
     s_field(k, 12, s.n_scnum);
@@ -108,7 +112,7 @@ void s_code(const s_codec &k, coff_syment &s) {
     s_field(k, 19, s.n_numaux);
 }
 
-void s_code_aux(const s_codec &k, coff_auxent &a, int kind) {
+template <class K> void s_code_aux(const K &k, coff_auxent &a, int kind) {
     switch (kind) {
     case COFF_AUX_FILE:
         s_field(k, 0, a.x_file.x_offset);
@@ -164,17 +168,17 @@ void s_code_aux(const s_codec &k, coff_auxent &a, int kind) {
 
 // Converts a whole symbol table: each symbol, then its auxiliary entries in
 // the layout that the symbol selects.
-void s_code_symbols(uint8_t *bytes, bool store, coff_symentry *entries, uint32_t count) {
+template <class K> void s_code_symbols(uint8_t *bytes, coff_symentry *entries, uint32_t count) {
     uint32_t i = 0;
     while (i < count) {
-        s_codec k{bytes + size_t(i) * COFF_SYMESZ, store};
+        K k{bytes + size_t(i) * COFF_SYMESZ};
         coff_syment &sym = entries[i].sym;
         s_code(k, sym);
         int kind = coff_has_aux(&sym);
         uint32_t naux = sym.n_numaux;
         i++;
         for (uint32_t a = 0; a < naux && i < count; a++, i++) {
-            s_codec ka{bytes + size_t(i) * COFF_SYMESZ, store};
+            K ka{bytes + size_t(i) * COFF_SYMESZ};
             s_code_aux(ka, entries[i].aux, kind);
         }
     }
@@ -183,7 +187,7 @@ void s_code_symbols(uint8_t *bytes, bool store, coff_symentry *entries, uint32_t
 template <class Rec> void s_store(std::vector<uint8_t> &out, size_t size, Rec rec) {
     size_t at = out.size();
     out.resize(at + size);
-    s_code(s_codec{out.data() + at, true}, rec);
+    s_code(s_storing{out.data() + at}, rec);
 }
 
 uint32_t s_get32(const uint8_t *b) {
@@ -214,6 +218,49 @@ template <class T> bool s_reserve(T *&array, uint32_t &capacity, uint64_t count,
     memset(static_cast<void *>(array + count), 0, size_t(cap - count) * sizeof(T));
     capacity = static_cast<uint32_t>(cap);
     return true;
+}
+
+// The arrays of a section's relocations and line-number entries, and the
+// source's functions that make them.
+const coff_reloc *s_array(const coff_section &s, const coff_reloc *) { return s.relocs; }
+const coff_lineno *s_array(const coff_section &s, const coff_lineno *) { return s.linenos; }
+uint32_t s_count(const coff_scnhdr &h, const coff_reloc *) { return h.s_nreloc; }
+uint32_t s_count(const coff_scnhdr &h, const coff_lineno *) { return h.s_nlnno; }
+auto s_maker(const coff_record_source &source, const coff_reloc *) { return source.relocs; }
+auto s_maker(const coff_record_source &source, const coff_lineno *) { return source.linenos; }
+
+// Hands the relocations or line-number entries (Rec) of section i to
+// visit in order, as (entries, count, index of the first): the section's
+// array in one piece, or pieces made by the record's source.
+template <class Rec, class Visit> void s_each(const Coff *c, uint32_t i, Visit visit) {
+    const coff_section &s = c->sections[i];
+    const Rec *tag = nullptr;
+    uint32_t n = s_count(s.header, tag);
+    if (n == 0) return;
+    if (const Rec *array = s_array(s, tag)) {
+        visit(array, n, uint32_t(0));
+        return;
+    }
+    auto make = s_maker(c->source, tag);
+    if (!make) return;
+    constexpr uint32_t PIECE = 4096;
+    std::vector<Rec> piece(std::min(PIECE, n));
+    for (uint32_t first = 0; first < n; first += PIECE) {
+        uint32_t count = std::min(PIECE, n - first);
+        make(c->source.context, i, first, count, piece.data());
+        visit(static_cast<const Rec *>(piece.data()), count, first);
+    }
+}
+
+// Converts count records of one kind into the file's form, one after the
+// other, at the end of out.
+template <class Rec> void s_store_all(std::vector<uint8_t> &out, size_t size, const Rec *records, uint32_t count) {
+    size_t at = out.size();
+    out.resize(at + size * count);
+    for (uint32_t j = 0; j < count; j++) {
+        Rec rec = records[j];
+        s_code(s_storing{out.data() + at + size * j}, rec);
+    }
 }
 
 // ---- writing ----
@@ -313,19 +360,28 @@ void coff_fixupAuxFcns(Coff *c) {
     uint32_t nscns = c->filehdr.f_nscns;
     if (nscns == 0) return;
     uint32_t nsyms = c->filehdr.f_nsyms;
+    // One pass over the symbols marks the functions to fix, one pass over
+    // each section's entries finds each function's first entry there.
+    enum : uint8_t { OTHER = 0, WANTED = 1, FOUND = 2 };
+    std::vector<uint8_t> state(nsyms, OTHER);
     for (uint32_t i = 0; i < nsyms; i += 1 + c->symbols[i].sym.n_numaux) {
         const coff_syment &sym = c->symbols[i].sym;
         if (coff_has_aux(&sym) != COFF_AUX_FCN || i + 1 >= nsyms) continue;
         // A function that lies in no section of the file (one declared with
         // a body whose code was never placed) has no line numbers to point at.
         if (sym.n_scnum < 1 || uint32_t(sym.n_scnum) > nscns) continue;
-        const coff_section &s = c->sections[sym.n_scnum - 1];
-        for (uint32_t j = 0; j < s.header.s_nlnno; j++) {
-            if (s.linenos[j].l_fcnndx == i) {
-                c->symbols[i + 1].aux.x_fcn.x_lnnoptr = s.header.s_lnnoptr + COFF_LINESZ * j;
-                break;
+        state[i] = WANTED;
+    }
+    for (uint32_t k = 0; k < nscns; k++) {
+        const coff_scnhdr &h = c->sections[k].header;
+        s_each<coff_lineno>(c, k, [&](const coff_lineno *l, uint32_t count, uint32_t first) {
+            for (uint32_t j = 0; j < count; j++) {
+                uint32_t f = l[j].l_fcnndx;
+                if (f >= nsyms || state[f] != WANTED || uint32_t(c->symbols[f].sym.n_scnum) != k + 1) continue;
+                c->symbols[f + 1].aux.x_fcn.x_lnnoptr = h.s_lnnoptr + COFF_LINESZ * (first + j);
+                state[f] = FOUND;
             }
-        }
+        });
     }
 }
 
@@ -390,19 +446,25 @@ int coff_write(Coff *c) {
             part.resize(part.size() + s.header.s_size, 0);
         if (!put_part("raw data")) return fail();
     }
-    for (uint32_t i = 0; i < nscns; i++) {
-        const coff_section &s = c->sections[i];
-        for (uint32_t j = 0; j < s.header.s_nreloc; j++) s_store(part, COFF_RELSZ, s.relocs[j]);
-        if (!put_part("relocation entries")) return fail();
-    }
-    for (uint32_t i = 0; i < nscns; i++) {
-        const coff_section &s = c->sections[i];
-        for (uint32_t j = 0; j < s.header.s_nlnno; j++) s_store(part, COFF_LINESZ, s.linenos[j]);
-        if (!put_part("line numbers")) return fail();
-    }
+    // Each section's records in pieces, a piece converted and written at a
+    // time.
+    auto put_records = [&](auto kind, uint32_t size, const char *what) {
+        using Rec = decltype(kind);
+        for (uint32_t i = 0; i < nscns; i++) {
+            bool written = true;
+            s_each<Rec>(c, i, [&](const Rec *records, uint32_t count, uint32_t) {
+                s_store_all(part, size, records, count);
+                written = written && put_part(what);
+            });
+            if (!written || !put_part(what)) return false;
+        }
+        return true;
+    };
+    if (!put_records(coff_reloc{}, COFF_RELSZ, "relocation entries")) return fail();
+    if (!put_records(coff_lineno{}, COFF_LINESZ, "line numbers")) return fail();
     if (c->filehdr.f_nsyms) {
         part.resize(size_t(c->filehdr.f_nsyms) * COFF_SYMESZ);
-        s_code_symbols(part.data(), true, c->symbols, c->filehdr.f_nsyms);
+        s_code_symbols<s_storing>(part.data(), c->symbols, c->filehdr.f_nsyms);
         if (!put_part("symbol table")) return fail();
     }
     // Every file ends with a string table; a record that never got one
@@ -450,7 +512,7 @@ bool s_read_at(const s_reader &r, uint64_t offset, void *out, uint64_t n) {
 template <class Rec> bool s_read_record(const s_reader &r, uint64_t offset, uint32_t size, Rec &rec) {
     uint8_t bytes[COFF_SCNHSZ];
     if (!s_read_at(r, offset, bytes, size)) return false;
-    s_code(s_codec{bytes, false}, rec);
+    s_code(s_loading{bytes}, rec);
     return true;
 }
 
@@ -466,7 +528,7 @@ bool s_read_array(const s_reader &r, uint64_t offset, uint32_t size, uint32_t co
     }
     std::vector<uint8_t> raw(static_cast<size_t>(bytes));
     if (!s_read_at(r, offset, raw.data(), bytes)) return false;
-    for (uint32_t i = 0; i < count; i++) s_code(s_codec{raw.data() + size_t(size) * i, false}, array[i]);
+    for (uint32_t i = 0; i < count; i++) s_code(s_loading{raw.data() + size_t(size) * i}, array[i]);
     return true;
 }
 
@@ -556,7 +618,7 @@ Coff *s_read(const s_reader &r, const char *path) {
         }
         std::vector<uint8_t> raw(static_cast<size_t>(bytes));
         if (!s_read_at(r, h.f_symptr, raw.data(), bytes)) return fail("File '%s', could not read symbol table.\n");
-        s_code_symbols(raw.data(), false, c->symbols, h.f_nsyms);
+        s_code_symbols<s_loading>(raw.data(), c->symbols, h.f_nsyms);
     }
 
     uint32_t nscns = h.f_nscns;
@@ -904,7 +966,8 @@ void s_print_aux(const coff_auxent &a, int kind) {
     }
 }
 
-void s_print_section(const Coff *c, const coff_section &s) {
+void s_print_section(const Coff *c, uint32_t index) {
+    const coff_section &s = c->sections[index];
     const coff_scnhdr &h = s.header;
     printf("Section Header:\n");
     printf("s_name = %s\n", coff_get_name(c, h.s_name).c_str());
@@ -917,18 +980,22 @@ void s_print_section(const Coff *c, const coff_section &s) {
     printf("s_nreloc = %hu\n", h.s_nreloc);
     printf("s_nlnno = %hu\n", h.s_nlnno);
     printf("s_flags = %s\n\n", hexPrint(h.s_flags, 4));
-    for (uint32_t i = 0; s.linenos && i < h.s_nlnno; i++) {
-        const coff_lineno &l = s.linenos[i];
-        printf("Line Number: l_srcndx=%lu l_lnno=%hu", (unsigned long)l.l_srcndx, l.l_lnno);
-        printf(" l_paddr=%s", hexPrint(l.l_paddr, 4));
-        printf(" l_flags=%s l_fcnndx=%lu\n", hexPrint(l.l_flags, 2), (unsigned long)l.l_fcnndx);
-    }
+    s_each<coff_lineno>(c, index, [](const coff_lineno *lines, uint32_t count, uint32_t) {
+        for (uint32_t i = 0; i < count; i++) {
+            const coff_lineno &l = lines[i];
+            printf("Line Number: l_srcndx=%lu l_lnno=%hu", (unsigned long)l.l_srcndx, l.l_lnno);
+            printf(" l_paddr=%s", hexPrint(l.l_paddr, 4));
+            printf(" l_flags=%s l_fcnndx=%lu\n", hexPrint(l.l_flags, 2), (unsigned long)l.l_fcnndx);
+        }
+    });
     if (h.s_nlnno) printf("\n");
-    for (uint32_t i = 0; s.relocs && i < h.s_nreloc; i++) {
-        const coff_reloc &r = s.relocs[i];
-        printf("Relocation: r_vaddr=%s", hexPrint(r.r_vaddr, 4));
-        printf(" r_symndx=%lu r_offset=%hd r_type=%hu\n", (unsigned long)r.r_symndx, r.r_offset, r.r_type);
-    }
+    s_each<coff_reloc>(c, index, [](const coff_reloc *relocs, uint32_t count, uint32_t) {
+        for (uint32_t i = 0; i < count; i++) {
+            const coff_reloc &r = relocs[i];
+            printf("Relocation: r_vaddr=%s", hexPrint(r.r_vaddr, 4));
+            printf(" r_symndx=%lu r_offset=%hd r_type=%hu\n", (unsigned long)r.r_symndx, r.r_offset, r.r_type);
+        }
+    });
     if (h.s_nreloc) printf("\n");
     printf("Raw Data:\n");
     if (s.data) {
@@ -973,7 +1040,7 @@ void coff_print(const Coff *c) {
     printf("rom_width_bits = %lu\n", (unsigned long)o.rom_width_bits);
     printf("ram_width_bits = %lu\n\n", (unsigned long)o.ram_width_bits);
 
-    for (uint32_t i = 0; c->sections && i < h.f_nscns; i++) s_print_section(c, c->sections[i]);
+    for (uint32_t i = 0; c->sections && i < h.f_nscns; i++) s_print_section(c, i);
 
     printf("Symbol Table:\n");
     for (uint32_t i = 0; c->symbols && i < h.f_nsyms;) {

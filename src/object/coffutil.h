@@ -253,7 +253,20 @@ struct coff_section {
     uint32_t data_capacity;
 };
 
-// The in-memory object file; it owns everything it points to.
+// Relocations and line-number entries that a caller keeps in a form or a
+// place of its own: a section whose `relocs` or `linenos` is null while its
+// header counts entries has them made by the matching function whenever
+// they are read for the layout, the writing or the dump, a few at a time,
+// so that they never stand whole in this form. Each function writes
+// entries [first, first + count) of the section numbered index + 1 to out.
+struct coff_record_source {
+    void (*relocs)(const void *context, uint32_t index, uint32_t first, uint32_t count, coff_reloc *out);
+    void (*linenos)(const void *context, uint32_t index, uint32_t first, uint32_t count, coff_lineno *out);
+    const void *context;
+};
+
+// The in-memory object file; it owns everything it points to but the
+// context of its record source.
 struct Coff {
     char *path;
     coff_filehdr filehdr;
@@ -264,6 +277,7 @@ struct Coff {
     uint32_t sections_capacity;
     uint32_t symbols_capacity;
     uint32_t strings_capacity;
+    coff_record_source source;  // functions null when every section holds its arrays
 };
 
 // ---- life, layout, writing and reading ----

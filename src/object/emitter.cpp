@@ -372,11 +372,15 @@ void s_write() {
     if (count) {
         cOutput->symbols = static_cast<coff_symentry *>(malloc(sizeof(coff_symentry) * count));
         if (!cOutput->symbols) post_error(101);
+        // Nothing reads the entries' records once the file has its copy:
+        // each goes as it is copied, so that the two are not held whole.
         coff_symentry *out = cOutput->symbols;
-        for (coff_symentry *e = list_first_t<coff_symentry>(cCoffSymbolList); e; e = list_next_t(e)) *out++ = *e;
+        while (!cCoffSymbols->empty()) {
+            *out++ = cCoffSymbols->front();
+            cCoffSymbols->pop_front();
+        }
+        std::deque<coff_symentry>().swap(*cCoffSymbols);
         cOutput->filehdr.f_nsyms = count;
-        // Nothing reads the entries' records once the file has its copy.
-        list_clear(cCoffSymbolList, nullptr);
     }
     cOutput->strings = make_string_table();
     make_sections();

@@ -15,7 +15,6 @@
 #include "codegen/inst.h"
 #include "codegen/ocode.h"
 #include "common/assert.h"
-#include "common/hash.h"
 #include "common/platform.h"
 #include "devices/mginst.h"
 #include "devices/mgproc.h"
@@ -31,7 +30,7 @@ namespace kz {
 namespace {
 
 // Instruction node to the first stack-usage record made for it.
-hash_table *s_stack_records = nullptr;
+pointer_map *s_stack_records = nullptr;
 // The symbol index of the function whose code is being encoded.
 uint32_t s_function_index = 0;
 // The source file of the last line-number entry and its .file index.
@@ -138,7 +137,7 @@ void s_store(encoded_code &store, const code_item &item, const std::vector<code_
     }
     store.items.push_back({item.word, item.type, item.relocs, item.line});
     if (item.type != OC_INST) store.refs.push_back(item.sym);
-    store.relocs.insert(store.relocs.end(), relocs.begin(), relocs.end());
+    for (const code_reloc &r : relocs) store.relocs.push_back(r);
 }
 
 // Code sections whose functions were encoded as each was generated.
@@ -212,14 +211,9 @@ void s_write_item(const code_item &item, const code_reloc *relocs, const ocode_t
             KZ_ASSERT(node != nullptr && "stack-usage records of encoded code");
             s_stack_relocations(node, node->data.inst.ins);
         }
-        if (item.line != 0) {
-            coff_lineno *l = append_lineno(section);
-            l->l_srcndx = s_source_index(item.file);
-            l->l_lnno = static_cast<uint16_t>(item.line);
-            l->l_paddr = section->location;
-            l->l_flags = 0;
-            l->l_fcnndx = s_function_index;
-        }
+        if (item.line != 0)
+            append_lineno(section, s_source_index(item.file), static_cast<uint16_t>(item.line), section->location,
+                          s_function_index);
         for (int i = 0; i < item.relocs; i++) relocate_to(section, relocs[i].sym, relocs[i].type, relocs[i].addend);
         append_cell(section, item.word);
         section->location += 2;
@@ -255,9 +249,12 @@ void s_write_item(const code_item &item, const code_reloc *relocs, const ocode_t
 void s_code_section(section_record *scn) {
     if (auto stored = s_encoded.find(scn); stored != s_encoded.end()) {
         const encoded_code &code = stored->second;
-        uint32_t lines = 0;
-        for (const packed_item &p : code.items) lines += p.type == OC_INST && p.line != 0;
-        reserve_linenos(cCurrentCodeSection, lines);
+        uint32_t words = 0, lines = 0;
+        for (const packed_item &p : code.items) {
+            words += p.type == OC_INST;
+            lines += p.type == OC_INST && p.line != 0;
+        }
+        reserve_code(cCurrentCodeSection, words, lines);
         auto reloc = code.relocs.begin();
         auto ref = code.refs.begin();
         const char *file = nullptr;
@@ -309,21 +306,28 @@ line_lookup s_lookup;
 const line_lookup &s_current_lines() {
     const obj_section *section = cCurrentCodeSection;
     KZ_ASSERT(section != nullptr);
-    if (s_lookup.section == section && s_lookup.count == section->nlinenos) return s_lookup;
+    const line_table &table = *section->linenos;
+    const int64_t count = static_cast<int64_t>(table.lines.size());
+    if (s_lookup.section == section && s_lookup.count == count) return s_lookup;
     struct entry {
         uint16_t line;
         uint32_t order;
         uint32_t address;
     };
-    std::vector<entry> entries;
-    entries.reserve(section->nlinenos);
-    for (uint32_t i = 0; i < section->nlinenos; i++)
-        entries.push_back({section->linenos[i].l_lnno, i, section->linenos[i].l_paddr});
-    std::sort(entries.begin(), entries.end(),
-              [](const entry &a, const entry &b) { return a.line != b.line ? a.line < b.line : a.order < b.order; });
-    size_t n = entries.size();
+    // By line, and in entry order among equal lines: lines are 16 bits, so
+    // two stable passes of a counting sort, low byte then high byte.
+    size_t n = table.lines.size();
+    std::vector<entry> entries(n), pass(n);
+    for (uint32_t i = 0; i < n; i++) pass[i] = {table.lines[i], i, table.addresses[i]};
+    for (int shift = 0; shift < 16; shift += 8) {
+        uint32_t starts[257] = {};
+        for (const entry &e : pass) starts[((e.line >> shift) & 0xFF) + 1]++;
+        for (int v = 1; v < 257; v++) starts[v] += starts[v - 1];
+        for (const entry &e : pass) entries[starts[(e.line >> shift) & 0xFF]++] = e;
+        if (shift == 0) entries.swap(pass);
+    }
     s_lookup.section = section;
-    s_lookup.count = section->nlinenos;
+    s_lookup.count = count;
     s_lookup.lines.resize(n);
     s_lookup.first_at.resize(n);
     s_lookup.highest_to.resize(n);
@@ -368,7 +372,8 @@ void emit_encode_code(const section_record *scn, ocode_t *code) {
     encoded_code &store = s_encoded[scn];
     const int inst_set = getInstSet(GetProcessor());
     code_item item;
-    std::vector<code_reloc> relocs;
+    // One node's relocations; kept from function to function.
+    static std::vector<code_reloc> relocs;
     while (ocode_t *n = code) {
         relocs.clear();
         if (s_encode_node(n, inst_set, item, relocs)) s_store(store, item, relocs);
@@ -419,7 +424,7 @@ void second_walk() {
     }
     list_free(blocks, nullptr);
     s_lookup = line_lookup{};
-    hash_free(s_stack_records, nullptr);
+    pointer_map_free(s_stack_records);
     s_stack_records = nullptr;
 }
 

@@ -7,38 +7,58 @@
 // The state exists from s_init to s_free within emit_write_object_file.
 // Symbol entries are kept in their final order; an entry's symbol index is
 // its position, so the next index is always the number of entries so far.
-// Entries and relocations are list records and never move, so pointers to
+// Entries and relocations are kept in deques and never move, so pointers to
 // them stay valid while the builder lives.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "common/list.h"
 #include "object/coffutil.h"
 
 namespace kz {
 
-struct hash_table;
+struct pointer_map;
 struct section_record;
 struct sym_record;
 struct type_record;
 struct ocode_t;
 
+// The line-number entries of a section, compact: the address and line of
+// each, and the source file and function of runs of them (a run starts
+// wherever either changes), so that an entry takes 6 bytes rather than the
+// file's 16. Every entry's flags are 0.
+struct line_table {
+    struct run {
+        uint32_t first;  // the index of its first entry
+        uint32_t srcndx;
+        uint32_t fcnndx;
+    };
+    std::vector<uint32_t> addresses;
+    std::vector<uint16_t> lines;
+    std::vector<run> runs;
+};
+
+// Appends an entry.
+void line_table_add(line_table &table, uint32_t srcndx, uint16_t line, uint32_t address, uint32_t fcnndx);
+// Entries [first, first + count) in the file's form.
+void line_table_get(const line_table &table, uint32_t first, uint32_t count, coff_lineno *out);
+
 // One section of the object under construction.
 struct obj_section {
     char *name;             // private copy
+    int number;             // the section number, from 1 in creation order
     uint32_t location;      // the next free address
     coff_scnhdr header;     // name, s_paddr and s_flags set at creation
     // relocations, in creation order; a deque, so that a pending one can be
     // patched through its address while more are added (12 bytes each
     // rather than a list record's)
     std::deque<coff_reloc> *relocs;
-    // line numbers, in creation order; the array passes to the file
-    // record when the sections are made
-    coff_lineno *linenos;
-    uint32_t nlinenos;
-    uint32_t linenos_capacity;
+    // line numbers, in creation order; the file record reads them and the
+    // relocations from here as it is written
+    line_table *linenos;
     // raw data: one instruction word per cell in a code section, one byte
     // in the low half of each cell in any other section
     uint16_t *cells;
@@ -53,7 +73,9 @@ enum { OBJ_CODE = 1, OBJ_IDATA = 2, OBJ_UDATA = 3, OBJ_ROMDATA = 4, OBJ_ACTREC =
 extern Coff *cOutput;
 extern int cInstSet;
 extern int cProcType;
-extern list_header *cCoffSymbolList;  // coff_symentry
+// The symbol entries in their final order; a deque, so that entries keep
+// their addresses while more are appended.
+extern std::deque<coff_symentry> *cCoffSymbols;
 extern list_header *cSectionList;     // obj_section
 extern obj_section *cCurrentCodeSection;
 extern obj_section *cCurrentIdataSection;
@@ -120,27 +142,35 @@ int section_number(const obj_section *section);
 // The byte offset of the next word or byte of the section.
 uint32_t section_offset(const obj_section *section);
 void append_cell(obj_section *section, uint16_t cell);
-coff_lineno *append_lineno(obj_section *section);
-// Makes room for more line-number entries at once, so that a section whose
-// entry count is known does not grow its array by doubling.
-void reserve_linenos(obj_section *section, uint32_t more);
+void append_lineno(obj_section *section, uint32_t srcndx, uint16_t line, uint32_t address, uint32_t fcnndx);
+// Makes room for more words and line-number entries at once, so that a
+// section whose counts are known does not grow its arrays by doubling.
+void reserve_code(obj_section *section, uint32_t words, uint32_t lines);
 // Appends a relocation at the section's next word or byte. A pending one
 // waits for the symbol's index.
 coff_reloc *generate_relocation(obj_section *section, uint32_t index, int type, int16_t addend,
                                 const sym_record *sym, int pending);
 // A relocation to sym: its index when it has one, else a pending one.
 void relocate_to(obj_section *section, const sym_record *sym, int type, int16_t addend);
-// Fills the Coff's section entries from the builder's sections.
+// Fills the Coff's section entries from the builder's sections; their
+// relocations and line numbers the Coff reads from the sections while it
+// is laid out and written, so the builder lives until then.
 void make_sections();
 
 // A label at the current address of the current code section.
 void add_label_to_symbol_table(sym_record *label);
 
-// A map keyed by the address of a record, with a value of the caller's.
-hash_table *pointer_map_create();
-// The value slot of key, or null; pointer_map_add makes a zeroed slot.
-void **pointer_map_find(hash_table *map, const void *key);
-void **pointer_map_add(hash_table *map, const void *key);
+// ---- pointer_map.cpp ----
+
+// A map keyed by the address of a record, with a value of the caller's. A
+// value slot holds until the next add or remove.
+pointer_map *pointer_map_create();
+void pointer_map_free(pointer_map *map);
+// The value slot of key, or null; pointer_map_add makes a zeroed slot for
+// a key the map lacks and returns the slot of one it has.
+void **pointer_map_find(pointer_map *map, const void *key);
+void **pointer_map_add(pointer_map *map, const void *key);
+void pointer_map_remove(pointer_map *map, const void *key);
 
 // ---- emitter_types.cpp ----
 

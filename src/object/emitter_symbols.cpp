@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "common/assert.h"
 #include "common/cerror.h"
-#include "common/hash.h"
 #include "common/strutil.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
@@ -18,7 +21,7 @@
 
 namespace kz {
 
-list_header *cCoffSymbolList = nullptr;
+std::deque<coff_symentry> *cCoffSymbols = nullptr;
 list_header *cSectionList = nullptr;
 obj_section *cCurrentCodeSection = nullptr;
 obj_section *cCurrentIdataSection = nullptr;
@@ -29,61 +32,40 @@ obj_section *cCurrentTmpdataSection = nullptr;
 
 namespace {
 
-constexpr int MAP_BUCKETS = 256;  // the first buckets: the maps grow with the symbols
-
-list_header *cCoffStringList = nullptr;  // char *, private copies, in table order
+// The strings of the string table after its length word, each with its
+// terminating zero, in table order.
+std::string *cCoffStrings = nullptr;
 // The newest symbol entry; only its auxiliary entries follow it.
 coff_syment *cLastSymbol = nullptr;
-uint32_t cCoffStringOffset = 4;
+// Section name to section, and the sections by number from 1 (index 0 is
+// unused) once the file record's sections are made.
+std::unordered_map<std::string_view, obj_section *> *cSectionsByName = nullptr;
+std::vector<const obj_section *> cWrittenSections;
 
 // The three maps of the symbol table: entries, indices and (in
 // emitter_types.cpp) tags.
 struct {
-    hash_table *entries;  // record -> coff_syment *
-    hash_table *indices;  // symbol -> index
+    pointer_map *entries;  // record -> coff_syment *
+    pointer_map *indices;  // symbol -> index
 } cObjSymbolTable;
 
 // A symbol referred to before it had an index, with the relocations and
-// the call entries that wait for it. Patched records stay in the list with
+// the call entries that wait for it. Patched records stay in the deque with
 // no symbol.
 struct pending_reference {
     const sym_record *sym;
-    list_header *relocs;    // coff_reloc *
-    list_header *auxcalls;  // coff_auxent *
+    std::vector<coff_reloc *> relocs;
+    std::vector<coff_auxent *> auxcalls;
 };
 
-list_header *cReferenceList = nullptr;  // pending_reference, in order of first reference
-hash_table *cReferenceHash = nullptr;   // symbol -> pending_reference *
-
-// A map record: the key and one pointer-sized value.
-struct pointer_slot {
-    const void *key;
-    void *value;
-};
-
-unsigned s_pointer_hash(const void *key, int) {
-    uintptr_t p = reinterpret_cast<uintptr_t>(*static_cast<const void *const *>(key));
-    // Heap records are aligned, so the low bits say little.
-    return static_cast<unsigned>((p >> 4) ^ (p >> 16) ^ (p >> 28));
-}
-
-int s_pointer_compare(const void *key, const void *record, int) {
-    return *static_cast<const void *const *>(key) == static_cast<const pointer_slot *>(record)->key ? 0 : 1;
-}
-
-void s_free_string(void *record) { free(*static_cast<char **>(record)); }
-
-void s_free_pair_value_as_list(void *record) {
-    pending_reference *pending = static_cast<pending_reference *>(record);
-    list_free(pending->relocs, nullptr);
-    list_free(pending->auxcalls, nullptr);
-}
+std::deque<pending_reference> *cReferences = nullptr;  // in order of first reference
+pointer_map *cReferenceHash = nullptr;                 // symbol -> pending_reference *
 
 void s_free_section(void *record) {
     obj_section *s = static_cast<obj_section *>(record);
     free(s->name);
     delete s->relocs;
-    free(s->linenos);
+    delete s->linenos;
     free(s->cells);
 }
 
@@ -123,62 +105,48 @@ template <class T> T *s_append(list_header *list) {
 // ---- life ----
 
 void symbols_init() {
-    cCoffSymbolList = list_create(sizeof(coff_symentry));
-    cCoffStringList = list_create(sizeof(char *));
+    cCoffSymbols = new std::deque<coff_symentry>;
+    cCoffStrings = new std::string;
     cSectionList = list_create(sizeof(obj_section));
-    cReferenceList = list_create(sizeof(pending_reference));
+    cSectionsByName = new std::unordered_map<std::string_view, obj_section *>;
+    cReferences = new std::deque<pending_reference>;
     cObjSymbolTable.entries = pointer_map_create();
     cObjSymbolTable.indices = pointer_map_create();
     cReferenceHash = pointer_map_create();
-    if (!cCoffSymbolList || !cCoffStringList || !cSectionList || !cReferenceList) post_error(101);
-    cCoffStringOffset = 4;
+    if (!cSectionList) post_error(101);
     cLastSymbol = nullptr;
 }
 
 void symbols_free() {
-    list_free(cCoffSymbolList, nullptr);
-    list_free(cCoffStringList, s_free_string);
+    delete cCoffSymbols;
+    delete cCoffStrings;
+    delete cSectionsByName;
+    std::vector<const obj_section *>().swap(cWrittenSections);
     list_free(cSectionList, s_free_section);
-    list_free(cReferenceList, s_free_pair_value_as_list);
-    hash_free(cObjSymbolTable.entries, nullptr);
-    hash_free(cObjSymbolTable.indices, nullptr);
-    hash_free(cReferenceHash, nullptr);
-    cCoffSymbolList = cCoffStringList = cSectionList = cReferenceList = nullptr;
+    delete cReferences;
+    pointer_map_free(cObjSymbolTable.entries);
+    pointer_map_free(cObjSymbolTable.indices);
+    pointer_map_free(cReferenceHash);
+    cCoffSymbols = nullptr;
+    cCoffStrings = nullptr;
+    cSectionsByName = nullptr;
+    cSectionList = nullptr;
+    cReferences = nullptr;
     cObjSymbolTable.entries = cObjSymbolTable.indices = cReferenceHash = nullptr;
     cCurrentCodeSection = cCurrentIdataSection = cCurrentUdataSection = nullptr;
     cCurrentRomdataSection = cCurrentFcnOverlaySection = cCurrentTmpdataSection = nullptr;
-    cCoffStringOffset = 4;
     cLastSymbol = nullptr;
 }
 
 // ---- maps keyed by record address ----
 
-hash_table *pointer_map_create() {
-    hash_table *map = hash_create(sizeof(pointer_slot), sizeof(void *), MAP_BUCKETS);
-    if (!map) post_error(101);
-    hash_set_hash(map, s_pointer_hash);
-    hash_set_compare(map, s_pointer_compare);
-    return map;
-}
-
-void **pointer_map_find(hash_table *map, const void *key) {
-    pointer_slot *slot = static_cast<pointer_slot *>(hash_find(map, &key));
-    return slot ? &slot->value : nullptr;
-}
-
-void **pointer_map_add(hash_table *map, const void *key) {
-    pointer_slot *slot = static_cast<pointer_slot *>(hash_add(map, &key));
-    if (!slot) post_error(101);
-    return &slot->value;
-}
-
 // ---- symbol entries and names ----
 
-uint32_t next_index() { return static_cast<uint32_t>(cCoffSymbolList->count); }
+uint32_t next_index() { return static_cast<uint32_t>(cCoffSymbols->size()); }
 
 coff_symentry *append_entry(uint32_t *index) {
     if (index) *index = next_index();
-    return s_append<coff_symentry>(cCoffSymbolList);
+    return &cCoffSymbols->emplace_back(coff_symentry{});
 }
 
 coff_syment *append_symbol(const char *name, uint32_t value, int16_t scnum, uint32_t type, uint8_t sclass,
@@ -202,24 +170,19 @@ coff_auxent *append_aux(coff_syment *sym) {
 }
 
 uint32_t add_coff_string(const char *text) {
-    char **slot = s_append<char *>(cCoffStringList);
-    *slot = kz_strdup(text);
-    uint32_t offset = cCoffStringOffset;
-    cCoffStringOffset += static_cast<uint32_t>(strlen(text)) + 1;
+    uint32_t offset = 4 + static_cast<uint32_t>(cCoffStrings->size());
+    cCoffStrings->append(text, strlen(text) + 1);
     return offset;
 }
 
 uint8_t *make_string_table() {
-    uint8_t *table = static_cast<uint8_t *>(malloc(cCoffStringOffset));
+    uint32_t length = 4 + static_cast<uint32_t>(cCoffStrings->size());
+    uint8_t *table = static_cast<uint8_t *>(malloc(length));
     if (!table) post_error(101);
-    for (int i = 0; i < 4; i++) table[i] = static_cast<uint8_t>(cCoffStringOffset >> (8 * i));
-    uint32_t at = 4;
-    for (char **s = list_first_t<char *>(cCoffStringList); s; s = list_next_t(s)) {
-        size_t n = strlen(*s) + 1;
-        memcpy(table + at, *s, n);
-        at += static_cast<uint32_t>(n);
-    }
-    KZ_ASSERT(at == cCoffStringOffset);
+    for (int i = 0; i < 4; i++) table[i] = static_cast<uint8_t>(length >> (8 * i));
+    memcpy(table + 4, cCoffStrings->data(), cCoffStrings->size());
+    // The file has its copy.
+    std::string().swap(*cCoffStrings);
     return table;
 }
 
@@ -271,41 +234,36 @@ namespace {
 pending_reference *s_add_reference(const sym_record *sym) {
     void **slot = pointer_map_find(cReferenceHash, sym);
     if (slot) return static_cast<pending_reference *>(*slot);
-    pending_reference *pending = s_append<pending_reference>(cReferenceList);
+    pending_reference *pending = &cReferences->emplace_back();
     pending->sym = sym;
-    pending->relocs = list_create(sizeof(coff_reloc *));
-    pending->auxcalls = list_create(sizeof(coff_auxent *));
-    if (!pending->relocs || !pending->auxcalls) post_error(101);
     *pointer_map_add(cReferenceHash, sym) = pending;
     return pending;
 }
 
 }  // namespace
 
-void add_reference_reloc(const sym_record *sym, coff_reloc *reloc) {
-    *s_append<coff_reloc *>(s_add_reference(sym)->relocs) = reloc;
-}
+void add_reference_reloc(const sym_record *sym, coff_reloc *reloc) { s_add_reference(sym)->relocs.push_back(reloc); }
 
 void add_reference_auxcall(const sym_record *sym, coff_auxent *aux) {
-    *s_append<coff_auxent *>(s_add_reference(sym)->auxcalls) = aux;
+    s_add_reference(sym)->auxcalls.push_back(aux);
 }
 
 void patch_references(const sym_record *sym, uint32_t index) {
     void **slot = pointer_map_find(cReferenceHash, sym);
     if (!slot) return;
     pending_reference *pending = static_cast<pending_reference *>(*slot);
-    for (coff_reloc **r = list_first_t<coff_reloc *>(pending->relocs); r; r = list_next_t(r)) (*r)->r_symndx = index;
-    for (coff_auxent **a = list_first_t<coff_auxent *>(pending->auxcalls); a; a = list_next_t(a))
-        (*a)->x_call.x_calleendx = index;
-    s_free_pair_value_as_list(pending);
-    pending->relocs = pending->auxcalls = nullptr;
+    for (coff_reloc *r : pending->relocs) r->r_symndx = index;
+    for (coff_auxent *a : pending->auxcalls) a->x_call.x_calleendx = index;
+    std::vector<coff_reloc *>().swap(pending->relocs);
+    std::vector<coff_auxent *>().swap(pending->auxcalls);
     pending->sym = nullptr;
-    hash_delete(cReferenceHash, &sym, nullptr);
+    pointer_map_remove(cReferenceHash, sym);
 }
 
 void populate_external_references() {
-    for (pending_reference *p = list_first_t<pending_reference>(cReferenceList); p; p = list_next_t(p)) {
-        const sym_record *sym = p->sym;
+    // Entries appended here patch their references; none is added.
+    for (pending_reference &p : *cReferences) {
+        const sym_record *sym = p.sym;
         if (!sym) continue;
         int sclass = sym->kind == VARIABLE ? sym->data.var.sclass : NO_SCLASS;
         if (sclass == STATIC || sclass == OVERLAY || sym->is_tentative || sym->is_initialized)
@@ -323,7 +281,11 @@ obj_section *new_section(const char *name, int kind, int shared, int overlay, in
                          uint32_t address) {
     obj_section *s = s_append<obj_section>(cSectionList);
     s->name = kz_strdup(name);
+    s->number = cSectionList->count;
+    // A name made twice keeps naming its first section.
+    cSectionsByName->emplace(s->name, s);
     s->relocs = new std::deque<coff_reloc>;
+    s->linenos = new line_table;
     set_coff_section_name(&s->header, name);
     set_scn_flags(&s->header, kind, absolute, shared, overlay, access);
     if (absolute) {
@@ -344,24 +306,21 @@ obj_section *use_section(const char *name, int kind, int shared, int overlay, in
 }
 
 obj_section *get_section(const char *name) {
-    for (obj_section *s = list_first_t<obj_section>(cSectionList); s; s = list_next_t(s))
-        if (strcmp(s->name, name) == 0) return s;
-    return nullptr;
+    auto found = cSectionsByName->find(name);
+    return found == cSectionsByName->end() ? nullptr : found->second;
 }
 
 int has_section(const char *name) { return get_section(name) != nullptr; }
 
 int get_section_number(const char *name) {
-    int number = 1;
-    for (obj_section *s = list_first_t<obj_section>(cSectionList); s; s = list_next_t(s), number++)
-        if (strcmp(s->name, name) == 0) return number;
-    KZ_ASSERT(0 && "section not registered");
-    return 0;
+    const obj_section *s = get_section(name);
+    KZ_ASSERT(s != nullptr && "section not registered");
+    return s ? s->number : 0;
 }
 
 int section_number(const obj_section *section) {
     KZ_ASSERT(section != nullptr);
-    return get_section_number(section->name);
+    return section->number;
 }
 
 uint32_t section_offset(const obj_section *section) {
@@ -389,17 +348,43 @@ void append_cell(obj_section *section, uint16_t cell) {
     *s_grow(section->cells, section->ncells, section->cells_capacity) = cell;
 }
 
-coff_lineno *append_lineno(obj_section *section) {
-    return s_grow(section->linenos, section->nlinenos, section->linenos_capacity);
+void line_table_add(line_table &table, uint32_t srcndx, uint16_t line, uint32_t address, uint32_t fcnndx) {
+    uint32_t n = static_cast<uint32_t>(table.lines.size());
+    if (table.runs.empty() || table.runs.back().srcndx != srcndx || table.runs.back().fcnndx != fcnndx)
+        table.runs.push_back({n, srcndx, fcnndx});
+    table.addresses.push_back(address);
+    table.lines.push_back(line);
 }
 
-void reserve_linenos(obj_section *section, uint32_t more) {
-    uint32_t wanted = section->nlinenos + more;
-    if (wanted <= section->linenos_capacity) return;
-    void *p = realloc(section->linenos, sizeof(coff_lineno) * wanted);
-    KZ_ASSERT(p != nullptr && "a section's growing array");
-    section->linenos = static_cast<coff_lineno *>(p);
-    section->linenos_capacity = wanted;
+void line_table_get(const line_table &table, uint32_t first, uint32_t count, coff_lineno *out) {
+    KZ_ASSERT(uint64_t(first) + count <= table.lines.size());
+    if (count == 0) return;
+    // The run of the first entry: the last one that starts at or before it.
+    auto run = std::upper_bound(table.runs.begin(), table.runs.end(), first,
+                                [](uint32_t at, const line_table::run &r) { return at < r.first; }) -
+               1;
+    for (uint32_t i = first; i < first + count; i++) {
+        while (run + 1 != table.runs.end() && (run + 1)->first <= i) ++run;
+        *out++ = coff_lineno{run->srcndx, table.lines[i], table.addresses[i], 0, run->fcnndx};
+    }
+}
+
+void append_lineno(obj_section *section, uint32_t srcndx, uint16_t line, uint32_t address, uint32_t fcnndx) {
+    line_table_add(*section->linenos, srcndx, line, address, fcnndx);
+}
+
+void reserve_code(obj_section *section, uint32_t words, uint32_t lines) {
+    uint32_t cells = section->ncells + words;
+    if (cells > section->cells_capacity) {
+        void *p = realloc(section->cells, sizeof(uint16_t) * cells);
+        KZ_ASSERT(p != nullptr && "a section's growing array");
+        section->cells = static_cast<uint16_t *>(p);
+        section->cells_capacity = cells;
+    }
+    line_table &t = *section->linenos;
+    size_t wanted = t.lines.size() + lines;
+    t.lines.reserve(wanted);
+    t.addresses.reserve(wanted);
 }
 
 coff_reloc *generate_relocation(obj_section *section, uint32_t index, int type, int16_t addend,
@@ -423,34 +408,52 @@ void relocate_to(obj_section *section, const sym_record *sym, int type, int16_t 
     generate_relocation(section, index, type, addend, sym, sym && !known);
 }
 
+namespace {
+
+// The file record's source of relocations and line numbers: the sections'
+// own deques and tables.
+const obj_section *s_written(uint32_t index) {
+    KZ_ASSERT(index + 1 < cWrittenSections.size());
+    return cWrittenSections[index + 1];
+}
+
+void s_fill_relocs(const void *, uint32_t index, uint32_t first, uint32_t count, coff_reloc *out) {
+    const std::deque<coff_reloc> &relocs = *s_written(index)->relocs;
+    KZ_ASSERT(uint64_t(first) + count <= relocs.size());
+    std::copy_n(relocs.begin() + first, count, out);
+}
+
+void s_fill_linenos(const void *, uint32_t index, uint32_t first, uint32_t count, coff_lineno *out) {
+    line_table_get(*s_written(index)->linenos, first, count, out);
+}
+
+}  // namespace
+
 void make_sections() {
     uint32_t n = static_cast<uint32_t>(cSectionList->count);
     cOutput->filehdr.f_nscns = static_cast<uint16_t>(n);
     if (n == 0) return;
     cOutput->sections = static_cast<coff_section *>(calloc(n, sizeof(coff_section)));
     if (!cOutput->sections) post_error(101);
+    cWrittenSections.assign(1, nullptr);
+    cOutput->source = coff_record_source{s_fill_relocs, s_fill_linenos, nullptr};
     coff_section *out = cOutput->sections;
     for (obj_section *s = list_first_t<obj_section>(cSectionList); s; s = list_next_t(s), out++) {
+        cWrittenSections.push_back(s);
         coff_scnhdr &h = out->header;
         memcpy(h.s_name, s->header.s_name, sizeof h.s_name);
         h.s_flags = s->header.s_flags;
-        if (s->relocs->size() > 0xFFFF) {
+        // The relocations and line numbers stay in the section, where the
+        // file record reads them as it is written.
+        if (s->relocs->size() > 0xFFFF)
             post_error(1071, s->name);
-        } else if (!s->relocs->empty()) {
-            out->relocs = static_cast<coff_reloc *>(malloc(sizeof(coff_reloc) * s->relocs->size()));
-            if (!out->relocs) post_error(101);
-            std::copy(s->relocs->begin(), s->relocs->end(), out->relocs);
+        else
             h.s_nreloc = static_cast<uint16_t>(s->relocs->size());
-        }
-        if (s->nlinenos > 0xFFFF) {
+        size_t nlinenos = s->linenos->lines.size();
+        if (nlinenos > 0xFFFF)
             post_error(1070, s->name);
-        } else {
-            out->linenos = s->linenos;
-            out->linenos_capacity = s->linenos_capacity;
-            h.s_nlnno = static_cast<uint16_t>(s->nlinenos);
-            s->linenos = nullptr;
-            s->nlinenos = s->linenos_capacity = 0;
-        }
+        else
+            h.s_nlnno = static_cast<uint16_t>(nlinenos);
         h.s_paddr = s->header.s_paddr;
         if (h.s_flags & (COFF_SCN_UDATA | COFF_SCN_ACTREC)) {
             h.s_size = s->location - h.s_paddr;
@@ -468,10 +471,9 @@ void make_sections() {
                 }
             }
         }
-        // The file's copies are made: the section's own lists go now rather
-        // than with the builder, so they and the copies are not all held
+        // The file's copy of the raw data is made: the section's own cells
+        // go now rather than with the builder, so the two are not both held
         // while the file is written.
-        std::deque<coff_reloc>().swap(*s->relocs);
         free(s->cells);
         s->cells = nullptr;
         s->ncells = s->cells_capacity = 0;

@@ -13,7 +13,6 @@
 
 #include "common/assert.h"
 #include "common/cerror.h"
-#include "common/hash.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
 #include "object/emitter_internal.h"
@@ -47,7 +46,7 @@ enum { DT_NON = 0, DT_RAMPTR = 1, DT_FCN = 2, DT_ARY = 3, DT_ROMPTR = 4, DT_FARR
 
 // The tag map: tag record to the index of its tag symbol (-1 while its
 // description is being written).
-hash_table *s_tag_map = nullptr;
+pointer_map *s_tag_map = nullptr;
 
 // The x_tagndx field of an auxiliary entry that waits for a tag's index.
 struct forward_tag_reference {
@@ -242,7 +241,7 @@ void types_init() {
 }
 
 void types_free() {
-    hash_free(s_tag_map, nullptr);
+    pointer_map_free(s_tag_map);
     s_tag_map = nullptr;
     while (s_forward_tag_references) {
         forward_tag_reference *next = s_forward_tag_references->next;

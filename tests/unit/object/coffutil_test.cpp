@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -369,27 +370,122 @@ TEST_F(CoffFile, LayoutSkipsSectionsWithoutRawData) {
     EXPECT_EQ(read_bytes(c->path).size(), 38u + 200 + 16 + 4);
 }
 
+// Relocations and line-number entries handed over by a source instead of
+// arrays: made a piece at a time as they are read.
+struct source_of {
+    std::vector<std::vector<coff_reloc>> relocs;
+    std::vector<std::vector<coff_lineno>> linenos;
+    int calls = 0;
+    template <class Rec>
+    static void fill(const std::vector<std::vector<Rec>> &from, uint32_t index, uint32_t first, uint32_t count,
+                     Rec *out) {
+        ASSERT_LE(first + count, from.at(index).size());
+        std::copy_n(from[index].begin() + first, count, out);
+    }
+    static source_of *self(const void *context) {
+        return const_cast<source_of *>(static_cast<const source_of *>(context));
+    }
+    static void fill_relocs(const void *context, uint32_t index, uint32_t first, uint32_t count, coff_reloc *out) {
+        self(context)->calls++;
+        fill(self(context)->relocs, index, first, count, out);
+    }
+    static void fill_linenos(const void *context, uint32_t index, uint32_t first, uint32_t count, coff_lineno *out) {
+        self(context)->calls++;
+        fill(self(context)->linenos, index, first, count, out);
+    }
+    // Moves every section's entries out of its arrays into the source.
+    void take(Coff *c) {
+        relocs.resize(c->filehdr.f_nscns);
+        linenos.resize(c->filehdr.f_nscns);
+        for (uint32_t i = 0; i < c->filehdr.f_nscns; i++) {
+            coff_section &s = c->sections[i];
+            if (s.relocs) relocs[i].assign(s.relocs, s.relocs + s.header.s_nreloc);
+            if (s.linenos) linenos[i].assign(s.linenos, s.linenos + s.header.s_nlnno);
+            free(s.relocs);
+            free(s.linenos);
+            s.relocs = nullptr;
+            s.linenos = nullptr;
+            s.relocs_capacity = s.linenos_capacity = 0;
+        }
+        c->source = coff_record_source{fill_relocs, fill_linenos, this};
+    }
+};
+
 TEST_F(CoffFile, FunctionLineNumberPointers) {
-    coff_ptr c = make("fcn.o");
-    int s = coff_add_section(c.get(), "code", COFF_SCN_CODE);
-    int32_t f1 = coff_add_symbol(c.get(), "f1", 0, int16_t(s), 0x40 | 4, COFF_C_EXT);
-    int32_t a1 = coff_add_aux(c.get(), f1);
-    int32_t f2 = coff_add_symbol(c.get(), "f2", 0, int16_t(s), 0x40 | 4, COFF_C_EXT);
-    int32_t a2 = coff_add_aux(c.get(), f2);
-    int32_t f3 = coff_add_symbol(c.get(), "f3", 0, int16_t(s), 0x40 | 4, COFF_C_EXT);
-    int32_t a3 = coff_add_aux(c.get(), f3);
-    c->symbols[a3].aux.x_fcn.x_lnnoptr = 0x777;  // has no line of its own: keeps this
-    coff_section *cs = &c->sections[s - 1];
-    add_words(cs, {0, 0, 0});
-    coff_add_lineno(cs, 0, 1, 0, uint32_t(f1));
-    coff_add_lineno(cs, 0, 2, 2, uint32_t(f2));
-    coff_add_lineno(cs, 0, 3, 4, uint32_t(f2));
-    coff_preWrite(c.get());
-    uint32_t lines = cs->header.s_lnnoptr;
-    EXPECT_EQ(lines, 38u + 40 + 6);
-    EXPECT_EQ(c->symbols[a1].aux.x_fcn.x_lnnoptr, lines);
-    EXPECT_EQ(c->symbols[a2].aux.x_fcn.x_lnnoptr, lines + 16) << "the function's first entry";
-    EXPECT_EQ(c->symbols[a3].aux.x_fcn.x_lnnoptr, 0x777u);
+    for (bool from_source : {false, true}) {
+        coff_ptr c = make(from_source ? "fcn-source.o" : "fcn.o");
+        int s = coff_add_section(c.get(), "code", COFF_SCN_CODE);
+        int t = coff_add_section(c.get(), "code2", COFF_SCN_CODE);
+        int32_t f1 = coff_add_symbol(c.get(), "f1", 0, int16_t(s), 0x40 | 4, COFF_C_EXT);
+        int32_t a1 = coff_add_aux(c.get(), f1);
+        int32_t f2 = coff_add_symbol(c.get(), "f2", 0, int16_t(s), 0x40 | 4, COFF_C_EXT);
+        int32_t a2 = coff_add_aux(c.get(), f2);
+        int32_t f3 = coff_add_symbol(c.get(), "f3", 0, int16_t(s), 0x40 | 4, COFF_C_EXT);
+        int32_t a3 = coff_add_aux(c.get(), f3);
+        c->symbols[a3].aux.x_fcn.x_lnnoptr = 0x777;  // has no line of its own: keeps this
+        int32_t f4 = coff_add_symbol(c.get(), "f4", 0, int16_t(t), 0x40 | 4, COFF_C_EXT);
+        int32_t a4 = coff_add_aux(c.get(), f4);
+        coff_section *cs = &c->sections[s - 1];
+        add_words(cs, {0, 0, 0});
+        coff_add_lineno(cs, 0, 1, 0, uint32_t(f1));
+        coff_add_lineno(cs, 0, 2, 2, uint32_t(f2));
+        coff_add_lineno(cs, 0, 3, 4, uint32_t(f2));
+        coff_add_lineno(cs, 0, 3, 4, uint32_t(a2)) ;  // names an auxiliary entry: no function's
+        // The second section: an entry of f1, which lies in the first, and
+        // f4's first entry behind the first piece a source makes.
+        coff_section *ts = &c->sections[t - 1];
+        add_words(ts, {0});
+        coff_add_lineno(ts, 0, 9, 0, uint32_t(f1));
+        for (int i = 0; i < 5000; i++) coff_add_lineno(ts, 0, 9, 0, uint32_t(f3));
+        coff_add_lineno(ts, 0, 10, 0, uint32_t(f4));
+        coff_add_lineno(ts, 0, 11, 0, uint32_t(f4));
+        source_of source;
+        if (from_source) source.take(c.get());
+        coff_preWrite(c.get());
+        uint32_t lines = c->sections[s - 1].header.s_lnnoptr;
+        EXPECT_EQ(lines, 38u + 80 + 6 + 2);
+        EXPECT_EQ(c->sections[t - 1].header.s_lnnoptr, lines + 4 * 16);
+        EXPECT_EQ(c->symbols[a1].aux.x_fcn.x_lnnoptr, lines) << "its own section's entry";
+        EXPECT_EQ(c->symbols[a2].aux.x_fcn.x_lnnoptr, lines + 16) << "the function's first entry";
+        EXPECT_EQ(c->symbols[a3].aux.x_fcn.x_lnnoptr, 0x777u) << "entries in another section are not its own";
+        EXPECT_EQ(c->symbols[a4].aux.x_fcn.x_lnnoptr, lines + 4 * 16 + 5001 * 16);
+        if (from_source) {
+            EXPECT_GT(source.calls, 2) << "the second section in pieces";
+        }
+    }
+}
+
+TEST_F(CoffFile, RecordsFromASourceWriteTheSameFile) {
+    auto build = [&](const char *name, source_of *source) {
+        coff_ptr c = make(name);
+        sample_module m = fill_sample(c.get());
+        coff_section *cs = &c->sections[0];
+        for (uint32_t i = 0; i < 9000; i++) {
+            coff_add_lineno(cs, uint32_t(m.file_sym), uint16_t(20 + i % 7), 2 * i, uint32_t(i < 4100 ? m.func_sym : m.bf_sym));
+            coff_add_reloc(cs, 2 * i, i % 5, int16_t(i % 3 - 1), uint16_t(1 + i % 4));
+        }
+        if (source) source->take(c.get());
+        return c;
+    };
+    coff_ptr plain = build("plain.o", nullptr);
+    source_of source;
+    coff_ptr sourced = build("sourced.o", &source);
+    bytes_t a = write(plain.get()), b = write(sourced.get());
+    ASSERT_EQ(a.size(), b.size());
+    std::fill_n(a.begin() + 4, 4, 0);
+    std::fill_n(b.begin() + 4, 4, 0);
+    EXPECT_TRUE(a == b) << "the same bytes but the time stamp";
+    // The dump reads them from the source too.
+    auto count_of = [](const std::string &text, const char *what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) n++;
+        return n;
+    };
+    testing::internal::CaptureStdout();
+    coff_print(sourced.get());
+    std::string dump = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(count_of(dump, "Line Number:"), 9002u);
+    EXPECT_EQ(count_of(dump, "Relocation:"), 9003u);
 }
 
 TEST_F(CoffFile, LongPathsWork) {
