@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "common/assert.h"
 #include "common/errdefs.h"
@@ -28,25 +29,60 @@ FILE *s_ferrptr = nullptr;
 
 const char *const s_severity_words[] = {"Fatal", "Error", "Warning", "Message"};
 
+// One shown diagnostic: its text on standard output and in the error file.
+struct shown_text {
+    std::string out;
+    std::string file;
+};
+
+// The diagnostics held, in order, and their counts.
+struct held_diagnostics {
+    bool active = false;
+    int errors = 0;
+    int warnings = 0;
+    int messages = 0;
+    std::vector<shown_text> texts;
+};
+held_diagnostics s_held;
+
+int &s_errors() { return s_held.active ? s_held.errors : s_error_count; }
+int &s_warnings() { return s_held.active ? s_held.warnings : s_warning_count; }
+int &s_messages() { return s_held.active ? s_held.messages : s_message_count; }
+
+std::string s_vformat(const char *format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    int length = vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length <= 0) return std::string();
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    vsnprintf(text.data(), text.size(), format, args);
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+std::string s_format(const char *format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = s_vformat(format, args);
+    va_end(args);
+    return text;
+}
+
 void s_err_output(FILE *stream, const char *text) {
     if (!stream) return;
     fputs(text, stream);
     fflush(stream);
 }
 
-void s_vprint_error(FILE *stream, const char *format, va_list args) {
-    if (!stream) return;
-    vfprintf(stream, format, args);
-    fflush(stream);
-}
-
-void s_print_error(FILE *stream, const char *format, ...) {
-    if (!stream) return;
-    va_list args;
-    va_start(args, format);
-    vfprintf(stream, format, args);
-    va_end(args);
-    fflush(stream);
+// Shows a diagnostic at once, or keeps it while diagnostics are held.
+void s_show(shown_text text) {
+    if (s_held.active) {
+        s_held.texts.push_back(std::move(text));
+        return;
+    }
+    s_err_output(stdout, text.out.c_str());
+    s_err_output(s_ferrptr, text.file.c_str());
 }
 
 int s_is_message_suppressed(int number) {
@@ -99,9 +135,25 @@ void error_uninit() {
     if (!keep) delete_file(s_efilename);
 }
 
-int get_error_count() { return s_error_count; }
-int get_warning_count() { return s_warning_count; }
-int get_message_count() { return s_message_count; }
+int get_error_count() { return s_errors(); }
+int get_warning_count() { return s_warnings(); }
+int get_message_count() { return s_messages(); }
+
+void error_hold_begin() { s_held.active = true; }
+void error_hold_end() { s_held.active = false; }
+
+void error_release_held() {
+    s_held.active = false;
+    for (const shown_text &text : s_held.texts) s_show(text);
+    s_error_count += s_held.errors;
+    s_warning_count += s_held.warnings;
+    s_message_count += s_held.messages;
+    error_drop_held();
+}
+
+void error_drop_held() {
+    s_held = held_diagnostics{};
+}
 
 void suppress_message(int number) {
     if (!s_suppressed_messages_table) {
@@ -121,30 +173,26 @@ void vpost_error(int number, va_list args) {
     int cls = message_class(number);
     unsigned n = static_cast<unsigned>(number);
     if (cls == SEV_FATAL || cls == SEV_ERROR)
-        s_error_count++;
+        s_errors()++;
     else if (cls == SEV_WARNING)
-        s_warning_count++;
+        s_warnings()++;
     else if (n < 4000u)
-        s_message_count++;
+        s_messages()++;
 
     if (static_cast<unsigned>(error_level) >= static_cast<unsigned>(cls)) {
         // Only a printed message needs the path (a getcwd): most warnings
         // and messages are counted without being printed.
         std::string path = full_path(yyfilename);
         const char *word = s_severity_words[cls];
-        s_print_error(stdout, "%s:%ld:%s [%ld] ", path.c_str(), yylineno, word, static_cast<long>(number));
-        s_print_error(s_ferrptr, "%s[%d] %s %d : ", word, number, path.c_str(), static_cast<int>(yylineno));
-        va_list copy;
-        va_copy(copy, args);
-        s_vprint_error(stdout, text, copy);
-        va_end(copy);
-        s_vprint_error(s_ferrptr, text, args);
-        s_err_output(stdout, "\n");
-        s_err_output(s_ferrptr, "\n");
+        std::string body = s_vformat(text, args);
+        shown_text shown;
+        shown.out = s_format("%s:%ld:%s [%ld] ", path.c_str(), yylineno, word, static_cast<long>(number)) + body + "\n";
+        shown.file = s_format("%s[%d] %s %d : ", word, number, path.c_str(), static_cast<int>(yylineno)) + body + "\n";
+        s_show(std::move(shown));
     }
 
     if (cls == SEV_FATAL) throw abort_compilation{1};
-    if (static_cast<unsigned>(s_error_count) >= static_cast<unsigned>(maxerror)) throw abort_compilation{1};
+    if (static_cast<unsigned>(s_errors()) >= static_cast<unsigned>(maxerror)) throw abort_compilation{1};
 }
 
 void post_error(int number, ...) {
@@ -163,18 +211,11 @@ namespace {
 
 void s_unnumbered(const char *word, const char *format, va_list args) {
     std::string path = full_path(yyfilename);
-    if (s_ferrptr) fflush(s_ferrptr);
-    s_print_error(stdout, "%s:%d:%s: ", path.c_str(), static_cast<int>(yylineno), word);
-    va_list copy;
-    va_copy(copy, args);
-    s_vprint_error(stdout, format, copy);
-    va_end(copy);
-    s_err_output(stdout, "\n");
-    if (s_ferrptr) {
-        s_print_error(s_ferrptr, "%s[yy] %s %d : ", word, path.c_str(), static_cast<int>(yylineno));
-        s_vprint_error(s_ferrptr, format, args);
-        s_err_output(s_ferrptr, "\n");
-    }
+    std::string body = s_vformat(format, args);
+    shown_text shown;
+    shown.out = s_format("%s:%d:%s: ", path.c_str(), static_cast<int>(yylineno), word) + body + "\n";
+    if (s_ferrptr) shown.file = s_format("%s[yy] %s %d : ", word, path.c_str(), static_cast<int>(yylineno)) + body + "\n";
+    s_show(std::move(shown));
 }
 
 }  // namespace
@@ -184,7 +225,7 @@ void yyerror(const char *format, ...) {
         post_error(1100);
         return;
     }
-    s_error_count++;
+    s_errors()++;
     if (error_level > 0) {
         va_list args;
         va_start(args, format);
@@ -195,7 +236,7 @@ void yyerror(const char *format, ...) {
 
 void yywarning(const char *format, ...) {
     if (error_level <= 1) return;
-    s_warning_count++;
+    s_warnings()++;
     va_list args;
     va_start(args, format);
     s_unnumbered("Warning", format, args);
@@ -204,7 +245,7 @@ void yywarning(const char *format, ...) {
 
 void yymessage(const char *format, ...) {
     if (error_level <= 2) return;
-    s_message_count++;
+    s_messages()++;
     va_list args;
     va_start(args, format);
     s_unnumbered("Message", format, args);
@@ -242,6 +283,7 @@ void error_reset_for_tests() {
     s_suppressed_messages_table = nullptr;
     s_efilename.clear();
     s_error_count = s_warning_count = s_message_count = 0;
+    s_held = held_diagnostics{};
     error_level = 2;
     yyfilename.clear();
     yylineno = 0;

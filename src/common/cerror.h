@@ -27,9 +27,23 @@ extern int maxerror;
 int error_init(const char *name);  // 0 on success, 1 when the file cannot be opened
 void error_uninit();
 
+// The counts of the diagnostics shown or counted so far; while diagnostics
+// are held, the held ones' counts.
 int get_error_count();
 int get_warning_count();
 int get_message_count();
+
+// Held diagnostics: a pass that runs while an earlier one is not finished
+// posts as it always does, but what it posts is kept, in order and with
+// counts of its own, until the earlier pass is over. The error limit and
+// fatal messages apply to the held counts (they end the holding pass
+// only). Holding starts and stops any number of times; what was held stays
+// held until it is released (shown in order and added to the counts) or
+// dropped.
+void error_hold_begin();
+void error_hold_end();
+void error_release_held();
+void error_drop_held();
 
 void suppress_message(int number);
 

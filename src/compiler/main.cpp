@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "codegen/genkz.h"
+#include "codegen/grammar/gencode.h"
 #include "codegen/ocode.h"
 #include "common/assert.h"
 #include "common/cerror.h"
@@ -184,14 +185,67 @@ void s_function_generated(section_record *scn, ocode_t *code) {
     ocode_release_list(code);
 }
 
+// Whether each function may be generated as soon as it is translated, so
+// that its statement trees are freed before the next one is translated.
+// Only in the per-function flow, and not with the translator's and the
+// code generator's debug prints, whose order would change.
+bool s_early_generation() { return s_per_function_flow() && !debug_trans_flag && !debug_code_gen_flag; }
+
+// Code generation run during translation. Its diagnostics are held until
+// translation is over: they are shown after translation's own only when
+// translation counted no error, as when it runs after translation. An
+// abort (fatal message, error limit) stops generating and ends the
+// compilation once translation is over.
+struct early_generation {
+    bool started = false;
+    bool aborted = false;
+};
+early_generation s_early;
+
+bool s_part_translated(stmt_entry *part) {
+    error_hold_begin();
+    try {
+        if (!s_early.started) {
+            s_early.started = true;
+            generate_begin(s_function_generated);
+        }
+        generate_statements(part);
+        stmtFreeList(part);
+    } catch (const abort_compilation &) {
+        s_early.aborted = true;
+    }
+    error_hold_end();
+    return !s_early.aborted;
+}
+
+// Code generation of the statements translation kept; after early
+// generation, its held diagnostics first. Nothing when translation
+// counted an error.
+void s_generate(stmt_entry *statements, bool per_function) {
+    if (!s_early.started) {
+        if (get_error_count() == 0) genTranslate(statements, per_function ? s_function_generated : nullptr);
+        return;
+    }
+    if (get_error_count() != 0) {
+        error_drop_held();
+        return;
+    }
+    error_release_held();
+    if (s_early.aborted) throw abort_compilation{1};
+    generate_statements(statements);
+    generate_end();
+}
+
 // The passes, each only while no error has been counted.
 void s_run_passes() {
     if (get_error_count() == 0) yyparse();
-    stmt_entry *statements = nullptr;
-    if (get_error_count() == 0) statements = trnTranslateAST(hl_get_ast());
-    if (get_error_count() == 0) hl_free_ast(hl_get_ast());
     bool per_function = s_per_function_flow();
-    if (get_error_count() == 0) genTranslate(statements, per_function ? s_function_generated : nullptr);
+    stmt_entry *statements = nullptr;
+    s_early = early_generation{};
+    if (get_error_count() == 0)
+        statements = trnTranslateAST(hl_get_ast(), s_early_generation() ? s_part_translated : nullptr);
+    if (get_error_count() == 0) hl_free_ast(hl_get_ast());
+    s_generate(statements, per_function);
     if (get_error_count() == 0) stmtFreeList(statements);
     show_assert_lineno = 0;
     if (per_function) {

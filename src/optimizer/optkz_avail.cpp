@@ -14,13 +14,30 @@
 
 namespace kz {
 
+namespace {
+
+// Entries freed by a kill or a clear, kept for the next push: the lists are
+// short-lived and change at nearly every instruction, and the entries alive
+// at once are few (those of one block), so the spare list stays as small as
+// the longest list met.
+avail_entry *s_spare_entries;
+
+void s_release(avail_entry *e) {
+    e->next = s_spare_entries;
+    s_spare_entries = e;
+}
+
+}  // namespace
+
 avail_entry *avail_push(avail_entry **list, sym_record *dst, int32_t dst_offset, int kind) {
-    avail_entry *e = static_cast<avail_entry *>(calloc(1, sizeof(avail_entry)));
-    KZ_ASSERT(e != nullptr && "out of memory");
-    e->dst = dst;
-    e->dst_offset = dst_offset;
-    e->kind = kind;
-    e->next = *list;
+    avail_entry *e = s_spare_entries;
+    if (e) {
+        s_spare_entries = e->next;
+    } else {
+        e = static_cast<avail_entry *>(malloc(sizeof(avail_entry)));
+        KZ_ASSERT(e != nullptr && "out of memory");
+    }
+    *e = avail_entry{dst, dst_offset, kind, nullptr, 0, 0, 0, *list};
     *list = e;
     return e;
 }
@@ -32,7 +49,7 @@ void avail_kill(avail_entry **list, sym_record *sym, int32_t offset) {
         bool src = e->kind == COPY_STORE && e->src == sym && e->src_offset == offset;
         if (dst || src) {
             *p = e->next;
-            free(e);
+            s_release(e);
         } else {
             p = &e->next;
         }
@@ -42,7 +59,7 @@ void avail_kill(avail_entry **list, sym_record *sym, int32_t offset) {
 void avail_clear(avail_entry **list) {
     while (*list) {
         avail_entry *next = (*list)->next;
-        free(*list);
+        s_release(*list);
         *list = next;
     }
 }
@@ -83,7 +100,15 @@ void avail_write_indirection(avail_entry **list, sym_record *sym) {
 }
 
 bool is_volatile_sym(const sym_record *sym) {
-    return sym && sym->kind == VARIABLE && type_has_volatile(sym->data.var.type);
+    if (!sym || sym->kind != VARIABLE) return false;
+    // Dead-code removal asks this of every byte every node names: a type
+    // that is neither an array nor a structure is decided by its own
+    // qualifier, without the walk into elements and members.
+    const type_record *type = sym->data.var.type;
+    if (!type) return false;
+    if (type->is_volatile) return true;
+    if (type->kind != ARRAY_TYPE && type->kind != SUE_TYPE) return false;
+    return type_has_volatile(type) != 0;
 }
 
 bool is_near_sym(const sym_record *sym) {

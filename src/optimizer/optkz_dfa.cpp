@@ -20,6 +20,7 @@
 #include "codegen/ocode.h"
 #include "common/assert.h"
 #include "devices/mginst.h"
+#include "frontend/symtbl.h"
 #include "optimizer/optkz_block.h"
 #include "optimizer/optkz_peephole.h"
 
@@ -90,40 +91,67 @@ struct dfa_reach {
 };
 
 // Records of one map taken from large chunks: the data-flow records of a
-// function are many and small, and all die together with their map.
+// function are many and small, and all die together with their map. The
+// chunks of a freed map are kept (up to s_spare_limit of them) for the next
+// maps, so that the maps of a module's many functions, made and freed once
+// per optimizer iteration, do not go back to the allocator each time.
 struct dfa_arena {
     dfa_arena *next;  // the chunk filled before this one
     size_t used;
-    size_t size;
 };
 
 namespace {
 
-constexpr size_t s_arena_header = (sizeof(dfa_arena) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-                                   alignof(std::max_align_t);
+// The records hold pointers and 32-bit numbers only.
+constexpr size_t s_record_align = alignof(void *);
+constexpr size_t s_arena_header = (sizeof(dfa_arena) + s_record_align - 1) / s_record_align * s_record_align;
+constexpr size_t s_chunk_size = 32 * 1024;
+constexpr unsigned s_spare_limit = 64;
 
-// A zeroed record of n bytes from the map's arena.
-void *s_arena_take(bitset_map *map, size_t n) {
-    n = (n + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
-    dfa_arena *a = map->arena;
-    if (!a || a->size - a->used < n) {
-        size_t size = a ? a->size * 2 : 4096;
-        if (size > 256 * 1024) size = 256 * 1024;
-        if (size < n) size = n;
-        dfa_arena *chunk = static_cast<dfa_arena *>(malloc(s_arena_header + size));
+dfa_arena *s_spare_chunks;
+unsigned s_spare_count;
+
+// A new chunk for the map's arena, a spare one when there is one.
+dfa_arena *s_arena_chunk(bitset_map *map) {
+    dfa_arena *chunk = s_spare_chunks;
+    if (chunk) {
+        s_spare_chunks = chunk->next;
+        s_spare_count--;
+    } else {
+        chunk = static_cast<dfa_arena *>(malloc(s_arena_header + s_chunk_size));
         KZ_ASSERT(chunk != nullptr && "out of memory in the data-flow analysis");
-        chunk->next = a;
-        chunk->used = 0;
-        chunk->size = size;
-        map->arena = a = chunk;
     }
+    chunk->next = map->arena;
+    chunk->used = 0;
+    map->arena = chunk;
+    return chunk;
+}
+
+// A record of n bytes (not zeroed) from the map's arena.
+inline void *s_arena_take(bitset_map *map, size_t n) {
+    static_assert(s_chunk_size % s_record_align == 0 && alignof(dfa_ref) <= s_record_align &&
+                  alignof(def_link) <= s_record_align);
+    n = (n + s_record_align - 1) / s_record_align * s_record_align;
+    KZ_ASSERT(n <= s_chunk_size && "a data-flow record larger than a chunk");
+    dfa_arena *a = map->arena;
+    if (!a || s_chunk_size - a->used < n) a = s_arena_chunk(map);
     void *r = reinterpret_cast<unsigned char *>(a) + s_arena_header + a->used;
     a->used += n;
-    memset(r, 0, n);
     return r;
 }
 
-template <class T> T *s_arena_record(bitset_map *map) { return static_cast<T *>(s_arena_take(map, sizeof(T))); }
+void s_arena_release(dfa_arena *a) {
+    for (dfa_arena *next; a; a = next) {
+        next = a->next;
+        if (s_spare_count < s_spare_limit) {
+            a->next = s_spare_chunks;
+            s_spare_chunks = a;
+            s_spare_count++;
+        } else {
+            free(a);
+        }
+    }
+}
 
 }  // namespace
 
@@ -203,125 +231,127 @@ void print_bitset(const bitset *s, uint32_t width) {
     putchar('\n');
 }
 
-// ---- the symbol tree ----
-
-int symrefkeycmp(const sym_record *a, int32_t aoff, const sym_record *b, int32_t boff) {
-    if (a != b) return std::less<const sym_record *>()(a, b) ? -1 : 1;
-    return aoff < boff ? -1 : aoff > boff ? 1 : 0;
-}
-
-namespace {
-
-symref_btree *s_find_node(symref_btree *tree, const sym_record *sym, int32_t offset) {
-    while (tree) {
-        int c = symrefkeycmp(sym, offset, tree->sym, tree->offset);
-        if (c == 0) return tree;
-        tree = c < 0 ? tree->left : tree->right;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-bitset *symref_btree_find(symref_btree *tree, const sym_record *sym, int32_t offset) {
-    symref_btree *node = s_find_node(tree, sym, offset);
-    return node ? node->refs : nullptr;
-}
-
-symref_btree *symref_btree_add(symref_btree *tree, sym_record *sym, int32_t offset, bitset *set) {
-    symref_btree *node = s_new_record<symref_btree>();
-    node->sym = sym;
-    node->offset = offset;
-    node->refs = set;
-    if (!tree) return node;
-    symref_btree *p = tree;
-    for (;;) {
-        symref_btree **child = symrefkeycmp(sym, offset, p->sym, p->offset) < 0 ? &p->left : &p->right;
-        if (!*child) {
-            *child = node;
-            return tree;
-        }
-        p = *child;
-    }
-}
-
-void symref_btree_free(symref_btree *tree) {
-    if (!tree) return;
-    symref_btree_free(tree->left);
-    symref_btree_free(tree->right);
-    free_bitset(tree->refs);
-    free(tree);
-}
-
 // ---- maps ----
 
 namespace {
 
-bitset_map *s_new_map() {
+constexpr uint32_t no_resource = UINT32_MAX;
+constexpr uint32_t s_first_key_slots = 64;
+
+uint32_t s_key_hash(const sym_record *sym, int32_t offset) {
+    uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(sym)) * 0x9E3779B97F4A7C15u;
+    h ^= static_cast<uint64_t>(static_cast<uint32_t>(offset)) * 0xC2B2AE3D27D4EB4Fu;
+    return static_cast<uint32_t>(h >> 32);
+}
+
+// The slot of the byte in the map's key table: its own, or the empty slot
+// where it would go.
+byte_key *s_key_slot(const bitset_map *map, const sym_record *sym, int32_t offset) {
+    for (uint32_t i = s_key_hash(sym, offset);; i++) {
+        byte_key *k = &map->keys[i & map->key_mask];
+        if (!k->id || (k->sym == sym && k->offset == offset)) return k;
+    }
+}
+
+// The table of a freed map (of at most s_spare_key_slots slots), kept for
+// the next one.
+constexpr uint32_t s_spare_key_slots = 256;
+byte_key *s_spare_keys;
+uint32_t s_spare_key_mask;
+
+void s_grow_keys(bitset_map *map) {
+    byte_key *old = map->keys;
+    uint32_t old_slots = map->key_mask + 1;
+    if (!old && s_spare_keys) {
+        map->keys = s_spare_keys;
+        map->key_mask = s_spare_key_mask;
+        s_spare_keys = nullptr;
+        memset(map->keys, 0, (map->key_mask + 1) * sizeof(byte_key));
+        return;
+    }
+    uint32_t slots = old ? old_slots * 2 : s_first_key_slots;
+    map->keys = static_cast<byte_key *>(calloc(slots, sizeof(byte_key)));
+    KZ_ASSERT(map->keys != nullptr && "out of memory in the data-flow analysis");
+    map->key_mask = slots - 1;
+    if (!old) return;
+    for (uint32_t i = 0; i < old_slots; i++)
+        if (old[i].id) *s_key_slot(map, old[i].sym, old[i].offset) = old[i];
+    free(old);
+}
+
+// The byte's order of first definition, numbered when the map meets it.
+uint32_t s_byte_id(bitset_map *map, sym_record *sym, int32_t offset) {
+    byte_key *k = s_key_slot(map, sym, offset);
+    if (k->id) return k->id - 1;
+    if ((map->nsyms + 1) * 2 > map->key_mask + 1) {
+        s_grow_keys(map);
+        k = s_key_slot(map, sym, offset);
+    }
+    *k = byte_key{sym, offset, ++map->nsyms};
+    return k->id - 1;
+}
+
+// A map of definitions numbers the bytes they define; a map of uses has no
+// key table (the key of a use is its byte's among the definitions).
+bitset_map *s_new_map(bool keyed) {
     bitset_map *map = s_new_record<bitset_map>();
-    for (bitset *&s : map->cc_refs) s = alloc_bitset();
-    map->ptr_refs = alloc_bitset();
-    map->call_refs = alloc_bitset();
+    if (keyed) s_grow_keys(map);
     return map;
 }
 
-constexpr uint32_t no_resource = UINT32_MAX;
-
-// The set a reference's number joins, made for a byte seen first; sets the
-// reference's resource.
-bitset *s_set_of(bitset_map *map, dfa_ref *ref) {
-    switch (ref->type) {
-    case SYM_REF: {
-        symref_btree *node = s_find_node(map->symref_map, ref->sym, ref->offset);
-        if (!node) {
-            map->symref_map = symref_btree_add(map->symref_map, ref->sym, ref->offset, alloc_bitset());
-            node = s_find_node(map->symref_map, ref->sym, ref->offset);
-            node->id = map->nsyms++;
-        }
-        ref->resource = NUM_FLAGS + node->id;
-        return node->refs;
-    }
+// The reference's resource: its flag, or NUM_FLAGS plus its byte's id; none
+// for a pointer or a call.
+uint32_t s_resource_of(bitset_map *map, int type, sym_record *sym, int32_t offset, int flag) {
+    switch (type) {
+    case SYM_REF: return NUM_FLAGS + s_byte_id(map, sym, offset);
     case CC_REF:
-        KZ_ASSERT(ref->flag >= 0 && ref->flag < NUM_FLAGS);
-        ref->resource = static_cast<uint32_t>(ref->flag);
-        return map->cc_refs[ref->flag];
-    case PTR_REF: ref->resource = no_resource; return map->ptr_refs;
-    case CALL_REF: ref->resource = no_resource; return map->call_refs;
-    default: KZ_ASSERT(0 && "reference type"); return nullptr;
+        KZ_ASSERT(flag >= 0 && flag < NUM_FLAGS);
+        return static_cast<uint32_t>(flag);
+    case PTR_REF:
+    case CALL_REF: return no_resource;
+    default: KZ_ASSERT(0 && "reference type"); return no_resource;
     }
 }
 
 }  // namespace
 
-uint32_t add_to_map(bitset_map *map, dfa_ref *ref) {
-    if (map->nrefs == map->capacity) {
-        uint32_t capacity = map->capacity ? map->capacity * 2 : 64;
-        dfa_ref **refs = static_cast<dfa_ref **>(realloc(map->ref, capacity * sizeof(dfa_ref *)));
-        KZ_ASSERT(refs != nullptr && "out of memory in the data-flow analysis");
-        map->ref = refs;
-        map->capacity = capacity;
-    }
+namespace {
+
+void s_grow_refs(bitset_map *map) {
+    uint32_t capacity = map->capacity ? map->capacity * 2 : 64;
+    dfa_ref **refs = static_cast<dfa_ref **>(realloc(map->ref, capacity * sizeof(dfa_ref *)));
+    KZ_ASSERT(refs != nullptr && "out of memory in the data-flow analysis");
+    map->ref = refs;
+    map->capacity = capacity;
+}
+
+inline uint32_t s_append(bitset_map *map, dfa_ref *ref) {
+    if (map->nrefs == map->capacity) s_grow_refs(map);
     map->ref[map->nrefs] = ref;
     return map->nrefs++;
 }
 
+}  // namespace
+
+uint32_t add_to_map(bitset_map *map, dfa_ref *ref) { return s_append(map, ref); }
+
 void free_bitset_map(bitset_map *map) {
     if (!map) return;
-    for (dfa_arena *a = map->arena, *next; a; a = next) {
-        next = a->next;
-        free(a);
-    }
+    s_arena_release(map->arena);
     free(map->ref);
-    for (bitset *s : map->cc_refs) free_bitset(s);
-    free_bitset(map->ptr_refs);
-    free_bitset(map->call_refs);
-    symref_btree_free(map->symref_map);
+    if (map->keys && map->key_mask < s_spare_key_slots && (!s_spare_keys || s_spare_key_mask < map->key_mask)) {
+        free(s_spare_keys);
+        s_spare_keys = map->keys;
+        s_spare_key_mask = map->key_mask;
+    } else {
+        free(map->keys);
+    }
     delete map->reach;
     free(map);
 }
 
 bitset_map *opt_bitmap_defs(basic_block *blocks) {
-    bitset_map *map = s_new_map();
+    bitset_map *map = s_new_map(true);
     for (basic_block *b = blocks; b; b = b->next) {
         ocode_enumerate(b->bblock);
         build_definitions(b, map);
@@ -330,7 +360,7 @@ bitset_map *opt_bitmap_defs(basic_block *blocks) {
 }
 
 bitset_map *opt_bitmap_uses(basic_block *blocks) {
-    bitset_map *map = s_new_map();
+    bitset_map *map = s_new_map(false);
     for (basic_block *b = blocks; b; b = b->next) build_uses(b, map);
     return map;
 }
@@ -353,8 +383,9 @@ void s_number_keys(const bitset_map *defs, std::vector<uint32_t> &key) {
 
 // The key of a byte's definitions, no_key when nothing defines it.
 uint32_t s_byte_key(const bitset_map *defs, const sym_record *sym, int32_t offset) {
-    const symref_btree *node = s_find_node(defs->symref_map, sym, offset);
-    return node ? NUM_FLAGS + node->id : no_key;
+    if (!defs->keys) return no_key;
+    const byte_key *k = s_key_slot(defs, sym, offset);
+    return k->id ? NUM_FLAGS + k->id - 1 : no_key;
 }
 
 // The key of the definitions that can supply the value of a use of a byte
@@ -383,12 +414,15 @@ std::vector<char> s_immutable_keys(const bitset_map *defs) {
         {FSR2Lsym, 2},        {TBLPTRLsym, 3}, {PCLATHsym, 1}, {PCLATUsym, 1}, {PCLsym, 1},
     };
     std::vector<char> immutable(s_key_count(defs), 0);
-    for (const immutable_sym &row : immutable_syms) {
-        if (!row.sym) continue;
-        for (int i = 0; i < row.bytes; i++) {
-            uint32_t key = s_byte_key(defs, row.sym, i);
-            if (key != no_key) immutable[key] = 1;
-        }
+    if (!defs->keys) return immutable;
+    for (uint32_t i = 0; i <= defs->key_mask; i++) {
+        const byte_key &k = defs->keys[i];
+        if (!k.id || !k.sym) continue;
+        for (const immutable_sym &row : immutable_syms)
+            if (k.sym == row.sym && k.offset >= 0 && k.offset < row.bytes) {
+                immutable[NUM_FLAGS + k.id - 1] = 1;
+                break;
+            }
     }
     return immutable;
 }
@@ -545,7 +579,7 @@ void opt_build_chains(bitset_map *defs, bitset_map *uses) {
     std::vector<std::pair<uint32_t, uint32_t>> by_key;  // the block's entry set as (key, definition), made when first needed
     std::vector<uint32_t> reach;
     auto link = [&](dfa_ref *use, uint32_t d) {
-        def_link *l = s_arena_record<def_link>(uses);
+        def_link *l = static_cast<def_link *>(s_arena_take(uses, sizeof(def_link)));
         l->ref = defs->ref[d];
         l->next = use->chain;
         use->chain = l;
@@ -666,17 +700,28 @@ void s_remove(uint64_t *set, uint32_t bit) { set[bit / 64] &= ~(uint64_t{1} << (
 // The bit a definition's demand is kept in.
 uint32_t s_demand_bit(const dfa_flow *f, uint32_t def) { return f->key[def] == no_key ? f->nkeys : f->key[def]; }
 
-// Whether one of the node's definitions meets a demand in the set.
-bool s_meets_demand(const dfa_flow *f, const dfa_flow::node_refs &n, const uint64_t *live) {
-    for (uint32_t d = n.def_first; d < n.def_last; d++)
-        if (s_has(live, s_demand_bit(f, d))) return true;
-    return false;
-}
-
 // Above a node, its definitions of keys demand nothing more.
 void s_end_demands(const dfa_flow *f, const dfa_flow::node_refs &n, uint64_t *live) {
     for (uint32_t d = n.def_first; d < n.def_last; d++)
         if (f->key[d] != no_key) s_remove(live, f->key[d]);
+}
+
+// Whether one of the node's definitions meets a demand in the set; ends
+// the demands, as s_end_demands. One walk does both: the keyless bit is
+// never ended, and a key ended by one definition was looked at already
+// when another definition of the node names it again.
+bool s_meet_and_end_demands(const dfa_flow *f, const dfa_flow::node_refs &n, uint64_t *live) {
+    bool met = false;
+    for (uint32_t d = n.def_first; d < n.def_last; d++) {
+        uint32_t key = f->key[d];
+        if (key == no_key) {
+            met = met || s_has(live, f->nkeys);
+            continue;
+        }
+        met = met || s_has(live, key);
+        s_remove(live, key);
+    }
+    return met;
 }
 
 // The least fixed point of the sets demanded at the entry of each block
@@ -689,12 +734,15 @@ void s_backward(const dfa_flow *f, std::vector<uint64_t> &in, uint32_t seed_plac
     const uint32_t w = f->words;
     in.assign(static_cast<size_t>(f->nblocks) * w, 0);
     std::vector<char> queued(f->nblocks, 1);
-    std::deque<uint32_t> work;
-    for (uint32_t b = f->nblocks; b-- > 0;) work.push_back(b);
+    // A ring of the queued blocks: each block is in it at most once.
+    std::vector<uint32_t> work(f->nblocks);
+    for (uint32_t b = 0; b < f->nblocks; b++) work[b] = f->nblocks - 1 - b;
+    size_t head = 0, queued_count = f->nblocks;
     std::vector<uint64_t> live(w);
-    while (!work.empty()) {
-        uint32_t b = work.front();
-        work.pop_front();
+    while (queued_count) {
+        uint32_t b = work[head];
+        head = head + 1 == work.size() ? 0 : head + 1;
+        queued_count--;
         queued[b] = 0;
         std::fill(live.begin(), live.end(), 0);
         f->succs.each(b, [&](uint32_t s) {
@@ -709,7 +757,9 @@ void s_backward(const dfa_flow *f, std::vector<uint64_t> &in, uint32_t seed_plac
         f->preds.each(b, [&](uint32_t p) {
             if (!queued[p]) {
                 queued[p] = 1;
-                work.push_back(p);
+                size_t tail = head + queued_count;
+                work[tail >= work.size() ? tail - work.size() : tail] = p;
+                queued_count++;
             }
         });
     }
@@ -806,9 +856,17 @@ void opt_flow_defs_reaching(const dfa_flow *f, const basic_block *block, std::ve
     // Every key and the keyless bit demanded at the block's entry: a
     // definition meets the demand where it reaches there.
     const std::vector<uint64_t> &all = f->call_mask;
+    const uint32_t w = f->words;
+    // What each block's nodes end, as one mask (ones where no node ends the
+    // demand), so that a visit of a block is a word-by-word and.
+    std::vector<uint64_t> kept(static_cast<size_t>(f->nblocks) * w, ~uint64_t{0});
+    for (uint32_t b = 0; b < f->nblocks; b++)
+        for (uint32_t i = f->block_nodes[b]; i < f->block_nodes[b + 1]; i++)
+            s_end_demands(f, f->nodes[i], kept.data() + static_cast<size_t>(b) * w);
     std::vector<uint64_t> in;
     auto kills_only = [&](uint32_t b, uint64_t *live) {
-        for (uint32_t i = f->block_nodes[b + 1]; i-- > f->block_nodes[b];) s_end_demands(f, f->nodes[i], live);
+        const uint64_t *k = kept.data() + static_cast<size_t>(b) * w;
+        for (uint32_t i = 0; i < w; i++) live[i] &= k[i];
     };
     s_backward(f, in, to, all.data(), kills_only);
     std::vector<uint64_t> live(f->words);
@@ -831,11 +889,12 @@ void opt_flow_mark_suppliers(const dfa_flow *f, bool (*essential)(const ocode_t 
         for (uint32_t i = f->block_nodes[b + 1]; i-- > f->block_nodes[b];) {
             const dfa_flow::node_refs &n = f->nodes[i];
             bool kept = essential(n.node);
-            if (!kept && s_meets_demand(f, n, live)) {
+            if (kept) {
+                s_end_demands(f, n, live);
+            } else if (s_meet_and_end_demands(f, n, live)) {
                 mark(n.node);
                 kept = true;
             }
-            s_end_demands(f, n, live);
             if (!kept) continue;
             for (uint32_t u = n.use_first; u < n.use_last; u++) {
                 uint32_t d = f->demand[u];
@@ -855,6 +914,10 @@ void opt_flow_mark_suppliers(const dfa_flow *f, bool (*essential)(const ocode_t 
 
 int fsr_access(const sym_record *sym, int *how) {
     if (!sym) return -1;
+    // Every FSR access register is named INDFn, PLUSWn, POSTINCn, POSTDECn
+    // or PREINCn: a symbol named otherwise is none of them, found without
+    // the walk over the rows (the rows decide for the rest).
+    if (sym->name && sym->name[0] != 'I' && sym->name[0] != 'P') return -1;
     struct row {
         sym_record *const *sym;
         int fsr;
@@ -891,15 +954,10 @@ struct recorder {
     bool uses;
 
     void add(int type, sym_record *sym, int32_t offset, int flag) {
-        dfa_ref *r = s_arena_record<dfa_ref>(map);
-        r->type = type;
-        r->block = block;
-        r->oc = node;
-        r->sym = sym;
-        r->offset = offset;
-        r->flag = flag;
-        uint32_t number = add_to_map(map, r);
-        set_bit(s_set_of(map, r), number);
+        dfa_ref *r = static_cast<dfa_ref *>(s_arena_take(map, sizeof(dfa_ref)));
+        uint32_t resource = uses && type == SYM_REF ? no_resource : s_resource_of(map, type, sym, offset, flag);
+        *r = dfa_ref{type, flag, offset, resource, block, node, sym, nullptr, nullptr};
+        s_append(map, r);
         if (uses) {
             r->next = node->uses;
             node->uses = r;
@@ -980,6 +1038,10 @@ struct recorder {
     }
 };
 
+// Operand i of an instruction node, read in place: the tables below read
+// a few operands of every node in every iteration.
+inline const operand &s_op(const ocode_t *n, int i) { return n->data.inst.ins->operand[i]; }
+
 int s_literal(const operand &o) {
     KZ_ASSERT(o.type == LITERAL_OP && "a literal operand expected");
     return o.data.literal;
@@ -1003,21 +1065,21 @@ bool s_is_fa_form(int op) {
 // Operand 0 of a file-register form: a symbol, or a frame slot [k] whose
 // access operand must be the literal 0. True for the symbol.
 bool s_is_f(const ocode_t *n) {
-    const operand &o = node_operand(n, 0);
+    const operand &o = s_op(n, 0);
     if (o.type == SYMBOL_OP) return true;
     KZ_ASSERT(o.type == LITERAL_OP && "a file-register operand of another type");
-    const operand &a = node_operand(n, s_is_fa_form(n->data.inst.ins->opcode) ? 1 : 2);
+    const operand &a = s_op(n, s_is_fa_form(n->data.inst.ins->opcode) ? 1 : 2);
     KZ_ASSERT(a.type == LITERAL_OP && a.data.literal == 0 && "a frame slot with banked access");
     return false;
 }
 
 bool s_banked(const ocode_t *n) {
-    const operand &a = node_operand(n, s_is_fa_form(n->data.inst.ins->opcode) ? 1 : 2);
+    const operand &a = s_op(n, s_is_fa_form(n->data.inst.ins->opcode) ? 1 : 2);
     return a.type == LITERAL_OP && a.data.literal == 1;
 }
 
-sym_record *s_fsym(const ocode_t *n) { return node_operand(n, 0).data.symbol.sym; }
-int32_t s_foff(const ocode_t *n) { return node_operand(n, 0).data.symbol.offset; }
+sym_record *s_fsym(const ocode_t *n) { return s_op(n, 0).data.symbol.sym; }
+int32_t s_foff(const ocode_t *n) { return s_op(n, 0).data.symbol.offset; }
 
 int s_fsr_number(const operand &o) {
     int n = s_literal(o);
@@ -1038,7 +1100,7 @@ bool s_has_word2(int op) {
 // side effect of reading f, then W.
 void s_def_dest(recorder &r, const ocode_t *n) {
     bool f = s_is_f(n);
-    if (s_literal(node_operand(n, 1)) == 1) {
+    if (s_literal(s_op(n, 1)) == 1) {
         if (f)
             r.write(s_fsym(n), s_foff(n));
         else
@@ -1088,7 +1150,7 @@ void s_definitions(recorder &r, ocode_t *n) {
         break;
     case MOVF: {
         bool f = s_is_f(n);
-        int d = s_literal(node_operand(n, 1));
+        int d = s_literal(s_op(n, 1));
         if (f)
             r.moved_fsr(s_fsym(n), s_foff(n), true);
         else if (d == 1)
@@ -1117,7 +1179,7 @@ void s_definitions(recorder &r, ocode_t *n) {
     case BSF:
     case BTG:
         if (s_is_f(n) && s_fsym(n) == STATUSsym)
-            r.flag(s_literal(node_operand(n, 1)));
+            r.flag(s_literal(s_op(n, 1)));
         else
             s_def_write(r, n);
         break;
@@ -1145,14 +1207,14 @@ void s_definitions(recorder &r, ocode_t *n) {
         r.byte(PRODLsym, 1);
         break;
     case MOVFF: {
-        const operand &dst = node_operand(s_word2(n), 0);
-        KZ_ASSERT(dst.type == SYMBOL_OP && node_operand(n, 0).type == SYMBOL_OP);
+        const operand &dst = s_op(s_word2(n), 0);
+        KZ_ASSERT(dst.type == SYMBOL_OP && s_op(n, 0).type == SYMBOL_OP);
         r.write(dst.data.symbol.sym, dst.data.symbol.offset);
         r.moved_fsr(s_fsym(n), s_foff(n), false);
         break;
     }
     case MOVSF: {
-        const operand &dst = node_operand(s_word2(n), 0);
+        const operand &dst = s_op(s_word2(n), 0);
         KZ_ASSERT(dst.type == SYMBOL_OP);
         r.write(dst.data.symbol.sym, dst.data.symbol.offset);
         break;
@@ -1162,7 +1224,7 @@ void s_definitions(recorder &r, ocode_t *n) {
     case LFSR:
     case ADDFSR:
     case SUBFSR:
-        r.fsr(s_fsr_number(node_operand(n, 0)));
+        r.fsr(s_fsr_number(s_op(n, 0)));
         r.pointer();
         break;
     case ADDULNK:
@@ -1262,7 +1324,7 @@ void s_instruction_uses(recorder &r, ocode_t *n) {
     case BTFSC:
     case BTFSS:
         if (s_is_f(n) && s_fsym(n) == STATUSsym && s_foff(n) == 0)
-            r.flag(s_literal(node_operand(n, 1)));
+            r.flag(s_literal(s_op(n, 1)));
         else
             s_use_f(r, n);
         break;
@@ -1294,13 +1356,13 @@ void s_instruction_uses(recorder &r, ocode_t *n) {
         r.flag(FLAG_DC);
         break;
     case MOVFF: {
-        KZ_ASSERT(node_operand(n, 0).type == SYMBOL_OP);
+        KZ_ASSERT(s_op(n, 0).type == SYMBOL_OP);
         r.read(s_fsym(n), s_foff(n));
-        r.indirect(node_operand(s_word2(n), 0).data.symbol.sym);
+        r.indirect(s_op(s_word2(n), 0).data.symbol.sym);
         break;
     }
     case MOVSF:
-        r.indirect(node_operand(s_word2(n), 0).data.symbol.sym);
+        r.indirect(s_op(s_word2(n), 0).data.symbol.sym);
         r.fsr(1);
         r.fsr(2);
         r.pointer();
@@ -1311,7 +1373,7 @@ void s_instruction_uses(recorder &r, ocode_t *n) {
         r.pointer();
         break;
     case ADDFSR:
-    case SUBFSR: r.fsr(s_fsr_number(node_operand(n, 0))); break;
+    case SUBFSR: r.fsr(s_fsr_number(s_op(n, 0))); break;
     case ADDULNK:
     case SUBULNK:
     case PUSHL: r.fsr(2); break;

@@ -1,8 +1,9 @@
 // Data-flow analysis of one function's output code: growable bit sets, the
 // maps that number every definition and every use the nodes make, reaching
-// definitions per block and per node, and the use-definition chains that
-// dead-code removal follows. Which resources an instruction defines and uses
-// is decided by build_definitions and build_uses.
+// definitions per block, the use-definition chains, and the backward pass
+// that gives dead-code removal their answers. Which resources an
+// instruction defines and uses is decided by build_definitions and
+// build_uses.
 //
 // A resource is one byte of a symbol (the high bytes of multi-byte
 // registers as their low-byte symbol plus an offset), one STATUS flag,
@@ -61,49 +62,46 @@ struct def_link {
 
 // One definition or one use.
 struct dfa_ref {
-    int type;  // SYM_REF ..
-    basic_block *block;
-    ocode_t *oc;  // the node that makes the reference
-    sym_record *sym;  // SYM_REF
-    int32_t offset;   // SYM_REF
-    int flag;         // CC_REF
-    // The number of its byte or flag in its map: the flag's, or NUM_FLAGS
-    // plus the byte's order of first reference; none for a pointer or a call.
+    int type;        // SYM_REF ..
+    int flag;        // CC_REF
+    int32_t offset;  // SYM_REF
+    // The number of its byte or flag: the flag's, or (definitions) NUM_FLAGS
+    // plus the byte's order of first definition; none for a pointer or a
+    // call, nor for a byte used (its key is that of its definitions).
     uint32_t resource;
+    basic_block *block;
+    ocode_t *oc;      // the node that makes the reference
+    sym_record *sym;  // SYM_REF
     dfa_ref *next;    // uses: the next use of the same node
     def_link *chain;  // uses: the definitions that can supply the value
 };
 
-struct symref_btree {
+// One slot of a map's key table: a byte and its order of first definition
+// plus one (id 0 marks an empty slot).
+struct byte_key {
     sym_record *sym;
     int32_t offset;
-    bitset *refs;
-    uint32_t id;  // the order in which the map met the byte
-    symref_btree *left;
-    symref_btree *right;
+    uint32_t id;
 };
 
 // All definitions, or all uses, of one function; a reference's number is
-// its index.
+// its index. In a map of definitions each byte they name has a key in an
+// open-addressed table (slots a power of two, at most half of them full),
+// the one lookup a definition makes; the definitions of one byte or flag
+// are found through their resources, not kept as sets. A map of uses has
+// no table (keys null).
 struct bitset_map {
     uint32_t nrefs;
     uint32_t capacity;
     dfa_ref **ref;
-    bitset *cc_refs[NUM_FLAGS];
-    bitset *ptr_refs;
-    bitset *call_refs;
-    symref_btree *symref_map;
-    uint32_t nsyms;  // bytes in symref_map
+    byte_key *keys;
+    uint32_t key_mask;  // slots - 1
+    uint32_t nsyms;     // bytes in keys
     // The map's references and their chain links, freed all at once with it.
     dfa_arena *arena;
     // Definitions only: what opt_reaching_defs found.
     dfa_reach *reach;
 };
-
-int symrefkeycmp(const sym_record *a, int32_t aoff, const sym_record *b, int32_t boff);
-bitset *symref_btree_find(symref_btree *tree, const sym_record *sym, int32_t offset);
-symref_btree *symref_btree_add(symref_btree *tree, sym_record *sym, int32_t offset, bitset *set);
-void symref_btree_free(symref_btree *tree);
 
 uint32_t add_to_map(bitset_map *map, dfa_ref *ref);
 bitset_map *opt_bitmap_defs(basic_block *blocks);

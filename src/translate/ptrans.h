@@ -14,10 +14,29 @@ namespace kz {
 // depend on the layer above it.
 extern void (*const trn_module_setup)();
 
+// Receives the statements of the module translated since the previous
+// hand-off, in order, ending with a function's end: the receiver owns them.
+// It returns false to have translation keep the rest of the module.
+using trn_statement_sink = bool (*)(stmt_entry *part);
+
 // The translation pass: opens the module, has trn_module_setup run, walks
 // the syntax tree with the tree grammar and returns the module's statement
-// list (null for an empty module).
-stmt_entry *trnTranslateAST(pcodehl *root);
+// list (null for an empty module). With a sink, each function whose code
+// cannot depend on what the rest of the module declares is handed to it as
+// soon as it is translated, with what precedes it; the list returned is
+// what was not handed over. The sink runs with the source position at what
+// translation ends with, then at what the previous hand-off left, so that a
+// pass run early sees the positions it sees when run after translation;
+// once something was handed over, translation ends with the position the
+// last hand-off left.
+stmt_entry *trnTranslateAST(pcodehl *root, trn_statement_sink sink = nullptr);
+
+// For the tree grammar: one external definition of the module translated,
+// with its statements and, for a function definition, its syntax node
+// (whose body is freed when the function is handed over).
+void trn_external_translated(stmt_entry *list, pcodehl *function);
+// For the tree grammar: the module's statements not handed over.
+stmt_entry *trn_module_statements();
 // Threads the tree in pre-order through the nodes' next links.
 void trnFlattenAST(pcodehl *node);
 

@@ -148,22 +148,20 @@ zz_value next_argument(const zz_value &c, pcodell_t *arg, const pcodehl *n) {
 %%
 
 translation_unit
-    : external                          { sPcodeLL = trnPostProcess($1.w[0].list); }
+    : external                          { sPcodeLL = trnPostProcess(trn_module_statements()); }
     ;
 
+/* Each external definition's statements go to the module's list as it is
+   translated (and on to code generation when they may). */
 external
     : external_list
-    | decl_list
-    | function_def
-    | H_PRAGMA                          { $$ = empty_value(); $$.w[0].list = pragma_statement($1.w[0].node); }
+    | decl_list                         { trn_external_translated($1.w[0].list, nullptr); $$ = empty_value(); }
+    | function_def                      { trn_external_translated($1.w[0].list, $1.w[1].node); $$ = empty_value(); }
+    | H_PRAGMA                          { trn_external_translated(pragma_statement($1.w[0].node), nullptr); $$ = empty_value(); }
     ;
 
 external_list
-    : H_DEFLST external external {
-        $$ = empty_value();
-        $$.w[0].list = trn_stmt_join($2.w[0].list, $3.w[0].list);
-        free_translated($1.w[0].node);
-    }
+    : H_DEFLST external external        { $$ = empty_value(); free_translated($1.w[0].node); }
     ;
 
 function_begin
@@ -187,6 +185,7 @@ function_def
         sym_end_function($2.w[0].sym, end_line, end_file);
         $$ = empty_value();
         $$.w[0].list = trnFunction($2.w[0].sym, $3.w[0].list, $5.w[0].list, POS(funct), end_line, end_file);
+        $$.w[1].node = $1.w[0].node;
     }
     ;
 

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "codegen/genkz.h"
 #include "codegen/genkztmp.h"
@@ -83,28 +84,54 @@ static stmt_entry *generate_function(stmt_entry *entry, section_record *section,
     return end;
 }
 
-void generate_code(stmt_entry *list, function_code_sink sink) {
-    section_record *section = sym_get_default_code_section();
-    char *tmpdata_name = kz_strdup(DEFAULT_TMPDATA);
+namespace {
+
+// The pass's state between the parts of a module: the code section and
+// the temporary-data section in force, and where functions' code goes.
+struct generation_state {
+    section_record *section = nullptr;
+    std::string tmpdata_name;
+    function_code_sink sink = nullptr;
+};
+generation_state s_generation;
+
+}  // namespace
+
+void generate_begin(function_code_sink sink) {
+    s_generation.section = sym_get_default_code_section();
+    s_generation.tmpdata_name = DEFAULT_TMPDATA;
+    s_generation.sink = sink;
     tmp_enter_main();
+}
+
+void generate_statements(stmt_entry *list) {
+    generation_state &g = s_generation;
     for (stmt_entry *entry = list; entry; entry = entry->next) {
         pcodell_t *tree = entry->tree;
         if (tree->opcode == I_SECTION) {
             section_record *named = tree->data.section;
             if (named->kind == CODE_SCN) {
-                section = named;
+                g.section = named;
             } else if (named->kind == TMPDATA_SCN) {
-                free(tmpdata_name);
-                tmpdata_name = kz_strdup(named->name);
+                g.tmpdata_name = named->name;
             }
         } else if (tree->opcode == I_BFUNCT) {
-            entry = generate_function(entry, section, tmpdata_name, sink);
+            entry = generate_function(entry, g.section, g.tmpdata_name.c_str(), g.sink);
         } else {
             KZ_ASSERT(reduce_entry(entry) == nullptr);
         }
     }
+}
+
+void generate_end() {
     tmp_exit_main();
-    free(tmpdata_name);
+    s_generation = generation_state{};
+}
+
+void generate_code(stmt_entry *list, function_code_sink sink) {
+    generate_begin(sink);
+    generate_statements(list);
+    generate_end();
 }
 
 }  // namespace kz

@@ -15,4 +15,11 @@ void gen_init();
 // the sink when one is given.
 void generate_code(stmt_entry *list, function_code_sink sink = nullptr);
 
+// The same pass over a module handed over in parts: generate_begin, then
+// generate_statements for each part in the module's order (a part holds
+// whole functions), then generate_end.
+void generate_begin(function_code_sink sink);
+void generate_statements(stmt_entry *list);
+void generate_end();
+
 }  // namespace kz

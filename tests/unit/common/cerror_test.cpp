@@ -260,3 +260,81 @@ TEST_F(Diagnostics, MessageHelp) {
     EXPECT_EQ(all.rfind("1000: %s\n\n\n1002: ", 0), 0u);
     EXPECT_NE(all.find("1099: %s\nsource code '#error' directive message\n\n"), std::string::npos);
 }
+
+// Diagnostics posted while held: shown only on release, after what was
+// posted meanwhile, with counts of their own until then.
+TEST_F(Diagnostics, HeldDiagnosticsWaitForTheirRelease) {
+    error_level = 3;
+    ASSERT_EQ(error_init(efile.c_str()), 0);
+    testing::internal::CaptureStdout();
+    error_hold_begin();
+    post_error(1105, "held");
+    yywarning("held %d", 1);
+    post_error(3002);
+    EXPECT_EQ(get_error_count(), 1);
+    EXPECT_EQ(get_warning_count(), 1);
+    error_hold_end();
+    EXPECT_EQ(get_error_count(), 0);
+    EXPECT_EQ(get_warning_count(), 0);
+    EXPECT_EQ(get_message_count(), 0);
+    yylineno = 20;
+    post_error(2002, "shown");
+    error_hold_begin();
+    EXPECT_EQ(get_error_count(), 1);  // the held count goes on
+    yyerror("held %s", "again");
+    error_hold_end();
+    std::string before = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(before, path() + ":20:Warning [2002] unknown pragma 'shown'\n");
+    testing::internal::CaptureStdout();
+    error_release_held();
+    std::string released = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(released, path() + ":12:Error [1105] symbol 'held' has not been defined\n" + path() +
+                            ":12:Warning: held 1\n" + path() + ":12:Message [3002] " + std::string("comparison of a signed integer to an unsigned integer detected") + "\n" +
+                            path() + ":20:Error: held again\n");
+    EXPECT_EQ(get_error_count(), 2);
+    EXPECT_EQ(get_warning_count(), 2);
+    EXPECT_EQ(get_message_count(), 1);
+    error_uninit();
+    EXPECT_EQ(read_all(efile), "Warning[2002] " + path() + " 20 : unknown pragma 'shown'\n" + "Error[1105] " +
+                                   path() + " 12 : symbol 'held' has not been defined\n" + "Warning[yy] " + path() +
+                                   " 12 : held 1\n" + "Message[3002] " + path() + " 12 : " + std::string("comparison of a signed integer to an unsigned integer detected") +
+                                   "\n" + "Error[yy] " + path() + " 20 : held again\n");
+}
+
+TEST_F(Diagnostics, DroppedDiagnosticsAreNeitherShownNorCounted) {
+    testing::internal::CaptureStdout();
+    error_hold_begin();
+    post_error(1105, "dropped");
+    post_error(2002, "dropped");
+    error_hold_end();
+    error_drop_held();
+    error_release_held();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(get_error_count(), 0);
+    EXPECT_EQ(get_warning_count(), 0);
+}
+
+// The limit and fatal messages end the holding pass on its own counts; what
+// it posted up to the end is released as it was held.
+TEST_F(Diagnostics, HeldLimitAndFatalCountTheHeldErrors) {
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 3; i++) post_error(1101);
+    error_hold_begin();
+    for (int i = 0; i < 24; i++) EXPECT_NO_THROW(post_error(1101));
+    EXPECT_THROW(post_error(1101), abort_compilation);
+    error_hold_end();
+    EXPECT_EQ(get_error_count(), 3);
+    error_hold_begin();
+    EXPECT_THROW(post_error(101), abort_compilation);
+    EXPECT_EQ(get_error_count(), 26);
+    error_hold_end();
+    std::string before = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(before.find("Fatal"), std::string::npos);
+    testing::internal::CaptureStdout();
+    error_release_held();
+    std::string released = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(get_error_count(), 29);
+    std::string fatal = path() + ":12:Fatal [101] -internal- Out of memory\n";
+    ASSERT_GT(released.size(), fatal.size());
+    EXPECT_EQ(released.substr(released.size() - fatal.size()), fatal);  // held last
+}

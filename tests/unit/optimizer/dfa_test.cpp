@@ -2,6 +2,7 @@
 // makes, reaching definitions and the use-definition chains.
 #include "optimizer/optkz_dfa.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "optimizer/optkz_dead.h"
@@ -247,11 +248,58 @@ bool essential(const ocode_t *n) { return n->dce_flags & DCE_ESSENTIAL; }
 void mark(ocode_t *n) { n->dce_flags |= DCE_ESSENTIAL; }
 
 // The backward pass must find what the reaching sets and the chains find:
-// the definitions reaching each block, and, from any one essential node,
-// the closure along the chains. The function mixes what makes chains hard:
-// a loop, stores through FSR0 and into frame slots (which kill nothing),
-// W and the flags (which a pointer read never reads), a call (which reads
-// everything) and a global stored on one path only.
+// the definitions reaching each block, and, from each seed node, the
+// closure along the chains. Returns how many seeds had closures of more
+// than two nodes.
+int expect_flow_agrees(basic_block *list, bitset_map *defs, bitset_map *uses, size_t seed_step = 1) {
+    dfa_flow *flow = opt_flow_build(list, defs, uses);
+    std::vector<uint32_t> found;
+    for (basic_block *b = list; b; b = b->next) {
+        uint32_t count = 0;
+        const uint32_t *in = opt_block_reaching_defs(defs, b, &count);
+        opt_flow_defs_reaching(flow, b, found);
+        EXPECT_EQ(found, std::vector<uint32_t>(in, in + count)) << "block " << b->number;
+    }
+
+    std::vector<ocode_t *> nodes;
+    for (basic_block *b = list; b; b = b->next)
+        for (ocode_t *n = b->bblock; n; n = n->next) nodes.push_back(n);
+    int nontrivial = 0;
+    for (size_t s = 0; s < nodes.size(); s += seed_step) {
+        ocode_t *seed = nodes[s];
+        for (ocode_t *n : nodes) n->dce_flags = 0;
+        std::vector<ocode_t *> work{seed};
+        seed->dce_flags = DCE_ESSENTIAL;
+        while (!work.empty()) {
+            ocode_t *n = work.back();
+            work.pop_back();
+            for (dfa_ref *u = n->uses; u; u = u->next)
+                for (def_link *l = u->chain; l; l = l->next)
+                    if (!essential(l->ref->oc)) {
+                        mark(l->ref->oc);
+                        work.push_back(l->ref->oc);
+                    }
+        }
+        std::vector<ocode_t *> by_chains, by_flow;
+        for (ocode_t *n : nodes)
+            if (essential(n)) by_chains.push_back(n);
+        for (ocode_t *n : nodes) n->dce_flags = 0;
+        seed->dce_flags = DCE_ESSENTIAL;
+        opt_flow_mark_suppliers(flow, essential, mark);
+        for (ocode_t *n : nodes)
+            if (essential(n)) by_flow.push_back(n);
+        EXPECT_EQ(by_flow, by_chains) << "from " << listing(seed);
+        nontrivial += by_chains.size() > 2;
+    }
+    for (ocode_t *n : nodes) n->dce_flags = 0;
+    opt_flow_free(flow);
+    return nontrivial;
+}
+
+// The function mixes what makes chains hard: a loop, stores through FSR0
+// and into frame slots (which kill nothing), W and the flags (which a
+// pointer read never reads), a call (which reads everything) and a global
+// stored on one path only.
 TEST_F(Dataflow, BackwardPassAgreesWithChains) {
     sym_record *x = variable("x"), *g = variable("g"), *tmp = sym_temp_symbol(2);
     x->data.var.type->range = NEAR_RANGE;
@@ -280,52 +328,69 @@ TEST_F(Dataflow, BackwardPassAgreesWithChains) {
     i(ikz_opWF(MOVF, tmp, 0, 0, 1));
     i(ikz_RETURN(0));
     analysis a = analyse(blocks());
-    basic_block *list = a.list;
-    bitset_map *defs = a.defs, *uses = a.uses;
-    dfa_flow *flow = opt_flow_build(list, defs, uses);
-
-    std::vector<uint32_t> found;
-    for (basic_block *b = list; b; b = b->next) {
-        uint32_t count = 0;
-        const uint32_t *in = opt_block_reaching_defs(defs, b, &count);
-        opt_flow_defs_reaching(flow, b, found);
-        EXPECT_EQ(found, std::vector<uint32_t>(in, in + count)) << "block " << b->number;
-    }
-
-    std::vector<ocode_t *> nodes;
-    for (basic_block *b = list; b; b = b->next)
-        for (ocode_t *n = b->bblock; n; n = n->next) nodes.push_back(n);
-    int nontrivial = 0;
-    for (ocode_t *seed : nodes) {
-        for (ocode_t *n : nodes) n->dce_flags = 0;
-        std::vector<ocode_t *> work{seed};
-        seed->dce_flags = DCE_ESSENTIAL;
-        while (!work.empty()) {
-            ocode_t *n = work.back();
-            work.pop_back();
-            for (dfa_ref *u = n->uses; u; u = u->next)
-                for (def_link *l = u->chain; l; l = l->next)
-                    if (!essential(l->ref->oc)) {
-                        mark(l->ref->oc);
-                        work.push_back(l->ref->oc);
-                    }
-        }
-        std::vector<ocode_t *> by_chains, by_flow;
-        for (ocode_t *n : nodes)
-            if (essential(n)) by_chains.push_back(n);
-        for (ocode_t *n : nodes) n->dce_flags = 0;
-        seed->dce_flags = DCE_ESSENTIAL;
-        opt_flow_mark_suppliers(flow, essential, mark);
-        for (ocode_t *n : nodes)
-            if (essential(n)) by_flow.push_back(n);
-        EXPECT_EQ(by_flow, by_chains) << "from " << listing(seed);
-        nontrivial += by_chains.size() > 2;
-    }
-    EXPECT_GT(nontrivial, 3) << "the fixture should have long closures";
-    for (ocode_t *n : nodes) n->dce_flags = 0;
-
-    opt_flow_free(flow);
+    EXPECT_GT(expect_flow_agrees(a.list, a.defs, a.uses), 3) << "the fixture should have long closures";
     release(a);
+}
+
+// A function of many bytes and many references: the definitions and uses
+// fill several chunks of their maps and the key table grows a few times.
+// Each byte keeps one key, numbered in the order of its first definition,
+// whatever the maps made and freed before; the backward pass still agrees
+// with the chains.
+TEST_F(Dataflow, LargeFunctionsKeepTheirKeys) {
+    constexpr int bytes = 300;
+    sym_record *v = variable("v"), *g = variable("g");
+    v->data.var.type->range = NEAR_RANGE;
+    g->data.var.type->range = NEAR_RANGE;
+    for (int k = 0; k < bytes; k++) {
+        i(ikz_MOVLW(k & 0xFF));
+        i(ikz_MOVWF(v, bytes - 1 - k, 0));
+    }
+    at("L");
+    for (int k = 0; k < bytes; k += 3) {
+        i(ikz_opWF(MOVF, v, k, 0, 0));
+        i(ikz_opWF(ADDWF, g, 0, 1, 0));
+        if (k % 60 == 0) bz("L");
+    }
+    i(ikz_MOVWF(v, 7, 0));
+    i(ikz_RETURN(0));
+    basic_block *list = blocks();
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round ? "maps made again from reused memory" : "maps made first");
+        analysis a = analyse(list);
+        std::vector<uint32_t> key_of(bytes, UINT32_MAX);
+        uint32_t next_key = NUM_FLAGS;
+        for (uint32_t d = 0; d < a.defs->nrefs; d++) {
+            const dfa_ref *r = a.defs->ref[d];
+            if (r->type != SYM_REF || r->sym != v) continue;
+            if (key_of[r->offset] == UINT32_MAX) {
+                key_of[r->offset] = r->resource;
+                EXPECT_GE(r->resource, next_key) << "v+" << r->offset << " numbered out of order";
+                next_key = r->resource + 1;
+            }
+            EXPECT_EQ(r->resource, key_of[r->offset]) << "v+" << r->offset << " has two keys";
+        }
+        std::vector<uint32_t> sorted(key_of);
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "two bytes share a key";
+        EXPECT_EQ(sorted.back() < UINT32_MAX, true) << "every byte is defined";
+        // The read of v+k in the loop is supplied by the MOVWF v+k before
+        // the loop, and nothing else defines it (v+7 is stored after).
+        ocode_t *read = nullptr;
+        for (basic_block *b = list; b && !read; b = b->next)
+            for (ocode_t *n = b->bblock; n; n = n->next)
+                if (ocode_opcode(n) == MOVF && n->data.inst.ins->operand[0].data.symbol.offset == 3) {
+                    read = n;
+                    break;
+                }
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(chains(read), "v+3<-movwf v + 3, 0");
+        expect_flow_agrees(a.list, a.defs, a.uses, 37);
+        free_bitset_map(a.defs);
+        free_bitset_map(a.uses);
+    }
+    convert_block_branches(list);
+    free_basic_blocks(list);
 }
 
 }  // namespace

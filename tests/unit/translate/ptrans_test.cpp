@@ -129,5 +129,126 @@ TEST_F(Translation, StatementPositionsOutliveTheSyntaxTree) {
     stmtFreeList(list);
 }
 
+namespace handing_over {
+
+// What the sink was handed: each part's functions, with the source
+// position it ran with.
+struct part_seen {
+    std::string functions;
+    std::string file;
+    long line;
+};
+std::vector<part_seen> s_parts;
+int s_refuse_after = -1;
+
+bool record_part(stmt_entry *part) {
+    part_seen seen{"", yyfilename, yylineno};
+    for (stmt_entry *e = part; e; e = e->next)
+        if (e->tree->opcode == I_BFUNCT) seen.functions += std::string(seen.functions.empty() ? "" : " ") + e->tree->data.funct.sym->name;
+    s_parts.push_back(seen);
+    stmtFreeList(part);
+    // A receiver leaves a position of its own behind.
+    yylineno = 1000 + static_cast<long>(s_parts.size());
+    return s_refuse_after < 0 || static_cast<int>(s_parts.size()) < s_refuse_after;
+}
+
+// The functions of the statements translation kept.
+std::string kept_functions(const stmt_entry *list) {
+    std::string names;
+    for (const stmt_entry *e = list; e; e = e->next)
+        if (e->tree->opcode == I_BFUNCT) names += std::string(names.empty() ? "" : " ") + e->tree->data.funct.sym->name;
+    return names;
+}
+
+struct hand_off_case {
+    const char *what;
+    const char *source;
+    std::vector<std::string> parts;  // the functions of each part handed over
+    const char *kept;                // the functions kept for the end
+};
+
+}  // namespace handing_over
+
+TEST_F(Translation, FunctionsGoAsSoonAsWhatTheyNameIsSettled) {
+    using namespace handing_over;
+    const hand_off_case cases[] = {
+        {"every function settled", "int g;\nint a(void) { return g; }\nint b(void) { return a() + 1; }\n",
+         {"a", "b"}, ""},
+        {"an extern defined later", "extern int g;\nint a(void) { return 1; }\nint b(void) { return g; }\nint g;\nint c(void) { return 2; }\n",
+         {"a"}, "b c"},
+        {"a callee defined later", "void h(void);\nvoid a(void) { h(); }\nvoid h(void) {}\n", {}, "a h"},
+        {"a static defined again", "static int s;\nint a(void) { return s; }\nstatic int s = 4;\n", {}, "a"},
+        {"a function declared again after it", "int a(void) { return 1; }\nint a(void);\nint b(void) { return 2; }\n",
+         {}, "a b"},
+        {"a local shadowing a later global counts", "int a(void) { int later = 1; return later; }\nint later;\n", {},
+         "a"},
+        {"an interrupt pragma after its function", "void isr(void) {}\nvoid b(void) {}\n#pragma interrupt isr\n", {},
+         "isr b"},
+        {"an interrupt pragma before its function", "void a(void) {}\n#pragma interrupt isr\nvoid isr(void) {}\nvoid b(void) {}\n",
+         {"a"}, "isr b"},
+        {"a tmpdata pragma", "void a(void) {}\n#pragma tmpdata own\nvoid b(void) {}\n#pragma tmpdata\nvoid c(void) {}\n",
+         {"a"}, "b c"},
+        {"a pragma in a body", "void a(void) {}\nvoid b(void) {\n#pragma code other\n}\nvoid c(void) {}\n", {"a"},
+         "b c"},
+        {"in-line assembly naming a later symbol", "extern unsigned char late;\nvoid a(void) { _asm movlw 1 _endasm }\nvoid b(void) { _asm movf late, 0, 0 _endasm }\nunsigned char late;\n",
+         {"a"}, "b"},
+        {"a code section and a string literal",
+         "void put(const rom char *s);\n#pragma code other\nvoid a(void) { put(\"x\"); }\n#pragma code\nvoid b(void) { put(\"x\"); }\n",
+         {"a", "b"}, ""},
+    };
+    for (const hand_off_case &c : cases) {
+        reset_module();
+        s_parts.clear();
+        s_refuse_after = -1;
+        kz_test::parse_result parsed = kz_test::parse_text(text_with_device(c.source));
+        ASSERT_EQ(parsed.errors, 0) << c.what << parsed.output;
+        stmt_entry *kept = nullptr;
+        std::string out = kz_test::capture_stdout([&] { kept = trnTranslateAST(parsed.ast, record_part); });
+        EXPECT_EQ(get_error_count(), 0) << c.what << out;
+        std::vector<std::string> handed;
+        for (const part_seen &p : s_parts) handed.push_back(p.functions);
+        EXPECT_EQ(handed, c.parts) << c.what;
+        EXPECT_EQ(kept_functions(kept), c.kept) << c.what;
+    }
+}
+
+TEST_F(Translation, HandingOverStopsWhenRefusedOrAfterAnError) {
+    using namespace handing_over;
+    const char *source = "int a(void) { return 1; }\nint b(void) { return 2; }\nint c(void) { return 3; }\n";
+    s_parts.clear();
+    s_refuse_after = 1;
+    kz_test::parse_result parsed = kz_test::parse_text(text_with_device(source));
+    stmt_entry *kept = nullptr;
+    kz_test::capture_stdout([&] { kept = trnTranslateAST(parsed.ast, record_part); });
+    ASSERT_EQ(s_parts.size(), 1u);
+    EXPECT_EQ(kept_functions(kept), "b c");
+
+    reset_module();
+    s_parts.clear();
+    s_refuse_after = -1;
+    parsed = kz_test::parse_text(text_with_device("int a(void) { return 1; }\nint b(void) { return missing; }\nint c(void) { return 3; }\n"));
+    kz_test::capture_stdout([&] { kept = trnTranslateAST(parsed.ast, record_part); });
+    EXPECT_EQ(get_error_count(), 1);
+    ASSERT_EQ(s_parts.size(), 1u);
+    EXPECT_EQ(kept_functions(kept), "b c");
+}
+
+// The receiver runs with the position translation ends at, then with the
+// one it left; translation goes on from its own, and ends with the
+// receiver's.
+TEST_F(Translation, TheReceiverSeesThePositionsOfTranslationsEnd) {
+    using namespace handing_over;
+    s_parts.clear();
+    s_refuse_after = -1;
+    kz_test::parse_result parsed =
+        kz_test::parse_text(text_with_device("int a(void) { return 1; }\nint b(void) { return 2; }\nint c;\n"));
+    kz_test::capture_stdout([&] { trnTranslateAST(parsed.ast, record_part); });
+    ASSERT_EQ(s_parts.size(), 2u);
+    EXPECT_EQ(s_parts[0].line, 3);
+    EXPECT_EQ(s_parts[1].line, 1001);
+    EXPECT_EQ(s_parts[0].file, s_parts[1].file);
+    EXPECT_EQ(yylineno, 1002);
+}
+
 }  // namespace
 }  // namespace translation_test
