@@ -331,8 +331,10 @@ void optimize_function(function_entry *function) {
     int counter = 1;
     for (int iteration = 0;; iteration++) {
         bool changed = false;
-        ocode_enumerate(first);
-        if (do_branch_optimizations) changed |= s_until_unchanged([&] { return branch_optimizations(first); });
+        if (do_branch_optimizations)
+            changed |= branch_optimizations(first);
+        else
+            ocode_enumerate(first);
         basic_block *blocks = calculate_basic_blocks(first, &counter);
         if (dump_assembly_level_basic_blocks) {
             puts("\n\n++++++++++ Dump of assembly level basic blocks");
@@ -352,10 +354,17 @@ void optimize_function(function_entry *function) {
             changed |= s_until_unchanged([&] { return unreachable_code_removal(blocks); });
         if (do_copy_propagation && opt_copy_propagation(blocks)) changed = true;
         if (do_redundant_store_elimination && opt_redundant_store_elimination(blocks)) changed = true;
-        convert_block_branches(blocks);
-        free_basic_blocks(blocks);
-        blocks = calculate_basic_blocks(first, &counter);
-        if (do_dead_code_removal && remove_dead_code(function->sym, blocks)) changed = true;
+        if (do_dead_code_removal && dead_code_may_remove(blocks)) {
+            rejoin_basic_blocks(blocks);
+            free_basic_blocks(blocks);
+            blocks = calculate_basic_blocks(first, &counter);
+            if (remove_dead_code(function->sym, blocks)) changed = true;
+        } else {
+            // A new cut would give the code back as these blocks join it,
+            // each branch's label in front of the same node; only the
+            // block numbers of later rounds tell it was made.
+            advance_block_counter(blocks, &counter);
+        }
         convert_block_branches(blocks);
         free_basic_blocks(blocks);
         if (iteration >= 9 || !changed) break;

@@ -1,17 +1,19 @@
 // Basic blocks, their edges and the branch passes around them.
 #include "optimizer/optkz_block.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
 #include "common/list.h"
 #include "common/cerror.h"
+#include "common/pool.h"
 #include "devices/mginst.h"
 #include "frontend/symtbl.h"
 #include "optimizer/optkz.h"
@@ -35,10 +37,15 @@ int invert_branch_type(int type) {
 
 namespace {
 
+// Every round makes and frees a whole function's blocks and edges twice:
+// their records come from pools rather than the heap.
+record_pool s_block_pool = make_record_pool(sizeof(basic_block));
+record_pool s_edge_pool = make_record_pool(sizeof(block_edge));
+
 void s_free_edges(block_edge *list) {
     while (list) {
         block_edge *next = list->next;
-        free(list);
+        pool_release(s_edge_pool, list);
         list = next;
     }
 }
@@ -55,7 +62,7 @@ void s_unlink_edge(block_edge **list, block_edge *e) {
     else
         *list = e->next;
     if (e->next) e->next->prev = e->prev;
-    free(e);
+    pool_release(s_edge_pool, e);
 }
 
 void s_drop_edge(block_edge **list, const basic_block *block) {
@@ -76,53 +83,36 @@ ocode_t *s_after_skipped(ocode_t *skip) {
 }
 
 // A label spared inside a block (it is flagged no_optimize) cannot stay.
-void s_check_no_label(const basic_block *b) {
-    for (const ocode_t *n = b->bblock; n; n = n == b->eblock ? nullptr : n->next) {
-        if (n->type != OC_LABEL) continue;
-        char text[512];
-        if (n->data.label.sym)
-            snprintf(text, sizeof text, "%s:%ld:OC_LABEL '%s' found in basic block.\n", n->file ? n->file : "",
-                     n->line, n->data.label.sym->name);
-        else
-            snprintf(text, sizeof text, "%s:%ld:OC_LABEL found in basic block.\n", n->file ? n->file : "", n->line);
-        post_error(100, text);
-    }
+void s_label_in_block(const ocode_t *n) {
+    char text[512];
+    if (n->data.label.sym)
+        snprintf(text, sizeof text, "%s:%ld:OC_LABEL '%s' found in basic block.\n", n->file ? n->file : "", n->line,
+                 n->data.label.sym->name);
+    else
+        snprintf(text, sizeof text, "%s:%ld:OC_LABEL found in basic block.\n", n->file ? n->file : "", n->line);
+    post_error(100, text);
 }
-
-void s_drop_labels(basic_block *b) {
-    while (b->eblock != b->bblock && b->eblock->type == OC_LABEL && !b->eblock->no_optimize) {
-        ocode_t *label = b->eblock;
-        b->eblock = label->prev;
-        remove_instruction(label);
-    }
-    for (ocode_t *n = b->bblock, *next; n; n = next) {
-        next = n == b->eblock ? nullptr : n->next;
-        if (n->type == OC_LABEL) remove_instruction(n);
-    }
-}
-
-void s_add_new_adjacency(basic_block *a, basic_block *b);
 
 void s_add_edges(basic_block *b, basic_block *last) {
     ocode_t *e = b->eblock;
     if (b == last) return;
     if (is_unconditional_branch(e)) {
         KZ_ASSERT(e->type == OC_BRANCH && e->data.branch.type == BLOCK_BRANCH);
-        s_add_new_adjacency(b, e->data.branch.block);
+        add_new_adjacency(b, e->data.branch.block);
     } else if (is_conditional_branch(e)) {
         KZ_ASSERT(is_conditional_pseudo(e) && e->data.branch.type == BLOCK_BRANCH);
-        s_add_new_adjacency(b, e->data.branch.block);
-        s_add_new_adjacency(b, b->next);
+        add_new_adjacency(b, e->data.branch.block);
+        add_new_adjacency(b, b->next);
     } else if (is_skip_conditional(e)) {
         // The skipped instruction is a block of its own; control goes on
         // there or at the block after it.
         KZ_ASSERT(b->next != nullptr && b->next->next != nullptr);
-        s_add_new_adjacency(b, b->next->next);
-        s_add_new_adjacency(b, b->next);
+        add_new_adjacency(b, b->next->next);
+        add_new_adjacency(b, b->next);
     } else if (is_return(e)) {
-        s_add_new_adjacency(b, last);
+        add_new_adjacency(b, last);
     } else {
-        s_add_new_adjacency(b, b->next);
+        add_new_adjacency(b, b->next);
     }
 }
 
@@ -137,14 +127,13 @@ void s_copy_target(ocode_t *to, const ocode_t *from) {
     to->data.branch.block = from->data.branch.block;
 }
 
-// Whether t is a branch that goes somewhere else than to itself.
-bool s_branches_away(ocode_t *t) { return get_real_instruction(get_branch_target(t)) != t; }
+// What get_real_instruction stops at.
+bool s_is_real(const ocode_t *n) { return n->type == OC_INST || is_branch_pseudo(n) || n->type == OC_EFUNCT; }
 
 }  // namespace
 
 basic_block *new_basic_block(int *counter) {
-    basic_block *b = static_cast<basic_block *>(calloc(1, sizeof(basic_block)));
-    if (!b) post_error(101);
+    basic_block *b = pool_record<basic_block>(s_block_pool);
     b->number = (*counter)++;
     return b;
 }
@@ -165,31 +154,26 @@ void unlink_block(basic_block *block) {
 void free_basic_block(basic_block *block) {
     s_free_edges(block->succ);
     s_free_edges(block->pred);
-    free(block);
+    pool_release(s_block_pool, block);
 }
 
 namespace {
 
 // The list with an edge to block in front.
 block_edge *s_prepend_edge(block_edge *list, basic_block *block) {
-    block_edge *e = static_cast<block_edge *>(calloc(1, sizeof(block_edge)));
-    if (!e) post_error(101);
+    block_edge *e = pool_record<block_edge>(s_edge_pool);
     e->node = block;
     e->next = list;
     if (list) list->prev = e;
     return e;
 }
 
-// add_adjacency while the blocks' edges are first made, one block's after
-// another's: a block is already among b's predecessors only when it put
-// itself there a moment ago, in front, so that a long list of predecessors
-// (the end of a switch) is not searched once per edge.
-void s_add_new_adjacency(basic_block *a, basic_block *b) {
+}  // namespace
+
+void add_new_adjacency(basic_block *a, basic_block *b) {
     a->succ = add_to_blockset(a->succ, b);
     if (!b->pred || b->pred->node != a) b->pred = s_prepend_edge(b->pred, a);
 }
-
-}  // namespace
 
 block_edge *add_to_blockset(block_edge *list, basic_block *block) {
     if (s_find_edge(list, block)) return list;
@@ -208,6 +192,12 @@ void add_adjacency(basic_block *a, basic_block *b) {
 void remove_adjacency(basic_block *a, basic_block *b) {
     s_drop_edge(&a->succ, b);
     s_drop_edge(&b->pred, a);
+}
+
+void remove_adjacency_at(basic_block *a, basic_block *b, block_edge *in_pred) {
+    KZ_ASSERT(in_pred->node == a && "the edge given is not to the block");
+    s_drop_edge(&a->succ, b);
+    s_unlink_edge(&b->pred, in_pred);
 }
 
 void retarget_edge(block_edge **list, basic_block *from, basic_block *to) {
@@ -253,7 +243,7 @@ ocode_t *get_branch_target(const ocode_t *branch) {
 ocode_t *get_real_instruction(ocode_t *node) {
     KZ_ASSERT(node != nullptr);
     for (; node; node = node->next)
-        if (node->type == OC_INST || is_branch_pseudo(node) || node->type == OC_EFUNCT) return node;
+        if (s_is_real(node)) return node;
     KZ_ASSERT(0 && "no instruction up to the function's end");
     return nullptr;
 }
@@ -269,7 +259,7 @@ basic_block *add_leader(basic_block **list, ocode_t *node, int *counter) {
     for (;; b = b->next) {
         if (b->bblock->number >= node->number) {
             if (b->bblock == node) {
-                free(block);
+                free_basic_block(block);
                 return b;
             }
             block->next = b;
@@ -300,55 +290,144 @@ namespace {
 // list is linked in that order once all are known, rather than searched for
 // the place of each new leader.
 struct leader_set {
-    std::map<int, basic_block *> by_number;
+    std::vector<basic_block *> &by_number;
     int *counter;
 };
 
 // As add_leader: a block is numbered even when the node leads one
 // already.
 basic_block *s_leader(leader_set &set, ocode_t *node) {
-    basic_block *block = new_basic_block(set.counter);
-    auto [it, added] = set.by_number.emplace(node->number, block);
-    if (!added) {
-        free(block);
-        return it->second;
+    basic_block *&block = set.by_number[static_cast<size_t>(node->number)];
+    if (block) {
+        (*set.counter)++;
+        return block;
     }
+    block = new_basic_block(set.counter);
     block->bblock = node;
     return block;
 }
 
+// How an instruction ends a block, by its opcode alone: the node
+// predicates asked once per opcode rather than once per node and round.
+enum : uint8_t { ENDS_BY_BRANCH = 1, ENDS_BY_SKIP = 2, ENDS_BY_RETURN = 4 };
+
+uint8_t s_block_end_kind(const ocode_t *n) {
+    static const std::vector<uint8_t> kinds = [] {
+        std::vector<uint8_t> k(PAGESEL + 1);
+        inst_t ins{};
+        ocode_t probe{};
+        probe.type = OC_INST;
+        probe.data.inst.ins = &ins;
+        for (int op = 0; op <= PAGESEL; op++) {
+            ins.opcode = op;
+            k[static_cast<size_t>(op)] = static_cast<uint8_t>((is_branch(&probe) ? ENDS_BY_BRANCH : 0) |
+                                                              (is_skip_conditional(&probe) ? ENDS_BY_SKIP : 0) |
+                                                              (is_return(&probe) ? ENDS_BY_RETURN : 0));
+        }
+        return k;
+    }();
+    if (n->type != OC_INST) return is_branch_pseudo(n) ? ENDS_BY_BRANCH : 0;
+    int op = n->data.inst.ins->opcode;
+    KZ_ASSERT(op >= 0 && op <= PAGESEL && "opcode out of range");
+    return kinds[static_cast<size_t>(op)];
+}
+
+// The number of leads the scan below notes at a node: its branch target
+// or the node after a skipped instruction, and the node after it.
+int s_leads_of(const ocode_t *n) {
+    uint8_t kind = s_block_end_kind(n);
+    if (kind & ENDS_BY_BRANCH) return is_branch_pseudo(n) || (kind & ENDS_BY_SKIP) ? 2 : 1;
+    return kind & ENDS_BY_RETURN ? 1 : 0;
+}
+
 }  // namespace
+
+void advance_block_counter(const basic_block *list, int *counter) {
+    // The first node, the first instruction and the function's end, and
+    // what the nodes before the end add; the nodes are the same, as no
+    // label stands in a block.
+    int leads = 3;
+    for (const basic_block *b = list; b; b = b->next)
+        for (const ocode_t *n = b->bblock; n && n->type != OC_EFUNCT; n = n->next) leads += s_leads_of(n);
+    *counter += leads;
+}
 
 basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
     KZ_ASSERT(first != nullptr && first->type == OC_BFUNCT);
-    ocode_enumerate(first);
-    leader_set leaders{{}, counter};
-    s_leader(leaders, first);
-    s_leader(leaders, get_real_instruction(first->next));
-    ocode_t *end = first;
+    // One walk over the list numbers its nodes and notes, in order, the
+    // nodes that lead blocks (each with the branch that goes there, if one
+    // does), the labels and the nodes the optimizer must keep; the blocks
+    // are made from the notes after it, with the numbers of the whole list
+    // known.
+    // (The notes' vectors are kept from one call to the next, so that their
+    // room is made once.)
+    struct lead {
+        ocode_t *node;
+        ocode_t *branch;
+    };
+    static std::vector<lead> leads;
+    static std::vector<ocode_t *> labels, kept;
+    static std::vector<basic_block *> by_number, in_order;
+    leads.clear();
+    labels.clear();
+    kept.clear();
+    in_order.clear();
+    leads.push_back({first, nullptr});
+    leads.push_back({get_real_instruction(first->next), nullptr});
+    int32_t count = 0;
+    ocode_t *end = nullptr;
     for (ocode_t *n = first; n; n = n->next) {
-        end = n;
-        if (n->type == OC_EFUNCT) break;
-        if (is_branch(n)) {
-            if (is_branch_pseudo(n)) {
-                basic_block *target = s_leader(leaders, get_real_instruction(get_branch_target(n)));
-                n->data.branch.type = BLOCK_BRANCH;
-                n->data.branch.block = target;
-            } else if (is_skip_conditional(n)) {
-                s_leader(leaders, get_real_instruction(s_after_skipped(n)));
-            }
-            s_leader(leaders, get_real_instruction(n->next));
-        } else if (is_return(n)) {
-            s_leader(leaders, get_real_instruction(n->next));
+        KZ_ASSERT(!n->prev || n->prev->next == n);
+        KZ_ASSERT(!n->next || n->next->prev == n);
+        n->number = count++;
+        if (n->no_optimize) kept.push_back(n);
+        // Nodes after the function's end belong to its last block.
+        if (end) continue;
+        if (n->type == OC_EFUNCT) {
+            end = n;
+            continue;
         }
+        if (n->type == OC_LABEL) {
+            labels.push_back(n);
+            continue;
+        }
+        size_t before = leads.size();
+        uint8_t kind = s_block_end_kind(n);
+        if (kind & ENDS_BY_BRANCH) {
+            // Blocks of the list made before were joined again, each branch
+            // to a label or node: one that still names a block stood inside
+            // its block.
+            KZ_ASSERT((!is_branch_pseudo(n) || n->data.branch.type != BLOCK_BRANCH) && "a branch inside a block");
+            if (is_branch_pseudo(n))
+                leads.push_back({get_real_instruction(get_branch_target(n)), n});
+            else if (kind & ENDS_BY_SKIP)
+                leads.push_back({get_real_instruction(s_after_skipped(n)), nullptr});
+            leads.push_back({get_real_instruction(n->next), nullptr});
+        } else if (kind & ENDS_BY_RETURN) {
+            leads.push_back({get_real_instruction(n->next), nullptr});
+        }
+        KZ_ASSERT(leads.size() == before + static_cast<size_t>(s_leads_of(n)));
     }
-    KZ_ASSERT(end->type == OC_EFUNCT && "function without end");
-    s_leader(leaders, end);
-    basic_block *list = nullptr, *tail = nullptr;
-    for (auto &entry : leaders.by_number) {
-        dlist_append(list, tail, entry.second);
-    }
+    KZ_ASSERT(end != nullptr && "function without end");
+    leads.push_back({end, nullptr});
 
+    by_number.assign(static_cast<size_t>(count), nullptr);
+    leader_set leaders{by_number, counter};
+    for (const lead &l : leads) {
+        basic_block *block = s_leader(leaders, l.node);
+        if (!l.branch) continue;
+        l.branch->data.branch.type = BLOCK_BRANCH;
+        l.branch->data.branch.block = block;
+    }
+    basic_block *list = nullptr, *tail = nullptr;
+    for (basic_block *b : by_number)
+        if (b) {
+            dlist_append(list, tail, b);
+            in_order.push_back(b);
+        }
+    // No label leads a block, so the labels go before the blocks are cut:
+    // but those the optimizer must keep, which cannot stay in a block.
+    for (ocode_t *label : labels) remove_instruction(label);
     // Extents first, then the cuts, so that each end is found on the
     // links as they were.
     for (basic_block *b = list; b; b = b->next) b->eblock = b->next ? b->next->bblock->prev : end;
@@ -358,18 +437,16 @@ basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
             b->bblock->prev = nullptr;
         }
     }
-    for (basic_block *b = list; b; b = b->next) {
-        for (ocode_t *n = b->bblock; n; n = n->next) {
-            if (n->no_optimize) b->isImmutable = 1;
-            KZ_ASSERT((n->type != OC_EFUNCT || !b->next) && "function end inside the code");
-        }
+    // A node to keep makes its block immutable.
+    for (ocode_t *n : kept) {
+        auto after = std::upper_bound(in_order.begin(), in_order.end(), n->number,
+                                      [](int32_t number, const basic_block *b) { return number < b->bblock->number; });
+        KZ_ASSERT(after != in_order.begin());
+        (*(after - 1))->isImmutable = 1;
+        if (n->type == OC_LABEL) s_label_in_block(n);
     }
-    for (basic_block *b = list; b; b = b->next) s_drop_labels(b);
     basic_block *last = last_block(list);
-    for (basic_block *b = list; b; b = b->next) {
-        s_check_no_label(b);
-        s_add_edges(b, last);
-    }
+    for (basic_block *b = list; b; b = b->next) s_add_edges(b, last);
     list->isImmutable = 1;
     last->isImmutable = 1;
     return list;
@@ -412,7 +489,12 @@ void remove_instruction_from_block(basic_block *block, ocode_t *node) {
     remove_block(block);
 }
 
-void convert_block_branches(basic_block *list) {
+namespace {
+
+// Joins the blocks' nodes into one list again; each branch then goes to a
+// label: a new one in front of its target block, or with new_labels unset
+// the target block's first node, which leads the same instructions.
+void s_join_blocks(basic_block *list, bool new_labels) {
     for (basic_block *b = list; b && b->next; b = b->next) {
         KZ_ASSERT(b->eblock->next == nullptr && b->next->bblock->prev == nullptr && "blocks linked when joined");
         b->eblock->next = b->next->bblock;
@@ -422,14 +504,18 @@ void convert_block_branches(basic_block *list) {
         ocode_t *e = b->eblock;
         if (!is_branch_pseudo(e)) continue;
         KZ_ASSERT(e->data.branch.type == BLOCK_BRANCH && e->data.branch.block != nullptr);
-        ocode_t *label = objInsertLabel(e->data.branch.block->bblock);
+        ocode_t *target = e->data.branch.block->bblock;
         e->data.branch.type = BLABEL_BRANCH;
         e->data.branch.block = nullptr;
-        e->data.branch.target_label = label;
+        e->data.branch.target_label = new_labels ? objInsertLabel(target) : target;
     }
-    for (ocode_t *n = list->bblock; n; n = n->next)
-        KZ_ASSERT((!is_branch_pseudo(n) || n->data.branch.type != BLOCK_BRANCH) && "a branch inside a block");
 }
+
+}  // namespace
+
+void convert_block_branches(basic_block *list) { s_join_blocks(list, true); }
+
+void rejoin_basic_blocks(basic_block *list) { s_join_blocks(list, false); }
 
 void free_basic_blocks(basic_block *list) {
     while (list) {
@@ -439,34 +525,86 @@ void free_basic_blocks(basic_block *list) {
     }
 }
 
-bool branch_optimizations(ocode_t *first) {
+namespace {
+
+// get_real_instruction for the nodes of a numbered function while nodes
+// are only removed from it: a branch target is found without walking the
+// labels in front of it (one per branch to it), and a removed node hands
+// on to the first real one after it.
+struct s_real_index {
+    std::vector<ocode_t *> nodes;  // by number
+    std::vector<int32_t> real;     // by number: the number of the first real node from it on
+    std::vector<bool> gone;
+
+    explicit s_real_index(ocode_t *first) {
+        for (ocode_t *n = first; n; n = n->next) {
+            KZ_ASSERT(!n->prev || n->prev->next == n);
+            KZ_ASSERT(!n->next || n->next->prev == n);
+            n->number = static_cast<int32_t>(nodes.size());
+            nodes.push_back(n);
+        }
+        real.resize(nodes.size());
+        gone.resize(nodes.size());
+        int32_t next_real = -1;
+        for (size_t i = nodes.size(); i-- > 0;) {
+            if (s_is_real(nodes[i])) next_real = static_cast<int32_t>(i);
+            real[i] = next_real;
+        }
+    }
+    ocode_t *find(ocode_t *node) {
+        size_t i = static_cast<size_t>(node->number);
+        if (i >= nodes.size() || nodes[i] != node || real[i] < 0) return get_real_instruction(node);
+        int32_t r = real[i];
+        while (gone[static_cast<size_t>(r)]) {
+            size_t after = static_cast<size_t>(r) + 1;
+            if (after >= nodes.size() || real[after] < 0) return get_real_instruction(node);
+            r = real[after];
+        }
+        real[i] = r;
+        return nodes[static_cast<size_t>(r)];
+    }
+    // Removes a node unless it must stay.
+    void remove(ocode_t *node) {
+        if (!node->no_optimize) gone[static_cast<size_t>(node->number)] = true;
+        remove_instruction(node);
+    }
+    // Whether t is a branch that goes somewhere else than to itself.
+    bool branches_away(ocode_t *t) { return find(get_branch_target(t)) != t; }
+};
+
+// One pass of the linear clean-up over the function's branches, in list
+// order; the entry of a branch that goes is cleared.
+bool s_branch_pass(s_real_index &index, std::vector<ocode_t *> &branches) {
     bool changed = false;
-    for (ocode_t *x = first, *next; x && x->type != OC_EFUNCT; x = next) {
-        next = x->next;
-        if (!is_branch_pseudo(x)) continue;
+    for (size_t k = 0; k < branches.size(); k++) {
+        ocode_t *x = branches[k];
+        if (!x || !is_branch_pseudo(x)) continue;
         if (is_conditional_pseudo(x) && x->next && x->next->type == OC_BRANCH &&
             get_branch_target(x) == get_branch_target(x->next)) {
+            // The branch after it is the next entry; the pass goes on with it.
             ocode_t *branch = x->next;
-            remove_instruction(x);
+            KZ_ASSERT(k + 1 < branches.size() && branches[k + 1] == branch);
+            if (!x->no_optimize) branches[k] = nullptr;
+            index.remove(x);
             x = branch;
-            next = x->next;
+            k++;
         }
+        ocode_t *t = index.find(get_branch_target(x));
         if (is_conditional_pseudo(x)) {
-            ocode_t *t = get_real_instruction(get_branch_target(x));
             bool bit_test = x->type == OC_BTFBS || x->type == OC_BTFBC;
-            if (t->type == x->type && t != x && (!bit_test || s_same_bit_test(x, t)) && s_branches_away(t)) {
+            if (t->type == x->type && t != x && (!bit_test || s_same_bit_test(x, t)) && index.branches_away(t)) {
                 s_copy_target(x, t);
                 changed = true;
                 continue;
             }
         }
-        ocode_t *t = get_real_instruction(get_branch_target(x));
-        if (distance_to_branch_target(x, 1) == 1 && t->number > x->number) {
-            remove_instruction(x);
+        if (t->number > x->number && distance_to_branch_target(x, 1) == 1) {
+            if (!x->no_optimize) branches[k] = nullptr;
+            index.remove(x);
             changed = true;
             continue;
         }
-        if (t->type == OC_BRANCH && t != x && s_branches_away(t)) {
+        if (t->type == OC_BRANCH && t != x && index.branches_away(t)) {
             s_copy_target(x, t);
             changed = true;
             continue;
@@ -479,6 +617,29 @@ bool branch_optimizations(ocode_t *first) {
         }
     }
     return changed;
+}
+
+}  // namespace
+
+bool branch_optimizations(ocode_t *first) {
+    // One walk over the whole list numbers it; the passes after it visit
+    // the branches alone, which neither the removal of a branch nor a
+    // branch turned into a return puts out of order.
+    s_real_index index(first);
+    std::vector<ocode_t *> branches;
+    for (ocode_t *n : index.nodes) {
+        if (n->type == OC_EFUNCT) break;
+        if (is_branch_pseudo(n)) branches.push_back(n);
+    }
+    bool any = false;
+    while (s_branch_pass(index, branches)) {
+        any = true;
+        size_t kept = 0;
+        for (ocode_t *x : branches)
+            if (x && is_branch_pseudo(x)) branches[kept++] = x;
+        branches.resize(kept);
+    }
+    return any;
 }
 
 bool block_branch_optimizations(basic_block *list) {

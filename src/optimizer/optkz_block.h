@@ -43,11 +43,16 @@ struct wreg_state {
     int32_t value;
 };
 
+// (The int members stand together, so that the record has no holes.)
 struct basic_block {
-    int number;  // from the function's block counter; shown by the dumps
+    int number;       // from the function's block counter; shown by the dumps
+    int isImmutable;  // never removed nor emptied
+    int processed;    // the banking pass's
+    // Tail merging's: 1 + the index of its list of the blocks that go to
+    // this one alone, or 0 while there is none.
+    int partners;
     ocode_t *bblock;
     ocode_t *eblock;
-    int isImmutable;  // never removed nor emptied
     block_edge *succ;
     block_edge *pred;
     // The banking pass's states.
@@ -55,7 +60,6 @@ struct basic_block {
     bank_state exit_bank;
     wreg_state entry_w;
     wreg_state exit_w;
-    int processed;
     // A number that grows along the list: with room between neighbours for
     // the blocks tail merging inserts, or the block's index for the
     // data-flow analysis; each pass that uses it sets it first.
@@ -69,6 +73,9 @@ struct basic_block {
 // blocks numbered from *counter; returns the first block. Every branch then
 // targets its block, and the labels are gone.
 basic_block *calculate_basic_blocks(ocode_t *first, int *counter);
+// Advances the counter as calculate_basic_blocks would, cutting the code of
+// the list joined again (with rejoin_basic_blocks), but without cutting it.
+void advance_block_counter(const basic_block *list, int *counter);
 // The block that begins at node, made (and put in order) when there is none.
 basic_block *add_leader(basic_block **list, ocode_t *node, int *counter);
 // The last block of a list (the function's exit block).
@@ -80,8 +87,15 @@ block_edge *add_to_blockset(block_edge *list, basic_block *block);
 bool is_adjacency(const block_edge *list, const basic_block *block);
 // b becomes a successor of a and a a predecessor of b.
 void add_adjacency(basic_block *a, basic_block *b);
+// add_adjacency where b's predecessors hold a only at their front if at
+// all: while the blocks' edges are first made, one block's after another's,
+// or when a is a new block that no list holds yet. A long list of
+// predecessors (the end of a switch) is not searched.
+void add_new_adjacency(basic_block *a, basic_block *b);
 // Removes both edges between a and b; they must exist.
 void remove_adjacency(basic_block *a, basic_block *b);
+// The same with the edge to a in b's predecessors at hand.
+void remove_adjacency_at(basic_block *a, basic_block *b, block_edge *in_pred);
 // The edge to from in list now goes to to (dropped when to is in the list
 // already); the edge must exist.
 void retarget_edge(block_edge **list, basic_block *from, basic_block *to);
@@ -103,6 +117,10 @@ void remove_block(basic_block *block);
 // Joins the blocks into one list again and gives every branch a fresh
 // label in front of its target.
 void convert_block_branches(basic_block *list);
+// The same without the labels, for a list that only calculate_basic_blocks
+// sees next: each branch names its target block's first node as its label,
+// which leads the same instructions as a label in front of it would.
+void rejoin_basic_blocks(basic_block *list);
 // A new empty block numbered from the counter.
 basic_block *new_basic_block(int *counter);
 // Puts block into the list right after at; takes block out of its list.
@@ -115,7 +133,9 @@ void free_basic_blocks(basic_block *list);
 
 // The linear branch clean-up, before blocks exist: threads branches to
 // branches, drops branches to the next instruction and turns a branch to a
-// return into that return. True when it changed something that counts.
+// return into that return, pass after pass over the branches until one
+// changes nothing. It numbers the function's nodes first, as
+// ocode_enumerate does. True when a pass changed something that counts.
 bool branch_optimizations(ocode_t *first);
 // A conditional branch over a block that is one unconditional branch takes
 // the inverse condition and that branch's target; true when it fired.

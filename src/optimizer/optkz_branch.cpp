@@ -73,10 +73,55 @@ bool s_target_is_after(const ocode_t *node) {
     return target && target->number > node->number;
 }
 
+// The words of the list before each node and up to its end, by node
+// number, as the list stood when a pass began. A branch that a pass
+// shortens makes the distances over it smaller for the rest of the pass; a
+// pass that measures with the sizes it began with fits fewer branches at
+// once, and the next pass fits the rest: each form only ever shrinks, and
+// a branch that fits goes on fitting, so the passes end with the same
+// forms.
+struct s_words {
+    std::vector<int64_t> before, end;
+
+    // Numbers the list as ocode_enumerate does, and measures it.
+    void measure(ocode_t *head) {
+        before.clear();
+        end.clear();
+        int64_t words = 0;
+        for (ocode_t *n = head; n; n = n->next) {
+            KZ_ASSERT(!n->prev || n->prev->next == n);
+            KZ_ASSERT(!n->next || n->next->prev == n);
+            n->number = static_cast<int32_t>(before.size());
+            before.push_back(words);
+            words += max_instruction_size(n);
+            end.push_back(words);
+        }
+    }
+    // What distance_to_branch_target gives, or a larger number beyond limit
+    // when that is beyond it too.
+    // Branches only: a call's target may lie in another list.
+    int distance(const ocode_t *node) const {
+        KZ_ASSERT(is_branch_pseudo(node));
+        const ocode_t *target = s_branch_target(node);
+        if (!target) return FAR_TARGET;
+        KZ_ASSERT(target->number >= 0 && static_cast<size_t>(target->number) < before.size());
+        int64_t d = 0;
+        if (target->number > node->number)
+            d = 1 + end[target->number] - end[node->number];
+        else if (target->number < node->number)
+            d = before[node->number] - before[target->number];
+        return d > INT_MAX - 3 ? INT_MAX - 3 : static_cast<int>(d);
+    }
+};
+
+// While resolve_branches rewrites the branches, the words it measured last:
+// they stay right as each branch becomes instructions of its size.
+const s_words *s_measured = nullptr;
+
 // The word offset of a one-word branch at node to its target; extra is the
 // number of words of the node that stand before that branch instruction.
 int32_t s_offset(const ocode_t *node, int extra) {
-    int d = distance_to_branch_target(node, BRA_REACH);
+    int d = s_measured ? s_measured->distance(node) : distance_to_branch_target(node, BRA_REACH);
     KZ_ASSERT(d <= BRA_REACH && "a short branch beyond its reach");
     return s_target_is_after(node) ? d - 1 : -d - 1 - extra;
 }
@@ -207,47 +252,8 @@ bool s_shorten_call(ocode_t *node, const sym_record *function) {
     return true;
 }
 
-// The words of the list before each node and up to its end, by node
-// number, as the list stood when a pass began. A branch that a pass
-// shortens makes the distances over it smaller for the rest of the pass; a
-// pass that measures with the sizes it began with fits fewer branches at
-// once, and the next pass fits the rest: each form only ever shrinks, and
-// a branch that fits goes on fitting, so the passes end with the same
-// forms.
-struct s_words {
-    std::vector<int64_t> before, end;
-
-    void measure(ocode_t *head) {
-        before.clear();
-        end.clear();
-        int64_t words = 0;
-        for (ocode_t *n = head; n; n = n->next) {
-            KZ_ASSERT(n->number == static_cast<int32_t>(before.size()) && "a list numbered out of order");
-            before.push_back(words);
-            words += max_instruction_size(n);
-            end.push_back(words);
-        }
-    }
-    // What distance_to_branch_target gives, or a larger number beyond limit
-    // when that is beyond it too.
-    // Branches only: a call's target may lie in another list.
-    int distance(const ocode_t *node) const {
-        KZ_ASSERT(is_branch_pseudo(node));
-        const ocode_t *target = s_branch_target(node);
-        if (!target) return FAR_TARGET;
-        KZ_ASSERT(target->number >= 0 && static_cast<size_t>(target->number) < before.size());
-        int64_t d = 0;
-        if (target->number > node->number)
-            d = 1 + end[target->number] - end[node->number];
-        else if (target->number < node->number)
-            d = before[node->number] - before[target->number];
-        return d > INT_MAX - 3 ? INT_MAX - 3 : static_cast<int>(d);
-    }
-};
-
 // Phase 1, one pass: the short forms that are certain to reach.
 bool s_short_forms(ocode_t *head, s_words &words) {
-    ocode_enumerate(head);
     words.measure(head);
     bool changed = false;
     const sym_record *function = nullptr;
@@ -453,8 +459,15 @@ ocode_t *resolve_branches(ocode_t *head) {
         if (!is_branch_pseudo(n) || n->data.branch.resolved != NOT_RESOLVED) continue;
         n->data.branch.resolved = n->type == OC_BRANCH ? RESOLVED_GOTO : RESOLVED_GOTOCOND;
     }
-    for (ocode_t *n = head; n; n = n->next)
-        if (is_branch_pseudo(n)) s_rewrite(n);
+    s_measured = &words;
+    try {
+        for (ocode_t *n = head; n; n = n->next)
+            if (is_branch_pseudo(n)) s_rewrite(n);
+    } catch (...) {
+        s_measured = nullptr;
+        throw;
+    }
+    s_measured = nullptr;
     return s_prune_labels(head);
 }
 

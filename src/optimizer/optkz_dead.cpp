@@ -39,6 +39,7 @@ void s_mark(ocode_t *node) {
 
 bool s_essential(const ocode_t *node) { return node->dce_flags & DCE_ESSENTIAL; }
 
+
 void s_initialize_essential(const type_record *return_type, basic_block *blocks, bitset_map *defs,
                             bitset_map *uses, const dfa_flow *flow) {
     basic_block *exit = last_block(blocks);
@@ -108,7 +109,10 @@ int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, b
         bnext = b->next;
         for (ocode_t *n = b->bblock, *next; n; n = next) {
             next = n == b->eblock ? nullptr : n->next;
-            if ((n->dce_flags & DCE_ESSENTIAL) || n->no_optimize) continue;
+            if ((n->dce_flags & DCE_ESSENTIAL) || n->no_optimize) {
+                n->uses = nullptr;
+                continue;
+            }
             bool last = next == nullptr;
             remove_instruction_from_block(b, n);
             removed = 1;
@@ -118,14 +122,23 @@ int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, b
     return removed;
 }
 
+bool dead_code_may_remove(const basic_block *blocks) {
+    // The essential marks only accumulate from round to round, and only a
+    // node without one goes: when every node has one (or must stay), the
+    // analysis would find nothing to remove.
+    for (const basic_block *b = blocks; b; b = b->next)
+        for (const ocode_t *n = b->bblock; n; n = n->next)
+            if (!s_essential(n) && !n->no_optimize) return true;
+    return false;
+}
+
 bool remove_dead_code(sym_record *function, basic_block *blocks) {
+    if (!dead_code_may_remove(blocks)) return false;
     type_record *rt = type_function_return_type(function->data.var.type);
     bitset_map *defs = opt_bitmap_defs(blocks);
     bitset_map *uses = opt_bitmap_uses(blocks);
     bool removed = opt_dead_code_removal(rt, blocks, defs, uses) != 0;
     type_free(rt);
-    for (basic_block *b = blocks; b; b = b->next)
-        for (ocode_t *n = b->bblock; n; n = n->next) n->uses = nullptr;
     free_bitset_map(defs);
     free_bitset_map(uses);
     return removed;

@@ -18,11 +18,16 @@ struct sym_record;
 enum : uint8_t { DCE_ESSENTIAL = 1 };
 
 // 1 when it removed a node. The maps must be those of the given blocks
-// (it needs no reaching sets or chains).
+// (it needs no reaching sets or chains); the nodes it keeps forget their
+// uses, which go with the maps.
 int opt_dead_code_removal(const type_record *return_type, basic_block *blocks, bitset_map *defs, bitset_map *uses);
 // One round of it on fresh blocks of the function: the data-flow analysis
 // built before and freed after. True when it removed something.
 bool remove_dead_code(sym_record *function, basic_block *blocks);
+// False when remove_dead_code would remove nothing from the blocks, nor
+// from any others cut from their code: each node is marked essential from
+// an earlier round or must stay.
+bool dead_code_may_remove(const basic_block *blocks);
 // Whether a definition that reaches the end of the function must stay.
 bool is_def_essential(const type_record *return_type, const dfa_ref *def);
 // A trace of the essential nodes on standard output.

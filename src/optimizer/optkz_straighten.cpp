@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,7 +40,7 @@ void s_absorb(basic_block *b, basic_block *t) {
 
 // The node becomes an unconditional branch to the block.
 void s_make_branch(ocode_t *node, basic_block *target) {
-    if (node->type == OC_INST) free(node->data.inst.ins);
+    if (node->type == OC_INST) inst_free(node->data.inst.ins);
     memset(&node->data, 0, sizeof node->data);
     node->type = OC_BRANCH;
     node->data.branch.type = BLOCK_BRANCH;
@@ -94,34 +93,53 @@ bool s_is_word2(const ocode_t *n) { return ocode_opcode(n) == WORD2; }
 // that tail when it was split off (else null).
 struct s_merged {
     basic_block *branch, *straight, *tail;
+    block_edge *tail_edge;  // the tail's edge in the predecessors of their successor
 };
+
+// The edge to a block in S's predecessors, when known.
+struct s_partner {
+    basic_block *block;
+    block_edge *edge;
+};
+
+// The edges between the block and S go, the one in S's predecessors
+// found by the partner's edge when it is known.
+void s_leave(const s_partner &p, basic_block *S) {
+    if (p.edge)
+        remove_adjacency_at(p.block, S, p.edge);
+    else
+        remove_adjacency(p.block, S);
+}
 
 // One pair of blocks that go to the same place; whether it merged them
 // (and then what changed in *merged), and in *done whether the search for
 // b1 ends. Nothing changes unless they merge.
-bool s_merge_tails(basic_block *b1, basic_block *b2, basic_block *S, int *counter, bool *done, s_merged *merged) {
+bool s_merge_tails(const s_partner &first, const s_partner &second, basic_block *S, int *counter, bool *done,
+                   s_merged *merged) {
+    basic_block *b1 = first.block, *b2 = second.block;
     *done = false;
     if (b1->bblock == b1->eblock || b2->bblock == b2->eblock) {
         *done = true;
         return false;
     }
     bool u1 = is_unconditional_branch(b1->eblock), u2 = is_unconditional_branch(b2->eblock);
-    basic_block *branch, *straight;
+    const s_partner *to_branch = &first, *to_straight = &second;
     ocode_t *p1, *p2;
     if (u1 && u2) {
-        branch = b1, straight = b2, p1 = b1->eblock->prev, p2 = b2->eblock->prev;
+        p1 = b1->eblock->prev, p2 = b2->eblock->prev;
     } else if (is_return(b1->eblock)) {
         // A block falling into the function's end has no return to share.
         if (!is_return(b2->eblock)) return false;
-        branch = b1, straight = b2, p1 = b1->eblock, p2 = b2->eblock;
+        p1 = b1->eblock, p2 = b2->eblock;
     } else if (u1) {
-        branch = b1, straight = b2, p1 = b1->eblock->prev, p2 = b2->eblock;
+        p1 = b1->eblock->prev, p2 = b2->eblock;
     } else if (u2) {
-        branch = b2, straight = b1, p1 = b2->eblock->prev, p2 = b1->eblock;
+        to_branch = &second, to_straight = &first, p1 = b2->eblock->prev, p2 = b1->eblock;
     } else {
         // Both end with a conditional branch to the block after them.
         return false;
     }
+    basic_block *branch = to_branch->block, *straight = to_straight->block;
     bool early = false;
     while (p1->prev && p2->prev) {
         if (p1->no_optimize || p2->no_optimize || compare_instructions(p1, p2) != 0) {
@@ -160,11 +178,11 @@ bool s_merge_tails(basic_block *b1, basic_block *b2, basic_block *S, int *counte
         next = n->next;
         remove_instruction(n);
     }
-    *merged = {branch, straight, nullptr};
+    *merged = {branch, straight, nullptr, nullptr};
     if (p2 == straight->bblock) {
         s_make_branch(branch->eblock, straight);
         KZ_ASSERT(one_edge(branch->succ) && "merging a tail of a block with other than one successor");
-        remove_adjacency(branch, S);
+        s_leave(*to_branch, S);
         add_adjacency(branch, straight);
     } else {
         basic_block *n = new_basic_block(counter);
@@ -178,10 +196,11 @@ bool s_merge_tails(basic_block *b1, basic_block *b2, basic_block *S, int *counte
         insert_block_after(straight, n);
         merged->tail = n;
         s_make_branch(branch->eblock, n);
-        add_adjacency(n, S);
-        remove_adjacency(branch, S);
+        add_new_adjacency(n, S);
+        merged->tail_edge = S->pred;
+        s_leave(*to_branch, S);
         add_adjacency(branch, n);
-        remove_adjacency(straight, S);
+        s_leave(*to_straight, S);
         add_adjacency(straight, n);
     }
     *done = true;
@@ -211,24 +230,41 @@ bool s_before(const basic_block *a, const basic_block *b) { return a->place < b-
 
 // The partners of tail merging for each successor S, found when first
 // needed and kept up to date through the merges: the blocks with S as
-// their one successor, in list order, and blocks that went elsewhere since
-// (a merge only ever moves a block away from S), passed over.
+// their one successor, in list order, each with its edge in S's
+// predecessors, and blocks that went elsewhere since (a merge only ever
+// moves a block away from S), passed over. The list of S is the one its
+// partners field names.
+// The lists are kept from one call to the next, so that their room is made
+// once.
 struct s_partners {
-    std::unordered_map<const basic_block *, std::vector<basic_block *>> of;
+    std::vector<std::vector<s_partner>> &lists = s_kept_lists();
+    size_t used = 0;
 
-    std::vector<basic_block *> &find(basic_block *S) {
-        auto [it, added] = of.try_emplace(S);
-        if (added) {
-            for (block_edge *e = S->pred; e; e = e->next)
-                if (one_edge(e->node->succ) && e->node->succ->node == S) it->second.push_back(e->node);
-            std::sort(it->second.begin(), it->second.end(), s_before);
-        }
-        return it->second;
+    static std::vector<std::vector<s_partner>> &s_kept_lists() {
+        static std::vector<std::vector<s_partner>> kept;
+        return kept;
     }
-    void add(const basic_block *S, basic_block *b) {
-        auto it = of.find(S);
-        if (it == of.end()) return;
-        it->second.insert(std::upper_bound(it->second.begin(), it->second.end(), b, s_before), b);
+    static bool before(const s_partner &a, const s_partner &b) { return s_before(a.block, b.block); }
+
+    std::vector<s_partner> &find(basic_block *S) {
+        if (!S->partners) {
+            if (used == lists.size()) lists.emplace_back();
+            std::vector<s_partner> &found = lists[used++];
+            found.clear();
+            S->partners = static_cast<int>(used);
+            for (block_edge *e = S->pred; e; e = e->next)
+                if (one_edge(e->node->succ) && e->node->succ->node == S) found.push_back({e->node, e});
+            std::sort(found.begin(), found.end(), before);
+        }
+        return lists[static_cast<size_t>(S->partners - 1)];
+    }
+    // A block that now goes to S alone; edge is its edge in S's
+    // predecessors, or null when not known.
+    void add(const basic_block *S, basic_block *b, block_edge *edge) {
+        if (!S->partners) return;
+        std::vector<s_partner> &of = lists[static_cast<size_t>(S->partners - 1)];
+        s_partner p{b, edge};
+        of.insert(std::upper_bound(of.begin(), of.end(), p, before), p);
     }
 };
 
@@ -294,24 +330,30 @@ bool straighten(basic_block *list, int *counter) {
 bool tail_merging(basic_block *list, int *counter) {
     bool merged = false;
     s_number_places(list);
+    for (basic_block *b = list; b; b = b->next) b->partners = 0;
     s_partners partners;
     for (basic_block *b1 = list; b1; b1 = b1->next) {
         if (!b1->next) continue;
         KZ_ASSERT(b1->succ != nullptr && "a block without successor before the function's end");
         if (!one_edge(b1->succ) || b1->bblock->type == OC_BFUNCT) continue;
         basic_block *S = b1->succ->node;
-        std::vector<basic_block *> &later = partners.find(S);
-        for (auto at = std::upper_bound(later.begin(), later.end(), b1, s_before); at != later.end(); ++at) {
-            if (!one_edge((*at)->succ) || (*at)->succ->node != S) continue;
+        // With b1 its only predecessor S has no partner for it.
+        if (one_edge(S->pred) && S->pred->node == b1) continue;
+        std::vector<s_partner> &later = partners.find(S);
+        auto at = std::upper_bound(later.begin(), later.end(), s_partner{b1, nullptr}, s_partners::before);
+        s_partner self{b1, nullptr};
+        if (at != later.begin() && (at - 1)->block == b1) self = *(at - 1);
+        for (; at != later.end(); ++at) {
+            if (!one_edge(at->block->succ) || at->block->succ->node != S) continue;
             bool done = false;
             s_merged m{};
-            if (s_merge_tails(b1, *at, S, counter, &done, &m)) {
+            if (s_merge_tails(self, *at, S, counter, &done, &m)) {
                 merged = true;
                 if (m.tail) {
                     s_place_inserted(list, m.tail);
-                    partners.add(S, m.tail);
+                    partners.add(S, m.tail, m.tail_edge);
                 } else {
-                    partners.add(m.straight, m.branch);
+                    partners.add(m.straight, m.branch, nullptr);
                 }
                 break;
             }

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "common/assert.h"
 #include "common/alloc.h"
@@ -22,6 +24,9 @@ int s_label_counter = 0;
 char s_label_buffer[256];
 
 switch_context *sSwitchStack = nullptr;
+// The case values of each open switch, innermost last, so that a repeated
+// value is found without walking every case before it.
+std::vector<std::unordered_set<int32_t>> s_case_values;
 sym_list_entry *sBreakStack = nullptr;
 sym_list_entry *sContinueStack = nullptr;
 
@@ -302,6 +307,7 @@ pcodell_t *trnSwitchStatementBegin(pcodell_t *control, long line, const char *fi
     switch_context *context = static_cast<switch_context *>(zalloc(sizeof(switch_context)));
     context->outer = sSwitchStack;
     sSwitchStack = context;
+    s_case_values.emplace_back();
     if (!control || !trn_is_integer(control->type)) {
         post_error(1112);
         pcodellFreeTree(control);
@@ -329,11 +335,10 @@ stmt_entry *trnCaseStatement(pcodell_t *value, stmt_entry *statement, long line,
     int32_t v = is_signed ? get_signed_constant_value(c.type, c.value.value.int32)
                           : static_cast<int32_t>(get_unsigned_constant_value(c.type, c.value.value.int32));
     pcodellFreeTree(converted);
-    for (case_entry *e = context->cases; e; e = e->next) {
-        if (e->value == v) {
-            post_error(1515, static_cast<long>(v));
-            return statement;
-        }
+    KZ_ASSERT(!s_case_values.empty());
+    if (!s_case_values.back().insert(v).second) {
+        post_error(1515, static_cast<long>(v));
+        return statement;
     }
     char prefix[32];
     snprintf(prefix, sizeof prefix, "case_%ld", static_cast<long>(v));
@@ -364,6 +369,8 @@ stmt_entry *trnSwitchStatementEnd(pcodell_t *control, stmt_entry *body, long lin
     stmt_entry *list = s_join({stmtCreate(ll_switch_statement(control, context, line, file)), body,
                                s_label_stmt(context->exit_label, line, file)});
     sSwitchStack = context->outer;
+    KZ_ASSERT(!s_case_values.empty());
+    s_case_values.pop_back();
     sPopBreakTarget();
     return list;
 }
@@ -415,6 +422,7 @@ stmt_entry *trnReturnStatement(pcodell_t *value, long line, const char *file) {
 void trn_stmt_reset_for_tests() {
     s_label_counter = 0;
     sSwitchStack = nullptr;
+    s_case_values.clear();
     while (sBreakStack) s_pop(&sBreakStack);
     while (sContinueStack) s_pop(&sContinueStack);
 }

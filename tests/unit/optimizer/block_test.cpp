@@ -1,6 +1,9 @@
 // Basic blocks, their edges and the two branch passes.
 #include "optimizer/optkz_block.h"
 
+#include <map>
+#include <regex>
+#include <string>
 #include <vector>
 
 #include "optimizer/optkz.h"
@@ -76,6 +79,78 @@ TEST_F(Blocks, EdgesFollowBranchesReturnsAndSkips) {
               "{f; BZ L1; movlw 1; tstfsz a, 1; movff PRODL; word2 PRODH; return 0; L1:; L2:; movlw 2; BRA L2; }")
         << "one new label per branch";
     free_basic_blocks(b);
+}
+
+// Each block's nodes and its successors by their places in the list (the
+// block numbers of its branch left out: each cut numbers anew).
+std::string shape(const basic_block *list) {
+    std::map<const basic_block *, int> place;
+    int k = 0;
+    for (const basic_block *b = list; b; b = b->next) place[b] = k++;
+    std::string out;
+    for (const basic_block *b = list; b; b = b->next) {
+        out += "[" + std::regex_replace(listing(b->bblock), std::regex(" #[0-9]+"), "") + " ->";
+        for (const block_edge *e = b->succ; e; e = e->next) out += " " + std::to_string(place.at(e->node));
+        out += "] ";
+    }
+    return out;
+}
+
+TEST_F(Blocks, BlocksRejoinedWithoutLabelsAreCutAsLabelledOnes) {
+    bz("T");
+    i(ikz_MOVLW(1));
+    i(ikz_TSTFSZ(variable("a"), 0));
+    bra("U");
+    i(ikz_RETURN(0));
+    at("T");
+    i(ikz_MOVLW(2));
+    bra("T");
+    at("U");
+    i(ikz_MOVLW(3));
+    basic_block *b = blocks();
+    const std::string first = shape(b);
+    rejoin_basic_blocks(b);
+    EXPECT_EQ(listing(c.head), "{f; BZ L?; movlw 1; tstfsz a, 1; BRA L?; return 0; movlw 2; BRA L?; movlw 3; }")
+        << "no label is made";
+    free_basic_blocks(b);
+    b = calculate_basic_blocks(c.head, &counter);
+    EXPECT_EQ(shape(b), first);
+    convert_block_branches(b);
+    free_basic_blocks(b);
+    b = calculate_basic_blocks(c.head, &counter);
+    EXPECT_EQ(shape(b), first) << "cut again from labels";
+    const int before = counter;
+    advance_block_counter(b, &counter);
+    const int advanced = counter - before;
+    rejoin_basic_blocks(b);
+    free_basic_blocks(b);
+    b = calculate_basic_blocks(c.head, &counter);
+    EXPECT_EQ(counter - before - advanced, advanced) << "the counter goes on as a cut takes it";
+    free_basic_blocks(b);
+}
+
+TEST_F(Blocks, ANodeToKeepMakesItsOwnBlockImmutable) {
+    // Blocks: {f | bz T | movlw 1; movlw 2 | movlw 3; return | }; the node
+    // kept is the k-th of the body.
+    for (int k = 0; k < 5; k++) {
+        SetUp();
+        ocode_t *nodes[5];
+        nodes[0] = c.add(ocodeBZSymbol(L("T"), 1, "t.c"));
+        nodes[1] = i(ikz_MOVLW(1));
+        nodes[2] = i(ikz_MOVLW(2));
+        at("T");
+        nodes[3] = i(ikz_MOVLW(3));
+        nodes[4] = i(ikz_RETURN(0));
+        nodes[k]->no_optimize = 1;
+        basic_block *b = blocks();
+        ASSERT_EQ(count(b), 5);
+        const int block_of[] = {1, 2, 2, 3, 3};
+        int at = 0;
+        for (basic_block *x = b; x; x = x->next, at++)
+            EXPECT_EQ(x->isImmutable != 0, at == 0 || at == 4 || at == block_of[k]) << "node " << k << " block " << at;
+        free_basic_blocks(b);
+        TearDown();
+    }
 }
 
 TEST_F(Blocks, ALabelThatCannotBeRemovedEndsTheCompilation) {
@@ -207,6 +282,20 @@ TEST_F(Blocks, BranchOptimizations) {
              t.bra("A");
          },
          "{f; BNZ L1; addlw 1; L1:; L2:; BRA L2; }"},
+        {"a branch to a branch that went earlier in the same pass goes on to what followed it",
+         [](Blocks &t) {
+             t.i(ikz_ADDLW(1));
+             t.at("A");
+             t.bra("N");
+             t.at("N");
+             t.bra("M");
+             t.i(ikz_ADDLW(2));
+             t.at("M");
+             t.i(ikz_ADDLW(3));
+             t.bz("A");
+             t.i(ikz_RETURN(0));
+         },
+         "{f; addlw 1; BRA L1; addlw 2; L1:; L2:; addlw 3; BZ L2; return 0; }"},
         {"a conditional branch over a lone branch takes the inverse condition and its target",
          [](Blocks &t) {
              t.i(ikz_ADDLW(1));

@@ -132,6 +132,27 @@ TEST_F(DeadCode, Removal) {
     }
 }
 
+// The marks of essential nodes stay from one round to the next: a later
+// round finds nothing to remove until a node without a mark comes in.
+TEST_F(DeadCode, ALaterRoundRemovesOnlyNodesNewSinceTheLast) {
+    i(ikz_MOVLW(1));
+    i(ikz_MOVWF(near_variable("x"), 0, 0));
+    i(ikz_RETURN(0));
+    basic_block *b = blocks();
+    EXPECT_FALSE(remove_dead_code(f, b));
+    EXPECT_FALSE(remove_dead_code(f, b));
+    basic_block *body = b->next;
+    ocode_t *dead = ocodeInst(ikz_MOVLW(7), 1, "t.c");
+    dead->next = body->bblock;
+    body->bblock->prev = dead;
+    body->bblock = dead;
+    EXPECT_TRUE(remove_dead_code(f, b));
+    EXPECT_FALSE(remove_dead_code(f, b));
+    convert_block_branches(b);
+    free_basic_blocks(b);
+    EXPECT_EQ(listing(c.head), "{f; movlw 1; movwf x, 0; return 0; }");
+}
+
 // A node that goes away hands its stack-usage record on, so that a
 // function's records still add up to zero.
 TEST_F(DeadCode, StackRecordsFollowRemovedNodes) {
