@@ -1,7 +1,9 @@
 // The grammar generator's writer. The labellers are straight-line code, one
-// line per rule; everything that is the same for every rule (recording a
-// cheaper derivation, the rule fields, the closures) is a shared helper of
-// src/codegen/grammar/matcher.h driven by the tables written here.
+// line per rule, and so are the closures in their common case (they run
+// for every derivation recorded); everything that is the same for every
+// rule (recording a cheaper derivation, the rule fields, the closures near
+// the cost cap) is a shared helper of src/codegen/grammar/matcher.h driven
+// by the tables written here.
 #include "grammar_emit.h"
 
 #include <algorithm>
@@ -197,6 +199,50 @@ std::string header_cxx(const grammar &g, const std::map<int, std::string> &spell
     return out.str();
 }
 
+namespace {
+
+// The closure of one source nonterminal. The chain rules come in their
+// order, each recording its target when the total is cheaper and then
+// running the target's closure; from a cost where some total could reach
+// the cap, or when a rule has a condition, the shared table-driven walk
+// takes over (matcher.h), which keeps the same order.
+std::string closure_cxx(const grammar &g, size_t n) {
+    const nonterminal &nt = g.nts[n];
+    std::ostringstream out;
+    bool plain = true;
+    long top = 0;
+    for (const rule *r : nt.chains) {
+        if (r->has_condition) plain = false;
+        top = std::max(top, r->cost.number);
+    }
+    out << "void _closure_" << nt.name << "(pcodell_t *p, int c) {\n";
+    if (!plain) {
+        out << "    closure(p, " << nt_enum(g, n) << ", c);\n}\n\n";
+        return out.str();
+    }
+    out << "    if (c > MAX_FITTING_COST - " << top << ") {\n        closure(p, " << nt_enum(g, n)
+        << ", c);\n        return;\n    }\n";
+    out << "    match_state *const s = p->state;\n";
+    for (const rule *r : nt.chains) {
+        const nonterminal &target = g.nts[r->lhs_nt];
+        unsigned long field = ((1ul << target.width) - 1) << target.shift;
+        unsigned long bits = (static_cast<unsigned long>(r->local) << target.shift) & field;
+        out << "    // " << r->number << " " << r->text() << "\n";
+        out << "    if (c + " << r->cost.number << " < s->cost[" << nt_enum(g, r->lhs_nt) << "]) {\n";
+        out << "        s->cost[" << nt_enum(g, r->lhs_nt) << "] = static_cast<int16_t>(c + " << r->cost.number
+            << ");\n";
+        out << "        s->rule[" << target.unit << "] = (s->rule[" << target.unit << "] & ~0x" << std::hex << field
+            << "u) | 0x" << bits << std::dec << "u;\n";
+        if (!target.chains.empty())
+            out << "        _closure_" << target.name << "(p, c + " << r->cost.number << ");\n";
+        out << "    }\n";
+    }
+    out << "}\n\n";
+    return out.str();
+}
+
+}  // namespace
+
 std::string tables_cxx(const grammar &g, const std::map<int, std::string> &spelling) {
     std::ostringstream out;
     out << generated_note(g) << "#include \"codegen/grammar/matcher.h\"\n\nnamespace kz {\n\n";
@@ -296,10 +342,14 @@ std::string tables_cxx(const grammar &g, const std::map<int, std::string> &spell
     }
     out << "\n};\n\n";
 
+    out << "const closure_fn _closures[KZ_NT_COUNT + 1] = {\n    nullptr,\n";
+    for (size_t n = 1; n < g.nts.size(); n++) {
+        if (g.nts[n].chains.empty()) out << "    nullptr,\n";
+        else out << "    _closure_" << g.nts[n].name << ",\n";
+    }
+    out << "};\n\n";
     for (size_t n = 1; n < g.nts.size(); n++)
-        if (!g.nts[n].chains.empty())
-            out << "void _closure_" << g.nts[n].name << "(pcodell_t *p, int c) { closure(p, " << nt_enum(g, n)
-                << ", c); }\n";
+        if (!g.nts[n].chains.empty()) out << closure_cxx(g, n);
     out << "\n}  // namespace kz\n";
     return out.str();
 }

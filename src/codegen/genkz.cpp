@@ -536,7 +536,14 @@ void genInit() {
     gen_init();
 }
 
-void genTranslate(stmt_entry *list, function_code_sink sink) { generate_code(list, sink); }
+void genTranslate(stmt_entry *list, function_code_sink sink) {
+    generate_code(list, sink);
+    // The records code generation made in great numbers are all released
+    // once each function's code was handed on: their memory goes to the
+    // object writer.
+    pcodell_trim_states();
+    ocode_trim_pools();
+}
 
 void genFree() {}
 

@@ -1,6 +1,7 @@
 // Compiler temporaries.
 #include "codegen/genkztmp.h"
 
+#include <bit>
 #include <cstdlib>
 
 #include "codegen/genkz.h"
@@ -139,32 +140,43 @@ int32_t s_get_inst_src(const ocode_t *node) {
     return s_temp_offset(ins->operand[0]);
 }
 
-bool s_test_temp(int32_t offset, const live_temp_set &set) {
-    return (set.words[offset / 32] >> (offset % 32)) & 1u;
+// ---- saving the live temporaries around a call ----
+
+// The set's offsets, lowest first, each once; the set is mostly empty, so
+// whole words are stepped over.
+template <class F> void s_each_temp_upward(const live_temp_set &set, F f) {
+    for (int w = 0; w < LIVE_TEMP_WORDS; w++)
+        for (uint32_t bits = set.words[w]; bits; bits &= bits - 1) f(w * 32 + std::countr_zero(bits));
 }
 
-// ---- saving the live temporaries around a call ----
+// The same offsets, highest first.
+template <class F> void s_each_temp_downward(const live_temp_set &set, F f) {
+    for (int w = LIVE_TEMP_WORDS - 1; w >= 0; w--)
+        for (uint32_t bits = set.words[w]; bits;) {
+            int bit = 31 - std::countl_zero(bits);
+            bits &= ~(1u << bit);
+            f(w * 32 + bit);
+        }
+}
 
 // MOVFF tmp+o,POSTINC1 for each live offset, lowest first.
 ocode_t *s_push_temps(const live_temp_set &live, long line, const char *file) {
     ocode_t *list = nullptr;
-    for (int32_t off = 0; off < LIVE_TEMP_WORDS * 32; off++) {
-        if (!s_test_temp(off, live)) continue;
+    s_each_temp_upward(live, [&](int32_t off) {
         list = objAppend(list, okzMovFFX(1, s_current().sym, off, POSTINC1sym, 0, line, file));
         insert_in_stk_analysis_lst(list, +1, STK_ADJUST, nullptr);
-    }
+    });
     return list;
 }
 
 // MOVF POSTDEC1,F and MOVFF INDF1,tmp+o for each live offset, highest first.
 ocode_t *s_pop_temps(const live_temp_set &live, long line, const char *file) {
     ocode_t *list = nullptr;
-    for (int32_t off = LIVE_TEMP_WORDS * 32 - 1; off >= 0; off--) {
-        if (!s_test_temp(off, live)) continue;
+    s_each_temp_downward(live, [&](int32_t off) {
         list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0), line, file);
         insert_in_stk_analysis_lst(list, -1, STK_ADJUST, nullptr);
         list = objAppend(list, okzMovFFX(1, INDF1sym, 0, s_current().sym, off, line, file));
-    }
+    });
     return list;
 }
 

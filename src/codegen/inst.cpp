@@ -132,9 +132,18 @@ bool inst_is_extended_only(const inst_t *ins) {
     }
 }
 
-inst_t *inst_create() { return zalloc_record<inst_t>(); }
+namespace {
 
-void inst_free(inst_t *ins) { free(ins); }
+// One record per instruction node, released with the node: a pool.
+record_pool s_records = make_record_pool(sizeof(inst_t));
+
+}  // namespace
+
+inst_t *inst_create() { return pool_record<inst_t>(s_records); }
+
+void inst_free(inst_t *ins) { pool_release(s_records, ins); }
+
+void inst_trim_pool() { pool_trim(s_records); }
 
 inst_t *inst_copy(const inst_t *ins) {
     inst_t *copy = inst_create();

@@ -71,6 +71,8 @@ inst_t *inst_create();
 // Gives a record back to the records' pool; null is ignored. Records are
 // pool records, never heap blocks of their own: free() on one is a fault.
 void inst_free(inst_t *ins);
+// Gives the records' memory back to the heap when no record is in use.
+void inst_trim_pool();
 // A new record equal to ins in every field (symbols shared).
 inst_t *inst_copy(const inst_t *ins);
 // The record's assembly text, as the listings and traces show it: lower-case

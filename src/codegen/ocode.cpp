@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unordered_map>
 #include <initializer_list>
 
 #include "codegen/inst.h"
@@ -118,15 +117,52 @@ void s_print_bit_test(const ocode_t *node) {
     }
 }
 
-bool s_is_one_of(int opcode, std::initializer_list<int> kinds) {
-    for (int k : kinds)
-        if (opcode == k) return true;
-    return false;
+// What an instruction kind does to the flow of control, by kind: the
+// classifiers run for every node many times over in the optimizer.
+enum : uint8_t {
+    KIND_SKIP = 1,           // skips the next instruction on a condition
+    KIND_UNCONDITIONAL = 2,  // branches always
+    KIND_CONDITIONAL = 4,    // branches on a status flag
+    KIND_RETURN = 8,         // leaves the function
+    KIND_RESET = 16,
+};
+
+constexpr int KIND_TABLE_SIZE = 128;
+static_assert(PAGESEL < KIND_TABLE_SIZE, "every instruction kind has an entry");
+
+struct kind_table {
+    uint8_t flags[KIND_TABLE_SIZE] = {};
+    constexpr kind_table() {
+        for (int k : {BTFSC, BTFSS, CPFSEQ, CPFSGT, CPFSLT, DCFSNZ, DECFSZ, INCFSZ, INFSNZ, TSTFSZ})
+            flags[k] |= KIND_SKIP;
+        for (int k : {BRA, GOTO}) flags[k] |= KIND_UNCONDITIONAL;
+        for (int k : {BC, BN, BNC, BNN, BNOV, BNZ, BOV, BZ}) flags[k] |= KIND_CONDITIONAL;
+#if KZ_EXTENDED_MODE
+        for (int k : {ADDULNK, RESET, RETFIE, RETLW, RETURN, SUBULNK}) flags[k] |= KIND_RETURN;
+#else
+        // No return-with-release instruction exists without the extended mode.
+        for (int k : {RESET, RETFIE, RETLW, RETURN}) flags[k] |= KIND_RETURN;
+#endif
+        flags[RESET] |= KIND_RESET;
+    }
+};
+
+constexpr kind_table s_kinds;
+
+// The flags of the node's instruction kind; 0 for any other node.
+uint8_t s_kind_flags(const ocode_t *node) {
+    if (!node || node->type != OC_INST) return 0;
+    int opcode = node->data.inst.ins->opcode;
+    return opcode > 0 && opcode < KIND_TABLE_SIZE ? s_kinds.flags[opcode] : 0;
 }
+
+// A module's functions make and release hundreds of thousands of nodes, so
+// they come from a pool: a released node is the next one made.
+record_pool s_nodes = make_record_pool(sizeof(ocode_t));
 
 }  // namespace
 
-ocode_t *ocodeCreate() { return zalloc_record<ocode_t>(); }
+ocode_t *ocodeCreate() { return pool_record<ocode_t>(s_nodes); }
 
 ocode_t *ocodeNop(long line, const char *file) { return s_node(OC_NOP, line, file); }
 ocode_t *ocodePushTemps(long line, const char *file) { return s_node(OC_PUSH_TEMPS, line, file); }
@@ -234,37 +270,24 @@ ocode_t *ocodeBTFBCSymbol_idx(int32_t k, int bit, sym_record *label, long line, 
 
 namespace {
 
-// head -> last node, and last node -> head, of the lists objAppend built.
-struct tail_memory {
-    std::unordered_map<ocode_t *, ocode_t *> tail_of;
-    std::unordered_map<ocode_t *, ocode_t *> head_of;
-};
+// The roles of a node in a remembered pair.
+enum : uint8_t { TAIL_NONE = 0, TAIL_HEAD = 1, TAIL_END = 2 };
 
-tail_memory &s_tails() {
-    static tail_memory memory;
-    return memory;
-}
-
+// Drops the pair the node is in, from both of its nodes.
 void s_forget_node(ocode_t *node) {
-    tail_memory &m = s_tails();
-    if (m.tail_of.empty()) return;
-    if (auto t = m.tail_of.find(node); t != m.tail_of.end()) {
-        m.head_of.erase(t->second);
-        m.tail_of.erase(t);
-    }
-    if (auto h = m.head_of.find(node); h != m.head_of.end()) {
-        m.tail_of.erase(h->second);
-        m.head_of.erase(h);
-    }
+    ocode_t *partner = node->tail_partner;
+    if (!partner) return;
+    partner->tail_partner = nullptr;
+    partner->tail_role = TAIL_NONE;
+    node->tail_partner = nullptr;
+    node->tail_role = TAIL_NONE;
 }
 
 }  // namespace
 
 ocode_t *ocode_remembered_tail(ocode_t *head) {
-    tail_memory &m = s_tails();
-    auto t = m.tail_of.find(head);
-    if (t == m.tail_of.end()) return nullptr;
-    ocode_t *tail = t->second;
+    if (!(head->tail_role & TAIL_HEAD)) return nullptr;
+    ocode_t *tail = head->tail_partner;
     // A tail that was unlinked (its predecessor gone) no longer ends this
     // list; freed nodes are forgotten as they are freed.
     if (tail != head && (!tail->prev || tail->prev->next != tail)) {
@@ -277,18 +300,24 @@ ocode_t *ocode_remembered_tail(ocode_t *head) {
 void ocode_remember_tail(ocode_t *head, ocode_t *tail) {
     s_forget_node(head);
     s_forget_node(tail);
-    tail_memory &m = s_tails();
-    m.tail_of[head] = tail;
-    m.head_of[tail] = head;
+    head->tail_partner = tail;
+    tail->tail_partner = head;
+    head->tail_role |= TAIL_HEAD;
+    tail->tail_role |= TAIL_END;
 }
 
 void ocode_forget_tail(ocode_t *head) { s_forget_node(head); }
+
+void ocode_trim_pools() {
+    pool_trim(s_nodes);
+    inst_trim_pool();
+}
 
 void ocodeFree(ocode_t *node) {
     if (!node) return;
     s_forget_node(node);
     if (node->type == OC_INST) inst_free(node->data.inst.ins);
-    free(node);
+    pool_release(s_nodes, node);
 }
 
 void ocode_release_list(ocode_t *node) {
@@ -355,14 +384,7 @@ int is_call(const ocode_t *node) { return ocode_opcode(node) == CALL; }
 int is_rcall(const ocode_t *node) { return ocode_opcode(node) == RCALL; }
 int is_callw(const ocode_t *node) { return ocode_opcode(node) == CALLW; }
 
-int is_return(const ocode_t *node) {
-#if KZ_EXTENDED_MODE
-    return s_is_one_of(ocode_opcode(node), {ADDULNK, RESET, RETFIE, RETLW, RETURN, SUBULNK});
-#else
-    // No return-with-release instruction exists without the extended mode.
-    return s_is_one_of(ocode_opcode(node), {RESET, RETFIE, RETLW, RETURN});
-#endif
-}
+int is_return(const ocode_t *node) { return (s_kind_flags(node) & KIND_RETURN) != 0; }
 
 int is_bit_test_of_symbol(const ocode_t *node) {
     KZ_ASSERT(node->type == OC_BTFBS || node->type == OC_BTFBC);
@@ -383,29 +405,24 @@ int is_same_bit_test(const ocode_t *a, const ocode_t *b) {
     return x.sym == y.sym && x.offset == y.offset && x.access == y.access;
 }
 
-int is_skip_conditional(const ocode_t *node) {
-    return s_is_one_of(ocode_opcode(node),
-                       {BTFSC, BTFSS, CPFSEQ, CPFSGT, CPFSLT, DCFSNZ, DECFSZ, INCFSZ, INFSNZ, TSTFSZ});
-}
+int is_skip_conditional(const ocode_t *node) { return (s_kind_flags(node) & KIND_SKIP) != 0; }
 
 int is_unconditional_branch(const ocode_t *node) {
     if (!node) return 0;
     if (node->type == OC_BRANCH) return 1;
-    return s_is_one_of(ocode_opcode(node), {BRA, GOTO});
+    return (s_kind_flags(node) & KIND_UNCONDITIONAL) != 0;
 }
 
 int is_conditional_branch(const ocode_t *node) {
     if (!node) return 0;
     if (node->type >= OC_BZ && node->type <= OC_BTFBC) return 1;
-    return s_is_one_of(ocode_opcode(node), {BC, BN, BNC, BNN, BNOV, BNZ, BOV, BZ});
+    return (s_kind_flags(node) & KIND_CONDITIONAL) != 0;
 }
 
 int is_branch(const ocode_t *node) {
     if (!node) return 0;
     if (node->type >= OC_BRANCH && node->type <= OC_BTFBC) return 1;
-    if (node->type != OC_INST) return 0;
-    return is_conditional_branch(node) || is_unconditional_branch(node) || is_skip_conditional(node) ||
-           ocode_opcode(node) == RESET;
+    return (s_kind_flags(node) & (KIND_SKIP | KIND_UNCONDITIONAL | KIND_CONDITIONAL | KIND_RESET)) != 0;
 }
 
 }  // namespace kz

@@ -100,8 +100,14 @@ struct ocode_t {
     dfa_ref *uses;
     int32_t pa_key;
     uint8_t dce_flags;  // bit 0 essential
+    // objAppend's remembered end (see ocode_remembered_tail): a list's head
+    // and the node remembered as its end name each other as partners, and
+    // the role tells which of the two this node is (both when the head is
+    // its own end); a node is in one such pair at most.
+    uint8_t tail_role;
     ocode_t *prev;
     ocode_t *next;
+    ocode_t *tail_partner;
 };
 // A module makes one node per instruction word and keeps them all until the
 // object is written.
@@ -165,6 +171,9 @@ ocode_t *ocodeBTFBCLiteral_idx(int32_t k, int bit, int32_t n, long line, const c
 ocode_t *ocodeBTFBSSymbol_idx(int32_t k, int bit, sym_record *label, long line, const char *file);
 ocode_t *ocodeBTFBCSymbol_idx(int32_t k, int bit, sym_record *label, long line, const char *file);
 
+// Gives the memory of the nodes and of the instruction records back to the
+// heap when none is in use (the object writer's records take it up).
+void ocode_trim_pools();
 // Frees one node and, for an instruction node, its record; the neighbours'
 // links are not touched. Nodes are pool records: free() on one is a fault.
 void ocodeFree(ocode_t *node);

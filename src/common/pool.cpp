@@ -35,19 +35,23 @@ void s_new_slab(record_pool &pool) {
     // The first word links the slab into the pool's list; the records follow
     // on the pointer alignment.
     size_t word = sizeof(void *);
-    KZ_ASSERT(pool.size > 0 && pool.size <= SLAB_BYTES - word);
-    char *slab = static_cast<char *>(malloc(SLAB_BYTES));
+    KZ_ASSERT(pool.size > 0);
+    // As many whole records as fit (one at least), and no bytes past them.
+    size_t count = (SLAB_BYTES - word) / pool.size;
+    if (count == 0) count = 1;
+    char *slab = static_cast<char *>(malloc(word + count * pool.size));
     if (!slab) post_error(101);
     *reinterpret_cast<void **>(slab) = pool.slabs;
     pool.slabs = slab;
     pool.next = slab + word;
-    pool.end = slab + word + (SLAB_BYTES - word) / pool.size * pool.size;
+    pool.end = slab + word + count * pool.size;
 }
 
 }  // namespace
 
-void *pool_alloc(record_pool &pool) {
+void *pool_take(record_pool &pool) {
     if (KZ_POOL_HEAP_RECORDS) return zalloc(pool.size);
+    pool.live++;
     void *record;
     if (pool.free_list) {
         record = pool.free_list;
@@ -57,7 +61,12 @@ void *pool_alloc(record_pool &pool) {
         record = pool.next;
         pool.next += pool.size;
     }
-    memset(record, 0, pool.size);
+    return record;
+}
+
+void *pool_alloc(record_pool &pool) {
+    void *record = pool_take(pool);
+    if (!KZ_POOL_HEAP_RECORDS) memset(record, 0, pool.size);
     return record;
 }
 
@@ -69,6 +78,18 @@ void pool_release(record_pool &pool, void *record) {
     }
     *static_cast<void **>(record) = pool.free_list;
     pool.free_list = record;
+    pool.live--;
+}
+
+void pool_trim(record_pool &pool) {
+    if (pool.live != 0) return;
+    while (pool.slabs) {
+        void *next = *static_cast<void **>(pool.slabs);
+        free(pool.slabs);
+        pool.slabs = next;
+    }
+    pool.free_list = nullptr;
+    pool.next = pool.end = nullptr;
 }
 
 }  // namespace kz

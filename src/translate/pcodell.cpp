@@ -64,7 +64,20 @@ int s_dump_depth = 0;
 // records, which a pool's free list would keep from them.
 record_pool s_entries = make_record_pool(sizeof(stmt_entry));
 
+// Every labelled node has a matcher state, and a statement's states are
+// released together once its tree is reduced: a pool, whose free list hands
+// them to the next statement, spares a large heap block per node.
+record_pool s_states = make_record_pool(0);
+
 }  // namespace
+
+match_state *pcodell_new_state(size_t size) {
+    if (s_states.size == 0) s_states.size = make_record_pool(size).size;
+    KZ_ASSERT(s_states.size == make_record_pool(size).size);
+    return static_cast<match_state *>(pool_take(s_states));
+}
+
+void pcodell_trim_states() { pool_trim(s_states); }
 
 pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, long line, const char *file) {
     pcodell_t *p = static_cast<pcodell_t *>(zalloc(sizeof(pcodell_t)));
@@ -93,7 +106,7 @@ void pcodellFreeTree(pcodell_t *tree) {
     if (!tree) return;
     pcodellFreeTree(tree->left);
     pcodellFreeTree(tree->right);
-    if (!tree->rvalue && tree->state) free(tree->state);
+    if (!tree->rvalue && tree->state) pool_release(s_states, tree->state);
     if (tree->opcode == I_PRAGMA) free(tree->data.pragma);
     memset(tree, 0, sizeof *tree);
     free(tree);

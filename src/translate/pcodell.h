@@ -2,6 +2,7 @@
 // the predicates over nodes and the tree dump.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "frontend/const.h"
@@ -132,6 +133,11 @@ struct stmt_entry {
 };
 
 // Nodes.
+// The matcher's record for a node, of size bytes (the same in every call),
+// its bytes left for the matcher to fill; pcodellFreeTree releases it.
+match_state *pcodell_new_state(size_t size);
+// Gives the states' memory back to the heap when no state is in use.
+void pcodell_trim_states();
 pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, long line, const char *file);
 pcodell_t *pcodell_copy(const pcodell_t *tree);
 void pcodellFreeTree(pcodell_t *tree);

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/alloc.h"
 
 namespace kz {
 
@@ -27,6 +26,21 @@ void fatal(const char *function, const char *format, int value) {
     exit(1);
 }
 
+namespace {
+
+// The state of a node before its labeller runs: no derivation of any
+// nonterminal, every rule field 0.
+struct initial_state {
+    match_state state;
+    initial_state() : state{} {
+        for (int nt = 1; nt <= KZ_NT_COUNT; nt++) state.cost[nt] = NO_DERIVATION;
+    }
+};
+
+const initial_state s_initial;
+
+}  // namespace
+
 void _label(pcodell_t *p) {
     if (!p) fatal("_label", "Null tree\n", 0);
     // A node still marked as converted holds the translator's record where
@@ -36,9 +50,8 @@ void _label(pcodell_t *p) {
         p->state = nullptr;
     }
     // A node labelled again starts afresh in the state it has.
-    if (p->state) memset(p->state, 0, sizeof *p->state);
-    else p->state = zalloc_record<match_state>();
-    for (int nt = 1; nt <= KZ_NT_COUNT; nt++) p->state->cost[nt] = NO_DERIVATION;
+    if (!p->state) p->state = pcodell_new_state(sizeof(match_state));
+    memcpy(p->state, &s_initial.state, sizeof *p->state);
     int op = p->opcode;
     labeller label_op = nullptr;
     int kids = 0;

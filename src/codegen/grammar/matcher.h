@@ -77,6 +77,9 @@ struct kid_shape {
 };
 
 using labeller = void (*)(pcodell_t *p);
+// The closure of one source nonterminal at the node that has just recorded
+// cost c for it.
+using closure_fn = void (*)(pcodell_t *p, int c);
 
 // Generated tables (see src/codegen/grammar/README.md).
 extern const char *const _string[];       // rule texts; entries 0 and KZ_RULE_COUNT + 1 are null
@@ -89,6 +92,7 @@ extern const kid_shape _kid_shapes[];
 extern const unsigned char _kid_shape_of[];  // by rule
 extern const labeller _labellers[];          // by operator code - KZ_FIRST_OPERATOR; null: none
 extern const signed char _label_arity[];     // kids a labelled operator has; -1: no labeller
+extern const closure_fn _closures[];         // by source nonterminal; null: no chain rules
 
 inline unsigned rule_field_get(const match_state *s, int nt) {
     const rule_field &f = _rule_fields[nt];
@@ -102,7 +106,9 @@ inline void rule_field_set(match_state *s, int nt, unsigned local) {
 }
 
 // Tries the chain rules whose source is nt at the node that has just
-// recorded cost c for nt.
+// recorded cost c for nt, from the tables. The generated closures
+// (_closures) do the same in straight-line code while no total can reach
+// the cap and no rule has a condition, and call this otherwise.
 void closure(pcodell_t *p, int nt, int32_t c);
 
 // The post-order action of a rule whose code generator is not built yet:
@@ -123,7 +129,8 @@ inline int32_t C(const pcodell_t *n, int nt) {
 // Records rule `local` of nt at cost c (capped at MAX_DERIVATION_COST) when
 // that is cheaper than what p holds, and then runs nt's closure; a total
 // that includes a missing leaf is never recorded. Kept out of line: the
-// labellers call it once for each of their rules.
+// labellers call it once for each of their rules, and in line it makes
+// their code half as large again, which the compiler's memory shows.
 void rec(pcodell_t *p, int nt, unsigned local, int32_t c, bool refused = false);
 
 // Node data in the grammar's terms (X.int8, X.cop, ...).

@@ -169,6 +169,23 @@ TEST(GrammarLabel, ClosuresInTheirOrder) {
     }
 }
 
+// From a cost just below the cap, the chain rules' totals are held at the
+// cap, and among equal capped totals the first one found stays: rv8ram8
+// comes through rv8ram16 (rule 116) before its own chain rule from wreg.
+TEST(GrammarLabel, ClosureNearTheCap) {
+    pcodell_t *p = node(I_NOP);
+    const int c = MAX_FITTING_COST - 1;
+    p->state->cost[nt_number("wreg")] = static_cast<int16_t>(c);
+    _closure_wreg(p, c);
+    expect_derivations(p, {{"marg8", MAX_FITTING_COST, 4121},
+                           {"rv8ram16", MAX_FITTING_COST, 145},
+                           {"rv8ram8", MAX_FITTING_COST, 116},
+                           {"stmt", c, 63}});
+    for (const char *nt : {"tmp8", "v8ram16", "prodl", "tablat", "s8ram8", "wreg_Z"})
+        EXPECT_EQ(cost_of(p, nt), MAX_FITTING_COST) << nt;
+    pcodellFreeTree(p);
+}
+
 // An equal cost offered by a chain rule leaves the earlier derivation.
 TEST(GrammarLabel, ClosureKeepsAnEqualEarlierDerivation) {
     pcodell_t *p = node(I_NOP);

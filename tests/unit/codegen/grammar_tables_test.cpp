@@ -104,7 +104,8 @@ TEST(GrammarTables, RuleFieldsArePackedInNonterminalOrder) {
 
 // Writing one field leaves every other field as it was.
 TEST(GrammarTables, RuleFieldsAreIndependent) {
-    match_state *s = fresh_state();
+    match_state state{};
+    match_state *s = &state;
     for (int n = 1; n <= KZ_NT_COUNT; n++) rule_field_set(s, n, (1u << _rule_fields[n].width) - 1);
     rule_field_set(s, NT_bncarry, 0);
     rule_field_set(s, NT_label, 0);
@@ -112,14 +113,13 @@ TEST(GrammarTables, RuleFieldsAreIndependent) {
         unsigned want = n == NT_bncarry || n == NT_label ? 0 : (1u << _rule_fields[n].width) - 1;
         EXPECT_EQ(rule_field_get(s, n), want) << _ntname[n];
     }
-    free(s);
 }
 
 TEST(GrammarTables, RuleOfAFreshOrMissingState) {
-    match_state *s = fresh_state();
+    match_state state{};
+    match_state *s = &state;
     for (int n = 1; n <= KZ_NT_COUNT; n++) EXPECT_EQ(_rule(s, n), 0);
     EXPECT_EQ(_rule(nullptr, 1), 0);
-    free(s);
 }
 
 // The leaves _kids finds below a rule's root are the nodes at the leaf

@@ -180,7 +180,8 @@ inline void pattern_leaves(const pattern &p, std::vector<std::string> &out) {
 
 // A state with no derivation at all.
 inline match_state *fresh_state() {
-    match_state *s = zalloc_record<match_state>();
+    match_state *s = pcodell_new_state(sizeof(match_state));
+    *s = match_state{};
     for (int nt = 1; nt <= KZ_NT_COUNT; nt++) s->cost[nt] = NO_DERIVATION;
     return s;
 }

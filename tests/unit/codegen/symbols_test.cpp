@@ -64,9 +64,9 @@ TEST_F(Codegen, TheAccessBitFollowsTheRuntimeSymbolsRange) {
     EXPECT_STREQ(inst_print(w), "movwf WREG, 0");
     EXPECT_STREQ(inst_print(r), "movwf __RETVAL0, 1");
     EXPECT_STREQ(inst_print(s), "clrf _stack, 1");
-    free(w);
-    free(r);
-    free(s);
+    inst_free(w);
+    inst_free(r);
+    inst_free(s);
 }
 
 TEST_F(Codegen, RuntimeRoutinesAreFunctionsInProgramMemory) {

@@ -47,6 +47,51 @@ TEST(RecordPool, RecordsAreZeroDistinctAndAlignedAcrossSlabs) {
     for (record *r : records) pool_release(pool, r);
 }
 
+// Records of every size, those larger than a kibibyte slab too: distinct,
+// aligned and whole, however many slabs they take.
+TEST(RecordPool, RecordsOfAnySizeDoNotOverlap) {
+    for (size_t size : {8u, 24u, 104u, 144u, 344u, 1500u}) {
+        record_pool pool = make_record_pool(size);
+        std::vector<unsigned char *> records;
+        for (int i = 0; i < 300; i++) {
+            auto *r = static_cast<unsigned char *>(pool_alloc(pool));
+            ASSERT_TRUE(is_zero(r, size)) << size << " " << i;
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(r) % sizeof(void *), 0u);
+            memset(r, i & 0xFF, size);
+            records.push_back(r);
+        }
+        for (int i = 0; i < 300; i++) {
+            EXPECT_EQ(records[i][0], i & 0xFF) << size << " " << i;
+            EXPECT_EQ(records[i][size - 1], i & 0xFF) << size << " " << i;
+        }
+        for (unsigned char *r : records) pool_release(pool, r);
+    }
+}
+
+// Trimming gives the slabs back only once no record is in use; records in
+// use stay whole, and the pool serves again after a trim.
+TEST(RecordPool, TrimKeepsRecordsInUse) {
+    record_pool pool = make_record_pool(sizeof(record));
+    std::vector<record *> records;
+    for (int i = 0; i < 100; i++) {
+        records.push_back(pool_record<record>(pool));
+        records.back()->value = i;
+    }
+    for (int i = 0; i < 99; i++) pool_release(pool, records[i]);
+    pool_trim(pool);
+    EXPECT_EQ(records[99]->value, 99);
+    record *more = pool_record<record>(pool);
+    EXPECT_NE(more, records[99]);
+    pool_release(pool, more);
+    pool_release(pool, records[99]);
+    pool_trim(pool);
+    EXPECT_EQ(pool.slabs, nullptr);
+    record *fresh = pool_record<record>(pool);
+    EXPECT_TRUE(is_zero(fresh, sizeof *fresh));
+    pool_release(pool, fresh);
+    pool_trim(pool);
+}
+
 TEST(RecordPool, ReleasedRecordsComeBackZeroFilled) {
     record_pool pool = make_record_pool(sizeof(record));
     std::vector<record *> first;

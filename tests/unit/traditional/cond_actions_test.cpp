@@ -66,7 +66,7 @@ protected:
             if (n->type != OC_INST || n->data.inst.ins->opcode != BANKSEL) continue;
             const operand &op = n->data.inst.ins->operand[0];
             uint32_t addr = vars.at(op.data.symbol.sym->name) + op.data.symbol.offset;
-            free(n->data.inst.ins);
+            inst_free(n->data.inst.ins);
             n->data.inst.ins = ikz_MOVLB(addr >> 8);
         }
         sim_machine m = sim_with_code(out.ilist, vars);
