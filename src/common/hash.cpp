@@ -97,14 +97,16 @@ hash_table *hash_create(int record_size, int key_size, int bucket_count) {
     table->compare = s_default_compare;
     table->hash = hashpjw;
     table->buckets = s_inline_buckets(table);
+    table->grows = key_size > 0;
     return table;
 }
 
 void hash_set_compare(hash_table *table, hash_compare_fn compare) { table->compare = compare; }
 void hash_set_hash(hash_table *table, hash_hash_fn hash) { table->hash = hash; }
+void hash_set_growing(hash_table *table) { table->grows = 1; }
 
 void *hash_add(hash_table *table, const void *key) {
-    if (table->key_size > 0 && table->count >= 2 * table->bucket_count && table->bucket_count < s_max_buckets)
+    if (table->grows && table->count >= 2 * table->bucket_count && table->bucket_count < s_max_buckets)
         s_grow(table);
     hash_node *node = s_new_node(table->record_size);
     if (!node) return nullptr;
@@ -151,11 +153,16 @@ void hash_deleteall(hash_table *table, hash_record_fn callback) {
     table->count = 0;
 }
 
+void hash_free_keeping_records(hash_table *table) {
+    if (!table) return;
+    if (table->buckets != s_inline_buckets(table)) free(table->buckets);
+    free(table);
+}
+
 void hash_free(hash_table *table, hash_record_fn callback) {
     if (!table) return;
     hash_deleteall(table, callback);
-    if (table->buckets != s_inline_buckets(table)) free(table->buckets);
-    free(table);
+    hash_free_keeping_records(table);
 }
 
 }  // namespace kz

@@ -81,8 +81,8 @@ pcodehl *goto_statement(char *name);
 pcodehl *continue_statement();
 pcodehl *break_statement();
 pcodehl *return_statement(pcodehl *value);
-// open: the value of the '{' (its line and a heap copy of its file, taken
-// over); decls and stmts may be null.
+// open: the value of the '{' (its line and its file, the shared copy of
+// hl_file_name); decls and stmts may be null.
 pcodehl *compound_statement(const parser_value &open, pcodehl *decls, pcodehl *stmts);
 pcodehl *asm_statement(hinst *first);
 

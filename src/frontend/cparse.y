@@ -98,7 +98,7 @@ pcodehl *typedef_name_ident(parser_value &token) {
 /* The parameter declaration of a specifier list and an optional declarator. */
 paramhl *parameter(typehl *specifiers, pcodehl *ident, typehl *derivations) {
     paramhl *p = new_paramhl();
-    p->ident = ident;
+    p->ident = hl_keep_tree(ident);
     if (derivations) {
         append_list(derivations, specifiers);
         p->type = derivations;
@@ -381,7 +381,7 @@ block_open
     : '{'
         {
             $$.w[0].num = yylineno;
-            $$.w[1].str = kz_strdup(yyfilename.c_str());
+            $$.w[1].str = const_cast<char *>(hl_file_name(yyfilename.c_str()));
             enter_typedef_scope();
         }
     ;

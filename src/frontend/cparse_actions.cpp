@@ -321,12 +321,12 @@ pcodehl *break_statement() { return s_node(H_BREAK, nullptr, nullptr); }
 pcodehl *return_statement(pcodehl *value) { return s_node(H_RETURN, value, nullptr); }
 
 pcodehl *compound_statement(const parser_value &open, pcodehl *decls, pcodehl *stmts) {
-    char *open_file = open.w[1].str;
+    // Both file names are the shared copies (hl_file_name).
+    const char *open_file = open.w[1].str;
     pcodehl *node = new_pcodehl(H_CSTMT, decls ? decls : new_nop(), stmts ? stmts : new_nop(),
                                 static_cast<long>(open.w[0].num), open_file ? open_file : "");
-    free(open_file);
     node->data[0] = yylineno;
-    node->data[1] = reinterpret_cast<hl_word>(kz_strdup(yyfilename.c_str()));
+    node->data[1] = reinterpret_cast<hl_word>(hl_file_name(yyfilename.c_str()));
     return node;
 }
 
@@ -362,7 +362,7 @@ typehl *member_declaring_list(typehl *members, typehl *specifiers, pcodehl *name
         free(copy);
     }
     member->data.member.type = type;
-    member->data.member.width = width;
+    member->data.member.width = hl_keep_tree(width);
     if (!members) members = new_typehl();
     typehl_append(members, member);
     return members;
@@ -387,7 +387,7 @@ typenodehl *enum_specifier(char *tag, enumhl *list) {
 
 typenodehl *array_node(pcodehl *bound) {
     typenodehl *node = new_typenodehl(D_ARRAY);
-    node->data.array.bound = bound;
+    node->data.array.bound = hl_keep_tree(bound);
     return node;
 }
 
@@ -489,7 +489,7 @@ typehl *typedef_type_copy(parser_value &token) {
 enumhl *new_enumhl(char *name, pcodehl *value) {
     enumhl *e = zalloc_record<enumhl>();
     e->name = name;
-    e->value = value;
+    e->value = hl_keep_tree(value);
     return e;
 }
 

@@ -71,6 +71,7 @@ void enter_typedef_scope() {
     if (!scope->table) post_error(101);
     hash_set_hash(scope->table, s_typedef_hash);
     hash_set_compare(scope->table, s_typedef_compare);
+    hash_set_growing(scope->table);  // keys and records have one shape
     scope->enclosing = s_typedef_scope;
     s_typedef_scope = scope;
 }

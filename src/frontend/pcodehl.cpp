@@ -2,6 +2,8 @@
 #include "frontend/pcodehl.h"
 #include "common/alloc.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +47,140 @@ bool s_is_list_link(int opcode) {
 
 int s_depth(const pcodehl *node) { return node ? node->depth : 0; }
 
+// Nodes are cut from slabs; a slab counts its live nodes and goes back to
+// the heap with its last one: the translator frees the tree one external
+// definition after another, in the order it was built, so the memory serves
+// what translation makes. H_PRAGMA nodes, larger and few, are heap blocks
+// of their own; so is every node under the address sanitizer, so that a use
+// after free is still found.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool s_heap_nodes = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool s_heap_nodes = true;
+#else
+constexpr bool s_heap_nodes = false;
+#endif
+#else
+constexpr bool s_heap_nodes = false;
+#endif
+
+// Bytes of a slab with its heap header: below the size that the heap
+// serves from a mapping of its own.
+constexpr size_t s_slab_bytes = 32768 - 16;
+
+struct node_slab {
+    size_t live;  // nodes handed out and not yet freed
+};
+
+constexpr size_t s_first_node = (sizeof(node_slab) + alignof(pcodehl) - 1) / alignof(pcodehl) * alignof(pcodehl);
+
+// Every slab by address, the slab nodes are being cut from and the next
+// node in it.
+std::vector<uintptr_t> s_slabs;
+node_slab *s_slab = nullptr;
+size_t s_slab_next = 0;
+
+// The slab found last: a tree is freed in the order it was made, so the
+// next node is most often in the same one.
+node_slab *s_found = nullptr;
+
+bool s_in_slab(const node_slab *slab, const pcodehl *node) {
+    uintptr_t start = reinterpret_cast<uintptr_t>(slab), at = reinterpret_cast<uintptr_t>(node);
+    return slab && at >= start && at < start + s_slab_bytes;
+}
+
+node_slab *s_slab_of(const pcodehl *node) {
+    if (s_in_slab(s_found, node)) return s_found;
+    auto after = std::upper_bound(s_slabs.begin(), s_slabs.end(), reinterpret_cast<uintptr_t>(node));
+    KZ_ASSERT(after != s_slabs.begin());
+    s_found = reinterpret_cast<node_slab *>(after[-1]);
+    KZ_ASSERT(s_in_slab(s_found, node));
+    return s_found;
+}
+
+void s_new_slab() {
+    s_slab = static_cast<node_slab *>(malloc(s_slab_bytes));
+    if (!s_slab) post_error(101);  // fatal
+    s_slab->live = 0;
+    s_slab_next = s_first_node;
+    uintptr_t address = reinterpret_cast<uintptr_t>(s_slab);
+    s_slabs.insert(std::upper_bound(s_slabs.begin(), s_slabs.end(), address), address);
+}
+
+void s_free_slab(node_slab *slab) {
+    s_slabs.erase(std::lower_bound(s_slabs.begin(), s_slabs.end(), reinterpret_cast<uintptr_t>(slab)));
+    if (slab == s_found) s_found = nullptr;
+    free(slab);
+}
+
+size_t s_live_nodes = 0;
+
+pcodehl *s_heap_node(size_t size) {
+    s_live_nodes++;
+    pcodehl *node = static_cast<pcodehl *>(zalloc(size));
+    node->on_heap = 1;
+    return node;
+}
+
+// Most operators and every list link carry no payload: their nodes end
+// before data.
+bool s_has_payload(int opcode) {
+    switch (opcode) {
+    case H_IDENT:
+    case H_CNST:
+    case H_STRING:
+    case H_MEMBER:
+    case H_CAST:
+    case H_SIZEOFTYPE:
+    case H_LABEL:
+    case H_ENUM_LABEL:
+    case H_CSTMT:
+    case H_ASM:
+    case H_DECL:
+    case H_FUNCT:
+    case H_ILIST:
+    case H_PRAGMA: return true;
+    default: return false;
+    }
+}
+
+size_t s_node_size(int opcode) {
+    if (opcode == H_PRAGMA) return sizeof(pcodehl) + (HL_VALUE_WORDS - HL_NODE_WORDS) * sizeof(hl_word);
+    return s_has_payload(opcode) ? sizeof(pcodehl) : offsetof(pcodehl, data);
+}
+
+pcodehl *s_alloc_node(int opcode) {
+    size_t size = s_node_size(opcode);
+    if (s_heap_nodes || opcode == H_PRAGMA) return s_heap_node(size);
+    if (!s_slab || s_slab_next + size > s_slab_bytes) s_new_slab();
+    pcodehl *node = reinterpret_cast<pcodehl *>(reinterpret_cast<char *>(s_slab) + s_slab_next);
+    s_slab_next += size;
+    s_slab->live++;
+    s_live_nodes++;
+    // Two fixed sizes, which the compiler writes out as stores.
+    if (size == sizeof(pcodehl))
+        memset(static_cast<void *>(node), 0, sizeof(pcodehl));
+    else
+        memset(static_cast<void *>(node), 0, offsetof(pcodehl, data));
+    return node;
+}
+
+void s_free_node(pcodehl *node) {
+    s_live_nodes--;
+    if (node->on_heap) {
+        free(node);
+        return;
+    }
+    node_slab *slab = s_slab_of(node);
+    KZ_ASSERT(slab->live > 0);
+    if (--slab->live > 0) return;
+    if (slab == s_slab)
+        s_slab_next = s_first_node;  // cut again from its start
+    else
+        s_free_slab(slab);
+}
+
 }  // namespace
 
 const char *hl_file_name(const char *file) {
@@ -52,32 +188,60 @@ const char *hl_file_name(const char *file) {
     // Nodes come in runs from one file: the last name is tried first.
     static const char *last = nullptr;
     if (last && (file == last || strcmp(last, file) == 0)) return last;
-    static std::unordered_set<std::string> names;
-    last = names.insert(file).first->c_str();
+    static std::unordered_set<std::string> *names = nullptr;  // never destroyed: names outlive every pass
+    if (!names) names = new std::unordered_set<std::string>;
+    last = names->insert(file).first->c_str();
     return last;
 }
 
 pcodehl *new_pcodehl(int opcode, pcodehl *left, pcodehl *right, long line, const char *file) {
-    size_t size = sizeof(pcodehl);
-    if (opcode == H_PRAGMA) size += (HL_VALUE_WORDS - HL_NODE_WORDS) * sizeof(hl_word);
-    pcodehl *node = static_cast<pcodehl *>(zalloc(size));
-    node->opcode = opcode;
-    node->left = left;
-    node->right = right;
-    node->line = line;
-    node->file = hl_file_name(file);
     int depth = s_depth(left) > s_depth(right) ? s_depth(left) : s_depth(right);
-    node->depth = s_is_list_link(opcode) ? depth : depth + 1;
+    if (!s_is_list_link(opcode)) depth++;
     // The passes after parsing recurse once per level of an expression, so
     // nesting is stopped here, at the first node that goes too deep.
-    if (node->depth > HL_MAX_DEPTH) {
+    if (depth > HL_MAX_DEPTH) {
         long saved = yylineno;
         yylineno = line;
         post_error(1000, "expression nested too deeply");
         yylineno = saved;
         throw abort_compilation{1};
     }
+    pcodehl *node = s_alloc_node(opcode);
+    node->opcode = static_cast<uint16_t>(opcode);
+    node->depth = static_cast<uint16_t>(depth);
+    node->left = left;
+    node->right = right;
+    node->line = static_cast<int32_t>(line);
+    node->file = hl_file_name(file);
     return node;
+}
+
+size_t hl_live_nodes() { return s_live_nodes; }
+
+pcodehl *hl_keep_tree(pcodehl *tree) {
+    struct entry {
+        pcodehl *node;
+        pcodehl **slot;
+    };
+    pcodehl *root = tree;
+    std::vector<entry> pending;
+    if (tree) pending.push_back({tree, &root});
+    while (!pending.empty()) {
+        entry e = pending.back();
+        pending.pop_back();
+        pcodehl *node = e.node;
+        if (!node->on_heap) {
+            size_t size = s_node_size(e.node->opcode);
+            node = s_heap_node(size);
+            memcpy(static_cast<void *>(node), e.node, size);
+            node->on_heap = 1;
+            s_free_node(e.node);
+        }
+        *e.slot = node;
+        if (node->left) pending.push_back({node->left, &node->left});
+        if (node->right) pending.push_back({node->right, &node->right});
+    }
+    return root;
 }
 
 typehl *new_typehl() { return static_cast<typehl *>(zalloc(sizeof(typehl))); }
@@ -151,7 +315,7 @@ void hl_free_ast(pcodehl *node) {
         case H_DECL: hl_type_free(reinterpret_cast<typehl *>(node->data[0])); break;
         default: break;
         }
-        free(node);
+        s_free_node(node);
         node = left;
     }
 }
@@ -167,7 +331,7 @@ void hl_print_ast(const pcodehl *node) {
         entry e = pending.back();
         pending.pop_back();
         int width = 4 * e.depth;
-        printf("%10s:%4ld: %*.*s", e.node->file ? e.node->file : "", e.node->line, width, width, " ");
+        printf("%10s:%4ld: %*.*s", e.node->file ? e.node->file : "", static_cast<long>(e.node->line), width, width, " ");
         printf("%s\n", s_opcode_name(e.node->opcode));
         if (e.node->right) pending.push_back({e.node->right, e.depth + 1});
         if (e.node->left) pending.push_back({e.node->left, e.depth + 1});

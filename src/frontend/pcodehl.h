@@ -2,6 +2,7 @@
 // prints of the tree.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace kz {
@@ -46,6 +47,7 @@ static_assert(H_NOP == 1000 && H_IF == 1030 && H_ASSIGN == 1046 && H_IDENT == 10
 // The deepest nesting of operators a syntax tree may have; a deeper
 // expression ends the compilation with a message.
 constexpr int HL_MAX_DEPTH = 32768;
+static_assert(HL_MAX_DEPTH < 65535, "a depth beyond the limit still fits a node");
 
 struct opcode_name {
     int code;
@@ -56,17 +58,23 @@ extern const opcode_name opcodenames[];
 
 // A syntax-tree node. Zero-filled; it owns its children and the strings in
 // data[0] of H_IDENT, H_STRING and H_FUNCT, and an H_DECL owns its specifier
-// list. Its file name is shared (hl_file_name).
+// list. Its file name is shared (hl_file_name). A module's tree is all of
+// the compiler's memory at the end of parsing, so the node is kept small:
+// the opcode, the depth (at most HL_MAX_DEPTH) and the line share a word,
+// and a node whose opcode carries no payload (an operator, a list link)
+// ends before data.
 struct pcodehl {
-    int opcode;
-    int depth;  // levels of operators below and including this node; list links add none
+    uint16_t opcode : 15;
+    uint16_t on_heap : 1;  // a heap block of its own, not cut from a slab
+    uint16_t depth;  // levels of operators below and including this node; list links add none
+    int32_t line;
     pcodehl *left;
     pcodehl *right;
     pcodehl *next;  // preorder thread, written by the translator
-    long line;
     const char *file;  // interned
     hl_word data[HL_NODE_WORDS];  // H_PRAGMA: HL_VALUE_WORDS words
 };
+static_assert(sizeof(pcodehl) == 56 || sizeof(void *) != 8);
 
 // Codes of a specifier-list node.
 enum {
@@ -172,6 +180,13 @@ void typehl_free(typehl *list);
 void typenodehl_free(typenodehl *node);
 void hl_type_free(typehl *list);
 void hl_free_ast(pcodehl *node);
+// Moves a tree that outlives the syntax tree (a type's payload: an array
+// bound, a bit-field width, an enumerator's value, a parameter's name) out
+// of the slabs that nodes are cut from, where it would keep a whole slab
+// from going back to the heap; returns the tree's new root.
+pcodehl *hl_keep_tree(pcodehl *tree);
+// The nodes made and not yet freed.
+size_t hl_live_nodes();
 
 // Debug prints on standard output.
 void hl_print_ast(const pcodehl *node);

@@ -120,17 +120,24 @@ void s_open_scope(scope **chain, int record_size, hash_hash_fn hash, hash_compar
     KZ_ASSERT(s->table != nullptr);
     hash_set_hash(s->table, hash);
     hash_set_compare(s->table, compare);
+    // A key and a record have one shape: the table may grow with a scope
+    // of many names (a large module's file scope, a long function's labels).
+    hash_set_growing(s->table);
     s->enclosing = *chain;
     *chain = s;
 }
 
 // Tag and label records live in their scope's table and are referred to
-// after it closes; a symbol scope's table holds only pointers and goes.
+// after it closes: the table goes, they stay. A symbol scope's table holds
+// only pointers and goes whole.
 void s_close_scope(scope **chain, bool free_table = false) {
     scope *s = *chain;
     KZ_ASSERT(s != nullptr && s->enclosing != nullptr);
     *chain = s->enclosing;
-    if (free_table) hash_free(s->table, nullptr);
+    if (free_table)
+        hash_free(s->table, nullptr);
+    else
+        hash_free_keeping_records(s->table);
     free(s);
 }
 
@@ -497,6 +504,7 @@ sym_record *sym_lookup_sym(const char *name, int mode) {
     key_record.name = const_cast<char *>(name);
     sym_record *key = &key_record;
     auto find = [key](scope *s) -> sym_record * {
+        if (s->table->count == 0) return nullptr;  // many blocks declare nothing
         sym_record **slot = static_cast<sym_record **>(hash_find(s->table, &key));
         return slot ? *slot : nullptr;
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -155,6 +156,42 @@ TEST(Hash, KeySizeZeroUsesCallbacks) {
     EXPECT_EQ(hash_find(t, "alpha"), r);
     EXPECT_EQ(hash_find(t, "beta"), nullptr);
     hash_free(t, nullptr);
+}
+
+// A table with keys of its own grows once it is allowed to, rehashing each
+// record by its own name; without the call it keeps its buckets.
+TEST(Hash, TableWithKeysOfItsOwnGrowsWhenAllowed) {
+    struct named {
+        char name[8];
+        int value;
+    };
+    auto hash = [](const void *key, int) { return hash_string_pjw(static_cast<const named *>(key)->name); };
+    auto compare = [](const void *key, const void *record, int) {
+        return strcmp(static_cast<const named *>(key)->name, static_cast<const named *>(record)->name);
+    };
+    for (bool growing : {false, true}) {
+        hash_table *t = hash_create(sizeof(named), 0, 8);
+        hash_set_hash(t, hash);
+        hash_set_compare(t, compare);
+        if (growing) hash_set_growing(t);
+        const int n = 3000;
+        for (int k = 0; k <= n; k++) {
+            named key{};
+            snprintf(key.name, sizeof key.name, "n%d", k == n ? 7 : k);  // the last one hides n7
+            named *r = static_cast<named *>(hash_add(t, &key));
+            *r = key;
+            r->value = k;
+        }
+        EXPECT_EQ(t->bucket_count > 8, growing);
+        for (int k = 0; k < n; k++) {
+            named key{};
+            snprintf(key.name, sizeof key.name, "n%d", k);
+            const named *r = static_cast<const named *>(hash_find(t, &key));
+            ASSERT_NE(r, nullptr) << k;
+            EXPECT_EQ(r->value, k == 7 ? n : k);
+        }
+        hash_free(t, nullptr);
+    }
 }
 
 TEST(List, Operations) {

@@ -48,8 +48,11 @@ TEST(SyntaxTree, NewNodeKeepsItsFileNameSharedWithItsFile) {
     pcodehl *other = new_pcodehl(H_NOP, nullptr, nullptr, 1, "b.c");
     EXPECT_NE(other->file, node->file);
     hl_free_ast(other);
-    for (hl_word w : node->data) EXPECT_EQ(w, 0);
     hl_free_ast(node);
+    // An operator's node ends before the payload; a leaf's payload starts zero.
+    pcodehl *leaf = new_pcodehl(H_CNST, nullptr, nullptr, 1, "a.c");
+    for (hl_word w : leaf->data) EXPECT_EQ(w, 0);
+    hl_free_ast(leaf);
 }
 
 TEST(SyntaxTree, PrintShowsFileLineAndIndentedOpcodes) {
@@ -167,14 +170,18 @@ extern "C" void __wrap_free(void *p) {
     __real_free(p);
 }
 
-TEST(SyntaxTree, FreeingATreeReleasesEveryOwnedBlockOnce) {
+// Nodes go back to the slabs they were cut from (heap blocks under the
+// address sanitizer): the count of live nodes shows them released, the log
+// the blocks they own.
+TEST(SyntaxTree, FreeingATreeReleasesEveryNodeAndOwnedBlockOnce) {
+    const size_t live_before = hl_live_nodes();
     std::multiset<void *> owned;
     auto own = [&](auto *p) {
         owned.insert(p);
         return p;
     };
     auto node = [&](int opcode, pcodehl *left, pcodehl *right) {
-        return own(new_pcodehl(opcode, left, right, 1, "a.c"));
+        return new_pcodehl(opcode, left, right, 1, "a.c");
     };
     pcodehl *ident = node(H_IDENT, nullptr, nullptr);
     ident->data[0] = reinterpret_cast<hl_word>(own(strdup("x")));
@@ -200,5 +207,96 @@ TEST(SyntaxTree, FreeingATreeReleasesEveryOwnedBlockOnce) {
     int count = s_freed_count;
     s_freed_count = -1;
     ASSERT_LT(count, s_free_log_size);
-    EXPECT_EQ(std::multiset<void *>(s_freed, s_freed + count), owned);
+    EXPECT_EQ(hl_live_nodes(), live_before);
+    // Besides the owned blocks only emptied slabs may have been freed.
+    std::multiset<void *> freed(s_freed, s_freed + count);
+    for (void *p : owned) EXPECT_EQ(freed.count(p), 1u) << p;
+}
+
+// Nodes of both sizes (with and without a payload) over several slabs,
+// freed in another order than they were made: each keeps its own fields,
+// and every node is released.
+TEST(SyntaxTree, NodesOfEverySizeKeepTheirFieldsAcrossSlabs) {
+    const size_t live_before = hl_live_nodes();
+    struct made {
+        pcodehl *node;
+        int opcode;
+        long line;
+    };
+    std::vector<made> nodes;
+    const int opcodes[] = {H_NOP, H_CNST, H_ADD, H_ILIST, H_STMTLST, H_SIZEOFTYPE};
+    for (int i = 0; i < 3000; i++) {
+        int opcode = opcodes[i % 6];
+        pcodehl *node = new_pcodehl(opcode, nullptr, nullptr, 100000 + i, "a.c");
+        if (opcode == H_CNST || opcode == H_ILIST || opcode == H_SIZEOFTYPE) {
+            node->data[0] = i;
+            node->data[1] = -i;
+        }
+        nodes.push_back({node, opcode, 100000L + i});
+    }
+    EXPECT_EQ(hl_live_nodes(), live_before + nodes.size());
+    for (size_t i = 0; i < nodes.size(); i++) {
+        const made &m = nodes[i];
+        ASSERT_EQ(m.node->opcode, m.opcode) << i;
+        EXPECT_EQ(m.node->line, m.line);
+        EXPECT_EQ(m.node->left, nullptr);
+        EXPECT_EQ(m.node->right, nullptr);
+        EXPECT_EQ(m.node->depth, m.opcode == H_ILIST || m.opcode == H_STMTLST ? 0 : 1);
+        if (m.opcode == H_CNST || m.opcode == H_ILIST || m.opcode == H_SIZEOFTYPE) {
+            EXPECT_EQ(m.node->data[0], static_cast<hl_word>(i));
+            EXPECT_EQ(m.node->data[1], -static_cast<hl_word>(i));
+        }
+    }
+    // Every other node first, then the rest from the end: slabs empty out
+    // in no particular order, and the memory of an emptied one is used again.
+    for (size_t i = 0; i < nodes.size(); i += 2) {
+        if (nodes[i].opcode == H_SIZEOFTYPE) nodes[i].node->data[0] = 0;  // no type to free
+        hl_free_ast(nodes[i].node);
+    }
+    for (size_t i = nodes.size() - 1; i < nodes.size(); i -= 2) {
+        if (nodes[i].opcode == H_SIZEOFTYPE) nodes[i].node->data[0] = 0;
+        hl_free_ast(nodes[i].node);
+    }
+    EXPECT_EQ(hl_live_nodes(), live_before);
+    pcodehl *again = new_pcodehl(H_CNST, nullptr, nullptr, 7, "a.c");
+    EXPECT_EQ(again->data[0], 0);
+    EXPECT_EQ(again->data[1], 0);
+    hl_free_ast(again);
+}
+
+// A kept tree (a type's payload) has the same shape, positions and payload
+// in nodes of its own; it frees like any other, with what its nodes own.
+TEST(SyntaxTree, KeptTreeMovesEveryNodeWithItsPayload) {
+    const size_t live_before = hl_live_nodes();
+    pcodehl *ident = new_pcodehl(H_IDENT, nullptr, nullptr, 4, "k.c");
+    ident->data[0] = reinterpret_cast<hl_word>(strdup("n"));
+    pcodehl *cnst = new_pcodehl(H_CNST, nullptr, nullptr, 5, "k.c");
+    cnst->data[0] = 3;
+    cnst->data[1] = 40;
+    pcodehl *mul = new_pcodehl(H_MUL, ident, cnst, 6, "k.c");
+    pcodehl *tree = new_pcodehl(H_MINUS, mul, nullptr, 7, "k.c");
+    const char *name = reinterpret_cast<const char *>(ident->data[0]);
+
+    pcodehl *kept = hl_keep_tree(tree);
+    EXPECT_EQ(hl_live_nodes(), live_before + 4);
+    ASSERT_EQ(kept->opcode, H_MINUS);
+    EXPECT_EQ(kept->line, 7);
+    EXPECT_EQ(kept->depth, 3);
+    EXPECT_EQ(kept->right, nullptr);
+    ASSERT_EQ(kept->left->opcode, H_MUL);
+    ASSERT_EQ(kept->left->left->opcode, H_IDENT);
+    EXPECT_EQ(reinterpret_cast<const char *>(kept->left->left->data[0]), name);
+    ASSERT_EQ(kept->left->right->opcode, H_CNST);
+    EXPECT_EQ(kept->left->right->data[0], 3);
+    EXPECT_EQ(kept->left->right->data[1], 40);
+    EXPECT_STREQ(kept->left->right->file, "k.c");
+    EXPECT_EQ(hl_keep_tree(kept), kept);  // already kept: left as it is
+    EXPECT_EQ(hl_keep_tree(nullptr), nullptr);
+
+    s_freed_count = 0;
+    hl_free_ast(kept);
+    int count = s_freed_count;
+    s_freed_count = -1;
+    EXPECT_EQ(hl_live_nodes(), live_before);
+    EXPECT_EQ(std::multiset<void *>(s_freed, s_freed + count).count(const_cast<char *>(name)), 1u);
 }

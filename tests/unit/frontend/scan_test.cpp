@@ -79,7 +79,9 @@ TEST(Scan, IntegerConstantsGetTheirTypeCodeAndWidth) {
         {"0x800000", CONST_USHORT_LONG, 0x800000},
         {"0x7FFFFF", CONST_SHORT_LONG, 0x7FFFFF},
         {"8388608", CONST_LONG, 8388608},
+        {"999999999", CONST_LONG, 999999999},  // the longest run of digits read at once
         {"3000000000", CONST_LONG, static_cast<int32_t>(3000000000u)},
+        {"4294967295", CONST_LONG, -1},
         {"0x80000000", CONST_ULONG, static_cast<int32_t>(0x80000000u)},
         {"0x7FFFFFFF", CONST_LONG, 0x7FFFFFFF},
         {"99999999999", CONST_LONG, -1},  // too large: all ones
