@@ -114,11 +114,11 @@ column() {
     "$(awk -v m="$2" 'BEGIN { print m / 1024 }')"
 }
 
-# The front half alone: the same module followed by a function that names an
-# undeclared identifier, so translation ends with an error (message 1105)
-# and the passes after it do not run.
-front_half_end='
-int front_half_end(void)
+# The front half alone: the same module after a function that names an
+# undeclared identifier, so translation counts an error (message 1105) in
+# the first function and goes on without generating code: the passes after
+# it do not run, and no function is generated while the rest is translated.
+front_half_start='int front_half_start(void)
 {
     return front_half_undeclared;
 }'
@@ -129,7 +129,7 @@ printf '%8s  %-34s  %-34s  %s\n' lines "front half" "whole compilation" "${gcc:+
 declare -A whole_ms
 for size in "${sizes[@]}"; do
   generate_module "$size" "$work/module.c"
-  { cat "$work/module.c"; echo "$front_half_end"; } > "$work/front.c"
+  { echo "$front_half_start"; cat "$work/module.c"; } > "$work/front.c"
   lines=$(wc -l < "$work/module.c")
   specs=(front --fails-with=1105 "$compiler" front.c -- whole "$compiler" module.c -fo=module.o)
   [ -z "$gcc" ] || specs+=(-- gcc "$gcc" -c -O0 module.c -o gcc.o)
