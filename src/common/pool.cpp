@@ -7,19 +7,6 @@
 #include "common/assert.h"
 #include "common/cerror.h"
 
-// Under the address sanitizer every record is a heap block of its own, so
-// that a use after release, an overrun and a lost record are still found.
-#if defined(__SANITIZE_ADDRESS__)
-#define KZ_POOL_HEAP_RECORDS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KZ_POOL_HEAP_RECORDS 1
-#endif
-#endif
-#ifndef KZ_POOL_HEAP_RECORDS
-#define KZ_POOL_HEAP_RECORDS 0
-#endif
-
 namespace kz {
 
 namespace {
@@ -50,7 +37,7 @@ void s_new_slab(record_pool &pool) {
 }  // namespace
 
 void *pool_take(record_pool &pool) {
-    if (KZ_POOL_HEAP_RECORDS) return zalloc(pool.size);
+    if (records_on_heap) return zalloc(pool.size);
     pool.live++;
     void *record;
     if (pool.free_list) {
@@ -66,13 +53,13 @@ void *pool_take(record_pool &pool) {
 
 void *pool_alloc(record_pool &pool) {
     void *record = pool_take(pool);
-    if (!KZ_POOL_HEAP_RECORDS) memset(record, 0, pool.size);
+    if (!records_on_heap) memset(record, 0, pool.size);
     return record;
 }
 
 void pool_release(record_pool &pool, void *record) {
     if (!record) return;
-    if (KZ_POOL_HEAP_RECORDS) {
+    if (records_on_heap) {
         free(record);
         return;
     }

@@ -51,19 +51,8 @@ int s_depth(const pcodehl *node) { return node ? node->depth : 0; }
 // the heap with its last one: the translator frees the tree one external
 // definition after another, in the order it was built, so the memory serves
 // what translation makes. H_PRAGMA nodes, larger and few, are heap blocks
-// of their own; so is every node under the address sanitizer, so that a use
-// after free is still found.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool s_heap_nodes = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool s_heap_nodes = true;
-#else
-constexpr bool s_heap_nodes = false;
-#endif
-#else
-constexpr bool s_heap_nodes = false;
-#endif
+// of their own; so is every node under the address sanitizer
+// (records_on_heap), so that a use after free is still found.
 
 // Bytes of a slab with its heap header: below the size that the heap
 // serves from a mapping of its own.
@@ -152,7 +141,7 @@ size_t s_node_size(int opcode) {
 
 pcodehl *s_alloc_node(int opcode) {
     size_t size = s_node_size(opcode);
-    if (s_heap_nodes || opcode == H_PRAGMA) return s_heap_node(size);
+    if (records_on_heap || opcode == H_PRAGMA) return s_heap_node(size);
     if (!s_slab || s_slab_next + size > s_slab_bytes) s_new_slab();
     pcodehl *node = reinterpret_cast<pcodehl *>(reinterpret_cast<char *>(s_slab) + s_slab_next);
     s_slab_next += size;
