@@ -44,6 +44,29 @@ TEST(SimInterrupt, TheHandlerRunsOnceBetweenTwoInstructions) {
     }
 }
 
+TEST(SimInterrupt, ATimerInterruptsEachPeriodOfTheInterruptedCode) {
+    for (sim_priority priority : {SIM_LOW_PRIORITY, SIM_HIGH_PRIORITY}) {
+        uint16_t ret = enc(RETFIE, priority == SIM_HIGH_PRIORITY ? 1 : 0);
+        for (uint64_t period = 1; period <= 5; period++) {
+            sim_machine m = machine(ret);
+            uint64_t raised = 99;
+            sim_result r = sim_call_periodic(m, CODE, 100, period, priority, VECTOR, &raised);
+            ASSERT_TRUE(r.ok) << r.message;
+            // Before the main line's steps period, 2 period, ... of its 5;
+            // the handler's own 5 steps are never interrupted, even at
+            // period 1.
+            uint64_t expected = 4 / period;
+            EXPECT_EQ(raised, expected) << period;
+            EXPECT_EQ(sim_read_data(m, 0xF72), expected) << period;
+            EXPECT_EQ(r.steps, 5 + 5 * expected) << period;
+            EXPECT_EQ(sim_stack_depth(m), 0) << period;
+            if (priority == SIM_HIGH_PRIORITY) {
+                EXPECT_EQ(sim_read_data(m, 0xF71), 0x22) << period;
+            }
+        }
+    }
+}
+
 TEST(SimInterrupt, AHighPriorityInterruptFillsTheShadow) {
     sim_machine m = machine_with({enc(NOP)});
     sim_set_w(m, 0x12);

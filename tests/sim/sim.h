@@ -110,6 +110,16 @@ void sim_interrupt(sim_machine &m, sim_priority priority, uint32_t vector);
 sim_result sim_call_interrupted(sim_machine &m, uint32_t address, uint64_t step_budget, uint64_t before_step,
                                 sim_priority priority, uint32_t vector);
 
+// sim_call with a timer's interrupt: it enters at vector each time the
+// interrupted code has run `period` steps (at least 1) with interrupts
+// enabled, counted from the call's start and again from each return of the
+// handler. Entering disables interrupts and the handler's return enables
+// them again, so the handler is never interrupted itself and its steps do
+// not count towards the next interrupt (they count in the budget). When
+// raised is given, it receives the number of interrupts entered.
+sim_result sim_call_periodic(sim_machine &m, uint32_t address, uint64_t step_budget, uint64_t period,
+                             sim_priority priority, uint32_t vector, uint64_t *raised = nullptr);
+
 // ---- state, as a debugger sees it (no side effects) ----
 
 // Data memory and registers by data address: PCL reads the PC's low byte
