@@ -298,6 +298,7 @@ namespace {
 harness_program s_build(const std::string &source, const harness_options &options) {
     harness_program program;
     program.compiler = options.compiler;
+    program.math_base = options.math_base;
     program.machine = sim_create();
     sim_set_extended_mode(program.machine, options.compiler == HARNESS_EXTENDED);
     temp_dir dir;
@@ -340,7 +341,7 @@ harness_program s_build(const std::string &source, const harness_options &option
     if (options.compiler == HARNESS_EXTENDED) {
         extra.insert({"__RETVAL0", harness_retval_address});
     } else {
-        sim_link_section math{"MATH_DATA", COFF_SCN_UDATA | COFF_SCN_ACCESS, harness_math_base, harness_math_size, {}};
+        sim_link_section math{"MATH_DATA", COFF_SCN_UDATA | COFF_SCN_ACCESS, options.math_base, harness_math_size, {}};
         for (const auto &[name, address] : harness_math_symbols())
             if (name.rfind("__REMB", 0) != 0) math.symbols[name] = address - harness_math_base;
         supplied.push_back(math);
@@ -421,7 +422,9 @@ harness_result s_call(harness_program &program, const std::string &function, con
     case 3:
     case 4:
         result.value = sim_read_data_n(
-            m, program.compiler == HARNESS_EXTENDED ? harness_retval_address : harness_math_a(result_bytes),
+            m,
+            program.compiler == HARNESS_EXTENDED ? harness_retval_address
+                                                 : harness_math_a(result_bytes, program.math_base),
             result_bytes);
         break;
     default:

@@ -45,10 +45,11 @@ constexpr uint32_t harness_math_size = 20;
 // Byte 0 of an n-byte value in argument A (n 1 to 8: __AARGB<n-1>), in
 // argument B (1 to 4: __BARGB<n-1>) and in the remainder (1 to 4:
 // __REMB<n-1>). A float is the 4 bytes from harness_math_a(3) (__AARGB2)
-// or harness_math_b(3).
-constexpr uint32_t harness_math_a(int bytes) { return harness_math_base + 8 - bytes; }
-constexpr uint32_t harness_math_b(int bytes) { return harness_math_base + 13 - bytes; }
-constexpr uint32_t harness_math_rem(int bytes) { return harness_math_base + 4 - bytes; }
+// or harness_math_b(3). A program linked with its section elsewhere
+// (harness_options::math_base) names that base.
+constexpr uint32_t harness_math_a(int bytes, uint32_t base = harness_math_base) { return base + 8 - bytes; }
+constexpr uint32_t harness_math_b(int bytes, uint32_t base = harness_math_base) { return base + 13 - bytes; }
+constexpr uint32_t harness_math_rem(int bytes, uint32_t base = harness_math_base) { return base + 4 - bytes; }
 // Every math-library byte by its symbol name.
 inline const std::map<std::string, uint32_t> &harness_math_symbols() {
     static const std::map<std::string, uint32_t> symbols = [] {
@@ -76,6 +77,11 @@ struct harness_options {
     // Compile at every optimization setting whatever the environment says
     // (a few representative tables that always check the optimizer).
     bool each_optimization = false;
+    // Where a traditional program's MATH_DATA section starts, the math-library
+    // bytes laid out from there as above (the routines of mlib_runtime.h
+    // follow it). It is an access section: in the low access RAM, below
+    // 0x60 - harness_math_size.
+    uint32_t math_base = harness_math_base;
 };
 
 // The options of a program that one compiler builds.
@@ -90,6 +96,7 @@ inline harness_options harness_options_of(harness_compiler compiler) {
 struct harness_program {
     bool ok = false;
     harness_compiler compiler = HARNESS_EXTENDED;
+    uint32_t math_base = harness_math_base;  // a traditional program's MATH_DATA
     std::string error;   // why it is not ok: the compiler's status and output, or the link or load error
     std::string compiler_output;
     sim_image image;

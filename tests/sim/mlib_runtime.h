@@ -177,51 +177,52 @@ inline std::string width_name(int n) {
 // generated code negates the remainder after the call when the divisor is
 // negative, so the routine leaves C's remainder (the dividend's sign) for a
 // non-negative divisor and its negation for a negative one.
-inline void traditional_divide(sim_machine &m, int n, bool is_signed) {
-  uint32_t x = static_cast<uint32_t>(read_math(m, harness_math_a(n), n));
-  uint32_t y = static_cast<uint32_t>(read_math(m, harness_math_b(n), n));
+inline void traditional_divide(sim_machine &m, int n, bool is_signed, uint32_t base) {
+  uint32_t x = static_cast<uint32_t>(read_math(m, harness_math_a(n, base), n));
+  uint32_t y = static_cast<uint32_t>(read_math(m, harness_math_b(n, base), n));
   uint32_t quotient = divide(x, y, n, is_signed, false);
   uint32_t remainder = divide(x, y, n, is_signed, true);
   if (is_signed && sign_extend(y, n) < 0)
     remainder = 0u - remainder;
-  write_math(m, harness_math_a(n), quotient, n);
-  write_math(m, harness_math_rem(n), remainder, n);
+  write_math(m, harness_math_a(n, base), quotient, n);
+  write_math(m, harness_math_rem(n, base), remainder, n);
 }
 
 // The multiplication routines: A x B of n bytes, the 2n-byte product into A
 // (from __AARGB<2n-1>); the signed ones multiply the sign-extended values.
-inline void traditional_multiply(sim_machine &m, int n, bool is_signed) {
-  uint64_t x = read_math(m, harness_math_a(n), n);
-  uint64_t y = read_math(m, harness_math_b(n), n);
+inline void traditional_multiply(sim_machine &m, int n, bool is_signed, uint32_t base) {
+  uint64_t x = read_math(m, harness_math_a(n, base), n);
+  uint64_t y = read_math(m, harness_math_b(n, base), n);
   uint64_t product =
       is_signed ? static_cast<uint64_t>(sign_extend(static_cast<uint32_t>(x), n) *
                                         sign_extend(static_cast<uint32_t>(y), n))
                 : x * y;
-  write_math(m, harness_math_a(2 * n), product, 2 * n);
+  write_math(m, harness_math_a(2 * n, base), product, 2 * n);
 }
 
 inline float float_in(const sim_machine &m, uint32_t at) {
   return as_float(static_cast<uint32_t>(read_math(m, at, 4)));
 }
 
-inline std::vector<routine> traditional_routines() {
+// The math-library bytes from base on (harness_options::math_base).
+inline std::vector<routine> traditional_routines(uint32_t base = harness_math_base) {
   std::vector<routine> r;
-  const uint32_t FA = harness_math_a(3), FB = harness_math_b(3);
+  const uint32_t FA = harness_math_a(3, base), FB = harness_math_b(3, base);
   for (int n : {1, 2, 3, 4}) {
     std::string w = width_name(n);
     for (bool s : {false, true})
       r.push_back({"FXD" + w + w + (s ? "S" : "U"),
-                   [n, s](sim_machine &m) { traditional_divide(m, n, s); }});
+                   [n, s, base](sim_machine &m) { traditional_divide(m, n, s, base); }});
   }
   for (int n : {1, 2, 3, 4}) {
     std::string w = width_name(n);
     for (bool s : {false, true})
       r.push_back({"FXM" + w + w + (s ? "S" : "U"),
-                   [n, s](sim_machine &m) { traditional_multiply(m, n, s); }});
+                   [n, s, base](sim_machine &m) { traditional_multiply(m, n, s, base); }});
   }
   // The one the generated code calls for 32-bit products of either sign:
   // only the low bytes are kept.
-  r.push_back({"FXM3232", [](sim_machine &m) { traditional_multiply(m, 4, false); }});
+  r.push_back({"FXM3232", [base](sim_machine &m) { traditional_multiply(m, 4, false, base); }});
   auto fp = [FA, FB](std::function<float(float, float)> f) {
     return [f, FA, FB](sim_machine &m) {
       write_math(m, FA, float_bits(f(float_in(m, FA), float_in(m, FB))), 4);
@@ -246,16 +247,16 @@ inline std::vector<routine> traditional_routines() {
   // Float to integer, truncated toward zero; one routine serves both
   // signednesses (the low bytes of the value).
   for (int n : {4, 3, 2, 1})
-    r.push_back({"INT32" + width_name(n), [n, FA](sim_machine &m) {
+    r.push_back({"INT32" + width_name(n), [n, FA, base](sim_machine &m) {
                    double d = std::trunc(static_cast<double>(float_in(m, FA)));
                    uint32_t v = d < 0 ? static_cast<uint32_t>(static_cast<int64_t>(d))
                                       : static_cast<uint32_t>(static_cast<uint64_t>(d));
-                   write_math(m, harness_math_a(n), v, n);
+                   write_math(m, harness_math_a(n, base), v, n);
                  }});
   for (bool s : {true, false})
     for (int n : {4, 3, 2, 1})
-      r.push_back({"FLO" + width_name(n) + "32" + (s ? "S" : "U"), [n, s, FA](sim_machine &m) {
-                     uint32_t v = static_cast<uint32_t>(read_math(m, harness_math_a(n), n));
+      r.push_back({"FLO" + width_name(n) + "32" + (s ? "S" : "U"), [n, s, FA, base](sim_machine &m) {
+                     uint32_t v = static_cast<uint32_t>(read_math(m, harness_math_a(n, base), n));
                      float f = s ? static_cast<float>(sign_extend(v, n))
                                  : static_cast<float>(harness_truncate(v, n));
                      write_math(m, FA, float_bits(f), 4);
@@ -274,8 +275,8 @@ inline std::vector<routine> traditional_routines() {
   return r;
 }
 
-inline std::vector<routine> routines_of(harness_compiler compiler) {
-  return compiler == HARNESS_TRADITIONAL ? traditional_routines() : routines();
+inline std::vector<routine> routines_of(harness_compiler compiler, uint32_t math_base = harness_math_base) {
+  return compiler == HARNESS_TRADITIONAL ? traditional_routines(math_base) : routines();
 }
 
 inline uint32_t address_of(size_t i) {
@@ -298,7 +299,7 @@ inline std::map<std::string, uint32_t> mlib_symbols(harness_compiler compiler = 
 // code reaches them would run a routine in place of its own instruction
 // there, so such a program is not ok.
 inline void mlib_install(harness_program &program) {
-  auto r = mlib_detail::routines_of(program.compiler);
+  auto r = mlib_detail::routines_of(program.compiler, program.math_base);
   for (size_t i = 0; i < r.size(); i++)
     sim_set_trap(program.machine, mlib_detail::address_of(i), r[i].fn);
   for (auto &v : program.variants)
