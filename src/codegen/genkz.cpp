@@ -747,8 +747,12 @@ byte_list s_saved_register_bytes(const save_plan &p) {
 // Copies the bytes of a section between FSR0 and the software stack, one
 // byte per MOVFF from from to to, until FSR0 equals the address whose low
 // and high bytes the two MOVLW records load. The test comes first, so an
-// empty section copies nothing; the whole 16-bit address is compared, so a
-// section of any size is copied whole.
+// empty section copies nothing; the whole address is compared, so a
+// section of any size is copied whole. FSR0 holds 12 bits and steps from
+// 0xFFF to 0x000 and back, so the address is compared in 12 bits: the
+// byte before a section at 0x000 (0xFFFF from the linker) is the 0xFFF
+// the restore loop reaches, and the byte past one ending at 0xFFF the 0x000
+// of the save loop.
 ocode_t *s_section_copy(ocode_t *list, sym_record *from, sym_record *to, inst_t *stop_low, inst_t *stop_high,
                         long line, const char *file) {
     list = objAppend(list, ocodeBranchLiteral(3, line, file));  // to the test
@@ -757,8 +761,9 @@ ocode_t *s_section_copy(ocode_t *list, sym_record *from, sym_record *to, inst_t 
     list = objAppendInst(list, ikz_opWF(XORWF, FSR0Lsym, 0, 0, 0), line, file);
     list = objAppend(list, ocodeBNZLiteral(-4, line, file));  // to the MOVFF
     list = objAppendInst(list, stop_high, line, file);
+    list = objAppendInst(list, ikz_ANDLW(0x0F), line, file);
     list = objAppendInst(list, ikz_opWF(XORWF, FSR0Lsym, 1, 0, 0), line, file);
-    return objAppend(list, ocodeBNZLiteral(-7, line, file));
+    return objAppend(list, ocodeBNZLiteral(-8, line, file));
 }
 
 // Pushes a save-list item; returns the bytes counted for it.

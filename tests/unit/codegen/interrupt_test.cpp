@@ -3,6 +3,7 @@
 // for nosave locations.
 #include "codegen/interrupt_fixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -274,11 +275,16 @@ struct machine {
         const sym_record *s = o.data.symbol.sym;
         int32_t off = o.data.symbol.offset;
         // 12-bit pointers, as the registers hold them.
-        if (s == POSTINC0sym) return ram[fsr0++ & 0xFFF];
-        if (s == POSTDEC0sym) return ram[fsr0-- & 0xFFF];
-        if (s == PREINC1sym) return ram[++fsr1 & 0xFFF];
-        if (s == POSTDEC1sym) return ram[fsr1-- & 0xFFF];
-        if (s == POSTINC1sym) return ram[fsr1++ & 0xFFF];
+        auto step = [](unsigned &fsr, int by) {
+            unsigned at = fsr;
+            fsr = (fsr + by) & 0xFFF;
+            return at;
+        };
+        if (s == POSTINC0sym) return ram[step(fsr0, +1)];
+        if (s == POSTDEC0sym) return ram[step(fsr0, -1)];
+        if (s == PREINC1sym) return ram[fsr1 = (fsr1 + 1) & 0xFFF];
+        if (s == POSTDEC1sym) return ram[step(fsr1, -1)];
+        if (s == POSTINC1sym) return ram[step(fsr1, +1)];
         if (s == FSR0Lsym) {
             scratch = static_cast<uint8_t>(off == 0 ? fsr0 : fsr0 >> 8);
             return scratch;
@@ -304,14 +310,15 @@ struct machine {
                 uint8_t v = file(ins->operand[0]);
                 const operand &dst = words[pc + 1]->data.inst.ins->operand[0];
                 if (dst.data.symbol.sym == FSR0Lsym)
-                    fsr0 = dst.data.symbol.offset == 0 ? (fsr0 & 0xF00) | v : (fsr0 & 0xFF) | (v << 8);
+                    fsr0 = dst.data.symbol.offset == 0 ? (fsr0 & 0xF00) | v : (fsr0 & 0xFF) | ((v & 0x0F) << 8);
                 else
                     file(dst) = v;
                 pc += 2;
                 continue;
             }
-            case LFSR: fsr0 = value_of(ins->operand[1]); pc += 2; continue;
-            case MOVLW: w = value_of(ins->operand[0]); break;
+            case LFSR: fsr0 = value_of(ins->operand[1]) & 0xFFF; pc += 2; continue;
+            case MOVLW: w = value_of(ins->operand[0]) & 0xFF; break;
+            case ANDLW: w &= value_of(ins->operand[0]); z = w == 0; break;
             case XORWF: w ^= file(ins->operand[0]); z = (w & 0xFF) == 0; break;
             case MOVF: file(ins->operand[0]); break;
             case NOP: break;
@@ -330,30 +337,35 @@ TEST_F(Interrupt, ASavedSectionIsCopiedWholeWhateverItsSize) {
     add_save_item(SAVE_NODE_SECTION, section, 0);
     stack_multi_bank_flag = 1;
     lines code = frame(add(nullptr, ikz_NOP()));
+    // The high byte of the stop address is compared in the 12 bits FSR0
+    // holds.
     EXPECT_EQ(code, (lines{"movff FSR0L / PREINC1", "movff FSR0L + 1 / PREINC1", "lfsr 0, .big / .big",
                            "OC_BRANCH 3", "movff POSTINC0 / PREINC1", "movlw .big + 1", "xorwf FSR0L, 0, 0",
-                           "OC_BNZ -4", "movlw .big + 1", "xorwf FSR0L + 1, 0, 0", "OC_BNZ -7",
+                           "OC_BNZ -4", "movlw .big + 1", "andlw 15", "xorwf FSR0L + 1, 0, 0", "OC_BNZ -8",
                            "movf POSTINC1, 1, 0", "nop", "movf POSTDEC1, 1, 0", "lfsr 0, .big / .big", "OC_BRANCH 3",
                            "movff POSTDEC1 / POSTDEC0", "movlw .big + -1", "xorwf FSR0L, 0, 0", "OC_BNZ -4",
-                           "movlw high( .big + -1 )", "xorwf FSR0L + 1, 0, 0", "OC_BNZ -7",
+                           "movlw high( .big + -1 )", "andlw 15", "xorwf FSR0L + 1, 0, 0", "OC_BNZ -8",
                            "movff POSTDEC1 / FSR0L + 1", "movff POSTDEC1 / FSR0L", "retfie 1"}));
 
-    for (unsigned size : {0u, 1u, 16u, 44u, 255u, 256u, 300u, 700u}) {
-        machine m;
-        m.address[section] = m.section_start = 0x1F0;
-        m.section_size = size;
-        for (unsigned i = 0; i < size; i++) m.ram[0x1F0 + i] = static_cast<uint8_t>(i * 7 + 1);
-        m.ram[0x1F0 + size] = 0xAA;  // the byte after the section
-        std::vector<uint8_t> before = m.ram;
-        m.fsr0 = 0x345;
-        // Run the save code up to the body, spoil the section, run the rest.
-        m.run(framed);
-        EXPECT_EQ(m.fsr1, 0x800u) << size;
-        EXPECT_EQ(m.fsr0, 0x345u) << size;
-        for (unsigned i = 0; i < size; i++)
-            ASSERT_EQ(m.ram[0x801 + 2 + i], before[0x1F0 + i]) << "size " << size << " byte " << i;
-        EXPECT_NE(m.ram[0x801 + 2 + size], 0xAA) << size;
-    }
+    for (unsigned size : {0u, 1u, 16u, 44u, 255u, 256u, 300u, 700u})
+        // Inside memory, at its first byte and ending at its last.
+        for (unsigned start : {0x1F0u, 0x000u, 0x1000u - std::max(size, 1u)}) {
+            machine m;
+            m.address[section] = m.section_start = start;
+            m.section_size = size;
+            for (unsigned i = 0; i < size; i++) m.ram[start + i] = static_cast<uint8_t>(i * 7 + 1);
+            m.ram[(start + size) & 0xFFF] = 0xAA;  // the byte after the section
+            std::vector<uint8_t> before = m.ram;
+            m.fsr0 = 0x345;
+            // Run the save code up to the body, spoil the section, run the rest.
+            m.run(framed);
+            EXPECT_EQ(m.fsr1, 0x800u) << size << " at " << start;
+            EXPECT_EQ(m.fsr0, 0x345u) << size << " at " << start;
+            for (unsigned i = 0; i < size; i++)
+                ASSERT_EQ(m.ram[0x801 + 2 + i], before[start + i])
+                    << "size " << size << " at " << start << " byte " << i;
+            EXPECT_NE(m.ram[0x801 + 2 + size], 0xAA) << size << " at " << start;
+        }
 }
 
 TEST_F(Interrupt, ARestoredSectionGetsEveryByteBack) {
@@ -369,19 +381,26 @@ TEST_F(Interrupt, ARestoredSectionGetsEveryByteBack) {
     body->next = nullptr;
     restore->prev = nullptr;
     body = objAppend(body, add(nullptr, ikz_RETFIE(1)));
-    for (unsigned size : {1u, 300u}) {
-        machine m;
-        m.address[section] = m.section_start = 0x1F0;
-        m.section_size = size;
-        for (unsigned i = 0; i < size; i++) m.ram[0x1F0 + i] = static_cast<uint8_t>(i ^ 0x5A);
-        std::vector<uint8_t> before = m.ram;
-        m.run(framed);  // up to and with the body
-        for (unsigned i = 0; i < size; i++) m.ram[0x1F0 + i] = 0;
-        m.run(restore);
-        for (unsigned i = 0; i < size; i++)
-            ASSERT_EQ(m.ram[0x1F0 + i], before[0x1F0 + i]) << "size " << size << " byte " << i;
-        EXPECT_EQ(m.fsr1, 0x800u);
-    }
+    for (unsigned size : {1u, 300u})
+        // The byte before a section at 0x000 is the 0xFFF that FSR0 steps
+        // to.
+        for (unsigned start : {0x1F0u, 0x000u, 0x1000u - size}) {
+            machine m;
+            m.address[section] = m.section_start = start;
+            m.section_size = size;
+            for (unsigned i = 0; i < size; i++) m.ram[start + i] = static_cast<uint8_t>(i ^ 0x5A);
+            std::vector<uint8_t> before = m.ram;
+            m.run(framed);  // up to and with the body
+            for (unsigned i = 0; i < size; i++) m.ram[start + i] = 0;
+            m.run(restore);
+            // Every byte is back, and nothing but the pushed bytes above the
+            // stack pointer differs.
+            for (unsigned a = 0; a < m.ram.size(); a++) {
+                if (a > 0x800 && a <= 0x800 + 2 + size) continue;
+                ASSERT_EQ(m.ram[a], before[a]) << "size " << size << " at " << start << ": byte " << a;
+            }
+            EXPECT_EQ(m.fsr1, 0x800u);
+        }
 }
 
 }  // namespace

@@ -192,12 +192,13 @@ TEST_F(TraditionalInterrupt, TheMathSectionIsCopiedWhole) {
     EXPECT_STREQ(entry->save_list->sym->name, ".MATH_DATA");
     EXPECT_EQ(entry->save_list->next, nullptr);
     // The loop compares all of FSR0 with the address past the section, so
-    // a section of 256 bytes or more is copied whole.
+    // a section of 256 bytes or more is copied whole; the high byte in the
+    // 12 bits FSR0 holds.
     auto at = std::find(code.begin(), code.end(), "lfsr 0, .MATH_DATA / .MATH_DATA");
     ASSERT_NE(at, code.end());
-    EXPECT_EQ(lines(at + 1, at + 8), (lines{"OC_BRANCH 3", "movff POSTINC0 / PREINC1", "movlw .MATH_DATA + 1",
-                                            "xorwf FSR0L, 0, 0", "OC_BNZ -4", "movlw .MATH_DATA + 1",
-                                            "xorwf FSR0L + 1, 0, 0"}));
+    EXPECT_EQ(lines(at + 1, at + 10), (lines{"OC_BRANCH 3", "movff POSTINC0 / PREINC1", "movlw .MATH_DATA + 1",
+                                             "xorwf FSR0L, 0, 0", "OC_BNZ -4", "movlw .MATH_DATA + 1", "andlw 15",
+                                             "xorwf FSR0L + 1, 0, 0", "OC_BNZ -8"}));
     EXPECT_EQ(std::count(code.begin(), code.end(), "movff POSTDEC1 / POSTDEC0"), 1);
 }
 
