@@ -133,6 +133,12 @@ bool s_check_redeclaration(const char *name, int linkage, const sym_record *prio
 #if !KZ_EXTENDED_MODE
 bool s_is_static_param(const type_param *p) { return p->sclass == STATIC || p->sclass == OVERLAY; }
 
+bool s_has_static_param(const type_record *function) {
+    for (const type_param *p = function->data.funct.params; p; p = p->next)
+        if (s_is_static_param(p)) return true;
+    return false;
+}
+
 // Callers store a static parameter's argument at its alias and push an
 // automatic one: two declarations of a function must agree on which is
 // which.
@@ -164,6 +170,11 @@ void s_process_redeclaration(sym_record *prior, type_record *type, int linkage, 
 #if !KZ_EXTENDED_MODE
     if (old->kind == FUNCTION_TYPE && type->kind == FUNCTION_TYPE && old->is_prototyped && type->is_prototyped &&
         !s_same_parameter_storage(old, type))
+        post_error(1109, prior->name);
+    // A call made without a prototype pushed its arguments, where this
+    // declaration has them stored at the aliases: the same disagreement.
+    if (old->kind == FUNCTION_TYPE && type->kind == FUNCTION_TYPE && !old->is_prototyped && type->is_prototyped &&
+        prior->has_unprototyped_push && s_has_static_param(type))
         post_error(1109, prior->name);
 #endif
     if (old->kind == FUNCTION_TYPE && type->kind == FUNCTION_TYPE && !old->is_prototyped && type->is_prototyped) {

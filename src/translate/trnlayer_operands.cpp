@@ -598,10 +598,16 @@ pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, long line, const char *f
 #if !KZ_EXTENDED_MODE
     args = s_store_aliases_last(args, line, file);
 #endif
-    sym_add_call(current_function, s_called_function(callee));
+    sym_record *called = s_called_function(callee);
+    sym_add_call(current_function, called);
     pcodell_t *r = ll_call(callee, args, line, file);
     r->type = ret;
     trn_check_call_frame(r);
+#if !KZ_EXTENDED_MODE
+    // A later declaration may still make the parameters static, and then
+    // these pushed arguments are never read.
+    if (called && !function->is_prototyped && r->data.call.arg_size > 0) called->has_unprototyped_push = 1;
+#endif
     return r;
 }
 
