@@ -230,8 +230,9 @@ bool s_process_declaration(sym_record *sym, int declared_location, bool is_param
         post_error(1509, sym->name);
         ok = false;
     }
-    // An activation record lies in banked RAM.
-    if (!function && sclass == OVERLAY && type->range == NEAR_RANGE) {
+    // An activation record lies in banked RAM: a near written on an
+    // overlay object cannot hold.
+    if (!function && sclass == OVERLAY && type->range == NEAR_RANGE && !type->range_by_default) {
         post_error(1507, sym->name);
         ok = false;
     }
@@ -249,6 +250,17 @@ bool s_process_declaration(sym_record *sym, int declared_location, bool is_param
         current_function->has_overlay_locals = 1;
     }
     return ok;
+}
+
+// An overlay local lies in its function's activation record, in banked
+// RAM: where its declaration writes no range it is far, whatever the
+// default of data (near after -Oa+). An array's elements lie with it.
+void s_place_overlay_local(type_record *type) {
+    if (type->location != RAM_LOC || type->range != NEAR_RANGE || !type->range_by_default) return;
+    for (type_record *t = type; t; t = t->next) {
+        t->range = FAR_RANGE;
+        if (!trn_is_array(t)) break;
+    }
 }
 
 // The symbol that names a static parameter's address for every caller:
@@ -574,6 +586,8 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
         if (type->range == NEAR_RANGE && proto) post_error(2102, name);
         type->range = FAR_RANGE;
     }
+#else
+    if (sclass == OVERLAY && !file_scope && !trn_is_function(type)) s_place_overlay_local(type);
 #endif
     if (trn_is_void(type)) {
         post_error(1178);
