@@ -77,13 +77,14 @@ int s_process_sclass(const char *name, const type_record *type, int sclass, int 
         sclass = AUTO;
     }
 #else
-    (void)proto;
     if (sclass == NO_SCLASS && !file_scope && !function) {
         sclass = default_local_storage_class;
         if (is_param && sclass == OVERLAY) sclass = STATIC;
     }
+    // A definition's parameter was declared in its function's type first,
+    // and told there.
     if (is_param && sclass == OVERLAY) {
-        post_error(2071, name);
+        if (proto) post_error(2071, name);
         sclass = STATIC;
     }
 #endif

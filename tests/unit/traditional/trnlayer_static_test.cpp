@@ -59,8 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         // a parameter written overlay is static, in a prototype or a
         // definition; one that takes overlay from -sco is static silently
         storage_case{"void f(overlay char a);\n", AUTO, {2071}},
-        // (the definition's declarator and its parameter declaration)
-        storage_case{"void f(overlay char a) { }\n", AUTO, {2071, 2071}},
+        // (told in the definition's declarator, not again at its
+        // parameter declaration)
+        storage_case{"void f(overlay char a) { }\n", AUTO, {2071}},
         storage_case{"void f(char a) { char b; b = a; }\n", OVERLAY, {}},
         storage_case{"void f(static char a, auto int b) { }\n", STATIC, {}},
         // auto at file scope and static functions in a block are ignored
