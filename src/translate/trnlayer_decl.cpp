@@ -66,14 +66,15 @@ type_record *s_adjust_parameter_type(type_record *type) {
 // The class a declaration takes. In the extended build locals without one
 // are auto and parameters always are; in the traditional build locals take
 // the command line's default, and a parameter, which cannot share an
-// activation record, is static where overlay is asked for.
-int s_process_sclass(const char *name, const type_record *type, int sclass, int proto, bool is_param,
+// activation record, is static where overlay is asked for. The warnings
+// about a parameter's class are posted where tell_param is set.
+int s_process_sclass(const char *name, const type_record *type, int sclass, bool tell_param, bool is_param,
                      bool file_scope) {
     bool function = trn_is_function(type);
 #if KZ_EXTENDED_MODE
     if (sclass == NO_SCLASS && !file_scope && !function) sclass = AUTO;
     if (is_param && (sclass == STATIC || sclass == OVERLAY)) {
-        if (proto) post_error(sclass == STATIC ? 2101 : 2100, name);
+        if (tell_param) post_error(sclass == STATIC ? 2101 : 2100, name);
         sclass = AUTO;
     }
 #else
@@ -81,10 +82,8 @@ int s_process_sclass(const char *name, const type_record *type, int sclass, int 
         sclass = default_local_storage_class;
         if (is_param && sclass == OVERLAY) sclass = STATIC;
     }
-    // A definition's parameter was declared in its function's type first,
-    // and told there.
     if (is_param && sclass == OVERLAY) {
-        if (proto) post_error(2071, name);
+        if (tell_param) post_error(2071, name);
         sclass = STATIC;
     }
 #endif
@@ -317,12 +316,14 @@ bool s_process_parameter(sym_record *sym, int proto, long line, const char *file
 
 // Keeps the function lists; in the traditional build also gives the static
 // parameters of a function's own type their aliases and refuses them in a
-// pointer to a function. False when the declaration is in error.
-bool s_process_function(sym_record *sym, long line, const char *file) {
+// pointer to a function, with one message for the declaration when tell is
+// set. False when the declaration is in error.
+bool s_process_function(sym_record *sym, bool tell, long line, const char *file) {
     type_record *type = sym->data.var.type;
     if (trn_is_function(type))
         sym_list_push(sym->linkage == INTERNAL_LINKAGE ? &sStaticFunctionList : &sNonStaticFunctionList, sym);
 #if KZ_EXTENDED_MODE
+    (void)tell;
     (void)line;
     (void)file;
     return true;
@@ -330,20 +331,20 @@ bool s_process_function(sym_record *sym, long line, const char *file) {
     type_record *function = type;
     while (function && (function->kind == POINTER_TYPE || function->kind == ARRAY_TYPE)) function = function->next;
     if (!function || function->kind != FUNCTION_TYPE) return true;
-    bool ok = true;
+    bool refused = false;
     int number = 0;
     for (type_param *p = function->data.funct.params; p; p = p->next, number++) {
         KZ_ASSERT(p->sclass >= STATIC && "storage class of a parameter entry");
         if (p->sclass != STATIC && p->sclass != OVERLAY) continue;
         if (function != type) {
-            post_error(1175, sym->name);
             p->sclass = AUTO;
-            ok = false;
+            refused = true;
         } else if (!p->alias) {
             p->alias = s_declare_param_alias(sym, p->type, p->sclass, number, line, file);
         }
     }
-    return ok;
+    if (refused && tell) post_error(1175, sym->name);
+    return !refused;
 #endif
 }
 
@@ -580,8 +581,12 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
     bool is_param = in_head || param || proto;
     bool file_scope = !sInFunctionFlag && !proto;
 
+    // A definition's parameters, and the parameter lists of their types,
+    // were declared first in the function's own type: what is wrong with
+    // them was told there.
+    bool tell = !in_head;
     if (in_head || param) type = s_adjust_parameter_type(type);
-    sclass = s_process_sclass(name, type, sclass, proto, is_param, file_scope);
+    sclass = s_process_sclass(name, type, sclass, proto && tell, is_param, file_scope);
 #if KZ_EXTENDED_MODE
     if (sclass == AUTO) {
         if (type->range == NEAR_RANGE && proto) post_error(2102, name);
@@ -627,7 +632,7 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
         print_symbol(label, name, sym->data.var.type, sym->data.var.sclass, sym->linkage, line, file);
 
     bool ok = s_process_declaration(sym, declared_location, is_param, file_scope);
-    if (!s_process_function(sym, line, file)) ok = false;
+    if (!s_process_function(sym, tell, line, file)) ok = false;
     // A parameter refused as extern is not laid out in the frame.
     bool laid_out = KZ_EXTENDED_MODE ? sym->data.var.sclass == AUTO : sym->data.var.sclass >= STATIC;
     if (is_param && laid_out && !s_process_parameter(sym, proto, line, file)) ok = false;

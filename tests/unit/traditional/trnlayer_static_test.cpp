@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         // static parameters cannot be reached through a pointer
         storage_case{"void (*fp)(static char a);\n", AUTO, {1175}},
         storage_case{"void (*tab[2])(char a, static int b);\n", AUTO, {1175}},
+        storage_case{"void (*fp)(static char a, static int b);\n", AUTO, {1175}},
+        storage_case{"void f(void (*p)(static char a)) { }\n", AUTO, {1175}},
         storage_case{"void f(char a);\nvoid (*fp)(char a);\n", STATIC, {1175}},
         storage_case{"overlay char o;\n", AUTO, {1155}},
         // every declaration of a function agrees on its static parameters
