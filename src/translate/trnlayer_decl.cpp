@@ -315,12 +315,14 @@ bool s_process_parameter(sym_record *sym, int proto, long line, const char *file
 #endif
 
 // Keeps the function lists; in the traditional build also gives the static
-// parameters of a function's own type their aliases and refuses them in a
-// pointer to a function, with one message for the declaration when tell is
-// set. False when the declaration is in error.
+// parameters of a function's own type their aliases and refuses them
+// behind a pointer (a pointer to a function, or a function's result), with
+// one message for the declaration when tell is set. False when the
+// declaration is in error.
 bool s_process_function(sym_record *sym, bool tell, long line, const char *file) {
     type_record *type = sym->data.var.type;
-    if (trn_is_function(type))
+    bool function = trn_is_function(type);
+    if (function)
         sym_list_push(sym->linkage == INTERNAL_LINKAGE ? &sStaticFunctionList : &sNonStaticFunctionList, sym);
 #if KZ_EXTENDED_MODE
     (void)tell;
@@ -328,21 +330,13 @@ bool s_process_function(sym_record *sym, bool tell, long line, const char *file)
     (void)file;
     return true;
 #else
-    type_record *function = type;
-    while (function && (function->kind == POINTER_TYPE || function->kind == ARRAY_TYPE)) function = function->next;
-    if (!function || function->kind != FUNCTION_TYPE) return true;
-    bool refused = false;
     int number = 0;
-    for (type_param *p = function->data.funct.params; p; p = p->next, number++) {
+    for (type_param *p = function ? type->data.funct.params : nullptr; p; p = p->next, number++) {
         KZ_ASSERT(p->sclass >= STATIC && "storage class of a parameter entry");
-        if (p->sclass != STATIC && p->sclass != OVERLAY) continue;
-        if (function != type) {
-            p->sclass = AUTO;
-            refused = true;
-        } else if (!p->alias) {
+        if (s_is_static_param(p) && !p->alias)
             p->alias = s_declare_param_alias(sym, p->type, p->sclass, number, line, file);
-        }
     }
+    bool refused = trn_refuse_static_params(function ? type->next : type);
     if (refused && tell) post_error(1175, sym->name);
     return !refused;
 #endif
@@ -637,6 +631,20 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
     bool laid_out = KZ_EXTENDED_MODE ? sym->data.var.sclass == AUTO : sym->data.var.sclass >= STATIC;
     if (is_param && laid_out && !s_process_parameter(sym, proto, line, file)) ok = false;
     return ok ? sym : nullptr;
+}
+
+bool trn_refuse_static_params(type_record *type) {
+    bool refused = false;
+    for (type_record *t = type; t; t = t->next) {
+        if (t->kind != FUNCTION_TYPE) continue;
+        for (type_param *p = t->data.funct.params; p; p = p->next) {
+            KZ_ASSERT(p->sclass >= STATIC && "storage class of a parameter entry");
+            if (p->sclass != STATIC && p->sclass != OVERLAY) continue;
+            p->sclass = AUTO;
+            refused = true;
+        }
+    }
+    return refused;
 }
 
 int trnResolveSclass(const typehl *list) {

@@ -297,6 +297,9 @@ pcodell_t *trnCast(pcodell_t *tree, const type_record *type, long line, const ch
         post_error(1152);
         return tree;
     }
+    // A type name written in the cast has not been checked as a
+    // declaration's type is; it names no object.
+    if (trn_refuse_static_params(to)) post_error(1175, "");
     bool refused = trn_is_pointer(tree->type) && trn_is_float(to);  // ll_cast posts 1514
     pcodell_t *r = ll_cast(tree, to, line, file);
     if (!refused) r->type = to;

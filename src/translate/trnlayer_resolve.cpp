@@ -518,6 +518,8 @@ su_member *sDefineSUMember(int is_union, const char *name, typehl *specifiers, c
         post_error(1156, name ? name : "");
         type = trn_pointer_to(type, RAM_LOC, FAR_RANGE);
     }
+    // A member is no function: whatever it calls it calls through a pointer.
+    if (trn_refuse_static_params(type)) post_error(1175, name ? name : "");
 
     int offset = s_next_byte(byte, bits);
     int is_bitfield = 0, bit_offset = 0, bit_width = 0;
