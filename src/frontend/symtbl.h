@@ -109,6 +109,8 @@ struct sym_record {
     unsigned char is_generated : 1;  // function: its code has been generated
     // names a static parameter's address and takes no storage of its own
     unsigned char is_alias : 1;
+    // function: called with pushed arguments while it had no prototype
+    unsigned char has_unprototyped_push : 1;
     char *section_name;
     int bank_number;
     const_record enum_value;

@@ -41,6 +41,8 @@ struct type_record {
     // qualifiers
     unsigned char is_const : 1;
     unsigned char is_volatile : 1;
+    // the declaration wrote no near or far: range is its space's default
+    unsigned char range_by_default : 1;
     // modifiers of a basic record
     unsigned char is_signed : 1;
     unsigned char is_short : 1;

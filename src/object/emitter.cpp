@@ -150,7 +150,12 @@ void s_check_data_section(const sym_record *sym) {
     const type_record *type = sym->data.var.type;
     int sclass = sym->data.var.sclass;
     if (type->location != RAM_LOC || sclass == EXTERN || sclass == AUTO || sym->is_temp_data) return;
-    const obj_section *section = sym->data.var.init ? cCurrentIdataSection : cCurrentUdataSection;
+    // An overlay local goes to its function's activation record.
+    const obj_section *section = cCurrentUdataSection;
+    if (sclass == OVERLAY)
+        section = cCurrentFcnOverlaySection;
+    else if (sym->data.var.init)
+        section = cCurrentIdataSection;
     KZ_ASSERT(section != nullptr);
     s_at_declaration here(sym);
     if (sclass != OVERLAY && sym->section_known && sym->section_name && strcmp(sym->section_name, section->name) != 0)

@@ -66,24 +66,24 @@ type_record *s_adjust_parameter_type(type_record *type) {
 // The class a declaration takes. In the extended build locals without one
 // are auto and parameters always are; in the traditional build locals take
 // the command line's default, and a parameter, which cannot share an
-// activation record, is static where overlay is asked for.
-int s_process_sclass(const char *name, const type_record *type, int sclass, int proto, bool is_param,
+// activation record, is static where overlay is asked for. The warnings
+// about a parameter's class are posted where tell_param is set.
+int s_process_sclass(const char *name, const type_record *type, int sclass, bool tell_param, bool is_param,
                      bool file_scope) {
     bool function = trn_is_function(type);
 #if KZ_EXTENDED_MODE
     if (sclass == NO_SCLASS && !file_scope && !function) sclass = AUTO;
     if (is_param && (sclass == STATIC || sclass == OVERLAY)) {
-        if (proto) post_error(sclass == STATIC ? 2101 : 2100, name);
+        if (tell_param) post_error(sclass == STATIC ? 2101 : 2100, name);
         sclass = AUTO;
     }
 #else
-    (void)proto;
     if (sclass == NO_SCLASS && !file_scope && !function) {
         sclass = default_local_storage_class;
         if (is_param && sclass == OVERLAY) sclass = STATIC;
     }
     if (is_param && sclass == OVERLAY) {
-        post_error(2071, name);
+        if (tell_param) post_error(2071, name);
         sclass = STATIC;
     }
 #endif
@@ -133,6 +133,12 @@ bool s_check_redeclaration(const char *name, int linkage, const sym_record *prio
 #if !KZ_EXTENDED_MODE
 bool s_is_static_param(const type_param *p) { return p->sclass == STATIC || p->sclass == OVERLAY; }
 
+bool s_has_static_param(const type_record *function) {
+    for (const type_param *p = function->data.funct.params; p; p = p->next)
+        if (s_is_static_param(p)) return true;
+    return false;
+}
+
 // Callers store a static parameter's argument at its alias and push an
 // automatic one: two declarations of a function must agree on which is
 // which.
@@ -164,6 +170,11 @@ void s_process_redeclaration(sym_record *prior, type_record *type, int linkage, 
 #if !KZ_EXTENDED_MODE
     if (old->kind == FUNCTION_TYPE && type->kind == FUNCTION_TYPE && old->is_prototyped && type->is_prototyped &&
         !s_same_parameter_storage(old, type))
+        post_error(1109, prior->name);
+    // A call made without a prototype pushed its arguments, where this
+    // declaration has them stored at the aliases: the same disagreement.
+    if (old->kind == FUNCTION_TYPE && type->kind == FUNCTION_TYPE && !old->is_prototyped && type->is_prototyped &&
+        prior->has_unprototyped_push && s_has_static_param(type))
         post_error(1109, prior->name);
 #endif
     if (old->kind == FUNCTION_TYPE && type->kind == FUNCTION_TYPE && !old->is_prototyped && type->is_prototyped) {
@@ -219,8 +230,9 @@ bool s_process_declaration(sym_record *sym, int declared_location, bool is_param
         post_error(1509, sym->name);
         ok = false;
     }
-    // An activation record lies in banked RAM.
-    if (!function && sclass == OVERLAY && type->range == NEAR_RANGE) {
+    // An activation record lies in banked RAM: a near written on an
+    // overlay object cannot hold.
+    if (!function && sclass == OVERLAY && type->range == NEAR_RANGE && !type->range_by_default) {
         post_error(1507, sym->name);
         ok = false;
     }
@@ -238,6 +250,17 @@ bool s_process_declaration(sym_record *sym, int declared_location, bool is_param
         current_function->has_overlay_locals = 1;
     }
     return ok;
+}
+
+// An overlay local lies in its function's activation record, in banked
+// RAM: where its declaration writes no range it is far, whatever the
+// default of data (near after -Oa+). An array's elements lie with it.
+void s_place_overlay_local(type_record *type) {
+    if (type->location != RAM_LOC || type->range != NEAR_RANGE || !type->range_by_default) return;
+    for (type_record *t = type; t; t = t->next) {
+        t->range = FAR_RANGE;
+        if (!trn_is_array(t)) break;
+    }
 }
 
 // The symbol that names a static parameter's address for every caller:
@@ -292,34 +315,30 @@ bool s_process_parameter(sym_record *sym, int proto, long line, const char *file
 #endif
 
 // Keeps the function lists; in the traditional build also gives the static
-// parameters of a function's own type their aliases and refuses them in a
-// pointer to a function. False when the declaration is in error.
-bool s_process_function(sym_record *sym, long line, const char *file) {
+// parameters of a function's own type their aliases and refuses them
+// behind a pointer (a pointer to a function, or a function's result), with
+// one message for the declaration when tell is set. False when the
+// declaration is in error.
+bool s_process_function(sym_record *sym, bool tell, long line, const char *file) {
     type_record *type = sym->data.var.type;
-    if (trn_is_function(type))
+    bool function = trn_is_function(type);
+    if (function)
         sym_list_push(sym->linkage == INTERNAL_LINKAGE ? &sStaticFunctionList : &sNonStaticFunctionList, sym);
 #if KZ_EXTENDED_MODE
+    (void)tell;
     (void)line;
     (void)file;
     return true;
 #else
-    type_record *function = type;
-    while (function && (function->kind == POINTER_TYPE || function->kind == ARRAY_TYPE)) function = function->next;
-    if (!function || function->kind != FUNCTION_TYPE) return true;
-    bool ok = true;
     int number = 0;
-    for (type_param *p = function->data.funct.params; p; p = p->next, number++) {
+    for (type_param *p = function ? type->data.funct.params : nullptr; p; p = p->next, number++) {
         KZ_ASSERT(p->sclass >= STATIC && "storage class of a parameter entry");
-        if (p->sclass != STATIC && p->sclass != OVERLAY) continue;
-        if (function != type) {
-            post_error(1175, sym->name);
-            p->sclass = AUTO;
-            ok = false;
-        } else if (!p->alias) {
+        if (s_is_static_param(p) && !p->alias)
             p->alias = s_declare_param_alias(sym, p->type, p->sclass, number, line, file);
-        }
     }
-    return ok;
+    bool refused = trn_refuse_static_params(function ? type->next : type);
+    if (refused && tell) post_error(1175, sym->name);
+    return !refused;
 #endif
 }
 
@@ -556,13 +575,19 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
     bool is_param = in_head || param || proto;
     bool file_scope = !sInFunctionFlag && !proto;
 
+    // A definition's parameters, and the parameter lists of their types,
+    // were declared first in the function's own type: what is wrong with
+    // them was told there.
+    bool tell = !in_head;
     if (in_head || param) type = s_adjust_parameter_type(type);
-    sclass = s_process_sclass(name, type, sclass, proto, is_param, file_scope);
+    sclass = s_process_sclass(name, type, sclass, proto && tell, is_param, file_scope);
 #if KZ_EXTENDED_MODE
     if (sclass == AUTO) {
         if (type->range == NEAR_RANGE && proto) post_error(2102, name);
         type->range = FAR_RANGE;
     }
+#else
+    if (sclass == OVERLAY && !file_scope && !trn_is_function(type)) s_place_overlay_local(type);
 #endif
     if (trn_is_void(type)) {
         post_error(1178);
@@ -601,11 +626,25 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
         print_symbol(label, name, sym->data.var.type, sym->data.var.sclass, sym->linkage, line, file);
 
     bool ok = s_process_declaration(sym, declared_location, is_param, file_scope);
-    if (!s_process_function(sym, line, file)) ok = false;
+    if (!s_process_function(sym, tell, line, file)) ok = false;
     // A parameter refused as extern is not laid out in the frame.
     bool laid_out = KZ_EXTENDED_MODE ? sym->data.var.sclass == AUTO : sym->data.var.sclass >= STATIC;
     if (is_param && laid_out && !s_process_parameter(sym, proto, line, file)) ok = false;
     return ok ? sym : nullptr;
+}
+
+bool trn_refuse_static_params(type_record *type) {
+    bool refused = false;
+    for (type_record *t = type; t; t = t->next) {
+        if (t->kind != FUNCTION_TYPE) continue;
+        for (type_param *p = t->data.funct.params; p; p = p->next) {
+            KZ_ASSERT(p->sclass >= STATIC && "storage class of a parameter entry");
+            if (p->sclass != STATIC && p->sclass != OVERLAY) continue;
+            p->sclass = AUTO;
+            refused = true;
+        }
+    }
+    return refused;
 }
 
 int trnResolveSclass(const typehl *list) {

@@ -65,6 +65,11 @@ int trnInFunctionBody();
 sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int proto, int param, long line,
                             const char *file);
 int trnResolveSclass(const typehl *list);
+// Makes auto every static parameter of the function types a type reaches
+// through pointers, array elements and results: a call through a pointer
+// has no alias to store such an argument at. True when there was one; the
+// caller posts 1175 for its declaration.
+bool trn_refuse_static_params(type_record *type);
 // A declaration without declarators (a tag declaration): nothing to do.
 void *trnDeclareType(type_record *type);
 // The end of the module: interrupt functions, static functions and the

@@ -185,9 +185,10 @@ pcodell_t *sConvertArrayToRvalue(pcodell_t *tree) {
     return r;
 }
 
-pcodell_t *trnLvalueToRvalue(pcodell_t *tree, long line, const char *file) {
-    (void)line;
-    (void)file;
+namespace {
+
+// The value of an operand; an integer is promoted only when asked.
+pcodell_t *s_rvalue(pcodell_t *tree, bool promote) {
     if (is_pcodell_constant(tree)) return tree;
     // The node keeps its type record as it is; the conversions below make
     // new nodes and records, so the old one need not be copied.
@@ -196,11 +197,19 @@ pcodell_t *trnLvalueToRvalue(pcodell_t *tree, long line, const char *file) {
         tree = sConvertFunctionToRvalue(tree);
     else if (trn_is_array(tree->type))
         tree = sConvertArrayToRvalue(tree);
-    else if (trn_is_integer(tree->type))
+    else if (promote && trn_is_integer(tree->type))
         tree = trn_integer_promotion(tree);
     tree->rvalue = 1;
     tree->unconverted_type = unconverted;
     return tree;
+}
+
+}  // namespace
+
+pcodell_t *trnLvalueToRvalue(pcodell_t *tree, long line, const char *file) {
+    (void)line;
+    (void)file;
+    return s_rvalue(tree, true);
 }
 
 pcodell_t *do_integer_promotion(pcodell_t *tree) {
@@ -288,6 +297,9 @@ pcodell_t *trnCast(pcodell_t *tree, const type_record *type, long line, const ch
         post_error(1152);
         return tree;
     }
+    // A type name written in the cast has not been checked as a
+    // declaration's type is; it names no object.
+    if (trn_refuse_static_params(to)) post_error(1175, "");
     bool refused = trn_is_pointer(tree->type) && trn_is_float(to);  // ll_cast posts 1514
     pcodell_t *r = ll_cast(tree, to, line, file);
     if (!refused) r->type = to;
@@ -546,7 +558,9 @@ pcodell_t *s_store_aliases_last(pcodell_t *args, long line, const char *file) {
         if (s_contains_call(store->right)) {
             pcodell_t *value = store->right;
             sym_record *keep = s_argument_temporary(store->left->type, line, file);
-            store->right = trnLvalueToRvalue(trnIdent(keep->name, 1, 0, line, file), line, file);
+            // The kept value has the parameter's type already: it is read
+            // back at that width, unpromoted, as the store expects.
+            store->right = s_rvalue(trnIdent(keep->name, 1, 0, line, file), false);
             a->right = trnAssign(trnIdent(keep->name, 1, 0, line, file), value, 0, line, file);
             link = &a->left;
             pcodell_t *moved = ll_arg(store, 1, line, file);
@@ -587,10 +601,16 @@ pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, long line, const char *f
 #if !KZ_EXTENDED_MODE
     args = s_store_aliases_last(args, line, file);
 #endif
-    sym_add_call(current_function, s_called_function(callee));
+    sym_record *called = s_called_function(callee);
+    sym_add_call(current_function, called);
     pcodell_t *r = ll_call(callee, args, line, file);
     r->type = ret;
     trn_check_call_frame(r);
+#if !KZ_EXTENDED_MODE
+    // A later declaration may still make the parameters static, and then
+    // these pushed arguments are never read.
+    if (called && !function->is_prototyped && r->data.call.arg_size > 0) called->has_unprototyped_push = 1;
+#endif
     return r;
 }
 

@@ -89,6 +89,7 @@ type_record *s_new_record(int kind) {
 void s_place(const resolution &r, type_record *t) {
     t->location = r.space ? r.space : RAM_LOC;
     t->range = r.range ? r.range : s_default_range(t->location);
+    t->range_by_default = r.range == NO_RANGE;
     t->is_const = r.is_const;
     t->is_volatile = r.is_volatile;
 }
@@ -267,6 +268,7 @@ void s_fix_derivations(type_record *head) {
             if (element) {
                 t->location = element->location;
                 t->range = element->range;
+                t->range_by_default = element->range_by_default;
                 t->is_volatile = element->is_volatile;
             }
             t->is_const = 1;
@@ -516,6 +518,8 @@ su_member *sDefineSUMember(int is_union, const char *name, typehl *specifiers, c
         post_error(1156, name ? name : "");
         type = trn_pointer_to(type, RAM_LOC, FAR_RANGE);
     }
+    // A member is no function: whatever it calls it calls through a pointer.
+    if (trn_refuse_static_params(type)) post_error(1175, name ? name : "");
 
     int offset = s_next_byte(byte, bits);
     int is_bitfield = 0, bit_offset = 0, bit_width = 0;

@@ -59,8 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         // a parameter written overlay is static, in a prototype or a
         // definition; one that takes overlay from -sco is static silently
         storage_case{"void f(overlay char a);\n", AUTO, {2071}},
-        // (the definition's declarator and its parameter declaration)
-        storage_case{"void f(overlay char a) { }\n", AUTO, {2071, 2071}},
+        // (told in the definition's declarator, not again at its
+        // parameter declaration)
+        storage_case{"void f(overlay char a) { }\n", AUTO, {2071}},
         storage_case{"void f(char a) { char b; b = a; }\n", OVERLAY, {}},
         storage_case{"void f(static char a, auto int b) { }\n", STATIC, {}},
         // auto at file scope and static functions in a block are ignored
@@ -74,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         // static parameters cannot be reached through a pointer
         storage_case{"void (*fp)(static char a);\n", AUTO, {1175}},
         storage_case{"void (*tab[2])(char a, static int b);\n", AUTO, {1175}},
+        storage_case{"void (*fp)(static char a, static int b);\n", AUTO, {1175}},
+        storage_case{"void f(void (*p)(static char a)) { }\n", AUTO, {1175}},
         storage_case{"void f(char a);\nvoid (*fp)(char a);\n", STATIC, {1175}},
         storage_case{"overlay char o;\n", AUTO, {1155}},
         // every declaration of a function agrees on its static parameters
