@@ -230,6 +230,8 @@ ocode_t *okzComplementStack8(int32_t k, long line, const char *file) {
     return objAppendInst(list, ikz_opWF(COMF, PLUSW2sym, 0, 0, 0), line, file);
 }
 
+ocode_t *okzLoadLW(int32_t k, long line, const char *file) { return ocodeInst(ikz_MOVLW(k), line, file); }
+
 ocode_t *okzLoadLiteralW(int kind, intptr_t value, int32_t off, long line, const char *file) {
     return ocodeInst(s_movlw_byte(kind, value, off, 0), line, file);
 }

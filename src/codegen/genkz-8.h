@@ -50,6 +50,10 @@ ocode_t *okzcopWFNext_idx(int cop, int32_t k, int d, long line, const char *file
 // The complement of frame slot [k] in W.
 ocode_t *okzComplementStack8(int32_t k, long line, const char *file);
 
+// MOVLW k as one instruction node: k whole in the traditional build's
+// record (it lists and compares so; the encoder takes its low 8 bits), its
+// low byte in the extended build's. No grammar rule calls it.
+ocode_t *okzLoadLW(int32_t k, long line, const char *file);
 // MOVLW of byte 0, 1, 2 or 3 of an integer or address constant (an address
 // has no byte 3).
 ocode_t *okzLoadLiteralW(int kind, intptr_t value, int32_t off, long line, const char *file);

@@ -389,6 +389,10 @@ void s_write() {
     }
     cOutput->strings = make_string_table();
     make_sections();
+    // A section the format cannot describe (1070, 1071) fails the
+    // compilation: no object is written, as an object without that
+    // section's line numbers or relocations would link to wrong addresses.
+    if (get_error_count() != 0) return;
     coff_preWrite(cOutput);
     // A file-size limit makes the write fail instead of ending the program.
     void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);

@@ -134,7 +134,11 @@ stmt_entry *trnEnumLabel(const char *name, stmt_entry *statement, long line, con
         post_error(1512, label->name);
     else
         label = sym_create_label(name);
-    if (!statement) statement = s_nop_stmt(line, file);
+    // A section switch stays a statement of its own, which code generation
+    // never labels: the marker goes around an empty statement in front of
+    // it, as for a marked empty statement.
+    if (!statement || statement->tree->opcode == I_SECTION)
+        statement = trn_stmt_join(s_nop_stmt(line, file), statement);
     // The marker goes around the first statement; the rest stays behind it.
     statement->tree = ll_enum_label(statement->tree, label, line, file);
     return statement;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,24 @@ std::string g_tmp;
 std::string g_bin;
 std::string g_fixtures;
 int g_failures = 0;
+
+// The time a case's program may run before it is taken for hung and killed:
+// a guard against hangs only, long enough that a slow or loaded machine
+// never fails a correct case. KZ_E2E_TIMEOUT gives it in seconds, 0 for no
+// limit.
+constexpr long DEFAULT_HANG_GUARD_SECONDS = 15 * 60;
+
+long hang_guard_seconds() {
+    const char *text = getenv("KZ_E2E_TIMEOUT");
+    if (!text || !*text) return DEFAULT_HANG_GUARD_SECONDS;
+    char *end = nullptr;
+    long seconds = strtol(text, &end, 10);
+    if (*end != '\0' || seconds < 0) {
+        std::cerr << "e2e_runner: KZ_E2E_TIMEOUT must be a number of seconds, not '" << text << "'\n";
+        exit(2);
+    }
+    return seconds;
+}
 
 void fail(const std::string &what) {
     std::cerr << "FAIL: " << what << "\n";
@@ -331,8 +350,12 @@ int main(int argc, char **argv) {
     std::string out_path = g_tmp + "/.e2e-stdout", err_path = g_tmp + "/.e2e-stderr", in_path = g_tmp + "/.e2e-stdin";
     write_file(in_path, stdin_text, 0644);
 
+    const long guard = hang_guard_seconds();
     pid_t pid = fork();
     if (pid == 0) {
+        // A group of its own, so that a hung case is killed with the
+        // programs it started.
+        setpgid(0, 0);
         if (chdir(g_tmp.c_str()) != 0) _exit(127);
         int in = open(have_stdin ? in_path.c_str() : "/dev/null", O_RDONLY);
         int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -349,17 +372,18 @@ int main(int argc, char **argv) {
         fprintf(stderr, "e2e_runner: cannot run %s: %s\n", program.c_str(), strerror(errno));
         _exit(127);
     }
+    setpgid(pid, pid);
     int wstatus = 0;
-    int waited = 0;
+    const auto started = std::chrono::steady_clock::now();
     while (true) {
         pid_t r = waitpid(pid, &wstatus, WNOHANG);
         if (r == pid) break;
         if (r < 0 && errno != EINTR) break;
         usleep(10000);
-        if (++waited > 12000) {  // two minutes
-            kill(pid, SIGKILL);
+        if (guard > 0 && std::chrono::steady_clock::now() - started > std::chrono::seconds(guard)) {
+            kill(-pid, SIGKILL);
             waitpid(pid, &wstatus, 0);
-            fail("timed out");
+            fail("still running after " + std::to_string(guard) + " s (KZ_E2E_TIMEOUT), taken for hung");
             break;
         }
     }

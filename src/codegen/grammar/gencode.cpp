@@ -45,18 +45,47 @@ static void append_code(ocode_t *&list, ocode_t *code) {
     if (code) list = list ? objAppend(list, code) : code;
 }
 
+namespace {
+
+// The pass's state between the parts of a module: the code section and
+// the temporary-data section in force, and where functions' code goes.
+struct generation_state {
+    section_record *section = nullptr;
+    std::string tmpdata_name;
+    function_code_sink sink = nullptr;
+};
+generation_state s_generation;
+
+// A section switch. A code section and a temporary-data section are chosen
+// once for a whole function, so a switch inside a body takes effect from
+// the next function on; the data sections were switched by the translator
+// where the pragma stands, and code generation has nothing to do for them.
+void s_switch_section(generation_state &g, const pcodell_t *tree) {
+    section_record *named = tree->data.section;
+    if (named->kind == CODE_SCN) {
+        g.section = named;
+    } else if (named->kind == TMPDATA_SCN) {
+        g.tmpdata_name = named->name;
+    }
+}
+
+}  // namespace
+
 // Generates the function that begins at entry and returns the entry of its
 // I_EFUNCT statement. Its code goes to the sink when there is one, else to
-// the end of its section's output code.
-static stmt_entry *generate_function(stmt_entry *entry, section_record *section, const char *tmpdata_name,
-                                     function_code_sink sink) {
+// the end of its section's output code; a section switch in its body
+// changes the state for the functions after it.
+static stmt_entry *generate_function(stmt_entry *entry, generation_state &g) {
+    section_record *section = g.section;
+    const std::string tmpdata_name = g.tmpdata_name;
+    function_code_sink sink = g.sink;
     pcodell_t *begin = entry->tree;
     sym_record *function = begin->data.funct.sym;
     function->is_generated = 1;
     free(function->section_name);
     function->section_name = kz_strdup(section->name);
 
-    bool pragma_area = strcmp(tmpdata_name, DEFAULT_TMPDATA) != 0;
+    bool pragma_area = tmpdata_name != DEFAULT_TMPDATA;
     if (function->interrupt) tmp_enter_int();
     else if (pragma_area) tmp_enter_pragmatmp();
 
@@ -69,6 +98,10 @@ static stmt_entry *generate_function(stmt_entry *entry, section_record *section,
     ocode_t *body = nullptr;
     stmt_entry *end = entry->next;
     for (; end && end->tree->opcode != I_EFUNCT; end = end->next) {
+        if (end->tree->opcode == I_SECTION) {
+            s_switch_section(g, end->tree);
+            continue;
+        }
         ocode_t *code = reduce_entry(end);
         if (code) body = body ? objAppend(body, code) : code;
     }
@@ -79,23 +112,10 @@ static stmt_entry *generate_function(stmt_entry *entry, section_record *section,
     append_code(code_list, reduce_entry(end));
 
     if (function->interrupt) tmp_exit_int(function->interrupt->tmp_section);
-    else if (pragma_area) tmp_exit_pragmatmp(tmpdata_name);
+    else if (pragma_area) tmp_exit_pragmatmp(tmpdata_name.c_str());
     if (sink && own) sink(section, own);
     return end;
 }
-
-namespace {
-
-// The pass's state between the parts of a module: the code section and
-// the temporary-data section in force, and where functions' code goes.
-struct generation_state {
-    section_record *section = nullptr;
-    std::string tmpdata_name;
-    function_code_sink sink = nullptr;
-};
-generation_state s_generation;
-
-}  // namespace
 
 void generate_begin(function_code_sink sink) {
     s_generation.section = sym_get_default_code_section();
@@ -109,14 +129,9 @@ void generate_statements(stmt_entry *list) {
     for (stmt_entry *entry = list; entry; entry = entry->next) {
         pcodell_t *tree = entry->tree;
         if (tree->opcode == I_SECTION) {
-            section_record *named = tree->data.section;
-            if (named->kind == CODE_SCN) {
-                g.section = named;
-            } else if (named->kind == TMPDATA_SCN) {
-                g.tmpdata_name = named->name;
-            }
+            s_switch_section(g, tree);
         } else if (tree->opcode == I_BFUNCT) {
-            entry = generate_function(entry, g.section, g.tmpdata_name.c_str(), g.sink);
+            entry = generate_function(entry, g);
         } else {
             KZ_ASSERT(reduce_entry(entry) == nullptr);
         }

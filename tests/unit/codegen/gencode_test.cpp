@@ -141,6 +141,40 @@ TEST_F(Driver, EachFunctionUsesItsTemporaryArea) {
     EXPECT_EQ(g_areas[3], g_areas[0]);
 }
 
+// A function's code section and temporary area are chosen for the whole
+// function: switches between its statements hold from the next function on.
+TEST_F(Driver, SectionSwitchesInABodyTakeEffectFromTheNextFunction) {
+    sym_record *f = function("f"), *g = function("g"), *h = function("h");
+    add(funct_node(I_BFUNCT, f, 9));
+    add(pcodell_create(I_NOP, nullptr, nullptr, 10, "t.c"));
+    add_section(CODE_SCN, "other");
+    add_section(TMPDATA_SCN, "mytmp");
+    add_section(UDATA_SCN, "mydata");
+    add(pcodell_create(I_NOP, nullptr, nullptr, 11, "t.c"));
+    add(funct_node(I_EFUNCT, f, 12));
+    add_function(g, 20);
+    add(funct_node(I_BFUNCT, h, 29));
+    add(pcodell_create(I_NOP, nullptr, nullptr, 30, "t.c"));
+    add_section(CODE_SCN, nullptr);  // the default code section again
+    add_section(TMPDATA_SCN, ".tmpdata");
+    add(funct_node(I_EFUNCT, h, 31));
+    sym_record *i = function("i");
+    add_function(i, 40);
+    generate_code(list);
+    section_record *first = sym_get_default_code_section(), *other = nullptr;
+    for (section_record *s = list_first_t<section_record>(section_set); s; s = list_next_t(s))
+        if (strcmp(s->name, "other") == 0) other = s;
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(nop_lines(first->ocode), (std::vector<long>{10, 11, 40}));
+    EXPECT_EQ(nop_lines(other->ocode), (std::vector<long>{20, 30}));
+    EXPECT_STREQ(f->section_name, first->name);
+    EXPECT_STREQ(g->section_name, "other");
+    EXPECT_STREQ(h->section_name, "other");
+    EXPECT_STREQ(i->section_name, first->name);
+    // Body statements of f (two), g, h, i in turn.
+    EXPECT_EQ(g_non_default, (std::vector<int>{0, 0, 1, 1, 0}));
+}
+
 TEST_F(Driver, RefusesCodeBetweenFunctionsAndAnUnendedFunction) {
     add(pcodell_create(I_NOP, nullptr, nullptr, 99, "t.c"));
     EXPECT_DEATH(generate_code(list), "Internal compiler error");

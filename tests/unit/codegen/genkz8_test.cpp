@@ -30,6 +30,7 @@ TEST_F(Emit8, SingleInstructionsAndLiterals) {
         {"xor of a slot's higher byte", [] { return okzcopWFNext_idx(B_XOR, 2, 0, 1, "t.c"); }, {"xorwf 2, 0, 0"}},
         {"complement of slot 0", [] { return okzComplementStack8(0, 1, "t.c"); }, {"comf INDF2, 0, 0"}},
         {"complement of slot 3", [] { return okzComplementStack8(3, 1, "t.c"); }, {"movlw 3", "comf PLUSW2, 0, 0"}},
+        {"a literal's low byte", [] { return okzLoadLW(0x1FE, 1, "t.c"); }, {"movlw 254"}},
         {"integer bytes", [] { return okzLoadLiteralW(INT_CONST, 0x12345678, 0, 1, "t.c"); }, {"movlw 120"}},
         {"high byte", [] { return okzLoadLiteralHighW(INT_CONST, 0x12345678, 0, 1, "t.c"); }, {"movlw 86"}},
         {"upper byte", [] { return okzLoadLiteralUpperW(INT_CONST, 0x12345678, 0, 1, "t.c"); }, {"movlw 52"}},

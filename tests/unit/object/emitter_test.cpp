@@ -588,7 +588,7 @@ TEST_F(Emitter, AFailedWriteIsAnErrorAndLeavesNoFile) {
     EXPECT_EQ(names, std::vector<std::string>{"plain"});
 }
 
-TEST_F(Emitter, TooManyRelocationsDropThemWithAnError) {
+TEST_F(Emitter, TooManyRelocationsFailWithoutAnObject) {
     // 65536 address bytes in one initialised array.
     sym_record *target = global("target", ram_char());
     sym_record *table = sym_create_symbol("table", array_of(ram_char(), 65536), EXTERNAL_LINKAGE, NO_SCLASS);
@@ -602,14 +602,13 @@ TEST_F(Emitter, TooManyRelocationsDropThemWithAnError) {
     std::string out = write(path());
     EXPECT_EQ(message_numbers(out), std::vector<int>{1071}) << out;
     EXPECT_NE(out.find("too many relocations in section '.idata_prog.o'"), std::string::npos) << out;
-    coff_ptr c(coff_read(path().c_str()));
-    ASSERT_NE(c, nullptr) << "the file is still written";
-    EXPECT_EQ(section_named(c.get(), ".idata_prog.o")->header.s_nreloc, 0);
+    // Neither the object nor its temporary.
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
-TEST_F(Emitter, TooManyLineNumbersDropThemWithAnError) {
+TEST_F(Emitter, TooManyLineNumbersFailWithoutAnObject) {
     // 65536 instructions with a line each in one code section; the other
-    // section keeps its own.
+    // section is within the limit and not named.
     sym_record *f = function("f"), *g = function("g");
     define(f, 1, 3);
     sym_record *other = sym_enter_section(CODE_SCN, "other", 0, 0, 0, 0, 0);
@@ -619,13 +618,7 @@ TEST_F(Emitter, TooManyLineNumbersDropThemWithAnError) {
     std::string out = write(path());
     EXPECT_EQ(message_numbers(out), std::vector<int>{1070}) << out;
     EXPECT_NE(out.find("too many line numbers in section '.code_prog.o'"), std::string::npos) << out;
-    coff_ptr coff(coff_read(path().c_str()));
-    ASSERT_NE(coff, nullptr) << "the file is still written";
-    EXPECT_EQ(section_named(coff.get(), ".code_prog.o")->header.s_nlnno, 0);
-    const coff_section *kept = section_named(coff.get(), "other");
-    ASSERT_NE(kept, nullptr);
-    ASSERT_EQ(kept->header.s_nlnno, 1);
-    EXPECT_EQ(kept->linenos[0].l_lnno, 4);
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
 }  // namespace
