@@ -16,8 +16,8 @@ namespace kz {
 
 namespace {
 
-inst_t *s_movf_w(sym_record *sym, int32_t off) { return ikz_opWF(MOVF, sym, off, 0, 0); }
-inst_t *s_op_f(int opcode, sym_record *sym, int32_t off) { return ikz_opWF(opcode, sym, off, 1, 0); }
+inst_t *s_movf_w(sym_record *sym, int32_t off) { return ikz_opWF(MOVF, sym, off, 0); }
+inst_t *s_op_f(int opcode, sym_record *sym, int32_t off) { return ikz_opWF(opcode, sym, off, 1); }
 
 ocode_t *s_banksel_if(ocode_t *list, int banked, sym_record *sym, int32_t off, long line, const char *file) {
     return banked ? objAppend(list, okzBanksel(sym, off, line, file)) : list;
@@ -260,7 +260,7 @@ ocode_t *okzComplementStack16(int32_t k, sym_record *dst, int32_t dst_off, int, 
             list = objAppendInst(list, ikz_MOVLW((k + i) & 0xFF), line, file);
             slot = PLUSW2sym;
         }
-        list = objAppendInst(list, ikz_opWF(COMF, slot, 0, 0, 0), line, file);
+        list = objAppendInst(list, ikz_opWF(COMF, slot, 0, 0), line, file);
         list = objAppend(list, okzMovWF(dst, s_dst_byte(dst, dst_off, i), 0, line, file));
     }
     return list;
@@ -503,7 +503,7 @@ ocode_t *okzSHR16A(int is_signed, sym_record *dst, int32_t dst_off, int dst_bank
     int back;
     if (dst == INDF0sym) {
         if (is_signed) {
-            add(ikz_opWF(RLCF, PREINC0sym, 0, 0, 0));
+            add(ikz_opWF(RLCF, PREINC0sym, 0, 0));
         } else {
             add(s_op_f(MOVF, PREINC0sym, 0));
             add(ikz_BCF(STATUSsym, 0, 0));
@@ -514,7 +514,7 @@ ocode_t *okzSHR16A(int is_signed, sym_record *dst, int32_t dst_off, int dst_bank
     } else if (dst == TBLPTRDEREFsym) {
         if (!is_signed) add(ikz_BCF(STATUSsym, 0, 0));
         add(ikz_TBLRDPREINC());
-        if (is_signed) add(ikz_opWF(RLCF, TABLATsym, 0, 0, 0));
+        if (is_signed) add(ikz_opWF(RLCF, TABLATsym, 0, 0));
         add(s_op_f(RRCF, TABLATsym, 0));
         add(ikz_TBLWTPOSTDEC());
         add(ikz_TBLRD());
@@ -523,7 +523,7 @@ ocode_t *okzSHR16A(int is_signed, sym_record *dst, int32_t dst_off, int dst_bank
         back = -8;
     } else {
         list = s_banksel_if(list, dst_banked, dst, dst_off, line, file);
-        add(is_signed ? ikz_opWF(RLCF, dst, dst_off + 1, 0, 0) : ikz_BCF(STATUSsym, 0, 0));
+        add(is_signed ? ikz_opWF(RLCF, dst, dst_off + 1, 0) : ikz_BCF(STATUSsym, 0, 0));
         add(s_op_f(RRCF, dst, dst_off + 1));
         add(s_op_f(RRCF, dst, dst_off));
         back = -4;

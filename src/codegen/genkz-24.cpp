@@ -27,7 +27,7 @@ struct place {
 bool s_in_ram(const sym_record *x) { return x && x != INDF0sym && x != TBLPTRDEREFsym; }
 
 inst_t *s_raw(int opcode, const place &p, int d) {
-    return p.idx ? ikz_opWF_idx(opcode, p.off, d) : ikz_opWF(opcode, p.sym, p.off, d, 0);
+    return p.idx ? ikz_opWF_idx(opcode, p.off, d) : ikz_opWF(opcode, p.sym, p.off, d);
 }
 
 ocode_t *s_add(ocode_t *list, inst_t *ins, long line, const char *file) { return objAppendInst(list, ins, line, file); }
@@ -169,7 +169,7 @@ ocode_t *s_inplace_long_const(int op, int n, sym_record *res, int32_t res_off, i
         int form = okzByteOpForm(op, c, pending ? BYTE_CARRY_IN : BYTE_INC_DEC, &bit);
         if (form == BYTE_NO_CHANGE) {
             if (x == TBLPTRDEREFsym) list = s_add(list, ikz_TBLRDPOSTINC(), line, file);
-            if (x == INDF0sym && !res) list = s_add(list, ikz_opWF(MOVF, POSTINC0sym, 0, 1, 0), line, file);
+            if (x == INDF0sym && !res) list = s_add(list, ikz_opWF(MOVF, POSTINC0sym, 0, 1), line, file);
             copy_to_res(i);
             continue;
         }
@@ -269,24 +269,24 @@ ocode_t *s_shift_step(bool left, bool is_signed, bool carry_first, int n, sym_re
     if (x == INDF0sym) {
         if (left) {
             clear();
-            add(ikz_opWF(RLCF, INDF0sym, 0, 1, 0));
+            add(ikz_opWF(RLCF, INDF0sym, 0, 1));
             for (int i = 1; i < n; i++) {
                 add(ikz_MOVLW(i));
-                add(ikz_opWF(RLCF, PLUSW0sym, 0, 1, 0));
+                add(ikz_opWF(RLCF, PLUSW0sym, 0, 1));
             }
             return list;
         }
         if (is_signed) {
             add(ikz_MOVLW(n - 1));
-            add(ikz_opWF(RLCF, PLUSW0sym, 0, 0, 0));
+            add(ikz_opWF(RLCF, PLUSW0sym, 0, 0));
         } else {
             clear();
         }
         for (int i = n - 1; i >= 1; i--) {
             add(ikz_MOVLW(i));
-            add(ikz_opWF(RRCF, PLUSW0sym, 0, 1, 0));
+            add(ikz_opWF(RRCF, PLUSW0sym, 0, 1));
         }
-        add(ikz_opWF(RRCF, INDF0sym, 0, 1, 0));
+        add(ikz_opWF(RRCF, INDF0sym, 0, 1));
         return list;
     }
     if (x == TBLPTRDEREFsym) {
@@ -295,7 +295,7 @@ ocode_t *s_shift_step(bool left, bool is_signed, bool carry_first, int n, sym_re
             for (int i = 0; i < n; i++) {
                 add(ikz_TBLRD());
                 if (i == 0 && !carry_first) clear();
-                add(ikz_opWF(RLCF, TABLATsym, 0, 1, 0));
+                add(ikz_opWF(RLCF, TABLATsym, 0, 1));
                 add(i == n - 1 ? ikz_TBLWT() : ikz_TBLWTPOSTINC());
             }
             for (int i = 1; i < n; i++) add(ikz_TBLRDPOSTDEC());
@@ -303,22 +303,22 @@ ocode_t *s_shift_step(bool left, bool is_signed, bool carry_first, int n, sym_re
         }
         for (int i = 1; i < n; i++) add(ikz_TBLRDPREINC());
         if (is_signed)
-            add(ikz_opWF(RLCF, TABLATsym, 0, 0, 0));
+            add(ikz_opWF(RLCF, TABLATsym, 0, 0));
         else
             clear();
         for (int i = n - 1; i >= 0; i--) {
             if (i != n - 1) add(ikz_TBLRD());
-            add(ikz_opWF(RRCF, TABLATsym, 0, 1, 0));
+            add(ikz_opWF(RRCF, TABLATsym, 0, 1));
             add(i == 0 ? ikz_TBLWT() : ikz_TBLWTPOSTDEC());
         }
         return list;
     }
     list = s_banksel_if(list, x_banked, x, x_off, line, file);
     if (!left && is_signed)
-        add(ikz_opWF(RLCF, x, x_off + n - 1, 0, 0));
+        add(ikz_opWF(RLCF, x, x_off + n - 1, 0));
     else
         clear();
-    for (int j = 0; j < n; j++) add(ikz_opWF(left ? RLCF : RRCF, x, x_off + (left ? j : n - 1 - j), 1, 0));
+    for (int j = 0; j < n; j++) add(ikz_opWF(left ? RLCF : RRCF, x, x_off + (left ? j : n - 1 - j), 1));
     return list;
 }
 
@@ -328,7 +328,7 @@ ocode_t *s_shift_loop(ocode_t *list, bool test, ocode_t *prefix, ocode_t *step, 
                       const char *file) {
     int back = s_nodes(step) + 1;
     ocode_t *body = objAppend(prefix, step);
-    body = s_add(body, ikz_opWF(DECF, counter, 0, 1, 0), line, file);
+    body = s_add(body, ikz_opWF(DECF, counter, 0, 1), line, file);
     body = objAppend(body, ocodeBNZLiteral(-back, line, file));
     if (test) list = objAppend(list, ocodeBZLiteral(s_nodes(body) + 1, line, file));
     return objAppend(list, body);
@@ -384,12 +384,12 @@ ocode_t *s_shift_left_byte(int n, sym_record *x, int32_t x_off, int x_banked, lo
     KZ_ASSERT(n == 3 || n == 4);
     // Each byte's old value waits in W or in PRODH while it moves up.
     if (x == INDF0sym) {
-        add(ikz_opWF(MOVF, INDF0sym, 0, 0, 0));
+        add(ikz_opWF(MOVF, INDF0sym, 0, 0));
         add(ikz_CLRF(POSTINC0sym, 0, 0));
         movff(INDF0sym, 0, PRODLsym, 1);
         add(ikz_MOVWF(POSTINC0sym, 0, 0));
         if (n == 4) {
-            add(ikz_opWF(MOVF, INDF0sym, 0, 0, 0));
+            add(ikz_opWF(MOVF, INDF0sym, 0, 0));
             movff(PRODLsym, 1, POSTINC0sym, 0);
             add(ikz_MOVWF(INDF0sym, 0, 0));
         } else {
@@ -400,12 +400,12 @@ ocode_t *s_shift_left_byte(int n, sym_record *x, int32_t x_off, int x_banked, lo
         if (extended_mode_build) {
             add(ikz_SUBFSR(0, 3));
         } else {
-            for (int i = 0; i < 3; i++) add(ikz_opWF(MOVF, POSTDEC0sym, 0, 1, 0));
+            for (int i = 0; i < 3; i++) add(ikz_opWF(MOVF, POSTDEC0sym, 0, 1));
         }
         return list;
     }
     add(ikz_TBLRD());
-    add(ikz_opWF(MOVF, TABLATsym, 0, 0, 0));
+    add(ikz_opWF(MOVF, TABLATsym, 0, 0));
     add(ikz_CLRF(TABLATsym, 0, 0));
     add(ikz_TBLWTPOSTINC());
     add(ikz_TBLRD());
@@ -414,7 +414,7 @@ ocode_t *s_shift_left_byte(int n, sym_record *x, int32_t x_off, int x_banked, lo
     add(ikz_TBLWTPOSTINC());
     if (n == 4) {
         add(ikz_TBLRD());
-        add(ikz_opWF(MOVF, TABLATsym, 0, 0, 0));
+        add(ikz_opWF(MOVF, TABLATsym, 0, 0));
         movff(PRODLsym, 1, TABLATsym, 0);
         add(ikz_TBLWTPOSTINC());
         add(ikz_MOVWF(TABLATsym, 0, 0));
@@ -658,10 +658,10 @@ ocode_t *okzNegateLong(int n, sym_record *x, int32_t x_off, int x_banked, long l
     if (x == INDF0sym) {
         add(ikz_NEGF(POSTINC0sym, 0));
         for (int i = 1; i < n; i++) {
-            add(ikz_opWF(COMF, INDF0sym, 0, 1, 0));
-            add(ikz_opWF(ADDWFC, i == n - 1 ? INDF0sym : POSTINC0sym, 0, 1, 0));
+            add(ikz_opWF(COMF, INDF0sym, 0, 1));
+            add(ikz_opWF(ADDWFC, i == n - 1 ? INDF0sym : POSTINC0sym, 0, 1));
         }
-        for (int i = 1; i < n; i++) add(ikz_opWF(MOVF, POSTDEC0sym, 0, 1, 0));
+        for (int i = 1; i < n; i++) add(ikz_opWF(MOVF, POSTDEC0sym, 0, 1));
         return list;
     }
     if (x == TBLPTRDEREFsym) {
@@ -670,8 +670,8 @@ ocode_t *okzNegateLong(int n, sym_record *x, int32_t x_off, int x_banked, long l
         add(ikz_TBLWTPOSTINC());
         for (int i = 1; i < n; i++) {
             add(ikz_TBLRD());
-            add(ikz_opWF(COMF, TABLATsym, 0, 1, 0));
-            add(ikz_opWF(ADDWFC, TABLATsym, 0, 1, 0));
+            add(ikz_opWF(COMF, TABLATsym, 0, 1));
+            add(ikz_opWF(ADDWFC, TABLATsym, 0, 1));
             add(i == n - 1 ? ikz_TBLWT() : ikz_TBLWTPOSTINC());
         }
         for (int i = 1; i < n; i++) add(ikz_TBLRDPOSTDEC());
@@ -681,8 +681,8 @@ ocode_t *okzNegateLong(int n, sym_record *x, int32_t x_off, int x_banked, long l
     add(ikz_NEGF(x, x_off));
     for (int i = 1; i < n; i++) {
         list = s_banksel_if(list, x_banked, x, x_off, line, file);
-        add(ikz_opWF(COMF, x, x_off + i, 1, 0));
-        add(ikz_opWF(ADDWFC, x, x_off + i, 1, 0));
+        add(ikz_opWF(COMF, x, x_off + i, 1));
+        add(ikz_opWF(ADDWFC, x, x_off + i, 1));
     }
     return list;
 }

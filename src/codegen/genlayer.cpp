@@ -13,7 +13,7 @@ namespace kz {
 namespace {
 
 // MOVF sym+o,W
-inst_t *s_movf_w(sym_record *sym, int32_t o) { return ikz_opWF(MOVF, sym, o, 0, 0); }
+inst_t *s_movf_w(sym_record *sym, int32_t o) { return ikz_opWF(MOVF, sym, o, 0); }
 
 #if !KZ_EXTENDED_MODE
 // n byte moves between sym+o.. and a stack register (the side that varies

@@ -37,16 +37,16 @@ struct emitter {
         switch (place) {
         case LOC_ACCESS:
         case LOC_BANKED:
-            add(ikz_opWF(opcode, x->sym, x->offset, d, 0));
+            add(ikz_opWF(opcode, x->sym, x->offset, d));
             return;
         case LOC_STACK:
             add(ikz_opWF_idx(opcode, x->offset, d));
             return;
         case LOC_FSR0:
-            add(ikz_opWF(opcode, INDF0sym, 0, d, 0));
+            add(ikz_opWF(opcode, INDF0sym, 0, d));
             return;
         case LOC_TBLPTR:
-            add(ikz_opWF(opcode, TABLATsym, 0, d, 0));
+            add(ikz_opWF(opcode, TABLATsym, 0, d));
             return;
         }
         KZ_ASSERT(!"a byte operand of no known place");
@@ -96,7 +96,7 @@ void a8_with_w(pcodell_t *p, int with, int place, int wreg_leaf) {
         if (place == LOC_STACK)
             e.add(okzcopWF_idx(cop, x->offset, 0, p->line, p->file));
         else
-            e.add(okzcopWF(cop, x->sym, x->offset, 0, place == LOC_BANKED, p->line, p->file));
+            e.add(okzcopWF(cop, x->sym, x->offset, 0, p->line, p->file));
         break;
     case A8_MINUS_W:
         e.on(SUBWF, x, place, 0);
@@ -152,7 +152,7 @@ void a8_w_scale_short(pcodell_t *p, int n, int side) {
     KZ_ASSERT(s_byte(side ? p->right : p->left) == (n ? 1 << n : 0));
     emitter e = {p, leaf_rec(0)->ilist};
     if (n == 0) e.add(ikz_CLRF(WREGsym, 0, 0));
-    for (int i = 0; i < n; i++) e.add(ikz_opWF(ADDWF, WREGsym, 0, 0, 0));
+    for (int i = 0; i < n; i++) e.add(ikz_opWF(ADDWF, WREGsym, 0, 0));
     result_rec()->ilist = e.list;
 }
 

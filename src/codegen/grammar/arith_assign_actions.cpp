@@ -87,7 +87,7 @@ struct emitter {
 
     // opcode x,d for the byte-oriented file instructions.
     void file_op(int opcode, const byte_at &x, int d) {
-        add(x.place == LOC_STACK ? ikz_opWF_idx(opcode, x.off, d) : ikz_opWF(opcode, x.sym, x.off, d, 0));
+        add(x.place == LOC_STACK ? ikz_opWF_idx(opcode, x.off, d) : ikz_opWF(opcode, x.sym, x.off, d));
     }
     // One of the instructions okzByteOpForm names (COMF, INCF and DECF into
     // the byte itself).
@@ -162,7 +162,7 @@ void s_divide_w(emitter &e, int op, const attrib_record *y, int src) {
         e.add(ocodeBTFBCLiteral(y->sym, y->offset, src == LOC_BANKED, 7, 2, e.p->line, e.p->file));
         e.add(ikz_NEGF(REMB0sym, 0));
     }
-    e.add(ikz_opWF(MOVF, s_library_result(op), 0, 0, 0));
+    e.add(ikz_opWF(MOVF, s_library_result(op), 0, 0));
 }
 
 void s_operate_on_w(emitter &e, int op, const attrib_record *y, int src) {
@@ -172,15 +172,15 @@ void s_operate_on_w(emitter &e, int op, const attrib_record *y, int src) {
     }
     if (src == LOC_BANKED) e.add(okzBanksel(y->sym, y->offset, e.p->line, e.p->file));
     switch (op) {
-    case AA_COP: e.add(okzcopWF(e.p->data.expr.cop, y->sym, y->offset, 0, 0, e.p->line, e.p->file)); return;
+    case AA_COP: e.add(okzcopWF(e.p->data.expr.cop, y->sym, y->offset, 0, e.p->line, e.p->file)); return;
     case AA_SUB:
         // W minus y: with the carry set there is no borrow into SUBFWB.
         e.add(ikz_BSF(STATUSsym, 0, 0));
-        e.add(ikz_opWF(SUBFWB, y->sym, y->offset, 0, 0));
+        e.add(ikz_opWF(SUBFWB, y->sym, y->offset, 0));
         return;
     case AA_MUL:
         e.add(ikz_MULWF(y->sym, y->offset));
-        e.add(ikz_opWF(MOVF, PRODLsym, 0, 0, 0));
+        e.add(ikz_opWF(MOVF, PRODLsym, 0, 0));
         return;
     }
     KZ_ASSERT(!"operation of a bit-field assignment");
@@ -204,7 +204,7 @@ void aa8(pcodell_t *p, int op, int place, int src, int result) {
     switch (op) {
     case AA_COP:
         e.add(place == LOC_STACK ? okzcopWF_idx(p->data.expr.cop, at.off, into, p->line, p->file)
-                                 : okzcopWF(p->data.expr.cop, at.sym, at.off, into, 0, p->line, p->file));
+                                 : okzcopWF(p->data.expr.cop, at.sym, at.off, into, p->line, p->file));
         break;
     case AA_SUB: e.file_op(SUBWF, at, into); break;
     case AA_MUL:
@@ -212,7 +212,7 @@ void aa8(pcodell_t *p, int op, int place, int src, int result) {
         // operands. A frame slot cannot be MOVFF's target: through W.
         e.add(place == LOC_STACK ? ikz_MULWF_idx(at.off) : ikz_MULWF(at.sym, at.off));
         if (place == LOC_STACK) {
-            e.add(ikz_opWF(MOVF, PRODLsym, 0, 0, 0));
+            e.add(ikz_opWF(MOVF, PRODLsym, 0, 0));
             e.add(ikz_MOVWF_idx(at.off));
         } else if (place == AA_FRAME) {
             // The product goes back to the slot straight from PRODL.
@@ -344,7 +344,7 @@ void aa8_field(pcodell_t *p, int place, int op, int src) {
     if (place == LOC_TBLPTR) e.add(ikz_TBLRD());
     e.file_op(MOVF, at, 0);
     e.add(ikz_ANDLW(field));
-    for (int i = 0; i < s; i++) e.add(ikz_opWF(RRNCF, WREGsym, 0, 1, 0));
+    for (int i = 0; i < s; i++) e.add(ikz_opWF(RRNCF, WREGsym, 0, 1));
     extend();
     s_operate_on_w(e, op, y, src);
     // The new field: at bit 0 in the high scratch byte, in place in the
@@ -362,13 +362,13 @@ void aa8_field(pcodell_t *p, int place, int op, int src) {
     e.add(ikz_ANDLW(mask));
     e.add(ikz_MOVWF(lo, 0, 0));
     e.add(ikz_MOVWF(hi, 0, 0));
-    for (int i = 0; i < s; i++) e.add(ikz_opWF(RLNCF, lo, 0, 1, 0));
+    for (int i = 0; i < s; i++) e.add(ikz_opWF(RLNCF, lo, 0, 1));
     e.add(ikz_MOVLW(~field & 0xFF));
     e.file_op(ANDWF, at, 0);
-    e.add(ikz_opWF(IORWF, lo, 0, 0, 0));
+    e.add(ikz_opWF(IORWF, lo, 0, 0));
     e.add(at.place == LOC_STACK ? ikz_MOVWF_idx(at.off) : ikz_MOVWF(at.sym, at.off, 0));
     e.close(at);
-    e.add(ikz_opWF(MOVF, hi, 0, 0, 0));
+    e.add(ikz_opWF(MOVF, hi, 0, 0));
     extend();
     result_rec()->ilist = e.list;
 }

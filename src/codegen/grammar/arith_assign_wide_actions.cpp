@@ -185,7 +185,7 @@ void aa32_widened(pcodell_t *p, int w) {
     emitter e = {p, objAppend(x->ilist, y->ilist)};
     for (int i = 0; i < w; i++) {
         e.banksel(y->sym, y->offset + i);
-        e.add(ikz_opWF(MOVF, y->sym, y->offset + i, 0, 0));
+        e.add(ikz_opWF(MOVF, y->sym, y->offset + i, 0));
         e.banksel(x->sym, x->offset);
         e.byte_op(cop, i, x->sym, x->offset + i, 1);
     }
@@ -204,8 +204,8 @@ void aa_doubled(pcodell_t *p, int times) {
     e.banksel(x->sym, x->offset);
     for (int t = 0; t < times; t++) {
         e.add(ikz_BCF(STATUSsym, 0, 0));
-        e.add(ikz_opWF(RLCF, x->sym, x->offset, 1, 0));
-        e.add(ikz_opWF(RLCF, x->sym, x->offset + 1, 1, 0));
+        e.add(ikz_opWF(RLCF, x->sym, x->offset, 1));
+        e.add(ikz_opWF(RLCF, x->sym, x->offset + 1, 1));
     }
     s_name_object(LOC_BANKED);
     result_rec()->ilist = e.list;
@@ -242,9 +242,9 @@ void aa32_negated(pcodell_t *p) {
     // -v is ~v + 1: NEGF's carry (set when the low byte was 0) runs up
     // through the complemented bytes, which COMF leaves alone.
     e.add(ikz_NEGF(x->sym, x->offset));
-    for (int i = 1; i < 4; i++) e.add(ikz_opWF(COMF, x->sym, x->offset + i, 1, 0));
+    for (int i = 1; i < 4; i++) e.add(ikz_opWF(COMF, x->sym, x->offset + i, 1));
     e.add(ikz_MOVLW(0));
-    for (int i = 1; i < 4; i++) e.add(ikz_opWF(ADDWFC, x->sym, x->offset + i, 1, 0));
+    for (int i = 1; i < 4; i++) e.add(ikz_opWF(ADDWFC, x->sym, x->offset + i, 1));
     s_name_object(LOC_BANKED);
     result_rec()->ilist = e.list;
 }

@@ -28,7 +28,7 @@ struct aw_emitter {
     void add(inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); }
     // A byte-oriented file instruction with destination d (0 W, 1 F).
     void op(int opcode, const aw_byte &f, int d) {
-        add(f.slot ? ikz_opWF_idx(opcode, f.off, d) : ikz_opWF(opcode, f.sym, f.off, d, 0));
+        add(f.slot ? ikz_opWF_idx(opcode, f.off, d) : ikz_opWF(opcode, f.sym, f.off, d));
     }
     void movwf(const aw_byte &f) { add(f.slot ? ikz_MOVWF_idx(f.off) : ikz_MOVWF(f.sym, f.off, 0)); }
     void banksel(sym_record *sym, int32_t off) { add(okzBanksel(sym, off, p->line, p->file)); }

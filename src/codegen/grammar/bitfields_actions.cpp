@@ -61,7 +61,7 @@ struct emitter {
     void bz(int n) { code(ocodeBZLiteral(n, p->line, p->file)); }
     void bra(int n) { code(ocodeBranchLiteral(n, p->line, p->file)); }
     void rotate(int opcode, sym_record *sym, int32_t off, int times) {
-        for (int i = 0; i < times; i++) op(ikz_opWF(opcode, sym, off, 1, 0));
+        for (int i = 0; i < times; i++) op(ikz_opWF(opcode, sym, off, 1));
     }
     // A signed field's value at bit 0 of W extended from bit w - 1.
     void sign_extend(const field_masks &f) {
@@ -106,7 +106,7 @@ inst_t *bit_inst(int opcode, const field_byte &b, int bit) {
 // opcode b,d (MOVF, ANDWF ..; d 0 for W, 1 for the byte) and MOVWF b.
 inst_t *byte_inst(int opcode, const field_byte &b, int d) {
     if (b.where == LOC_STACK) return ikz_opWF_idx(opcode, b.off, d);
-    return ikz_opWF(opcode, b.sym, b.off, d, 0);
+    return ikz_opWF(opcode, b.sym, b.off, d);
 }
 inst_t *store_inst(const field_byte &b) { return b.where == LOC_STACK ? ikz_MOVWF_idx(b.off) : ikz_MOVWF(b.sym, b.off, 0); }
 
@@ -151,13 +151,13 @@ void copy_bit_data(attrib_record *d, const attrib_record *from) {
 ocode_t *advance_fsr0(int32_t m, const pcodell_t *p) {
     emitter e{p};
     if (m <= 3) {
-        for (int32_t i = 0; i < m; i++) e.op(ikz_opWF(MOVF, POSTINC0sym, 0, 1, 0));
+        for (int32_t i = 0; i < m; i++) e.op(ikz_opWF(MOVF, POSTINC0sym, 0, 1));
         return e.list;
     }
     e.op(ikz_MOVLW(m & 0xFF));
-    e.op(ikz_opWF(ADDWF, FSR0Lsym, 0, 1, 0));
+    e.op(ikz_opWF(ADDWF, FSR0Lsym, 0, 1));
     e.op(ikz_MOVLW((m >> 8) & 0xFF));
-    e.op(ikz_opWF(ADDWFC, FSR0Lsym, 1, 1, 0));
+    e.op(ikz_opWF(ADDWFC, FSR0Lsym, 1, 1));
     return e.list;
 }
 
@@ -405,7 +405,7 @@ void bf_store_w(pcodell_t *p, int where, int value_used, int temp_banked) {
         e.op(ikz_MOVWF(t.sym, t.offset, 0));
         e.code(dst->ilist);
         if (temp_banked) e.bank(&t);
-        e.op(ikz_opWF(MOVF, t.sym, t.offset, 0, 0));
+        e.op(ikz_opWF(MOVF, t.sym, t.offset, 0));
     } else {
         e.code(objAppend(dst->ilist, w->ilist));
         if (where == LOC_BANKED) e.bank(dst);
@@ -417,9 +417,9 @@ void bf_store_w(pcodell_t *p, int where, int value_used, int temp_banked) {
     if (where == LOC_TBLPTR) e.op(ikz_TBLRD());
     e.op(ikz_MOVLW(m.clear));
     e.op(byte_inst(ANDWF, b, 0));
-    e.op(ikz_opWF(IORWF, PRODLsym, 0, 0, 0));
+    e.op(ikz_opWF(IORWF, PRODLsym, 0, 0));
     e.op(store_inst(b));
-    if (value_used) e.op(ikz_opWF(MOVF, PRODLsym, 1, 0, 0));
+    if (value_used) e.op(ikz_opWF(MOVF, PRODLsym, 1, 0));
     if (where == LOC_TBLPTR) e.op(ikz_TBLWT());
     if (value_used && is_signed(dst)) e.sign_extend(m);
     d->ilist = e.list;
@@ -470,7 +470,7 @@ void extract(emitter &e, const field_byte &b, const field_masks &m, bool is_sign
 void merge_prodl(emitter &e, const field_byte &b, const field_masks &m) {
     e.op(ikz_MOVLW(m.clear));
     e.op(byte_inst(ANDWF, b, 0));
-    e.op(ikz_opWF(IORWF, PRODLsym, 0, 0, 0));
+    e.op(ikz_opWF(IORWF, PRODLsym, 0, 0));
     e.op(store_inst(b));
 }
 
@@ -501,9 +501,9 @@ void bf_step_new(pcodell_t *p, int where, int decrement, int result) {
         r->sym = AARGB0sym;
         r->offset = 0;
     }
-    e.op(ikz_opWF(decrement ? DECF : INCF, WREGsym, 0, 1, 0));
+    e.op(ikz_opWF(decrement ? DECF : INCF, WREGsym, 0, 1));
     e.op(ikz_MOVWF(PRODLsym, 0, 0));
-    e.op(ikz_opWF(MOVF, PRODLsym, 0, 0, 0));
+    e.op(ikz_opWF(MOVF, PRODLsym, 0, 0));
     e.op(ikz_ANDLW(m.m));
     e.op(ikz_MOVWF(PRODLsym, 0, 0));
     e.op(ikz_MOVWF(PRODLsym, 1, 0));
@@ -511,7 +511,7 @@ void bf_step_new(pcodell_t *p, int where, int decrement, int result) {
     merge_prodl(e, b, m);
     if (where == LOC_TBLPTR) e.op(ikz_TBLWT());
     if (result == BF_NEW_IN_W) {
-        e.op(ikz_opWF(MOVF, PRODLsym, 1, 0, 0));
+        e.op(ikz_opWF(MOVF, PRODLsym, 1, 0));
         if (is_signed(f)) e.sign_extend(m);
     }
     result_rec()->ilist = e.list;
@@ -524,7 +524,7 @@ void bf_step_old(pcodell_t *p, int where, int decrement) {
     emitter &e = st.e;
     // The old value waits in the scratch byte above the stack.
     e.op(ikz_MOVWF(INDF1sym, 0, 0));
-    e.op(ikz_opWF(decrement ? DECF : INCF, WREGsym, 0, 1, 0));
+    e.op(ikz_opWF(decrement ? DECF : INCF, WREGsym, 0, 1));
     e.op(ikz_ANDLW(m.m));
     if (where == LOC_FSR0) {
         e.rotate(RLNCF, WREGsym, 0, m.s);
@@ -535,7 +535,7 @@ void bf_step_old(pcodell_t *p, int where, int decrement) {
     }
     merge_prodl(e, b, m);
     if (where == LOC_TBLPTR) e.op(ikz_TBLWT());
-    e.op(ikz_opWF(MOVF, INDF1sym, 0, 0, 0));
+    e.op(ikz_opWF(MOVF, INDF1sym, 0, 0));
     result_rec()->ilist = e.list;
 }
 

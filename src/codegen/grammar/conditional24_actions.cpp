@@ -82,7 +82,7 @@ struct emitter {
     void add(inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); }
     // An instruction on frame slot [k], or on a register.
     void slot(int opcode, int32_t k, int d = TO_W) { add(ikz_opWF_idx(opcode, k, d)); }
-    void reg(int opcode, sym_record *r, int32_t off = 0, int d = TO_W) { add(ikz_opWF(opcode, r, off, d, 0)); }
+    void reg(int opcode, sym_record *r, int32_t off = 0, int d = TO_W) { add(ikz_opWF(opcode, r, off, d)); }
     void movlw(int32_t value) { add(ikz_MOVLW(value & 0xFF)); }
     void carry(bool set) { add(set ? ikz_BSF(STATUSsym, 0, STATUS_C_BIT) : ikz_BCF(STATUSsym, 0, STATUS_C_BIT)); }
     void branch(ocode_t *(*make)(int32_t, long, const char *), int32_t n) { add(make(n, p->line, p->file)); }

@@ -53,12 +53,12 @@ inst_t *on(int opcode, const operand8 &o, int d) {
     switch (o.kind) {
     case OPND_RAM8:
     case OPND_RAM16:
-    case OPND_SFR: return ikz_opWF(opcode, o.rec->sym, o.rec->offset, d, 0);
+    case OPND_SFR: return ikz_opWF(opcode, o.rec->sym, o.rec->offset, d);
     case OPND_STK: return ikz_opWF_idx(opcode, o.rec->offset, d);
-    case OPND_FSR0: return ikz_opWF(opcode, INDF0sym, 0, d, 0);
-    case OPND_TBLPTR: return ikz_opWF(opcode, TABLATsym, 0, d, 0);
+    case OPND_FSR0: return ikz_opWF(opcode, INDF0sym, 0, d);
+    case OPND_TBLPTR: return ikz_opWF(opcode, TABLATsym, 0, d);
     case OPND_MARG:
-    case OPND_W: return ikz_opWF(opcode, INDF1sym, 0, d, 0);
+    case OPND_W: return ikz_opWF(opcode, INDF1sym, 0, d);
     }
     KZ_ASSERT(0 && "a byte operand in a file register");
     return nullptr;
@@ -154,7 +154,7 @@ void cmp8s_const(pcodell_t *p, int is_gt, int const_left) {
         // link time, so its sign is rotated out of W.
         if (address) {
             e.add(movlw(c, p));
-            e.add(ikz_opWF(RLCF, WREGsym, 0, TO_W, 0));
+            e.add(ikz_opWF(RLCF, WREGsym, 0, TO_W));
             e.add(movlw(c, p));
             e.add(on(XORWF, x, TO_W));
             e.branch(ocodeBNLiteral, 3);

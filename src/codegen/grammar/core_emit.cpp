@@ -39,7 +39,7 @@ ocode_t *store_w(const location &dst, int high, const pcodell_t *p) {
     if (high == W_ONLY) return list;
     list = objAppendInst(list, slot ? ikz_CLRF_idx(dst.offset + 1) : ikz_CLRF(dst.sym, dst.offset + 1, 0), p->line, p->file);
     if (high == W_HIGH_CARRY)
-        list = objAppendInst(list, slot ? ikz_opWF_idx(RLCF, dst.offset + 1, 1) : ikz_opWF(RLCF, dst.sym, dst.offset + 1, 1, 0),
+        list = objAppendInst(list, slot ? ikz_opWF_idx(RLCF, dst.offset + 1, 1) : ikz_opWF(RLCF, dst.sym, dst.offset + 1, 1),
                              p->line, p->file);
     return list;
 }

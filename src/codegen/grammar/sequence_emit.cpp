@@ -123,7 +123,7 @@ struct builder {
         if (f.slot)
             add(ikz_opWF_idx(opcode, f.off, d));
         else
-            add(ikz_opWF(opcode, f.sym, f.off, d, 0));
+            add(ikz_opWF(opcode, f.sym, f.off, d));
     }
 
     int cop() const { return s.op->data.expr.cop; }

@@ -49,7 +49,7 @@ void sh_emit::reach(const fbyte &f) {
 
 void sh_emit::op(int opcode, const fbyte &f, int d) {
     reach(f);
-    add(f.slot ? ikz_opWF_idx(opcode, f.off, d) : ikz_opWF(opcode, f.sym, f.off, d, 0));
+    add(f.slot ? ikz_opWF_idx(opcode, f.off, d) : ikz_opWF(opcode, f.sym, f.off, d));
 }
 void sh_emit::movwf(const fbyte &f) {
     reach(f);

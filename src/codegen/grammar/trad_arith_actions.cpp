@@ -35,22 +35,22 @@ void ta8_with_w(pcodell_t *p, int with, int place, int frame_leaf) {
         e.movlw(x->offset);
         e.movff(PLUSW2sym, 0, POSTINC1sym, 0);
         e.add(w->ilist);
-        e.add(ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0));
+        e.add(ikz_opWF(MOVF, POSTDEC1sym, 0, 1));
         f = INDF1sym;
     } else {
         e.add(w->ilist);
     }
     switch (with) {
     case A8_COP:
-        e.add(okzcopWF(p->data.expr.cop, f, 0, 0, 0, p->line, p->file));
+        e.add(okzcopWF(p->data.expr.cop, f, 0, 0, p->line, p->file));
         break;
     case A8_MINUS_W:
-        e.add(ikz_opWF(SUBWF, f, 0, 0, 0));
+        e.add(ikz_opWF(SUBWF, f, 0, 0));
         break;
     case A8_W_MINUS:
         // With the carry set the subtraction with borrow is W minus f.
         e.add(ikz_BSF(STATUSsym, 0, 0));
-        e.add(ikz_opWF(SUBFWB, f, 0, 0, 0));
+        e.add(ikz_opWF(SUBFWB, f, 0, 0));
         break;
     case A8_MUL:
         e.add(ikz_MULWF(f, 0));
@@ -64,7 +64,7 @@ void ta8_with_w(pcodell_t *p, int with, int place, int frame_leaf) {
 void ta8_into_w(pcodell_t *p, int opcode, int place, int negate) {
     const attrib_record *x = leaf_rec(0);
     emitter e = {p, x->ilist};
-    e.add(ikz_opWF(opcode, e.frame_byte(place, x->offset), 0, 0, 0));
+    e.add(ikz_opWF(opcode, e.frame_byte(place, x->offset), 0, 0));
     // 0xFF - x is -(x + 1) in 8 bits.
     if (negate) e.add(ikz_NEGF(WREGsym, 0));
     result_rec()->ilist = e.list;
@@ -104,17 +104,17 @@ void ta8_step(pcodell_t *p, int opcode, int place, int value) {
     attrib_record *result = result_rec();
     emitter e = {p, slot->ilist};
     if (value == A8_OLD_IN_W && place == TA_FRAME0) {
-        e.add(ikz_opWF(MOVF, INDF2sym, 0, 0, 0));
-        e.add(ikz_opWF(opcode, INDF2sym, 0, 1, 0));
+        e.add(ikz_opWF(MOVF, INDF2sym, 0, 0));
+        e.add(ikz_opWF(opcode, INDF2sym, 0, 1));
     } else if (value == A8_OLD_IN_W) {
         // W holds the offset while the byte changes: the old value waits
         // in PRODL.
         sym_record *f = e.frame_byte(place, slot->offset);
         e.movff(f, 0, PRODLsym, 0);
-        e.add(ikz_opWF(opcode, f, 0, 1, 0));
-        e.add(ikz_opWF(MOVF, PRODLsym, 0, 0, 0));
+        e.add(ikz_opWF(opcode, f, 0, 1));
+        e.add(ikz_opWF(MOVF, PRODLsym, 0, 0));
     } else {
-        e.add(ikz_opWF(opcode, e.frame_byte(place, slot->offset), 0, 1, 0));
+        e.add(ikz_opWF(opcode, e.frame_byte(place, slot->offset), 0, 1));
     }
     if (value == A8_NEW_BYTE) result->offset = place == TA_FRAME0 ? 0 : slot->offset;
     result->ilist = e.list;
@@ -131,15 +131,15 @@ void ta16_frame_with_ram(pcodell_t *p, int kind, int frame_leaf, int place, int 
     emitter e = {p, objAppend(x->ilist, s->ilist)};
     if (once) e.banksel(x_banked ? x->sym : result->sym, x_banked ? x->offset : result->offset);
     for (int i = 0; i < 2; i++) {
-        e.add(ikz_opWF(MOVF, e.frame_word_byte(place, s->offset, i), 0, 0, 0));
+        e.add(ikz_opWF(MOVF, e.frame_word_byte(place, s->offset, i), 0, 0));
         if (x_banked && !once) e.banksel(x->sym, x->offset + i);
         int d = in_place && !once ? 1 : 0;
         if (kind == TA16_SUB)
-            e.add(ikz_opWF(i == 0 ? SUBWF : SUBWFB, x->sym, x->offset + i, d, 0));
+            e.add(ikz_opWF(i == 0 ? SUBWF : SUBWFB, x->sym, x->offset + i, d));
         else if (i == 0)
-            e.add(okzcopWF(cop, x->sym, x->offset, d, x_banked, p->line, p->file));
+            e.add(okzcopWF(cop, x->sym, x->offset, d, p->line, p->file));
         else
-            e.add(okzcopWFNext(cop, x->sym, x->offset + 1, d, x_banked, p->line, p->file));
+            e.add(okzcopWFNext(cop, x->sym, x->offset + 1, d, p->line, p->file));
         if (d) continue;
         if (dst_banked && !once) e.banksel(result->sym, result->offset);
         e.add(ikz_MOVWF(result->sym, result->offset + i, 0));
@@ -155,8 +155,8 @@ void ta16_frame_minus_ram(pcodell_t *p, int x_banked, int dst_banked) {
     if (once) e.banksel(x_banked ? x->sym : result->sym, x_banked ? x->offset : result->offset);
     for (int i = 0; i < 2; i++) {
         if (x_banked && !once) e.banksel(x->sym, x->offset);
-        e.add(ikz_opWF(MOVF, x->sym, x->offset + i, 0, 0));
-        e.add(ikz_opWF(i == 0 ? SUBWF : SUBWFB, i == 0 ? POSTINC2sym : POSTDEC2sym, 0, 0, 0));
+        e.add(ikz_opWF(MOVF, x->sym, x->offset + i, 0));
+        e.add(ikz_opWF(i == 0 ? SUBWF : SUBWFB, i == 0 ? POSTINC2sym : POSTDEC2sym, 0, 0));
         if (dst_banked && !once) e.banksel(result->sym, result->offset);
         e.add(ikz_MOVWF(result->sym, result->offset + i, 0));
     }
@@ -176,10 +176,10 @@ void ta16_frame_with_wze(pcodell_t *p) {
         e.movff(PLUSW2sym, 0, result->sym, result->offset + i);
     }
     e.add(okzLoadW(INDF1sym, 0, 0, p->line, p->file));
-    e.add(okzcopWF(cop, result->sym, result->offset, 1, 0, p->line, p->file));
+    e.add(okzcopWF(cop, result->sym, result->offset, 1, p->line, p->file));
     if (cop == B_ADD) {
         e.add(ikz_MOVLW(0));
-        e.add(ikz_opWF(ADDWFC, result->sym, result->offset + 1, 1, 0));
+        e.add(ikz_opWF(ADDWFC, result->sym, result->offset + 1, 1));
     } else if (cop == B_AND) {
         e.add(ikz_CLRF(result->sym, result->offset + 1, 0));
     }
@@ -199,13 +199,13 @@ void ta16_step(pcodell_t *p, int opcode, int value) {
     emitter e = {p, slot->ilist};
     sym_record *f = e.frame_byte(off == 0 ? TA_FRAME0 : TA_FRAME, off);
     if (value == A8_OLD_IN_W) e.movff(f, 0, result->sym, result->offset);
-    e.add(ikz_opWF(opcode, f, 0, 1, 0));
+    e.add(ikz_opWF(opcode, f, 0, 1));
     if (value == A8_NEW_BYTE) e.movff(f, 0, result->sym, result->offset);
     e.movlw(off + 1);
     if (value == A8_OLD_IN_W) e.movff(PLUSW2sym, 0, result->sym, result->offset + 1);
     // The high byte changes only when the low one wrapped.
     e.add(opcode == INCF ? ocodeBNCLiteral(2, p->line, p->file) : ocodeBCLiteral(2, p->line, p->file));
-    e.add(ikz_opWF(opcode, PLUSW2sym, 0, 1, 0));
+    e.add(ikz_opWF(opcode, PLUSW2sym, 0, 1));
     if (value == A8_NEW_BYTE) e.movff(PLUSW2sym, 0, result->sym, result->offset + 1);
     result->ilist = e.list;
 }

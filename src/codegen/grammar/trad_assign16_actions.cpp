@@ -89,14 +89,14 @@ void trad_aa16_frame_operand(pcodell_t *p, int frame0) {
     for (int i = 0; i < 2; i++) {
         if (frame0) {
             // FSR2 walks to the high byte and back to the frame base.
-            add(ikz_opWF(MOVF, i == 0 ? POSTINC2sym : POSTDEC2sym, 0, 0, 0));
+            add(ikz_opWF(MOVF, i == 0 ? POSTINC2sym : POSTDEC2sym, 0, 0));
         } else {
             // The offset is loaded even when it is 0.
             add(ikz_MOVLW((y->offset + i) & 0xFF));
-            add(ikz_opWF(MOVF, PLUSW2sym, 0, 0, 0));
+            add(ikz_opWF(MOVF, PLUSW2sym, 0, 0));
         }
-        ocode_t *one = i == 0 ? okzcopWF(op, x->sym, x->offset, 1, 0, p->line, p->file)
-                              : okzcopWFNext(op, x->sym, x->offset + 1, 1, 0, p->line, p->file);
+        ocode_t *one = i == 0 ? okzcopWF(op, x->sym, x->offset, 1, p->line, p->file)
+                              : okzcopWFNext(op, x->sym, x->offset + 1, 1, p->line, p->file);
         list = objAppend(list, one);
     }
     d->ilist = list;
@@ -112,19 +112,19 @@ void trad_aa16_frame0_wreg(pcodell_t *p) {
     switch (op) {
     case B_ADD:
         // The carry of the low byte goes into the high byte.
-        add_code(okzcopWF(B_ADD, POSTINC2sym, 0, 1, 0, p->line, p->file));
+        add_code(okzcopWF(B_ADD, POSTINC2sym, 0, 1, p->line, p->file));
         add(ikz_MOVLW(0));
-        add_code(okzcopWFNext(B_ADD, POSTDEC2sym, 0, 1, 0, p->line, p->file));
+        add_code(okzcopWFNext(B_ADD, POSTDEC2sym, 0, 1, p->line, p->file));
         break;
     case B_AND:
         // The high byte and zero is zero.
-        add_code(okzcopWF(B_AND, POSTINC2sym, 0, 1, 0, p->line, p->file));
+        add_code(okzcopWF(B_AND, POSTINC2sym, 0, 1, p->line, p->file));
         add(ikz_CLRF(POSTDEC2sym, 0, 0));
         break;
     case B_OR:
     case B_XOR:
         // The high byte is unchanged.
-        add_code(okzcopWF(op, INDF2sym, 0, 1, 0, p->line, p->file));
+        add_code(okzcopWF(op, INDF2sym, 0, 1, p->line, p->file));
         break;
     default: KZ_ASSERT(!"a 16-bit compound operator of no known kind");
     }

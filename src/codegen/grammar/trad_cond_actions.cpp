@@ -26,7 +26,7 @@ struct emitter {
 
     void add(ocode_t *fragment) { list = objAppend(list, fragment); }
     void add(inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); }
-    void op(int opcode, sym_record *sym, int32_t off = 0, int d = TO_W) { add(ikz_opWF(opcode, sym, off, d, 0)); }
+    void op(int opcode, sym_record *sym, int32_t off = 0, int d = TO_W) { add(ikz_opWF(opcode, sym, off, d)); }
     // The traditional MOVLW keeps its whole literal; lo() where a byte is
     // meant.
     void movlw(int32_t literal) { add(ikz_MOVLW(literal)); }

@@ -40,7 +40,7 @@ struct s_float_emit {
     void literal_into_b(uint32_t bits) { add(okzMovLiteralFloat(BARGB2sym, 0, 0, bits, p->line, p->file)); }
     void call(sym_record *routine) { add(okzCallCMATHKZ(routine, p->line, p->file)); }
     // W stepped to the next (INCF) or previous (DECF) frame offset.
-    void step_w(int opcode) { add(ikz_opWF(opcode, WREGsym, 0, 0, 0)); }
+    void step_w(int opcode) { add(ikz_opWF(opcode, WREGsym, 0, 0)); }
 
     // The float at FSR0 into A, FSR0 left at its byte 3.
     void read_fsr0() {

@@ -79,7 +79,7 @@ void s_after(s_emit &e, const trad_place &pl, int i, int n, bool is_source, s_cu
 
 // The walk's end: FSR2 stepped back to the frame base.
 void s_end_walk(s_emit &e, s_cursor &cur) {
-    for (; cur.disp > 0; cur.disp--) e.inst(ikz_opWF(MOVF, POSTDEC2sym, 0, 1, 0));
+    for (; cur.disp > 0; cur.disp--) e.inst(ikz_opWF(MOVF, POSTDEC2sym, 0, 1));
 }
 
 bool s_same_frame_place(const trad_place &a, const trad_place &b) {
@@ -98,13 +98,13 @@ bool s_known_byte(const trad_constant &c, int i, uint8_t *byte) {
 
 ocode_t *trad_frame_address_into_fsr0(int32_t off, const pcodell_t *p) {
     s_emit e{nullptr, p};
-    e.inst(ikz_opWF(MOVF, FSR2Lsym, 0, 0, 0));
+    e.inst(ikz_opWF(MOVF, FSR2Lsym, 0, 0));
     e.inst(ikz_ADDLW(off & 0xFF));
     e.inst(ikz_MOVWF(FSR0Lsym, 0, 0));
     e.code(okzMovFFX(1, FSR2Hsym, 0, FSR0Hsym, 0, p->line, p->file));
     if (stack_multi_bank_flag) {
         e.inst(ikz_MOVLW((off >> 8) & 0xFF));
-        e.inst(ikz_opWF(ADDWFC, FSR0Hsym, 0, 1, 0));
+        e.inst(ikz_opWF(ADDWFC, FSR0Hsym, 0, 1));
     }
     return e.list;
 }
@@ -114,7 +114,7 @@ ocode_t *trad_frame_byte_into_w(int kind, int32_t off, const pcodell_t *p) {
     s_cursor cur;
     int32_t roff;
     sym_record *reg = s_register(e, {kind, nullptr, off}, 0, 1, true, 0, cur, &roff);
-    e.inst(ikz_opWF(MOVF, reg, roff, 0, 0));
+    e.inst(ikz_opWF(MOVF, reg, roff, 0));
     return e.list;
 }
 
@@ -145,7 +145,7 @@ ocode_t *trad_move_bytes(int n, trad_place dst, trad_place src, const trad_const
     uint8_t byte0 = 0;
     bool plain_byte0 = is_constant && n == 1 && s_known_byte(c, 0, &byte0) && (byte0 == 0 || byte0 == 0xFF);
     if (dst.kind == SK_FRAME && (flags & TF_BUMP_AT_ONE) && dst.off == 1 && !plain_byte0) {
-        e.inst(ikz_opWF(MOVF, POSTINC2sym, 0, 1, 0));
+        e.inst(ikz_opWF(MOVF, POSTINC2sym, 0, 1));
         dst = {SK_FRAME0, nullptr, 0};
         cur.disp = 1;
         cur.bumped = true;

@@ -83,9 +83,9 @@ void trad_md_call16(pcodell_t *p, int x_leaf, int kind, int lib_in_a, sym_record
         }
         e.add(ocodeBTFBCLiteral(sign, sign_off, banked, 7, 5, p->line, p->file));
         e.add(ikz_NEGF(REMB1sym, 0));
-        e.add(ikz_opWF(COMF, REMB1sym, 1, 1, 0));
+        e.add(ikz_opWF(COMF, REMB1sym, 1, 1));
         e.add(ikz_MOVLW(0));
-        e.add(ikz_opWF(ADDWFC, REMB1sym, 1, 1, 0));
+        e.add(ikz_opWF(ADDWFC, REMB1sym, 1, 1));
     }
     attrib_record *d = result_rec();
     if (flags & MD_TO_DESTINATION)
@@ -109,9 +109,9 @@ void trad_md_negate16(pcodell_t *p, int kind) {
     s_copy_operand(e, kind, x, d->sym, d->offset, false);
     if (kind == MD_FRAME0) e.add(ikz_MOVLW(0));
     e.add(ikz_NEGF(d->sym, d->offset));
-    e.add(ikz_opWF(COMF, d->sym, d->offset + 1, 1, 0));
+    e.add(ikz_opWF(COMF, d->sym, d->offset + 1, 1));
     if (kind != MD_FRAME0) e.add(ikz_MOVLW(0));
-    e.add(ikz_opWF(ADDWFC, d->sym, d->offset + 1, 1, 0));
+    e.add(ikz_opWF(ADDWFC, d->sym, d->offset + 1, 1));
     d->ilist = e.list;
 }
 
@@ -123,9 +123,9 @@ void trad_md_double8(pcodell_t *p, int kind) {
     e.add(ikz_CLRF(d->sym, d->offset + 1, 0));
     // Bit 7 of the byte goes through the carry into the high byte; the bit
     // rotated in from the old carry is cleared.
-    e.add(ikz_opWF(RLCF, kind == MD_FRAME ? PLUSW2sym : INDF2sym, 0, 0, 0));
+    e.add(ikz_opWF(RLCF, kind == MD_FRAME ? PLUSW2sym : INDF2sym, 0, 0));
     e.add(ikz_ANDLW(0xFE));
-    e.add(ikz_opWF(RLCF, d->sym, d->offset + 1, 1, 0));
+    e.add(ikz_opWF(RLCF, d->sym, d->offset + 1, 1));
     e.add(okzMovWF(d->sym, d->offset, 0, p->line, p->file));
     d->ilist = e.list;
 }

@@ -64,7 +64,7 @@ w_reg w_byte(w_out &o, int kind, const attrib_record *rec, int i, int n, bool so
 // The walk of a destination at frame offset 0 leaves FSR2 one byte above
 // the frame base; it steps back down to it.
 void w_end_walk(w_out &o, int n) {
-    for (int i = 0; i < n - 2; i++) o.inst(ikz_opWF(MOVF, POSTDEC2sym, 0, 1, 0));
+    for (int i = 0; i < n - 2; i++) o.inst(ikz_opWF(MOVF, POSTDEC2sym, 0, 1));
 }
 
 struct w_constant {
@@ -115,17 +115,17 @@ void w_constant_byte(w_out &o, int kind, const attrib_record *d, int i, int n, c
 // reached as well.
 void w_aggregate_through_fsr2(w_out &o, int32_t off, int32_t n) {
     o.inst(ikz_MOVLW(off));
-    o.inst(ikz_opWF(ADDWF, FSR2Lsym, 0, 1, 0));
+    o.inst(ikz_opWF(ADDWF, FSR2Lsym, 0, 1));
     if (stack_multi_bank_flag) {
         o.inst(ikz_MOVLW((off >> 8) & 0xFF));
-        o.inst(ikz_opWF(ADDWFC, FSR2Hsym, 0, 1, 0));
+        o.inst(ikz_opWF(ADDWFC, FSR2Hsym, 0, 1));
     }
     for (int32_t i = 0; i < n; i++) o.code(okzMovFFX(1, POSTINC0sym, 0, POSTINC2sym, 0, o.line, o.file));
     o.inst(ikz_MOVLW(n + off));
-    o.inst(ikz_opWF(SUBWF, FSR2Lsym, 0, 1, 0));
+    o.inst(ikz_opWF(SUBWF, FSR2Lsym, 0, 1));
     if (stack_multi_bank_flag) {
         o.inst(ikz_MOVLW(((n + off) >> 8) & 0xFF));
-        o.inst(ikz_opWF(SUBWFB, FSR2Hsym, 0, 1, 0));
+        o.inst(ikz_opWF(SUBWFB, FSR2Hsym, 0, 1));
     }
 }
 

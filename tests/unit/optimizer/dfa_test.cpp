@@ -104,7 +104,7 @@ TEST_F(Dataflow, DefinitionsAndUsesOfOneNode) {
         const char *defs;
         const char *uses;
     } cases[] = {
-        {"MOVF POSTINC0,W", [](Rounds &t) { t.i(ikz_opWF(MOVF, POSTINC0sym, 0, 0, 0)); },
+        {"MOVF POSTINC0,W", [](Rounds &t) { t.i(ikz_opWF(MOVF, POSTINC0sym, 0, 0)); },
          "FSR0L+0 FSR0L+1 WREG+0 Z N", "FSR0L+0 FSR0L+1 ptr"},
         {"MOVWF INDF2", [](Rounds &t) { t.i(ikz_MOVWF(INDF2sym, 0, 0)); }, "ptr",
          "FSR1L+0 FSR1L+1 FSR2L+0 FSR2L+1 WREG+0"},
@@ -116,7 +116,7 @@ TEST_F(Dataflow, DefinitionsAndUsesOfOneNode) {
          "FSR0L+0 FSR0L+1 ptr"},
         {"BSF STATUS,0", [](Rounds &t) { t.i(ikz_BSF(STATUSsym, 0, 0)); }, "C", "Z C DC OV N"},
         {"BTFSC STATUS,2", [](Rounds &t) { t.i(ikz_BTFSC(STATUSsym, 0, 2)); }, "", "Z"},
-        {"ADDWF WREG,W", [](Rounds &t) { t.i(ikz_opWF(ADDWF, WREGsym, 0, 0, 0)); }, "WREG+0 Z C DC OV N",
+        {"ADDWF WREG,W", [](Rounds &t) { t.i(ikz_opWF(ADDWF, WREGsym, 0, 0)); }, "WREG+0 Z C DC OV N",
          "WREG+0"},
         {"MULWF WREG", [](Rounds &t) { t.i(ikz_MULWF(WREGsym, 0)); }, "PRODL+0 PRODL+1", "WREG+0"},
         {"CALL and its second word",
@@ -127,11 +127,11 @@ TEST_F(Dataflow, DefinitionsAndUsesOfOneNode) {
          },
          "call", "call"},
         {"ADDULNK", [](Rounds &t) { t.i(ikz_ADDULNK(2)); }, "FSR2L+0 FSR2L+1 ptr", "FSR2L+0 FSR2L+1"},
-        {"a banked read uses BSR", [](Rounds &t) { t.i(ikz_opWF(RLCF, Optimizer::variable("x"), 0, 1, 1)); },
+        {"a banked read uses BSR", [](Rounds &t) { t.i(ikz_opWF(RLCF, Optimizer::variable("x"), 0, 1)); },
          "C x+0 Z N", "BSR+0 x+0 C"},
         {"a frame slot: INCF [3],W", [](Rounds &t) { t.i(ikz_opWF_idx(INCF, 3, 0)); }, "WREG+0 Z C DC OV N",
          "FSR2L+0 FSR2L+1 ptr"},
-        {"PLUSW1 read", [](Rounds &t) { t.i(ikz_opWF(MOVF, PLUSW1sym, 0, 0, 0)); }, "WREG+0 Z N",
+        {"PLUSW1 read", [](Rounds &t) { t.i(ikz_opWF(MOVF, PLUSW1sym, 0, 0)); }, "WREG+0 Z N",
          "FSR1L+0 FSR1L+1 FSR1L+0 FSR1L+1 ptr WREG+0"},
         {"a bit test of a banked byte",
          [](Rounds &t) {
@@ -204,16 +204,16 @@ TEST_F(Dataflow, ReachingDefinitionsAndChains) {
     g->data.var.type->range = NEAR_RANGE;
     // MOVF x,W in the entry block has no definition of x before it; in the
     // loop, the INCF after the read of x reaches it through the back edge.
-    ocode_t *first_read = i(ikz_opWF(MOVF, x, 0, 0, 0));
+    ocode_t *first_read = i(ikz_opWF(MOVF, x, 0, 0));
     at("L");
-    ocode_t *loop_read = i(ikz_opWF(MOVF, x, 0, 0, 0));
+    ocode_t *loop_read = i(ikz_opWF(MOVF, x, 0, 0));
     i(ikz_MOVWF(g, 0, 0));
     i(ikz_MOVLW(1));
     i(ikz_MOVWF(g, 0, 0));
     i(ikz_MOVWF(INDF0sym, 0, 0));
-    ocode_t *inc = i(ikz_opWF(INCF, x, 0, 1, 0));
+    ocode_t *inc = i(ikz_opWF(INCF, x, 0, 1));
     bz("L");
-    ocode_t *ptr_read = i(ikz_opWF(MOVF, INDF0sym, 0, 0, 0));
+    ocode_t *ptr_read = i(ikz_opWF(MOVF, INDF0sym, 0, 0));
     ocode_t *call = i(ikz_CALLW());
     i(ikz_RETURN(0));
     analysis a = analyse(blocks());
@@ -307,7 +307,7 @@ TEST_F(Dataflow, BackwardPassAgreesWithChains) {
     i(ikz_MOVLW(4));
     i(ikz_MOVWF(tmp, 0, 1));
     at("L");
-    i(ikz_opWF(MOVF, x, 0, 0, 0));
+    i(ikz_opWF(MOVF, x, 0, 0));
     i(ikz_MOVWF_idx(2));
     i(ikz_MOVWF(g, 0, 0));
     bz("S");
@@ -315,17 +315,17 @@ TEST_F(Dataflow, BackwardPassAgreesWithChains) {
     i(ikz_MOVWF(INDF0sym, 0, 0));
     i(ikz_MOVWF(g, 0, 0));
     at("S");
-    i(ikz_opWF(INCF, x, 0, 1, 0));
-    i(ikz_opWF(MOVF, tmp, 0, 0, 1));
+    i(ikz_opWF(INCF, x, 0, 1));
+    i(ikz_opWF(MOVF, tmp, 0, 0));
     i(ikz_opWF_idx(INCF, 3, 0));
     bnz("L");
-    i(ikz_opWF(MOVF, INDF0sym, 0, 0, 0));
+    i(ikz_opWF(MOVF, INDF0sym, 0, 0));
     i(ikz_MOVWF(x, 0, 0));
     i(ikz_CALLW());
     i(ikz_MOVLW(9));
-    i(ikz_opWF(MOVF, INDF1sym, 0, 0, 0));
+    i(ikz_opWF(MOVF, INDF1sym, 0, 0));
     i(ikz_MOVWF(x, 0, 0));
-    i(ikz_opWF(MOVF, tmp, 0, 0, 1));
+    i(ikz_opWF(MOVF, tmp, 0, 0));
     i(ikz_RETURN(0));
     analysis a = analyse(blocks());
     EXPECT_GT(expect_flow_agrees(a.list, a.defs, a.uses), 3) << "the fixture should have long closures";
@@ -348,8 +348,8 @@ TEST_F(Dataflow, LargeFunctionsKeepTheirKeys) {
     }
     at("L");
     for (int k = 0; k < bytes; k += 3) {
-        i(ikz_opWF(MOVF, v, k, 0, 0));
-        i(ikz_opWF(ADDWF, g, 0, 1, 0));
+        i(ikz_opWF(MOVF, v, k, 0));
+        i(ikz_opWF(ADDWF, g, 0, 1));
         if (k % 60 == 0) bz("L");
     }
     i(ikz_MOVWF(v, 7, 0));
