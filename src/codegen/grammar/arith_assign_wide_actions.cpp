@@ -7,6 +7,7 @@
 #include "codegen/grammar/arith16_actions.h"
 #include "codegen/grammar/arith_assign_actions.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/rule_emitter.h"
 #include "codegen/grammar/sequence_emit.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
@@ -58,21 +59,10 @@ int s_byte_op(const pcodell_t *p, int op) {
     return op == AA_SUB ? OP_SUB : p->data.expr.cop;
 }
 
-struct emitter {
-    const pcodell_t *p;
-    ocode_t *list;
-
-    void add(ocode_t *code) { list = objAppend(list, code); }
-    void add(inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); }
-    void banksel(sym_record *sym, int32_t off) { add(okzBanksel(sym, off, p->line, p->file)); }
-    void movff(sym_record *from, int32_t from_off, sym_record *to, int32_t to_off) {
-        add(okzMovFFX(1, from, from_off, to, to_off, p->line, p->file));
-    }
-    // Byte i of the operation on a file register, destination d.
-    void byte_op(int op, int i, sym_record *sym, int32_t off, int d) {
-        add(okzopWFByte(op, i, sym, off, d, p->line, p->file));
-    }
-};
+// Byte i of the operation on a file register, destination d.
+void s_on_byte(rule_emitter &e, int op, int i, sym_record *sym, int32_t off, int d) {
+    e.add(okzopWFByte(op, i, sym, off, d, e.p->line, e.p->file));
+}
 
 // The constant operand of the special rules, as wide as the object.
 int32_t s_special_constant(const pcodell_t *p, int n) {
@@ -124,7 +114,7 @@ void aa_wide_slot(pcodell_t *p, int n, int op, int dst, int res) {
     attrib_record *d = result_rec();
     int byte_op = s_byte_op(p, op);
     int32_t k = y->offset;
-    emitter e = {p, s_leaves_code(dst)};
+    rule_emitter e = {p, s_leaves_code(dst)};
     bool copy = res != AA_NOWHERE;
     // Only the 24-bit copies through W need the result's bank, once.
     if (copy && n == 3 && res == LOC_BANKED) e.banksel(d->sym, d->offset);
@@ -134,24 +124,24 @@ void aa_wide_slot(pcodell_t *p, int n, int op, int dst, int res) {
         bool last = i == n - 1;
         switch (dst) {
         case LOC_ACCESS:
-        case LOC_BANKED: e.byte_op(byte_op, i, x->sym, x->offset + i, 1); break;
+        case LOC_BANKED: s_on_byte(e, byte_op, i, x->sym, x->offset + i, 1); break;
         case LOC_FSR0:
             if (!copy) {
                 // A 16-bit object is left addressable at its low byte.
-                e.byte_op(byte_op, i, n == 2 && last ? POSTDEC0sym : POSTINC0sym, 0, 1);
+                s_on_byte(e, byte_op, i, n == 2 && last ? POSTDEC0sym : POSTINC0sym, 0, 1);
             } else if (n == 3) {
-                e.byte_op(byte_op, i, INDF0sym, 0, 0);
+                s_on_byte(e, byte_op, i, INDF0sym, 0, 0);
                 e.add(ikz_MOVWF(POSTINC0sym, 0, 0));
                 e.add(ikz_MOVWF(d->sym, d->offset + i, 0));
             } else {
-                e.byte_op(byte_op, i, INDF0sym, 0, 1);
+                s_on_byte(e, byte_op, i, INDF0sym, 0, 1);
                 e.movff(POSTINC0sym, 0, d->sym, d->offset + i);
             }
             break;
         case LOC_TBLPTR:
             e.add(ikz_TBLRD());
             if (copy && n == 3) {
-                e.byte_op(byte_op, i, TABLATsym, 0, 0);
+                s_on_byte(e, byte_op, i, TABLATsym, 0, 0);
                 if (i == 0 && op == AA_COP) {
                     e.add(ikz_MOVWF(TABLATsym, 0, 0));
                     e.add(ikz_MOVWF(d->sym, d->offset + i, 0));
@@ -160,7 +150,7 @@ void aa_wide_slot(pcodell_t *p, int n, int op, int dst, int res) {
                     e.add(ikz_MOVWF(TABLATsym, 0, 0));
                 }
             } else {
-                e.byte_op(byte_op, i, TABLATsym, 0, 1);
+                s_on_byte(e, byte_op, i, TABLATsym, 0, 1);
                 if (copy) e.movff(TABLATsym, 0, d->sym, d->offset + i);
             }
             e.add(n == 2 && last ? ikz_TBLWTPOSTDEC() : ikz_TBLWTPOSTINC());
@@ -182,17 +172,17 @@ void aa16(pcodell_t *p, const char *shape, const char *sequence) {
 void aa32_widened(pcodell_t *p, int w) {
     const attrib_record *x = leaf_rec(0), *y = leaf_rec(1);
     int cop = s_byte_op(p, AA_COP);
-    emitter e = {p, objAppend(x->ilist, y->ilist)};
+    rule_emitter e = {p, objAppend(x->ilist, y->ilist)};
     for (int i = 0; i < w; i++) {
         e.banksel(y->sym, y->offset + i);
         e.add(ikz_opWF(MOVF, y->sym, y->offset + i, 0));
         e.banksel(x->sym, x->offset);
-        e.byte_op(cop, i, x->sym, x->offset + i, 1);
+        s_on_byte(e, cop, i, x->sym, x->offset + i, 1);
     }
     // The bytes above the operand's take only the carry, or are cleared or
     // left by the logical operations with zero.
     e.add(ikz_MOVLW(0));
-    for (int i = w; i < 4; i++) e.byte_op(cop, i, x->sym, x->offset + i, 1);
+    for (int i = w; i < 4; i++) s_on_byte(e, cop, i, x->sym, x->offset + i, 1);
     s_name_object(LOC_BANKED);
     result_rec()->ilist = e.list;
 }
@@ -200,7 +190,7 @@ void aa32_widened(pcodell_t *p, int w) {
 void aa_doubled(pcodell_t *p, int times) {
     const attrib_record *x = leaf_rec(0);
     KZ_ASSERT(s_special_constant(p, 2) == 1 << times);
-    emitter e = {p, x->ilist};
+    rule_emitter e = {p, x->ilist};
     e.banksel(x->sym, x->offset);
     for (int t = 0; t < times; t++) {
         e.add(ikz_BCF(STATUSsym, 0, 0));
@@ -214,7 +204,7 @@ void aa_doubled(pcodell_t *p, int times) {
 void aa_bytes_down(pcodell_t *p, int n, int banked) {
     const attrib_record *x = leaf_rec(0);
     KZ_ASSERT(s_special_constant(p, n) == 256);
-    emitter e = {p, x->ilist};
+    rule_emitter e = {p, x->ilist};
     // From the low end up, so that no byte is overwritten before it is read.
     for (int i = 0; i + 1 < n; i++) e.movff(x->sym, x->offset + i + 1, x->sym, x->offset + i);
     if (banked) e.banksel(x->sym, x->offset + n - 1);
@@ -226,7 +216,7 @@ void aa_bytes_down(pcodell_t *p, int n, int banked) {
 void aa_bytes_up(pcodell_t *p, int n) {
     const attrib_record *x = leaf_rec(0);
     KZ_ASSERT(s_special_constant(p, n) == 256);
-    emitter e = {p, x->ilist};
+    rule_emitter e = {p, x->ilist};
     for (int i = n - 1; i > 0; i--) e.movff(x->sym, x->offset + i - 1, x->sym, x->offset + i);
     e.banksel(x->sym, x->offset);
     e.add(ikz_CLRF(x->sym, x->offset, 0));
@@ -237,7 +227,7 @@ void aa_bytes_up(pcodell_t *p, int n) {
 void aa32_negated(pcodell_t *p) {
     const attrib_record *x = leaf_rec(0);
     KZ_ASSERT(s_special_constant(p, 4) == -1);
-    emitter e = {p, x->ilist};
+    rule_emitter e = {p, x->ilist};
     e.banksel(x->sym, x->offset);
     // -v is ~v + 1: NEGF's carry (set when the low byte was 0) runs up
     // through the complemented bytes, which COMF leaves alone.

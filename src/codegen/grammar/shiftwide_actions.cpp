@@ -52,7 +52,7 @@ ocode_t *s_leaves(int splace) {
 void shw_value(pcodell_t *p, int left, int n, int dplace, int splace, int cplace) {
     const attrib_record *x = leaf_rec(0), *c = leaf_rec(1);
     const attrib_record *d = result_rec();
-    sh_emit e{p, s_leaves(splace)};
+    rule_emitter e{p, s_leaves(splace)};
     where s = s_where(x, splace), k = s_where(c, cplace);
     int dbanked = dplace == LOC_BANKED;
     e.add(left ? okzSHLLong(n, d->sym, d->offset, dbanked, s.sym, s.off, s.banked, k.sym, k.off, k.banked, p->line,
@@ -66,7 +66,7 @@ namespace {
 
 // Bytes moved by m places toward the low end (right) or the high end, the
 // vacated ones cleared; from and to may be the same variable.
-void s_byte_moves(sh_emit &e, bool left, int n, const fbyte &from, const fbyte &to, int m) {
+void s_byte_moves(rule_emitter &e, bool left, int n, const fbyte &from, const fbyte &to, int m) {
     if (left) {
         for (int i = n - 1; i >= m; i--) e.move(from.at(i - m), to.at(i));
         for (int i = 0; i < m; i++) e.clrf(to.at(i));
@@ -82,7 +82,7 @@ void shw_bytes(pcodell_t *p, int left, int n, int dplace, int splace, int count)
     check_count(p, shift_count(p) == static_cast<uint32_t>(count),
                 "RIGHT_CHILD(p)->data.expr.cnst.value.value.int8== " + std::to_string(count));
     const attrib_record *x = leaf_rec(0), *d = result_rec();
-    sh_emit e{p, x->ilist};
+    rule_emitter e{p, x->ilist};
     s_byte_moves(e, left, n, ram_byte(x->sym, x->offset, splace == LOC_BANKED),
                  ram_byte(d->sym, d->offset, dplace == LOC_BANKED), count / 8);
     result_rec()->ilist = e.list;
@@ -91,7 +91,7 @@ void shw_bytes(pcodell_t *p, int left, int n, int dplace, int splace, int count)
 void shw_assign(pcodell_t *p, int left, int n, int place, int cplace) {
     const attrib_record *x = leaf_rec(0), *c = leaf_rec(1);
     attrib_record *result = result_rec();
-    sh_emit e{p, s_leaves(place)};
+    rule_emitter e{p, s_leaves(place)};
     where o = s_where(x, place);
     long line = p->line;
     const char *file = p->file;
@@ -114,7 +114,7 @@ void shw_assign_bytes(pcodell_t *p, int left, int n, int place, int count) {
     const attrib_record *x = leaf_rec(0);
     attrib_record *result = result_rec();
     KZ_ASSERT(shift_count(p) == static_cast<uint32_t>(count));
-    sh_emit e{p, x->ilist};
+    rule_emitter e{p, x->ilist};
     fbyte v = ram_byte(x->sym, x->offset, place == LOC_BANKED);
     s_byte_moves(e, left, n, v, v, count / 8);
     result->sym = x->sym;
@@ -124,7 +124,7 @@ void shw_assign_bytes(pcodell_t *p, int left, int n, int place, int count) {
 
 void comw(pcodell_t *p, int n, int dplace, int splace) {
     const attrib_record *x = leaf_rec(0), *d = result_rec();
-    sh_emit e{p, x->ilist};
+    rule_emitter e{p, x->ilist};
     fbyte to = ram_byte(d->sym, d->offset, dplace == LOC_BANKED);
     if (splace == SH_INPLACE) {
         for (int i = 0; i < n; i++) e.op(COMF, to.at(i), 1);
