@@ -32,10 +32,6 @@ inst_t *s_raw(int opcode, const place &p, int d) {
 
 ocode_t *s_add(ocode_t *list, inst_t *ins, long line, const char *file) { return objAppendInst(list, ins, line, file); }
 
-ocode_t *s_banksel_if(ocode_t *list, bool banked, sym_record *sym, int32_t off, long line, const char *file) {
-    return banked ? objAppend(list, okzBanksel(sym, off, line, file)) : list;
-}
-
 // Byte i of x as the byte-serial helpers reach it: through POSTINC0 behind
 // FSR0, through TABLAT after a TBLRD*+ (appended to *list) in program
 // memory, frame slot [off+i] for a null symbol, else x+off+i.
@@ -86,7 +82,7 @@ ocode_t *s_store_w(ocode_t *list, sym_record *dst, int32_t dst_off, int dst_bank
         list = objAppend(list, okzMovWF(TABLATsym, 0, 0, line, file));
         return s_add(list, ikz_TBLWTPOSTINC(), line, file);
     }
-    list = s_banksel_if(list, dst_banked, dst, dst_off + i, line, file);
+    list = okzBankselIf(list, dst_banked, dst, dst_off + i, line, file);
     return objAppend(list, okzMovWF(dst, dst_off + i, 0, line, file));
 }
 
@@ -100,10 +96,10 @@ ocode_t *s_binary_long(int op, int n, sym_record *dst, int32_t dst_off, int dst_
     ocode_t *list = nullptr;
     for (int i = 0; i < n; i++) {
         place a = s_serial(&list, load, load_off, i, line, file);
-        list = s_banksel_if(list, load_banked && s_in_ram(load), load, load_off + i, line, file);
+        list = okzBankselIf(list, load_banked && s_in_ram(load), load, load_off + i, line, file);
         list = s_add(list, s_raw(MOVF, a, 0), line, file);
         place b = s_serial(&list, with, with_off, i, line, file);
-        list = s_banksel_if(list, with_banked && s_in_ram(with), with, with_off + i, line, file);
+        list = okzBankselIf(list, with_banked && s_in_ram(with), with, with_off + i, line, file);
         list = objAppend(list, okzopWFByte(op, i, b.sym, b.off, 0, line, file));
         if (table_pointer)
             list = objAppend(list, okzMovWF(i < 2 ? PRODLsym : TBLPTRLsym, i, 0, line, file));
@@ -141,7 +137,7 @@ ocode_t *s_inplace_long(int op, int n, sym_record *res, int32_t res_off, sym_rec
             list = s_add(list, ikz_TBLWTPOSTINC(), line, file);
             if (res) list = objAppend(list, okzMovFFX(1, TABLATsym, 0, res, res_off + i, line, file));
         } else {
-            list = s_banksel_if(list, x_banked, x, x_off, line, file);
+            list = okzBankselIf(list, x_banked, x, x_off, line, file);
             list = objAppend(list, okzopWFByte(op, i, x, x_off + i, 1, line, file));
             if (res) list = objAppend(list, okzMovFFX(1, x, x_off + i, res, res_off + i, line, file));
         }
@@ -181,11 +177,11 @@ ocode_t *s_inplace_long_const(int op, int n, sym_record *res, int32_t res_off, i
                 list = objAppend(list, okzByteOpInst(form, 0, TABLATsym, 0, line, file));
                 list = s_add(list, ikz_TBLWTPOSTINC(), line, file);
             } else {
-                list = s_banksel_if(list, x_banked, x, x_off, line, file);
+                list = okzBankselIf(list, x_banked, x, x_off, line, file);
                 list = objAppend(list, okzByteOpInst(form, 0, x, x_off + i, line, file));
             }
             if (res) {
-                list = s_banksel_if(list, res_banked, res, res_off, line, file);
+                list = okzBankselIf(list, res_banked, res, res_off, line, file);
                 list = objAppend(list, okzByteOpInst(form, 0, res, res_off + i, line, file));
             }
             continue;
@@ -194,7 +190,7 @@ ocode_t *s_inplace_long_const(int op, int n, sym_record *res, int32_t res_off, i
         int32_t target_off = s_in_ram(x) ? x_off + i : 0;
         if (form == BYTE_GENERAL) list = s_add(list, ikz_MOVLW(c), line, file);
         if (x == TBLPTRDEREFsym) list = s_add(list, ikz_TBLRD(), line, file);
-        if (s_in_ram(x)) list = s_banksel_if(list, x_banked, x, x_off, line, file);
+        if (s_in_ram(x)) list = okzBankselIf(list, x_banked, x, x_off, line, file);
         if (form == BYTE_GENERAL)
             list = objAppend(list, okzopWFByte(op, pending ? 1 : 0, target, target_off, 1, line, file));
         else
@@ -222,7 +218,7 @@ ocode_t *s_compare_constant(bool k_first, int is_signed, int n, sym_record *x, i
     ocode_t *list = nullptr;
     if (is_signed) {
         if (!k_first) list = s_add(list, negative ? ikz_BSF(STATUSsym, 0, 0) : ikz_BCF(STATUSsym, 0, 0), line, file);
-        list = s_banksel_if(list, xb, x, x_off, line, file);
+        list = okzBankselIf(list, xb, x, x_off, line, file);
         if (k_first) {
             place t = s_sign_byte(&list, x, x_off, top, line, file);
             list = s_add(list, s_raw(RLCF, t, 0), line, file);
@@ -240,7 +236,7 @@ ocode_t *s_compare_constant(bool k_first, int is_signed, int n, sym_record *x, i
     int first = k_first ? SUBFWB : SUBWF, next = k_first ? SUBFWB : SUBWFB;
     for (int i = 0; i < n; i++) {
         list = s_add(list, ikz_MOVLW(s_byte(value, i)), line, file);
-        list = s_banksel_if(list, xb && !is_signed && i == 0, x, x_off, line, file);
+        list = okzBankselIf(list, xb && !is_signed && i == 0, x, x_off, line, file);
         place p = s_serial(&list, x, x_off, i, line, file);
         list = s_add(list, s_raw(i == 0 ? first : next, p, 0), line, file);
     }
@@ -313,7 +309,7 @@ ocode_t *s_shift_step(bool left, bool is_signed, bool carry_first, int n, sym_re
         }
         return list;
     }
-    list = s_banksel_if(list, x_banked, x, x_off, line, file);
+    list = okzBankselIf(list, x_banked, x, x_off, line, file);
     if (!left && is_signed)
         add(ikz_opWF(RLCF, x, x_off + n - 1, 0));
     else
@@ -377,7 +373,7 @@ ocode_t *s_shift_left_byte(int n, sym_record *x, int32_t x_off, int x_banked, lo
     };
     if (s_in_ram(x)) {
         for (int i = n - 1; i >= 1; i--) movff(x, x_off + i - 1, x, x_off + i);
-        list = s_banksel_if(list, x_banked, x, x_off, line, file);
+        list = okzBankselIf(list, x_banked, x, x_off, line, file);
         add(ikz_CLRF(x, x_off, 0));
         return list;
     }
@@ -445,7 +441,7 @@ ocode_t *s_shift_const(bool left, bool is_signed, int n, sym_record *x, int32_t 
 ocode_t *okzEqual_Gconst(int n, sym_record *x, int32_t x_off, int x_banked, int kind, intptr_t value, int32_t value_off,
                          long line, const char *file) {
     sym_record *differ = sym_temp_label(line, file);
-    ocode_t *list = s_banksel_if(nullptr, x_banked && s_in_ram(x), x, x_off, line, file);
+    ocode_t *list = okzBankselIf(nullptr, x_banked && s_in_ram(x), x, x_off, line, file);
     for (int i = 0; i < n; i++) {
         place p = s_serial(&list, x, x_off, i, line, file);
         if (kind != INT_CONST || s_byte(static_cast<uint32_t>(value), i) != 0) {
@@ -467,10 +463,10 @@ ocode_t *okzEqual(int n, sym_record *x, int32_t x_off, int x_banked, sym_record 
     ocode_t *list = nullptr;
     for (int i = 0; i < n; i++) {
         // A bank selected once holds while the other operand needs none.
-        list = s_banksel_if(list, xb && (every || i == 0 || yb), x, x_off, line, file);
+        list = okzBankselIf(list, xb && (every || i == 0 || yb), x, x_off, line, file);
         place a = s_serial(&list, x, x_off, i, line, file);
         list = s_add(list, s_raw(MOVF, a, 0), line, file);
-        list = s_banksel_if(list, yb && (every || i == 0 || xb), y, y_off, line, file);
+        list = okzBankselIf(list, yb && (every || i == 0 || xb), y, y_off, line, file);
         place b = s_serial(&list, y, y_off, i, line, file);
         list = s_add(list, s_raw(XORWF, b, 0), line, file);
         // The traditional form branches after the last byte too (to the
@@ -490,10 +486,10 @@ ocode_t *okzCompareLong(int is_signed, int n, sym_record *x, int32_t x_off, int 
         // branch over the rotation of y's sign when the signs agree.
         int t = n - 1;
         place ys = s_sign_byte(&list, y, y_off, t, line, file);
-        list = s_banksel_if(list, xb, x, x_off, line, file);
+        list = okzBankselIf(list, xb, x, x_off, line, file);
         place xs = s_random(&list, x, x_off, t, line, file);
         list = s_add(list, s_raw(MOVF, xs, 0), line, file);
-        list = s_banksel_if(list, yb, y, y_off, line, file);
+        list = okzBankselIf(list, yb, y, y_off, line, file);
         list = s_add(list, s_raw(XORWF, ys, 0), line, file);
         list = objAppend(list, ocodeBTFBCLiteral(WREGsym, 0, 0, 7, 3, line, file));
         list = s_add(list, s_raw(RLCF, ys, 0), line, file);
@@ -502,22 +498,22 @@ ocode_t *okzCompareLong(int is_signed, int n, sym_record *x, int32_t x_off, int 
         // Signs that differ decide alone: the carry then holds y's sign,
         // set exactly when x >= y.
         int t = n - 1;
-        list = s_banksel_if(list, yb, y, y_off, line, file);
+        list = okzBankselIf(list, yb, y, y_off, line, file);
         place ys = s_sign_byte(&list, y, y_off, t, line, file);
         list = s_add(list, s_raw(RLCF, ys, 0), line, file);
-        list = s_banksel_if(list, xb, x, x_off, line, file);
+        list = okzBankselIf(list, xb, x, x_off, line, file);
         place xs = s_random(&list, x, x_off, t, line, file);
         list = s_add(list, s_raw(MOVF, xs, 0), line, file);
-        list = s_banksel_if(list, xb && yb, y, y_off, line, file);
+        list = okzBankselIf(list, xb && yb, y, y_off, line, file);
         list = s_add(list, s_raw(XORWF, ys, 0), line, file);
         list = objAppend(list, ocodeBNSymbol(done, line, file));
     }
     bool every = s_banksel_every_access();
     for (int i = 0; i < n; i++) {
-        list = s_banksel_if(list, yb && (every || xb || i == 0), y, y_off, line, file);
+        list = okzBankselIf(list, yb && (every || xb || i == 0), y, y_off, line, file);
         place b = s_serial(&list, y, y_off, i, line, file);
         list = s_add(list, s_raw(MOVF, b, 0), line, file);
-        list = s_banksel_if(list, xb && (every || yb || i == 0), x, x_off, line, file);
+        list = okzBankselIf(list, xb && (every || yb || i == 0), x, x_off, line, file);
         place a = s_serial(&list, x, x_off, i, line, file);
         list = s_add(list, s_raw(i == 0 ? SUBWF : SUBWFB, a, 0), line, file);
     }
@@ -636,7 +632,7 @@ ocode_t *okzMOVLong(int n, sym_record *dst, int32_t dst_off, sym_record *src, in
 
 ocode_t *okzMOVLong_Gconst(int n, sym_record *x, int32_t x_off, int x_banked, int kind, intptr_t value,
                            int32_t value_off, long line, const char *file) {
-    ocode_t *list = s_banksel_if(nullptr, x_banked && s_in_ram(x), x, x_off, line, file);
+    ocode_t *list = okzBankselIf(nullptr, x_banked && s_in_ram(x), x, x_off, line, file);
     for (int i = 0; i < n; i++) {
         if (x == INDF0sym) {
             list = objAppend(list, okzStoreLiteralF(POSTINC0sym, 0, 0, kind, value, value_off, i, line, file));
@@ -677,10 +673,10 @@ ocode_t *okzNegateLong(int n, sym_record *x, int32_t x_off, int x_banked, long l
         for (int i = 1; i < n; i++) add(ikz_TBLRDPOSTDEC());
         return list;
     }
-    list = s_banksel_if(list, x_banked, x, x_off, line, file);
+    list = okzBankselIf(list, x_banked, x, x_off, line, file);
     add(ikz_NEGF(x, x_off));
     for (int i = 1; i < n; i++) {
-        list = s_banksel_if(list, x_banked, x, x_off, line, file);
+        list = okzBankselIf(list, x_banked, x, x_off, line, file);
         add(ikz_opWF(COMF, x, x_off + i, 1));
         add(ikz_opWF(ADDWFC, x, x_off + i, 1));
     }

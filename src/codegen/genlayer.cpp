@@ -76,6 +76,10 @@ ocode_t *okzBanksel(sym_record *sym, int32_t o, long line, const char *file) {
     return ocodeInst(ikz_BANKSEL(sym, o), line, file);
 }
 
+ocode_t *okzBankselIf(ocode_t *list, bool banked, sym_record *sym, int32_t o, long line, const char *file) {
+    return banked ? objAppend(list, okzBanksel(sym, o, line, file)) : list;
+}
+
 ocode_t *okzMovFFX(uint32_t n, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, long line,
                    const char *file) {
     ocode_t *list = nullptr;
