@@ -8,6 +8,7 @@
 #include "codegen/grammar/core_emit.h"
 #include "codegen/grammar/reduce.h"
 #include "codegen/grammar/rule_emitter.h"
+#include "codegen/grammar/shift_emit.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
@@ -102,14 +103,8 @@ void s_one(rule_emitter &e, int form, int bit, const byte_at &x) {
 void s_negate(rule_emitter &e, const byte_at &x) {
     e.add(x.place == LOC_STACK ? ikz_NEGF_idx(x.off) : ikz_NEGF(x.sym, x.off));
 }
-void s_shift_left(rule_emitter &e, const byte_at &x, int k) {
-    e.add(x.place == LOC_STACK ? okzSHL8InPlaceByConst_idx(x.off, k, e.p->line, e.p->file)
-                               : okzSHL8InPlaceByConst(x.sym, x.off, 0, k, e.p->line, e.p->file));
-}
-void s_shift_right(rule_emitter &e, const byte_at &x, int k) {
-    e.add(x.place == LOC_STACK ? okzSHR8InPlaceByConst_idx(x.off, k, e.p->line, e.p->file)
-                               : okzSHR8InPlaceByConst(x.sym, x.off, 0, k, e.p->line, e.p->file));
-}
+// The byte as a file operand of the shifts.
+fbyte s_file_byte(const byte_at &x) { return x.place == LOC_STACK ? slot_byte(x.off) : reg_byte(x.sym, x.off); }
 
 // The object's location handed on as the result's, as far as its kind
 // names one.
@@ -281,10 +276,7 @@ void aa8_shift(pcodell_t *p, int place, int right, int negate) {
     if (place == AA_FRAME) at = s_park(e, slot);
     s_open(e, at);
     if (negate) s_negate(e, at);
-    if (right)
-        s_shift_right(e, at, k);
-    else
-        s_shift_left(e, at, k);
+    e.add(shift8_in_place_by_const(!right, s_file_byte(at), k, p));
     s_close(e, at);
     if (place == AA_FRAME) s_unpark(e, slot, INDF1sym);
     s_name_object(d, x, place);

@@ -57,11 +57,6 @@ void s_carry_loop(rule_emitter &e, bool left) {
     e.branch(ocodeBNZLiteral, -3);
 }
 
-ocode_t *s_by_w(bool left, const fbyte &f, const pcodell_t *p) {
-    return left ? okzSHL8InPlaceByW(f.sym, f.off, 0, p->line, p->file)
-                : okzSHR8InPlaceByW(f.sym, f.off, 0, p->line, p->file);
-}
-
 // The location an assignment's result names: its address operand's.
 void s_assigned(attrib_record *result, const attrib_record *address, int place) {
     if (place == LOC_ACCESS || place == LOC_BANKED) result->sym = address->sym;
@@ -115,7 +110,7 @@ void sh8_var(pcodell_t *p, int left, int vplace, int cplace, int banked_temp) {
         } else if (cplace == SH_WREG) {
             // The value copied to the scratch byte and shifted there by W.
             e.move(x, scratch);
-            e.add(s_by_w(left, scratch, p));
+            e.add(shift8_in_place_by_w(left, scratch, p));
             e.op(MOVF, scratch, 0);
         } else {
             e.reach(x);
@@ -167,22 +162,7 @@ void sh8_const(pcodell_t *p, int left, int count, int place, int z) {
         e.op(RRNCF, w, 0);
     } else {
         s_reach(e, x, place);
-        if (count == 4) {
-            e.op(SWAPF, x, 0);
-            e.literal(ANDLW, left ? 0xF0 : 0x0F);
-        } else if (left) {
-            KZ_ASSERT(count == 1);
-            e.op(RLNCF, x, 0);
-            e.literal(ANDLW, 0xFE);
-        } else if (count == 7) {
-            e.op(RLNCF, x, 0);
-            e.literal(ANDLW, 0x01);
-        } else {
-            KZ_ASSERT(count >= 1 && count <= 3);
-            e.op(RRNCF, x, 0);
-            for (int i = 1; i < count; i++) e.op(RRNCF, w, in_w ? 0 : 1);
-            e.literal(ANDLW, 0xFF >> count);
-        }
+        shift8_into_w(e, left, count, x, in_w ? TO_W : TO_F);
     }
     result_rec()->ilist = e.list;
 }
@@ -193,14 +173,8 @@ void sh8_assign_const(pcodell_t *p, int left, int place) {
     uint32_t c = shift_count(p);
     rule_emitter e{p, a->ilist};
     fbyte x = s_byte(a, place);
-    long line = p->line;
-    const char *file = p->file;
     s_reach(e, x, place);
-    if (x.slot)
-        e.add(left ? okzSHL8InPlaceByConst_idx(x.off, c, line, file) : okzSHR8InPlaceByConst_idx(x.off, c, line, file));
-    else
-        e.add(left ? okzSHL8InPlaceByConst(x.sym, x.off, 0, c, line, file)
-                   : okzSHR8InPlaceByConst(x.sym, x.off, 0, c, line, file));
+    e.add(shift8_in_place_by_const(left, x, c, p));
     if (place == LOC_TBLPTR) e.add(ikz_TBLWT());
     s_assigned(result, a, place);
     result->ilist = e.list;
@@ -224,7 +198,7 @@ void sh8_assign_var(pcodell_t *p, int left, int place, int cplace) {
         e.op(MOVF, c, 0);
     }
     s_reach(e, x, place);
-    e.add(s_by_w(left, x, p));
+    e.add(shift8_in_place_by_w(left, x, p));
     if (place == LOC_TBLPTR) e.add(ikz_TBLWT());
     s_assigned(result, a, place);
     result->ilist = e.list;

@@ -41,16 +41,6 @@ void s_frame_count(rule_emitter &e, const attrib_record *c, int ckind) {
     e.add(trad_frame_byte_into_w(ckind, c->offset, e.p));
 }
 
-ocode_t *s_in_place_by_w(bool left, const fbyte &f, const pcodell_t *p) {
-    return left ? okzSHL8InPlaceByW(f.sym, f.off, 0, p->line, p->file)
-                : okzSHR8InPlaceByW(f.sym, f.off, 0, p->line, p->file);
-}
-
-ocode_t *s_in_place_by_const(bool left, const fbyte &f, uint32_t count, const pcodell_t *p) {
-    return left ? okzSHL8InPlaceByConst(f.sym, f.off, 0, count, p->line, p->file)
-                : okzSHR8InPlaceByConst(f.sym, f.off, 0, count, p->line, p->file);
-}
-
 }  // namespace
 
 // ---- 8 bits ----
@@ -113,19 +103,7 @@ void trad_sh8_frame_const(pcodell_t *p, int left, int count, int kind, int stric
     const attrib_record *v = leaf_rec(0);
     rule_emitter e{p, v->ilist};
     fbyte s = kind == SK_FRAME0 ? reg_byte(INDF2sym) : s_frame(e, v->offset, strict);
-    if (count == 4) {
-        e.op(SWAPF, s, 0);
-        e.literal(ANDLW, left ? 0xF0 : 0x0F);
-    } else if (left || count == 7) {
-        KZ_ASSERT(count == (left ? 1 : 7));
-        e.op(RLNCF, s, 0);
-        e.literal(ANDLW, left ? 0xFE : 0x01);
-    } else {
-        KZ_ASSERT(count >= 1 && count <= 3);
-        e.op(RRNCF, s, 0);
-        for (int i = 1; i < count; i++) e.op(RRNCF, s_wreg(), 0);
-        e.literal(ANDLW, 0xFF >> count);
-    }
+    shift8_into_w(e, left, count, s, TO_W);
     result_rec()->ilist = e.list;
 }
 
@@ -135,13 +113,13 @@ void trad_sh8_assign_frame(pcodell_t *p, int left, int kind) {
     uint32_t count = shift_count(p);
     rule_emitter e{p, a->ilist};
     if (kind == SK_FRAME0) {
-        e.add(s_in_place_by_const(left, reg_byte(INDF2sym), count, p));
+        e.add(shift8_in_place_by_const(left, reg_byte(INDF2sym), count, p));
         result->offset = 0;
     } else {
         // The sequences that use W cannot address PLUSW2: the byte is
         // shifted in PRODL.
         e.move(s_frame(e, a->offset, false), s_prodl());
-        e.add(s_in_place_by_const(left, s_prodl(), count, p));
+        e.add(shift8_in_place_by_const(left, s_prodl(), count, p));
         e.move(s_prodl(), s_frame(e, a->offset, false));
         result->offset = a->offset;
     }
@@ -179,7 +157,7 @@ void trad_sh8_assign_frame0_by_w(pcodell_t *p, int left) {
     attrib_record *result = result_rec();
     rule_emitter e{p, a->ilist};
     e.add(n->ilist);
-    e.add(s_in_place_by_w(left, reg_byte(INDF2sym), p));
+    e.add(shift8_in_place_by_w(left, reg_byte(INDF2sym), p));
     result->offset = 0;
     result->ilist = e.list;
 }
@@ -196,7 +174,7 @@ void trad_sh8_assign_by_frame(pcodell_t *p, int left, int where, int ckind) {
         e.add(ikz_TBLRD());
         x = reg_byte(TABLATsym);
     }
-    e.add(s_in_place_by_w(left, x, p));
+    e.add(shift8_in_place_by_w(left, x, p));
     if (where == LOC_TBLPTR) e.add(ikz_TBLWT());
     result_rec()->ilist = e.list;
 }
