@@ -25,25 +25,22 @@ void s_reach(rule_emitter &e, const attrib_record *x, int place) {
     if (place == LOC_BANKED) e.banksel(x);
     if (place == LOC_TBLPTR) e.add(ikz_TBLRD());
 }
-// opcode on the operand with destination d (0 W, 1 the byte itself).
-void s_on(rule_emitter &e, int opcode, const attrib_record *x, int place, int d) {
+// The operand's byte as a file operand; its bank or its table read is
+// s_reach's.
+fbyte s_byte(const attrib_record *x, int place) {
     switch (place) {
     case LOC_ACCESS:
-    case LOC_BANKED:
-        e.op(opcode, x->sym, x->offset, d);
-        return;
-    case LOC_STACK:
-        e.slot(opcode, x->offset, d);
-        return;
-    case LOC_FSR0:
-        e.op(opcode, INDF0sym, 0, d);
-        return;
-    case LOC_TBLPTR:
-        e.op(opcode, TABLATsym, 0, d);
-        return;
+    case LOC_BANKED: return reg_byte(x->sym, x->offset);
+    case LOC_STACK: return slot_byte(x->offset);
+    case LOC_FSR0: return reg_byte(INDF0sym);
+    case LOC_TBLPTR: return reg_byte(TABLATsym);
     }
     KZ_ASSERT(!"a byte operand of no known place");
+    return {};
 }
+
+// opcode on the operand with destination d (0 W, 1 the byte itself).
+void s_on(rule_emitter &e, int opcode, const attrib_record *x, int place, int d) { e.op(opcode, s_byte(x, place), d); }
 
 // The operand's location handed up as the result's, as far as its kind
 // names one: symbol and offset in RAM, the slot's offset in the frame.
@@ -83,28 +80,33 @@ void a8_with_w(pcodell_t *p, int with, int place, int wreg_leaf) {
         return;
     }
     s_reach(e, x, place);
+    a8_op_with_w(e, with, s_byte(x, place));
+    result_rec()->ilist = e.list;
+}
+
+void a8_op_with_w(rule_emitter &e, int with, const fbyte &f) {
+    const pcodell_t *p = e.p;
     switch (with) {
     case A8_COP:
-        if (place == LOC_STACK)
-            e.add(okzcopWF_idx(cop, x->offset, 0, p->line, p->file));
+        if (f.slot)
+            e.add(okzcopWF_idx(p->data.expr.cop, f.off, TO_W, p->line, p->file));
         else
-            e.add(okzcopWF(cop, x->sym, x->offset, 0, p->line, p->file));
+            e.add(okzcopWF(p->data.expr.cop, f.sym, f.off, TO_W, p->line, p->file));
         break;
     case A8_MINUS_W:
-        s_on(e, SUBWF, x, place, 0);
+        e.op(SUBWF, f, TO_W);
         break;
     case A8_W_MINUS:
         // With C set there is no borrow, so SUBFWB computes W minus the byte.
-        e.add(ikz_BSF(STATUSsym, 0, 0));
-        s_on(e, SUBFWB, x, place, 0);
+        e.carry(true);
+        e.op(SUBFWB, f, TO_W);
         break;
     case A8_MUL:
-        e.add(place == LOC_STACK ? ikz_MULWF_idx(x->offset) : ikz_MULWF(x->sym, x->offset));
+        e.add(f.slot ? ikz_MULWF_idx(f.off) : ikz_MULWF(f.sym, f.off));
         break;
     default:
         KZ_ASSERT(!"no such operation with W");
     }
-    result_rec()->ilist = e.list;
 }
 
 void a8_same(pcodell_t *, int place) {

@@ -38,24 +38,7 @@ void ta8_with_w(pcodell_t *p, int with, int place, int frame_leaf) {
     } else {
         e.add(w->ilist);
     }
-    switch (with) {
-    case A8_COP:
-        e.add(okzcopWF(p->data.expr.cop, f, 0, 0, p->line, p->file));
-        break;
-    case A8_MINUS_W:
-        e.add(ikz_opWF(SUBWF, f, 0, 0));
-        break;
-    case A8_W_MINUS:
-        // With the carry set the subtraction with borrow is W minus f.
-        e.add(ikz_BSF(STATUSsym, 0, 0));
-        e.add(ikz_opWF(SUBFWB, f, 0, 0));
-        break;
-    case A8_MUL:
-        e.add(ikz_MULWF(f, 0));
-        break;
-    default:
-        KZ_ASSERT(!"an 8-bit operation with W of no known kind");
-    }
+    a8_op_with_w(e, with, reg_byte(f));
     result_rec()->ilist = e.list;
 }
 
