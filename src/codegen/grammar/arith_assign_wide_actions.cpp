@@ -6,6 +6,7 @@
 #include "codegen/genlayer.h"
 #include "codegen/grammar/arith16_actions.h"
 #include "codegen/grammar/arith_assign_actions.h"
+#include "codegen/grammar/core_emit.h"
 #include "codegen/grammar/reduce.h"
 #include "codegen/grammar/rule_emitter.h"
 #include "codegen/grammar/sequence_emit.h"
@@ -18,24 +19,10 @@ namespace kz {
 
 namespace {
 
-// An operand of a wide helper: a RAM location with its banked flag, or
-// the markers of the values behind FSR0 and TBLPTR.
-struct wide_operand {
-    sym_record *sym;
-    int32_t off;
-    int banked;
-};
-
-wide_operand s_operand(const attrib_record *r, int place) {
-    switch (place) {
-    case LOC_ACCESS: return {r->sym, r->offset, 0};
-    case LOC_BANKED: return {r->sym, r->offset, 1};
-    case LOC_FSR0: return {INDF0sym, 0, 0};
-    case LOC_TBLPTR: return {TBLPTRDEREFsym, 0, 0};
-    case AA_FRAME: return {INDF2sym, r->offset, 0};
-    }
-    KZ_ASSERT(!"a wide operand of no known place");
-    return {};
+// An operand of a wide helper; the traditional frame operand is INDF2 with
+// its offset, as a frame slot is.
+wide_location s_operand(const attrib_record *r, int place) {
+    return wide_location_of(r, place == AA_FRAME ? LOC_STACK : place);
 }
 
 // The object's code first, unless it loads the pointer register the
@@ -76,7 +63,7 @@ void aa_wide(pcodell_t *p, int n, int op, int dst, int src, int res) {
     const attrib_record *x = leaf_rec(0), *y = leaf_rec(1);
     attrib_record *d = result_rec();
     int byte_op = s_byte_op(p, op);
-    wide_operand to = s_operand(x, dst);
+    wide_location to = s_operand(x, dst);
     ocode_t *code;
     if (n == 2) {
         KZ_ASSERT(res == AA_NOWHERE);
@@ -84,7 +71,7 @@ void aa_wide(pcodell_t *p, int n, int op, int dst, int src, int res) {
             code = op == AA_SUB ? okzSUB16A_Iconst(to.sym, to.off, to.banked, y->icnst, p->line, p->file)
                                 : okzcop16A_Iconst(byte_op, to.sym, to.off, to.banked, y->icnst, p->line, p->file);
         } else {
-            wide_operand from = s_operand(y, src);
+            wide_location from = s_operand(y, src);
             code = op == AA_SUB ? okzSUB16A(to.sym, to.off, to.banked, from.sym, from.off, from.banked, p->line, p->file)
                                 : okzcop16A(byte_op, to.sym, to.off, to.banked, from.sym, from.off, from.banked, p->line,
                                             p->file);
@@ -98,7 +85,7 @@ void aa_wide(pcodell_t *p, int n, int op, int dst, int src, int res) {
                                 : okzcopLongA_Iconst(byte_op, n, res_sym, res_off, res == LOC_BANKED, to.sym, to.off,
                                                      to.banked, y->icnst, p->line, p->file);
         } else {
-            wide_operand from = s_operand(y, src);
+            wide_location from = s_operand(y, src);
             code = op == AA_SUB ? okzSUBLongA(n, res_sym, res_off, to.sym, to.off, to.banked, from.sym, from.off,
                                               from.banked, p->line, p->file)
                                 : okzcopLongA(byte_op, n, res_sym, res_off, to.sym, to.off, to.banked, from.sym,
