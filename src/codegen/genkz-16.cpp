@@ -16,12 +16,8 @@ namespace kz {
 
 namespace {
 
-inst_t *s_movf_w(sym_record *sym, int32_t off) { return ikz_opWF(MOVF, sym, off, 0, 0); }
-inst_t *s_op_f(int opcode, sym_record *sym, int32_t off) { return ikz_opWF(opcode, sym, off, 1, 0); }
-
-ocode_t *s_banksel_if(ocode_t *list, int banked, sym_record *sym, int32_t off, long line, const char *file) {
-    return banked ? objAppend(list, okzBanksel(sym, off, line, file)) : list;
-}
+inst_t *s_movf_w(sym_record *sym, int32_t off) { return ikz_opWF(MOVF, sym, off, 0); }
+inst_t *s_op_f(int opcode, sym_record *sym, int32_t off) { return ikz_opWF(opcode, sym, off, 1); }
 
 // The offset of byte i of dst: a push destination takes every byte at its
 // own offset. The software stack grows upward in both builds, so a byte is
@@ -39,17 +35,17 @@ ocode_t *s_op_const16(int cop, int size, sym_record *dst, int32_t dst_off, int d
     ocode_t *list = nullptr;
     for (int i = 0; i < size; i++) {
         if (i == 0 && low_is_src) {
-            list = s_banksel_if(list, src_banked, src, src_off, line, file);
+            list = okzBankselIf(list, src_banked, src, src_off, line, file);
             list = objAppendInst(list, s_movf_w(src, src_off), line, file);
         } else {
             ocode_t *load = i == 0 ? okzLoadLiteralW(kind, value, value_off, line, file)
                                    : okzLoadLiteralHighW(kind, value, value_off, line, file);
             list = objAppend(list, load);
-            list = s_banksel_if(list, src_banked, src, src_off, line, file);
+            list = okzBankselIf(list, src_banked, src, src_off, line, file);
             list = objAppend(list, okzopWFByte(cop, i, src, src_off + i, d, line, file));
         }
         if (dst && !same) {
-            list = s_banksel_if(list, dst_banked, dst, dst_off + i, line, file);
+            list = okzBankselIf(list, dst_banked, dst, dst_off + i, line, file);
             list = objAppend(list, okzMovWF(dst, dst_off + i, 0, line, file));
         }
     }
@@ -153,7 +149,7 @@ ocode_t *s_clear16(sym_record *dst, int32_t dst_off, int dst_banked, long line, 
         add(ikz_TBLWTPOSTINC());
         add(ikz_TBLWTPOSTDEC());
     } else {
-        list = s_banksel_if(list, dst_banked, dst, dst_off, line, file);
+        list = okzBankselIf(list, dst_banked, dst, dst_off, line, file);
         add(ikz_CLRF(dst, dst_off, 0));
         add(ikz_CLRF(dst, dst_off + 1, 0));
     }
@@ -168,7 +164,7 @@ ocode_t *s_load_source_byte(sym_record *y, int32_t y_off, int y_banked, int i, l
         ocode_t *list = ocodeInst(ikz_TBLRDPOSTINC(), line, file);
         return objAppendInst(list, s_movf_w(TABLATsym, 0), line, file);
     }
-    ocode_t *list = s_banksel_if(nullptr, y_banked, y, y_off, line, file);
+    ocode_t *list = okzBankselIf(nullptr, y_banked, y, y_off, line, file);
     return objAppendInst(list, s_movf_w(y, y_off + i), line, file);
 }
 
@@ -177,7 +173,7 @@ ocode_t *s_inplace16(int op, sym_record *dst, int32_t dst_off, int dst_banked, s
                      int src_banked, long line, const char *file) {
     ocode_t *list = nullptr;
     if (dst == INDF0sym || dst == TBLPTRDEREFsym) {
-        list = s_banksel_if(list, src_banked, src, src_off, line, file);
+        list = okzBankselIf(list, src_banked, src, src_off, line, file);
         for (int i = 0; i < 2; i++) {
             list = objAppendInst(list, s_movf_w(src, src_off + i), line, file);
             if (dst == INDF0sym) {
@@ -192,7 +188,7 @@ ocode_t *s_inplace16(int op, sym_record *dst, int32_t dst_off, int dst_banked, s
     }
     for (int i = 0; i < 2; i++) {
         list = objAppend(list, s_load_source_byte(src, src_off, src_banked, i, line, file));
-        list = s_banksel_if(list, dst_banked, dst, dst_off, line, file);
+        list = okzBankselIf(list, dst_banked, dst, dst_off, line, file);
         list = objAppend(list, okzopWFByte(op, i, dst, dst_off + i, 1, line, file));
     }
     return list;
@@ -224,7 +220,7 @@ ocode_t *s_inplace16_const(int op, sym_record *dst, int32_t dst_off, int dst_ban
         }
         if (form == BYTE_GENERAL) list = objAppendInst(list, ikz_MOVLW(c), line, file);
         if (dst == TBLPTRDEREFsym && form != CLRF && form != SETF) list = objAppendInst(list, ikz_TBLRD(), line, file);
-        if (target == dst) list = s_banksel_if(list, dst_banked, dst, dst_off, line, file);
+        if (target == dst) list = okzBankselIf(list, dst_banked, dst, dst_off, line, file);
         if (form == BYTE_GENERAL)
             list = objAppend(list, okzopWFByte(op, pending ? 1 : 0, target, target_off, 1, line, file));
         else
@@ -260,7 +256,7 @@ ocode_t *okzComplementStack16(int32_t k, sym_record *dst, int32_t dst_off, int, 
             list = objAppendInst(list, ikz_MOVLW((k + i) & 0xFF), line, file);
             slot = PLUSW2sym;
         }
-        list = objAppendInst(list, ikz_opWF(COMF, slot, 0, 0, 0), line, file);
+        list = objAppendInst(list, ikz_opWF(COMF, slot, 0, 0), line, file);
         list = objAppend(list, okzMovWF(dst, s_dst_byte(dst, dst_off, i), 0, line, file));
     }
     return list;
@@ -289,14 +285,14 @@ ocode_t *okzopF16(int cop, int size, sym_record *dst, int32_t dst_off, int dst_b
     ocode_t *list = nullptr;
     for (int i = 0; i < size; i++) {
         list = objAppend(list, okzLoadW(a, a_off + i, a_banked, line, file));
-        list = s_banksel_if(list, b_banked, b, b_off, line, file);
+        list = okzBankselIf(list, b_banked, b, b_off, line, file);
         list = objAppend(list, okzopWFByte(cop, i, b, b == POSTINC0sym ? b_off : b_off + i, 0, line, file));
         if (!dst) continue;
         if (into_fsr0) {
             list = objAppend(list, okzMovWF(i == 0 ? INDF1sym : FSR0Lsym, i, 0, line, file));
         } else {
             int32_t o = s_dst_byte(dst, dst_off, i);
-            list = s_banksel_if(list, dst_banked, dst, o, line, file);
+            list = okzBankselIf(list, dst_banked, dst, o, line, file);
             list = objAppend(list, okzMovWF(dst, o, 0, line, file));
         }
     }
@@ -311,7 +307,7 @@ ocode_t *okzMul16(sym_record *dst, int32_t dst_off, int dst_banked, sym_record *
     auto movff = [&](sym_record *s, int32_t so, sym_record *d, int32_t dof) {
         list = objAppend(list, okzMovFFX(1, s, so, d, dof, line, file));
     };
-    auto banksel = [&](sym_record *s, int32_t o) { list = s_banksel_if(list, dst_banked, s, o, line, file); };
+    auto banksel = [&](sym_record *s, int32_t o) { list = okzBankselIf(list, dst_banked, s, o, line, file); };
     auto add_w_to = [&](sym_record *s, int32_t o) {
         banksel(s, o);
         add(s_op_f(ADDWF, s, o));
@@ -426,7 +422,7 @@ ocode_t *okzMUL16A_Iconst(sym_record *dst, int32_t dst_off, int dst_banked, int3
         list = objAppend(list, s_mul16_const(s_ram_places(tmp, t), kl, kh, line, file));
         return objAppend(list, okzMOV16(dst, dst_off, tmp, t, line, file));
     }
-    ocode_t *list = s_banksel_if(nullptr, dst_banked, dst, dst_off, line, file);
+    ocode_t *list = okzBankselIf(nullptr, dst_banked, dst, dst_off, line, file);
     return objAppend(list, s_mul16_const(s_ram_places(dst, dst_off), kl, kh, line, file));
 }
 
@@ -452,7 +448,7 @@ ocode_t *okzSHL16A(sym_record *dst, int32_t dst_off, int dst_banked, sym_record 
         add(ikz_TBLWTPOSTDEC());
         words = 9;
     } else {
-        body = s_banksel_if(body, dst_banked, dst, dst_off, line, file);
+        body = okzBankselIf(body, dst_banked, dst, dst_off, line, file);
         add(ikz_BCF(STATUSsym, 0, 0));
         add(s_op_f(RLCF, dst, dst_off));
         add(s_op_f(RLCF, dst, dst_off + 1));
@@ -485,7 +481,7 @@ ocode_t *okzSHL16A_Iconst(sym_record *dst, int32_t dst_off, int dst_banked, int3
         add(ikz_TBLWT());
     } else {
         list = okzMovFFX(1, dst, dst_off, dst, dst_off + 1, line, file);
-        list = s_banksel_if(list, dst_banked, dst, dst_off, line, file);
+        list = okzBankselIf(list, dst_banked, dst, dst_off, line, file);
         add(ikz_CLRF(dst, dst_off, 0));
     }
     return list;
@@ -503,7 +499,7 @@ ocode_t *okzSHR16A(int is_signed, sym_record *dst, int32_t dst_off, int dst_bank
     int back;
     if (dst == INDF0sym) {
         if (is_signed) {
-            add(ikz_opWF(RLCF, PREINC0sym, 0, 0, 0));
+            add(ikz_opWF(RLCF, PREINC0sym, 0, 0));
         } else {
             add(s_op_f(MOVF, PREINC0sym, 0));
             add(ikz_BCF(STATUSsym, 0, 0));
@@ -514,7 +510,7 @@ ocode_t *okzSHR16A(int is_signed, sym_record *dst, int32_t dst_off, int dst_bank
     } else if (dst == TBLPTRDEREFsym) {
         if (!is_signed) add(ikz_BCF(STATUSsym, 0, 0));
         add(ikz_TBLRDPREINC());
-        if (is_signed) add(ikz_opWF(RLCF, TABLATsym, 0, 0, 0));
+        if (is_signed) add(ikz_opWF(RLCF, TABLATsym, 0, 0));
         add(s_op_f(RRCF, TABLATsym, 0));
         add(ikz_TBLWTPOSTDEC());
         add(ikz_TBLRD());
@@ -522,8 +518,8 @@ ocode_t *okzSHR16A(int is_signed, sym_record *dst, int32_t dst_off, int dst_bank
         add(ikz_TBLWT());
         back = -8;
     } else {
-        list = s_banksel_if(list, dst_banked, dst, dst_off, line, file);
-        add(is_signed ? ikz_opWF(RLCF, dst, dst_off + 1, 0, 0) : ikz_BCF(STATUSsym, 0, 0));
+        list = okzBankselIf(list, dst_banked, dst, dst_off, line, file);
+        add(is_signed ? ikz_opWF(RLCF, dst, dst_off + 1, 0) : ikz_BCF(STATUSsym, 0, 0));
         add(s_op_f(RRCF, dst, dst_off + 1));
         add(s_op_f(RRCF, dst, dst_off));
         back = -4;
@@ -586,7 +582,7 @@ ocode_t *okzMOV16_Gconst(sym_record *dst, int32_t dst_off, int dst_banked, int k
         store(TABLATsym, 0, 1);
         list = objAppendInst(list, ikz_TBLWTPOSTDEC(), line, file);
     } else {
-        list = s_banksel_if(list, dst_banked, dst, dst_off, line, file);
+        list = okzBankselIf(list, dst_banked, dst, dst_off, line, file);
         store(dst, dst_off, 0);
         store(dst, dst_off + 1, 1);
     }
@@ -612,7 +608,7 @@ ocode_t *okzNegate16(sym_record *sym, int32_t off, int banked, long line, const 
         add(s_op_f(ADDWFC, TABLATsym, 0));
         add(ikz_TBLWTPOSTDEC());
     } else {
-        list = s_banksel_if(list, banked, sym, off, line, file);
+        list = okzBankselIf(list, banked, sym, off, line, file);
         add(ikz_NEGF(sym, off));
         add(s_op_f(COMF, sym, off + 1));
         add(ikz_MOVLW(0));

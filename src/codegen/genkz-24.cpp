@@ -27,14 +27,10 @@ struct place {
 bool s_in_ram(const sym_record *x) { return x && x != INDF0sym && x != TBLPTRDEREFsym; }
 
 inst_t *s_raw(int opcode, const place &p, int d) {
-    return p.idx ? ikz_opWF_idx(opcode, p.off, d) : ikz_opWF(opcode, p.sym, p.off, d, 0);
+    return p.idx ? ikz_opWF_idx(opcode, p.off, d) : ikz_opWF(opcode, p.sym, p.off, d);
 }
 
 ocode_t *s_add(ocode_t *list, inst_t *ins, long line, const char *file) { return objAppendInst(list, ins, line, file); }
-
-ocode_t *s_banksel_if(ocode_t *list, bool banked, sym_record *sym, int32_t off, long line, const char *file) {
-    return banked ? objAppend(list, okzBanksel(sym, off, line, file)) : list;
-}
 
 // Byte i of x as the byte-serial helpers reach it: through POSTINC0 behind
 // FSR0, through TABLAT after a TBLRD*+ (appended to *list) in program
@@ -86,7 +82,7 @@ ocode_t *s_store_w(ocode_t *list, sym_record *dst, int32_t dst_off, int dst_bank
         list = objAppend(list, okzMovWF(TABLATsym, 0, 0, line, file));
         return s_add(list, ikz_TBLWTPOSTINC(), line, file);
     }
-    list = s_banksel_if(list, dst_banked, dst, dst_off + i, line, file);
+    list = okzBankselIf(list, dst_banked, dst, dst_off + i, line, file);
     return objAppend(list, okzMovWF(dst, dst_off + i, 0, line, file));
 }
 
@@ -100,10 +96,10 @@ ocode_t *s_binary_long(int op, int n, sym_record *dst, int32_t dst_off, int dst_
     ocode_t *list = nullptr;
     for (int i = 0; i < n; i++) {
         place a = s_serial(&list, load, load_off, i, line, file);
-        list = s_banksel_if(list, load_banked && s_in_ram(load), load, load_off + i, line, file);
+        list = okzBankselIf(list, load_banked && s_in_ram(load), load, load_off + i, line, file);
         list = s_add(list, s_raw(MOVF, a, 0), line, file);
         place b = s_serial(&list, with, with_off, i, line, file);
-        list = s_banksel_if(list, with_banked && s_in_ram(with), with, with_off + i, line, file);
+        list = okzBankselIf(list, with_banked && s_in_ram(with), with, with_off + i, line, file);
         list = objAppend(list, okzopWFByte(op, i, b.sym, b.off, 0, line, file));
         if (table_pointer)
             list = objAppend(list, okzMovWF(i < 2 ? PRODLsym : TBLPTRLsym, i, 0, line, file));
@@ -141,7 +137,7 @@ ocode_t *s_inplace_long(int op, int n, sym_record *res, int32_t res_off, sym_rec
             list = s_add(list, ikz_TBLWTPOSTINC(), line, file);
             if (res) list = objAppend(list, okzMovFFX(1, TABLATsym, 0, res, res_off + i, line, file));
         } else {
-            list = s_banksel_if(list, x_banked, x, x_off, line, file);
+            list = okzBankselIf(list, x_banked, x, x_off, line, file);
             list = objAppend(list, okzopWFByte(op, i, x, x_off + i, 1, line, file));
             if (res) list = objAppend(list, okzMovFFX(1, x, x_off + i, res, res_off + i, line, file));
         }
@@ -169,7 +165,7 @@ ocode_t *s_inplace_long_const(int op, int n, sym_record *res, int32_t res_off, i
         int form = okzByteOpForm(op, c, pending ? BYTE_CARRY_IN : BYTE_INC_DEC, &bit);
         if (form == BYTE_NO_CHANGE) {
             if (x == TBLPTRDEREFsym) list = s_add(list, ikz_TBLRDPOSTINC(), line, file);
-            if (x == INDF0sym && !res) list = s_add(list, ikz_opWF(MOVF, POSTINC0sym, 0, 1, 0), line, file);
+            if (x == INDF0sym && !res) list = s_add(list, ikz_opWF(MOVF, POSTINC0sym, 0, 1), line, file);
             copy_to_res(i);
             continue;
         }
@@ -181,11 +177,11 @@ ocode_t *s_inplace_long_const(int op, int n, sym_record *res, int32_t res_off, i
                 list = objAppend(list, okzByteOpInst(form, 0, TABLATsym, 0, line, file));
                 list = s_add(list, ikz_TBLWTPOSTINC(), line, file);
             } else {
-                list = s_banksel_if(list, x_banked, x, x_off, line, file);
+                list = okzBankselIf(list, x_banked, x, x_off, line, file);
                 list = objAppend(list, okzByteOpInst(form, 0, x, x_off + i, line, file));
             }
             if (res) {
-                list = s_banksel_if(list, res_banked, res, res_off, line, file);
+                list = okzBankselIf(list, res_banked, res, res_off, line, file);
                 list = objAppend(list, okzByteOpInst(form, 0, res, res_off + i, line, file));
             }
             continue;
@@ -194,7 +190,7 @@ ocode_t *s_inplace_long_const(int op, int n, sym_record *res, int32_t res_off, i
         int32_t target_off = s_in_ram(x) ? x_off + i : 0;
         if (form == BYTE_GENERAL) list = s_add(list, ikz_MOVLW(c), line, file);
         if (x == TBLPTRDEREFsym) list = s_add(list, ikz_TBLRD(), line, file);
-        if (s_in_ram(x)) list = s_banksel_if(list, x_banked, x, x_off, line, file);
+        if (s_in_ram(x)) list = okzBankselIf(list, x_banked, x, x_off, line, file);
         if (form == BYTE_GENERAL)
             list = objAppend(list, okzopWFByte(op, pending ? 1 : 0, target, target_off, 1, line, file));
         else
@@ -222,7 +218,7 @@ ocode_t *s_compare_constant(bool k_first, int is_signed, int n, sym_record *x, i
     ocode_t *list = nullptr;
     if (is_signed) {
         if (!k_first) list = s_add(list, negative ? ikz_BSF(STATUSsym, 0, 0) : ikz_BCF(STATUSsym, 0, 0), line, file);
-        list = s_banksel_if(list, xb, x, x_off, line, file);
+        list = okzBankselIf(list, xb, x, x_off, line, file);
         if (k_first) {
             place t = s_sign_byte(&list, x, x_off, top, line, file);
             list = s_add(list, s_raw(RLCF, t, 0), line, file);
@@ -240,7 +236,7 @@ ocode_t *s_compare_constant(bool k_first, int is_signed, int n, sym_record *x, i
     int first = k_first ? SUBFWB : SUBWF, next = k_first ? SUBFWB : SUBWFB;
     for (int i = 0; i < n; i++) {
         list = s_add(list, ikz_MOVLW(s_byte(value, i)), line, file);
-        list = s_banksel_if(list, xb && !is_signed && i == 0, x, x_off, line, file);
+        list = okzBankselIf(list, xb && !is_signed && i == 0, x, x_off, line, file);
         place p = s_serial(&list, x, x_off, i, line, file);
         list = s_add(list, s_raw(i == 0 ? first : next, p, 0), line, file);
     }
@@ -269,24 +265,24 @@ ocode_t *s_shift_step(bool left, bool is_signed, bool carry_first, int n, sym_re
     if (x == INDF0sym) {
         if (left) {
             clear();
-            add(ikz_opWF(RLCF, INDF0sym, 0, 1, 0));
+            add(ikz_opWF(RLCF, INDF0sym, 0, 1));
             for (int i = 1; i < n; i++) {
                 add(ikz_MOVLW(i));
-                add(ikz_opWF(RLCF, PLUSW0sym, 0, 1, 0));
+                add(ikz_opWF(RLCF, PLUSW0sym, 0, 1));
             }
             return list;
         }
         if (is_signed) {
             add(ikz_MOVLW(n - 1));
-            add(ikz_opWF(RLCF, PLUSW0sym, 0, 0, 0));
+            add(ikz_opWF(RLCF, PLUSW0sym, 0, 0));
         } else {
             clear();
         }
         for (int i = n - 1; i >= 1; i--) {
             add(ikz_MOVLW(i));
-            add(ikz_opWF(RRCF, PLUSW0sym, 0, 1, 0));
+            add(ikz_opWF(RRCF, PLUSW0sym, 0, 1));
         }
-        add(ikz_opWF(RRCF, INDF0sym, 0, 1, 0));
+        add(ikz_opWF(RRCF, INDF0sym, 0, 1));
         return list;
     }
     if (x == TBLPTRDEREFsym) {
@@ -295,7 +291,7 @@ ocode_t *s_shift_step(bool left, bool is_signed, bool carry_first, int n, sym_re
             for (int i = 0; i < n; i++) {
                 add(ikz_TBLRD());
                 if (i == 0 && !carry_first) clear();
-                add(ikz_opWF(RLCF, TABLATsym, 0, 1, 0));
+                add(ikz_opWF(RLCF, TABLATsym, 0, 1));
                 add(i == n - 1 ? ikz_TBLWT() : ikz_TBLWTPOSTINC());
             }
             for (int i = 1; i < n; i++) add(ikz_TBLRDPOSTDEC());
@@ -303,22 +299,22 @@ ocode_t *s_shift_step(bool left, bool is_signed, bool carry_first, int n, sym_re
         }
         for (int i = 1; i < n; i++) add(ikz_TBLRDPREINC());
         if (is_signed)
-            add(ikz_opWF(RLCF, TABLATsym, 0, 0, 0));
+            add(ikz_opWF(RLCF, TABLATsym, 0, 0));
         else
             clear();
         for (int i = n - 1; i >= 0; i--) {
             if (i != n - 1) add(ikz_TBLRD());
-            add(ikz_opWF(RRCF, TABLATsym, 0, 1, 0));
+            add(ikz_opWF(RRCF, TABLATsym, 0, 1));
             add(i == 0 ? ikz_TBLWT() : ikz_TBLWTPOSTDEC());
         }
         return list;
     }
-    list = s_banksel_if(list, x_banked, x, x_off, line, file);
+    list = okzBankselIf(list, x_banked, x, x_off, line, file);
     if (!left && is_signed)
-        add(ikz_opWF(RLCF, x, x_off + n - 1, 0, 0));
+        add(ikz_opWF(RLCF, x, x_off + n - 1, 0));
     else
         clear();
-    for (int j = 0; j < n; j++) add(ikz_opWF(left ? RLCF : RRCF, x, x_off + (left ? j : n - 1 - j), 1, 0));
+    for (int j = 0; j < n; j++) add(ikz_opWF(left ? RLCF : RRCF, x, x_off + (left ? j : n - 1 - j), 1));
     return list;
 }
 
@@ -328,7 +324,7 @@ ocode_t *s_shift_loop(ocode_t *list, bool test, ocode_t *prefix, ocode_t *step, 
                       const char *file) {
     int back = s_nodes(step) + 1;
     ocode_t *body = objAppend(prefix, step);
-    body = s_add(body, ikz_opWF(DECF, counter, 0, 1, 0), line, file);
+    body = s_add(body, ikz_opWF(DECF, counter, 0, 1), line, file);
     body = objAppend(body, ocodeBNZLiteral(-back, line, file));
     if (test) list = objAppend(list, ocodeBZLiteral(s_nodes(body) + 1, line, file));
     return objAppend(list, body);
@@ -377,19 +373,19 @@ ocode_t *s_shift_left_byte(int n, sym_record *x, int32_t x_off, int x_banked, lo
     };
     if (s_in_ram(x)) {
         for (int i = n - 1; i >= 1; i--) movff(x, x_off + i - 1, x, x_off + i);
-        list = s_banksel_if(list, x_banked, x, x_off, line, file);
+        list = okzBankselIf(list, x_banked, x, x_off, line, file);
         add(ikz_CLRF(x, x_off, 0));
         return list;
     }
     KZ_ASSERT(n == 3 || n == 4);
     // Each byte's old value waits in W or in PRODH while it moves up.
     if (x == INDF0sym) {
-        add(ikz_opWF(MOVF, INDF0sym, 0, 0, 0));
+        add(ikz_opWF(MOVF, INDF0sym, 0, 0));
         add(ikz_CLRF(POSTINC0sym, 0, 0));
         movff(INDF0sym, 0, PRODLsym, 1);
         add(ikz_MOVWF(POSTINC0sym, 0, 0));
         if (n == 4) {
-            add(ikz_opWF(MOVF, INDF0sym, 0, 0, 0));
+            add(ikz_opWF(MOVF, INDF0sym, 0, 0));
             movff(PRODLsym, 1, POSTINC0sym, 0);
             add(ikz_MOVWF(INDF0sym, 0, 0));
         } else {
@@ -400,12 +396,12 @@ ocode_t *s_shift_left_byte(int n, sym_record *x, int32_t x_off, int x_banked, lo
         if (extended_mode_build) {
             add(ikz_SUBFSR(0, 3));
         } else {
-            for (int i = 0; i < 3; i++) add(ikz_opWF(MOVF, POSTDEC0sym, 0, 1, 0));
+            for (int i = 0; i < 3; i++) add(ikz_opWF(MOVF, POSTDEC0sym, 0, 1));
         }
         return list;
     }
     add(ikz_TBLRD());
-    add(ikz_opWF(MOVF, TABLATsym, 0, 0, 0));
+    add(ikz_opWF(MOVF, TABLATsym, 0, 0));
     add(ikz_CLRF(TABLATsym, 0, 0));
     add(ikz_TBLWTPOSTINC());
     add(ikz_TBLRD());
@@ -414,7 +410,7 @@ ocode_t *s_shift_left_byte(int n, sym_record *x, int32_t x_off, int x_banked, lo
     add(ikz_TBLWTPOSTINC());
     if (n == 4) {
         add(ikz_TBLRD());
-        add(ikz_opWF(MOVF, TABLATsym, 0, 0, 0));
+        add(ikz_opWF(MOVF, TABLATsym, 0, 0));
         movff(PRODLsym, 1, TABLATsym, 0);
         add(ikz_TBLWTPOSTINC());
         add(ikz_MOVWF(TABLATsym, 0, 0));
@@ -445,7 +441,7 @@ ocode_t *s_shift_const(bool left, bool is_signed, int n, sym_record *x, int32_t 
 ocode_t *okzEqual_Gconst(int n, sym_record *x, int32_t x_off, int x_banked, int kind, intptr_t value, int32_t value_off,
                          long line, const char *file) {
     sym_record *differ = sym_temp_label(line, file);
-    ocode_t *list = s_banksel_if(nullptr, x_banked && s_in_ram(x), x, x_off, line, file);
+    ocode_t *list = okzBankselIf(nullptr, x_banked && s_in_ram(x), x, x_off, line, file);
     for (int i = 0; i < n; i++) {
         place p = s_serial(&list, x, x_off, i, line, file);
         if (kind != INT_CONST || s_byte(static_cast<uint32_t>(value), i) != 0) {
@@ -467,10 +463,10 @@ ocode_t *okzEqual(int n, sym_record *x, int32_t x_off, int x_banked, sym_record 
     ocode_t *list = nullptr;
     for (int i = 0; i < n; i++) {
         // A bank selected once holds while the other operand needs none.
-        list = s_banksel_if(list, xb && (every || i == 0 || yb), x, x_off, line, file);
+        list = okzBankselIf(list, xb && (every || i == 0 || yb), x, x_off, line, file);
         place a = s_serial(&list, x, x_off, i, line, file);
         list = s_add(list, s_raw(MOVF, a, 0), line, file);
-        list = s_banksel_if(list, yb && (every || i == 0 || xb), y, y_off, line, file);
+        list = okzBankselIf(list, yb && (every || i == 0 || xb), y, y_off, line, file);
         place b = s_serial(&list, y, y_off, i, line, file);
         list = s_add(list, s_raw(XORWF, b, 0), line, file);
         // The traditional form branches after the last byte too (to the
@@ -490,10 +486,10 @@ ocode_t *okzCompareLong(int is_signed, int n, sym_record *x, int32_t x_off, int 
         // branch over the rotation of y's sign when the signs agree.
         int t = n - 1;
         place ys = s_sign_byte(&list, y, y_off, t, line, file);
-        list = s_banksel_if(list, xb, x, x_off, line, file);
+        list = okzBankselIf(list, xb, x, x_off, line, file);
         place xs = s_random(&list, x, x_off, t, line, file);
         list = s_add(list, s_raw(MOVF, xs, 0), line, file);
-        list = s_banksel_if(list, yb, y, y_off, line, file);
+        list = okzBankselIf(list, yb, y, y_off, line, file);
         list = s_add(list, s_raw(XORWF, ys, 0), line, file);
         list = objAppend(list, ocodeBTFBCLiteral(WREGsym, 0, 0, 7, 3, line, file));
         list = s_add(list, s_raw(RLCF, ys, 0), line, file);
@@ -502,22 +498,22 @@ ocode_t *okzCompareLong(int is_signed, int n, sym_record *x, int32_t x_off, int 
         // Signs that differ decide alone: the carry then holds y's sign,
         // set exactly when x >= y.
         int t = n - 1;
-        list = s_banksel_if(list, yb, y, y_off, line, file);
+        list = okzBankselIf(list, yb, y, y_off, line, file);
         place ys = s_sign_byte(&list, y, y_off, t, line, file);
         list = s_add(list, s_raw(RLCF, ys, 0), line, file);
-        list = s_banksel_if(list, xb, x, x_off, line, file);
+        list = okzBankselIf(list, xb, x, x_off, line, file);
         place xs = s_random(&list, x, x_off, t, line, file);
         list = s_add(list, s_raw(MOVF, xs, 0), line, file);
-        list = s_banksel_if(list, xb && yb, y, y_off, line, file);
+        list = okzBankselIf(list, xb && yb, y, y_off, line, file);
         list = s_add(list, s_raw(XORWF, ys, 0), line, file);
         list = objAppend(list, ocodeBNSymbol(done, line, file));
     }
     bool every = s_banksel_every_access();
     for (int i = 0; i < n; i++) {
-        list = s_banksel_if(list, yb && (every || xb || i == 0), y, y_off, line, file);
+        list = okzBankselIf(list, yb && (every || xb || i == 0), y, y_off, line, file);
         place b = s_serial(&list, y, y_off, i, line, file);
         list = s_add(list, s_raw(MOVF, b, 0), line, file);
-        list = s_banksel_if(list, xb && (every || yb || i == 0), x, x_off, line, file);
+        list = okzBankselIf(list, xb && (every || yb || i == 0), x, x_off, line, file);
         place a = s_serial(&list, x, x_off, i, line, file);
         list = s_add(list, s_raw(i == 0 ? SUBWF : SUBWFB, a, 0), line, file);
     }
@@ -636,7 +632,7 @@ ocode_t *okzMOVLong(int n, sym_record *dst, int32_t dst_off, sym_record *src, in
 
 ocode_t *okzMOVLong_Gconst(int n, sym_record *x, int32_t x_off, int x_banked, int kind, intptr_t value,
                            int32_t value_off, long line, const char *file) {
-    ocode_t *list = s_banksel_if(nullptr, x_banked && s_in_ram(x), x, x_off, line, file);
+    ocode_t *list = okzBankselIf(nullptr, x_banked && s_in_ram(x), x, x_off, line, file);
     for (int i = 0; i < n; i++) {
         if (x == INDF0sym) {
             list = objAppend(list, okzStoreLiteralF(POSTINC0sym, 0, 0, kind, value, value_off, i, line, file));
@@ -658,10 +654,10 @@ ocode_t *okzNegateLong(int n, sym_record *x, int32_t x_off, int x_banked, long l
     if (x == INDF0sym) {
         add(ikz_NEGF(POSTINC0sym, 0));
         for (int i = 1; i < n; i++) {
-            add(ikz_opWF(COMF, INDF0sym, 0, 1, 0));
-            add(ikz_opWF(ADDWFC, i == n - 1 ? INDF0sym : POSTINC0sym, 0, 1, 0));
+            add(ikz_opWF(COMF, INDF0sym, 0, 1));
+            add(ikz_opWF(ADDWFC, i == n - 1 ? INDF0sym : POSTINC0sym, 0, 1));
         }
-        for (int i = 1; i < n; i++) add(ikz_opWF(MOVF, POSTDEC0sym, 0, 1, 0));
+        for (int i = 1; i < n; i++) add(ikz_opWF(MOVF, POSTDEC0sym, 0, 1));
         return list;
     }
     if (x == TBLPTRDEREFsym) {
@@ -670,19 +666,19 @@ ocode_t *okzNegateLong(int n, sym_record *x, int32_t x_off, int x_banked, long l
         add(ikz_TBLWTPOSTINC());
         for (int i = 1; i < n; i++) {
             add(ikz_TBLRD());
-            add(ikz_opWF(COMF, TABLATsym, 0, 1, 0));
-            add(ikz_opWF(ADDWFC, TABLATsym, 0, 1, 0));
+            add(ikz_opWF(COMF, TABLATsym, 0, 1));
+            add(ikz_opWF(ADDWFC, TABLATsym, 0, 1));
             add(i == n - 1 ? ikz_TBLWT() : ikz_TBLWTPOSTINC());
         }
         for (int i = 1; i < n; i++) add(ikz_TBLRDPOSTDEC());
         return list;
     }
-    list = s_banksel_if(list, x_banked, x, x_off, line, file);
+    list = okzBankselIf(list, x_banked, x, x_off, line, file);
     add(ikz_NEGF(x, x_off));
     for (int i = 1; i < n; i++) {
-        list = s_banksel_if(list, x_banked, x, x_off, line, file);
-        add(ikz_opWF(COMF, x, x_off + i, 1, 0));
-        add(ikz_opWF(ADDWFC, x, x_off + i, 1, 0));
+        list = okzBankselIf(list, x_banked, x, x_off, line, file);
+        add(ikz_opWF(COMF, x, x_off + i, 1));
+        add(ikz_opWF(ADDWFC, x, x_off + i, 1));
     }
     return list;
 }

@@ -17,7 +17,7 @@ ocode_t *okzCom32(sym_record *dst, int32_t dst_off, int dst_banked, sym_record *
     ocode_t *list = nullptr;
     for (int i = 0; i < 4; i++) {
         if (src_banked) list = objAppend(list, okzBanksel(src, src_off + i, line, file));
-        list = objAppendInst(list, ikz_opWF(COMF, src, src_off + i, 0, 0), line, file);
+        list = objAppendInst(list, ikz_opWF(COMF, src, src_off + i, 0), line, file);
         if (dst_banked) list = objAppend(list, okzBanksel(dst, dst_off + i, line, file));
         list = objAppend(list, okzMovWF(dst, dst_off + i, 0, line, file));
     }

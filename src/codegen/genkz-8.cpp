@@ -70,12 +70,12 @@ struct shift_byte {
 };
 
 inst_t *s_shift_inst(const shift_byte &x, int opcode, int d) {
-    return x.idx ? ikz_opWF_idx(opcode, x.off, d) : ikz_opWF(opcode, x.sym, x.off, d, 0);
+    return x.idx ? ikz_opWF_idx(opcode, x.off, d) : ikz_opWF(opcode, x.sym, x.off, d);
 }
 inst_t *s_bcf(const shift_byte &x, int bit) { return x.idx ? ikz_BCF_idx(x.off, bit) : ikz_BCF(x.sym, x.off, bit); }
 inst_t *s_clrf(const shift_byte &x) { return x.idx ? ikz_CLRF_idx(x.off) : ikz_CLRF(x.sym, x.off, 0); }
 inst_t *s_movwf(const shift_byte &x) { return x.idx ? ikz_MOVWF_idx(x.off) : ikz_MOVWF(x.sym, x.off, 0); }
-inst_t *s_on_w(int opcode) { return ikz_opWF(opcode, WREGsym, 0, 1, 0); }
+inst_t *s_on_w(int opcode) { return ikz_opWF(opcode, WREGsym, 0, 1); }
 
 // Counts 3 to 6 move the byte through W: one operation of the byte into W,
 // maybe one more rotation of W, the mask, and the store.
@@ -113,7 +113,7 @@ ocode_t *s_shift_in_place(const shift_byte &x, bool left, uint32_t count, long l
         } else if (x.idx) {
             add(ikz_MOVLW(4));
             add(ikz_MULWF_idx(x.off));
-            add(ikz_opWF(MOVF, PRODLsym, 0, 0, 0));
+            add(ikz_opWF(MOVF, PRODLsym, 0, 0));
             add(s_movwf(x));
         } else {
             add(ikz_MOVLW(4));
@@ -150,7 +150,7 @@ ocode_t *s_count_loop(ocode_t *list, inst_t *rotate, inst_t *clear, sym_record *
     list = objAppend(list, ocodeBZLiteral(5, line, file));
     list = objAppendInst(list, rotate, line, file);
     list = objAppendInst(list, clear, line, file);
-    list = objAppendInst(list, ikz_opWF(DECF, counter, counter_off, 1, 0), line, file);
+    list = objAppendInst(list, ikz_opWF(DECF, counter, counter_off, 1), line, file);
     return objAppend(list, ocodeBNZLiteral(-3, line, file));
 }
 
@@ -158,14 +158,14 @@ ocode_t *s_count_loop(ocode_t *list, inst_t *rotate, inst_t *clear, sym_record *
 // trusting the flags left by whatever loaded it, and it is not masked, so a
 // count of 8 or more loops until every bit has gone.
 ocode_t *s_shift_by_w(sym_record *sym, int32_t off, bool left, long line, const char *file) {
-    ocode_t *list = ocodeInst(ikz_opWF(MOVF, WREGsym, 0, 0, 0), line, file);
-    inst_t *rotate = ikz_opWF(left ? RLNCF : RRNCF, sym, off, 1, 0);
+    ocode_t *list = ocodeInst(ikz_opWF(MOVF, WREGsym, 0, 0), line, file);
+    inst_t *rotate = ikz_opWF(left ? RLNCF : RRNCF, sym, off, 1);
     return s_count_loop(list, rotate, ikz_BCF(sym, off, left ? 0 : 7), WREGsym, 0, line, file);
 }
 
 // W shifted by the byte count, which MOVF count,F tests.
 ocode_t *s_w_by_f(sym_record *count, int32_t off, bool left, long line, const char *file) {
-    ocode_t *list = ocodeInst(ikz_opWF(MOVF, count, off, 1, 0), line, file);
+    ocode_t *list = ocodeInst(ikz_opWF(MOVF, count, off, 1), line, file);
     return s_count_loop(list, s_on_w(left ? RLNCF : RRNCF), ikz_ANDLW(left ? 0xFE : 0x7F), count, off, line, file);
 }
 
@@ -179,21 +179,21 @@ int s_words(const ocode_t *list) {
 
 // op into the byte of any kind from W.
 ocode_t *s_apply_to(int cop, sym_record *dst, int32_t dst_off, int dst_banked, long line, const char *file) {
-    if (dst == INDF0sym) return okzcopWF(cop, INDF0sym, 0, 1, 0, line, file);
+    if (dst == INDF0sym) return okzcopWF(cop, INDF0sym, 0, 1, line, file);
     if (dst == TBLPTRLsym) {
         ocode_t *list = ocodeInst(ikz_TBLRD(), line, file);
-        list = objAppend(list, okzcopWF(cop, TABLATsym, 0, 1, 0, line, file));
+        list = objAppend(list, okzcopWF(cop, TABLATsym, 0, 1, line, file));
         return objAppendInst(list, ikz_TBLWT(), line, file);
     }
     if (dst == INDF2sym && dst_off != 0) {
         // The slot was copied to the scratch byte at FSR1; put it back.
-        ocode_t *list = okzcopWF(cop, INDF1sym, 0, 1, 0, line, file);
+        ocode_t *list = okzcopWF(cop, INDF1sym, 0, 1, line, file);
         list = objAppendInst(list, ikz_MOVLW(dst_off), line, file);
         return objAppend(list, okzMovFFX(1, INDF1sym, 0, PLUSW2sym, 0, line, file));
     }
-    if (dst == INDF2sym) return okzcopWF(cop, INDF2sym, 0, 1, 0, line, file);
+    if (dst == INDF2sym) return okzcopWF(cop, INDF2sym, 0, 1, line, file);
     ocode_t *list = dst_banked ? okzBanksel(dst, dst_off, line, file) : nullptr;
-    return objAppend(list, okzcopWF(cop, dst, dst_off, 1, 0, line, file));
+    return objAppend(list, okzcopWF(cop, dst, dst_off, 1, line, file));
 }
 
 }  // namespace
@@ -205,19 +205,19 @@ ocode_t *okzcopLW(int cop, int32_t k, long line, const char *file) {
 }
 
 ocode_t *okzSubWF(sym_record *sym, int32_t off, int d, int, long line, const char *file) {
-    return ocodeInst(ikz_opWF(SUBWF, sym, off, d, 0), line, file);
+    return ocodeInst(ikz_opWF(SUBWF, sym, off, d), line, file);
 }
 
-ocode_t *okzcopWF(int cop, sym_record *sym, int32_t off, int d, int, long line, const char *file) {
-    return ocodeInst(ikz_opWF(s_cop_file(cop, false), sym, off, d, 0), line, file);
+ocode_t *okzcopWF(int cop, sym_record *sym, int32_t off, int d, long line, const char *file) {
+    return ocodeInst(ikz_opWF(s_cop_file(cop, false), sym, off, d), line, file);
 }
 
 ocode_t *okzcopWF_idx(int cop, int32_t k, int d, long line, const char *file) {
     return ocodeInst(ikz_opWF_idx(s_cop_file(cop, false), k, d), line, file);
 }
 
-ocode_t *okzcopWFNext(int cop, sym_record *sym, int32_t off, int d, int, long line, const char *file) {
-    return ocodeInst(ikz_opWF(s_cop_file(cop, true), sym, off, d, 0), line, file);
+ocode_t *okzcopWFNext(int cop, sym_record *sym, int32_t off, int d, long line, const char *file) {
+    return ocodeInst(ikz_opWF(s_cop_file(cop, true), sym, off, d), line, file);
 }
 
 ocode_t *okzcopWFNext_idx(int cop, int32_t k, int d, long line, const char *file) {
@@ -225,9 +225,9 @@ ocode_t *okzcopWFNext_idx(int cop, int32_t k, int d, long line, const char *file
 }
 
 ocode_t *okzComplementStack8(int32_t k, long line, const char *file) {
-    if (k == 0) return ocodeInst(ikz_opWF(COMF, INDF2sym, 0, 0, 0), line, file);
+    if (k == 0) return ocodeInst(ikz_opWF(COMF, INDF2sym, 0, 0), line, file);
     ocode_t *list = ocodeInst(ikz_MOVLW(k & 0xFF), line, file);
-    return objAppendInst(list, ikz_opWF(COMF, PLUSW2sym, 0, 0, 0), line, file);
+    return objAppendInst(list, ikz_opWF(COMF, PLUSW2sym, 0, 0), line, file);
 }
 
 ocode_t *okzLoadLW(int32_t k, long line, const char *file) { return ocodeInst(ikz_MOVLW(k), line, file); }
@@ -328,7 +328,7 @@ ocode_t *okzByteOpInst(int form, int bit, sym_record *sym, int32_t off, long lin
     case SETF: ins = ikz_SETF(sym, off, 0); break;
     case COMF:
     case INCF:
-    case DECF: ins = ikz_opWF(form, sym, off, 1, 0); break;
+    case DECF: ins = ikz_opWF(form, sym, off, 1); break;
     case BCF: ins = ikz_BCF(sym, off, bit); break;
     case BSF: ins = ikz_BSF(sym, off, bit); break;
     case BTG: ins = ikz_BTG(sym, off, bit); break;
@@ -338,8 +338,8 @@ ocode_t *okzByteOpInst(int form, int bit, sym_record *sym, int32_t off, long lin
 }
 
 ocode_t *okzopWFByte(int op, int byte, sym_record *sym, int32_t off, int d, long line, const char *file) {
-    if (op == OP_SUB) return ocodeInst(ikz_opWF(byte == 0 ? SUBWF : SUBWFB, sym, off, d, 0), line, file);
-    return ocodeInst(ikz_opWF(s_cop_file(op, byte != 0), sym, off, d, 0), line, file);
+    if (op == OP_SUB) return ocodeInst(ikz_opWF(byte == 0 ? SUBWF : SUBWFB, sym, off, d), line, file);
+    return ocodeInst(ikz_opWF(s_cop_file(op, byte != 0), sym, off, d), line, file);
 }
 
 ocode_t *okzcopLiteralF(int cop, sym_record *sym, int32_t off, int32_t k, int, long line, const char *file) {
@@ -349,7 +349,7 @@ ocode_t *okzcopLiteralF(int cop, sym_record *sym, int32_t off, int32_t k, int, l
     if (form == BYTE_NO_CHANGE) return nullptr;
     if (form != BYTE_GENERAL) return okzByteOpInst(form, bit, sym, off, line, file);
     ocode_t *list = ocodeInst(ikz_MOVLW(c), line, file);
-    return objAppend(list, okzcopWF(cop, sym, off, 1, 0, line, file));
+    return objAppend(list, okzcopWF(cop, sym, off, 1, line, file));
 }
 
 ocode_t *okzcopLiteralFNext(int cop, sym_record *sym, int32_t off, int32_t k, int, long line, const char *file) {
@@ -359,7 +359,7 @@ ocode_t *okzcopLiteralFNext(int cop, sym_record *sym, int32_t off, int32_t k, in
     if (form == BYTE_NO_CHANGE) return nullptr;
     if (form != BYTE_GENERAL) return okzByteOpInst(form, bit, sym, off, line, file);
     ocode_t *list = ocodeInst(ikz_MOVLW(c), line, file);
-    return objAppend(list, okzcopWFNext(cop, sym, off, 1, 0, line, file));
+    return objAppend(list, okzcopWFNext(cop, sym, off, 1, line, file));
 }
 
 namespace {

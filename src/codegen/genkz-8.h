@@ -43,9 +43,9 @@ ocode_t *okzSubWF(sym_record *sym, int32_t off, int d, int unused, long line, co
 // ADDWF, ANDWF, IORWF or XORWF on sym+off (or [k]) with destination d; the
 // Next forms take the carry (ADDWFC) for an addition, as the higher bytes of
 // a multi-byte operation do.
-ocode_t *okzcopWF(int cop, sym_record *sym, int32_t off, int d, int banked, long line, const char *file);
+ocode_t *okzcopWF(int cop, sym_record *sym, int32_t off, int d, long line, const char *file);
 ocode_t *okzcopWF_idx(int cop, int32_t k, int d, long line, const char *file);
-ocode_t *okzcopWFNext(int cop, sym_record *sym, int32_t off, int d, int banked, long line, const char *file);
+ocode_t *okzcopWFNext(int cop, sym_record *sym, int32_t off, int d, long line, const char *file);
 ocode_t *okzcopWFNext_idx(int cop, int32_t k, int d, long line, const char *file);
 // The complement of frame slot [k] in W.
 ocode_t *okzComplementStack8(int32_t k, long line, const char *file);

@@ -49,14 +49,14 @@ ocode_t *okz_call_indirect(sym_record *ptr, int32_t off, int banked, int three_b
     if (!three_byte && s_pclatu_may_be_set()) list = ocodeInst(ikz_CLRF(PCLATUsym, 0, 0), line, file);
     list = objAppend(list, okzMovFFX(1, ptr, off + 1, PCLATHsym, 0, line, file));
     if (banked) list = objAppend(list, okzBanksel(ptr, off, line, file));
-    list = objAppendInst(list, ikz_opWF(MOVF, ptr, off, 0, 0), line, file);
+    list = objAppendInst(list, ikz_opWF(MOVF, ptr, off, 0), line, file);
     return objAppendInst(list, ikz_CALLW(), line, file);
 }
 #else
 namespace {
 
 ocode_t *s_steps(ocode_t *list, int32_t n, sym_record *stepping, long line, const char *file) {
-    for (int32_t i = 0; i < n; i++) list = objAppendInst(list, ikz_opWF(MOVF, stepping, 0, 1, 0), line, file);
+    for (int32_t i = 0; i < n; i++) list = objAppendInst(list, ikz_opWF(MOVF, stepping, 0, 1), line, file);
     return list;
 }
 
@@ -66,7 +66,7 @@ ocode_t *s_steps(ocode_t *list, int32_t n, sym_record *stepping, long line, cons
 ocode_t *s_across_page(ocode_t *list, ocode_t *no_carry, bool up, long line, const char *file) {
     list = objAppend(list, no_carry);
     list = objAppendInst(list, up ? ikz_SETF(FSR1Lsym, 0, 0) : ikz_CLRF(FSR1Lsym, 0, 0), line, file);
-    list = objAppendInst(list, ikz_opWF(MOVF, up ? POSTINC1sym : POSTDEC1sym, 0, 1, 0), line, file);
+    list = objAppendInst(list, ikz_opWF(MOVF, up ? POSTINC1sym : POSTDEC1sym, 0, 1), line, file);
     return objAppendInst(list, ikz_MOVWF(FSR1Lsym, 0, 0), line, file);
 }
 
@@ -79,8 +79,8 @@ ocode_t *okz_stack_advance(int32_t n, int32_t steps, int multi_bank, long line, 
     if (n <= 0) return nullptr;
     if (n <= steps) return s_steps(nullptr, n, POSTINC1sym, line, file);
     ocode_t *list = ocodeInst(ikz_MOVLW(n), line, file);
-    if (!multi_bank) return objAppendInst(list, ikz_opWF(ADDWF, FSR1Lsym, 0, 1, 0), line, file);
-    list = objAppendInst(list, ikz_opWF(ADDWF, FSR1Lsym, 0, 0, 0), line, file);
+    if (!multi_bank) return objAppendInst(list, ikz_opWF(ADDWF, FSR1Lsym, 0, 1), line, file);
+    list = objAppendInst(list, ikz_opWF(ADDWF, FSR1Lsym, 0, 0), line, file);
     return s_across_page(list, ocodeBNCLiteral(3, line, file), true, line, file);
 }
 
@@ -98,12 +98,12 @@ ocode_t *okz_stack_release(int32_t n, int32_t steps, int borrow, int keep_w, lon
     }
     list = objAppendInst(list, ikz_MOVLW(n), line, file);
     if (!borrow) {
-        list = objAppendInst(list, ikz_opWF(SUBWF, FSR1Lsym, 0, 1, 0), line, file);
+        list = objAppendInst(list, ikz_opWF(SUBWF, FSR1Lsym, 0, 1), line, file);
     } else {
-        list = objAppendInst(list, ikz_opWF(SUBWF, FSR1Lsym, 0, 0, 0), line, file);
+        list = objAppendInst(list, ikz_opWF(SUBWF, FSR1Lsym, 0, 0), line, file);
         list = s_across_page(list, ocodeBCLiteral(3, line, file), false, line, file);
     }
-    if (keep_w) list = objAppendInst(list, ikz_opWF(MOVF, tmp, tmp_off, 0, 0), line, file);
+    if (keep_w) list = objAppendInst(list, ikz_opWF(MOVF, tmp, tmp_off, 0), line, file);
     return list;
 }
 
@@ -128,7 +128,7 @@ ocode_t *okz_call_indirect(sym_record *ptr, int32_t off, int banked, int three_b
     if (clear_upper) list = objAppendInst(list, ikz_CLRF(PCLATUsym, 0, 0), line, file);
     list = objAppend(list, okzMovFFX(1, ptr, off + 1, PCLATHsym, 0, line, file));
     if (banked) list = objAppend(list, okzBanksel(ptr, off, line, file));
-    list = objAppendInst(list, ikz_opWF(MOVF, ptr, off, 0, 0), line, file);
+    list = objAppendInst(list, ikz_opWF(MOVF, ptr, off, 0), line, file);
     list = objAppendInst(list, ikz_MOVWF(PCLsym, 0, 0), line, file);
     list = objAppendInst(list, ikz_RCALLliteral(-words), line, file);
     for (ocode_t *n = list; n; n = n->next) n->no_optimize = 1;

@@ -96,10 +96,10 @@ ocode_t *s_store_lvalue(int n, sym_record *x, int32_t x_off, sym_record *from, i
 // the low byte and its carry carried up with W = 0 (2n + 1 words).
 ocode_t *s_negate_by_complement(int n, sym_record *r, long line, const char *file) {
     ocode_t *list = nullptr;
-    for (int i = 0; i < n; i++) list = s_add(list, ikz_opWF(COMF, r, i, 1, 0), line, file);
-    list = s_add(list, ikz_opWF(INCF, r, 0, 1, 0), line, file);
+    for (int i = 0; i < n; i++) list = s_add(list, ikz_opWF(COMF, r, i, 1), line, file);
+    list = s_add(list, ikz_opWF(INCF, r, 0, 1), line, file);
     list = s_add(list, ikz_MOVLW(0), line, file);
-    for (int i = 1; i < n; i++) list = s_add(list, ikz_opWF(ADDWFC, r, i, 1, 0), line, file);
+    for (int i = 1; i < n; i++) list = s_add(list, ikz_opWF(ADDWFC, r, i, 1), line, file);
     return list;
 }
 
@@ -174,7 +174,7 @@ ocode_t *s_clear(int n, sym_record *x, int32_t x_off, int x_banked, long line, c
         list = s_add(list, ins, line, file);
     }
     for (int i = 1; i < n; i++)
-        list = s_add(list, fsr0 ? ikz_opWF(MOVF, POSTDEC0sym, 0, 1, 0) : ikz_TBLRDPOSTDEC(), line, file);
+        list = s_add(list, fsr0 ? ikz_opWF(MOVF, POSTDEC0sym, 0, 1) : ikz_TBLRDPOSTDEC(), line, file);
     return list;
 }
 
@@ -197,7 +197,7 @@ ocode_t *s_mask_byte(sym_record *x, int32_t x_off, int i, uint8_t mask, bool bac
             return s_movff(list, step, 0, res, res_off + i, line, file);
         }
         list = okzcop8A_Iconst(B_AND, step, 0, 0, mask, nullptr, line, file);
-        return list ? list : s_add(nullptr, ikz_opWF(MOVF, step, 0, 1, 0), line, file);
+        return list ? list : s_add(nullptr, ikz_opWF(MOVF, step, 0, 1), line, file);
     }
     if (x == TBLPTRDEREFsym) {
         if (mask == 0xFF) {
@@ -368,7 +368,7 @@ ocode_t *okzCallKeepingTBLPTR(sym_record *routine, long line, const char *file) 
     ocode_t *list = nullptr;
     for (int i = 0; i < 3; i++) list = s_movff(list, TBLPTRLsym, i, POSTINC1sym, 0, line, file);
     list = objAppend(list, okzCallCMATHKZ(routine, line, file));
-    list = s_add(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0), line, file);
+    list = s_add(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1), line, file);
     list = s_movff(list, POSTDEC1sym, 0, TBLPTRLsym, 2, line, file);
     list = s_movff(list, POSTDEC1sym, 0, TBLPTRLsym, 1, line, file);
     return s_movff(list, INDF1sym, 0, TBLPTRLsym, 0, line, file);
@@ -397,7 +397,7 @@ ocode_t *s_rom_float_step(sym_record *routine, sym_record *old_dst, int32_t old_
         list = s_add(list, i > 0 ? ikz_TBLWTPOSTDEC() : ikz_TBLWT(), line, file);
     }
     if (old_dst) {
-        list = s_add(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0), line, file);
+        list = s_add(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1), line, file);
         for (int i = 3; i >= 1; i--) list = s_movff(list, POSTDEC1sym, 0, old_dst, old_off + i, line, file);
         list = s_movff(list, INDF1sym, 0, old_dst, old_off, line, file);
     }

@@ -31,17 +31,17 @@ ocode_t *s_equal_through_pointer(int n, bool fsr0, bool upward, int32_t value, l
         bool last = step == n - 1;
         if (fsr0) {
             sym_record *reg = last ? INDF0sym : upward ? POSTINC0sym : POSTDEC0sym;
-            list = objAppendInst(list, ikz_opWF(MOVF, reg, 0, 0, 0), line, file);
+            list = objAppendInst(list, ikz_opWF(MOVF, reg, 0, 0), line, file);
         } else {
             list = objAppendInst(list, last ? ikz_TBLRD() : upward ? ikz_TBLRDPOSTINC() : ikz_TBLRDPOSTDEC(), line,
                                  file);
-            list = objAppendInst(list, ikz_opWF(MOVF, TABLATsym, 0, 0, 0), line, file);
+            list = objAppendInst(list, ikz_opWF(MOVF, TABLATsym, 0, 0), line, file);
         }
         if (s_byte(value, i) != 0) list = objAppendInst(list, ikz_XORLW(s_byte(value, i)), line, file);
         if (step == 0)
             list = objAppend(list, okzMovWF(INDF1sym, 0, 0, line, file));
         else
-            list = objAppendInst(list, ikz_opWF(IORWF, INDF1sym, 0, last ? 0 : 1, 0), line, file);
+            list = objAppendInst(list, ikz_opWF(IORWF, INDF1sym, 0, last ? 0 : 1), line, file);
     }
     return list;
 }

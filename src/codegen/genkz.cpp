@@ -591,7 +591,7 @@ ocode_t *deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_
                             const char *file) {
     ocode_t *list = okz_stack_release(auto_size, multi_bank ? 3 : 1, 1, return_size == 1, line, file);
     if (auto_size <= 0 && param_size <= 0) return list;
-    list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0), line, file);
+    list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1), line, file);
     if (multi_bank) list = s_move(list, POSTDEC1sym, 0, FSR2Lsym, 1, line, file);
     return s_move(list, INDF1sym, 0, FSR2Lsym, 0, line, file);
 }
@@ -758,11 +758,11 @@ ocode_t *s_section_copy(ocode_t *list, sym_record *from, sym_record *to, inst_t 
     list = objAppend(list, ocodeBranchLiteral(3, line, file));  // to the test
     list = s_move(list, from, 0, to, 0, line, file);
     list = objAppendInst(list, stop_low, line, file);
-    list = objAppendInst(list, ikz_opWF(XORWF, FSR0Lsym, 0, 0, 0), line, file);
+    list = objAppendInst(list, ikz_opWF(XORWF, FSR0Lsym, 0, 0), line, file);
     list = objAppend(list, ocodeBNZLiteral(-4, line, file));  // to the MOVFF
     list = objAppendInst(list, stop_high, line, file);
     list = objAppendInst(list, ikz_ANDLW(0x0F), line, file);
-    list = objAppendInst(list, ikz_opWF(XORWF, FSR0Lsym, 1, 0, 0), line, file);
+    list = objAppendInst(list, ikz_opWF(XORWF, FSR0Lsym, 1, 0), line, file);
     return objAppend(list, ocodeBNZLiteral(-8, line, file));
 }
 
@@ -857,7 +857,7 @@ ocode_t *process_interrupt(interrupt_entry *entry, int32_t auto_size, int multi_
         last_item = item;
     }
     // FSR1 to the first free byte for the frame.
-    code = objAppendInst(code, ikz_opWF(MOVF, POSTINC1sym, 0, 1, 0), bl, bf);
+    code = objAppendInst(code, ikz_opWF(MOVF, POSTINC1sym, 0, 1), bl, bf);
     int total = pushed + 1;
     insert_in_stk_analysis_lst(code, +total, STK_ADJUST, nullptr);
 
@@ -865,13 +865,13 @@ ocode_t *process_interrupt(interrupt_entry *entry, int32_t auto_size, int multi_
     code = objAppend(code, body);
     code = objAppend(code, deallocate_frame(auto_size, 0, 0, multi_bank, el, ef));
 
-    code = objAppendInst(code, ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0), el, ef);
+    code = objAppendInst(code, ikz_opWF(MOVF, POSTDEC1sym, 0, 1), el, ef);
     for (const save_node *item = last_item; item; item = item->prev) s_restore_item(&code, item, el, ef);
     for (auto b = registers.rbegin(); b != registers.rend(); ++b)
         code = s_move(code, POSTDEC1sym, 0, b->first, b->second, el, ef);
     if (plan.fsr2h) code = s_move(code, POSTDEC1sym, 0, FSR2Lsym, 1, el, ef);
     if (low) {
-        if (plan.wreg) code = objAppendInst(code, ikz_opWF(MOVF, POSTDEC1sym, 0, 0, 0), el, ef);
+        if (plan.wreg) code = objAppendInst(code, ikz_opWF(MOVF, POSTDEC1sym, 0, 0), el, ef);
         if (plan.bsr) code = s_move(code, POSTDEC1sym, 0, BSRsym, 0, el, ef);
         if (plan.status) code = s_move(code, POSTDEC1sym, 0, STATUSsym, 0, el, ef);
     }

@@ -74,7 +74,7 @@ ocode_t *okzLoadStackSymAddress(int32_t k, sym_record *dst, int32_t dst_off, int
         return objAppend(list, okzMovFFX(1, FSR2Lsym, 1, dst, dst_off + 1, line, file));
     }
     ocode_t *list = banked ? okzBanksel(dst, dst_off, line, file) : nullptr;
-    list = objAppendInst(list, ikz_opWF(MOVF, FSR2Lsym, 0, 0, 0), line, file);
+    list = objAppendInst(list, ikz_opWF(MOVF, FSR2Lsym, 0, 0), line, file);
     list = objAppendInst(list, ikz_ADDLW(k), line, file);
     list = objAppendInst(list, ikz_MOVWF(dst, dst_off, 0), line, file);
     if (!stack_multi_bank_flag && (k & 0xFF00) == 0) {
@@ -83,7 +83,7 @@ ocode_t *okzLoadStackSymAddress(int32_t k, sym_record *dst, int32_t dst_off, int
         return objAppend(list, okzMovFFX(1, FSR2Lsym, 1, dst, dst_off + 1, line, file));
     }
     list = objAppendInst(list, ikz_MOVLW((k >> 8) & 0xFF), line, file);
-    list = objAppendInst(list, ikz_opWF(ADDWFC, FSR2Lsym, 1, 0, 0), line, file);
+    list = objAppendInst(list, ikz_opWF(ADDWFC, FSR2Lsym, 1, 0), line, file);
     return objAppendInst(list, ikz_MOVWF(dst, dst_off + 1, 0), line, file);
 }
 

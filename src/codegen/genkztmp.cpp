@@ -173,7 +173,7 @@ ocode_t *s_push_temps(const live_temp_set &live, long line, const char *file) {
 ocode_t *s_pop_temps(const live_temp_set &live, long line, const char *file) {
     ocode_t *list = nullptr;
     s_each_temp_downward(live, [&](int32_t off) {
-        list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0), line, file);
+        list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1), line, file);
         insert_in_stk_analysis_lst(list, -1, STK_ADJUST, nullptr);
         list = objAppend(list, okzMovFFX(1, INDF1sym, 0, s_current().sym, off, line, file));
     });

@@ -13,7 +13,7 @@ namespace kz {
 namespace {
 
 // MOVF sym+o,W
-inst_t *s_movf_w(sym_record *sym, int32_t o) { return ikz_opWF(MOVF, sym, o, 0, 0); }
+inst_t *s_movf_w(sym_record *sym, int32_t o) { return ikz_opWF(MOVF, sym, o, 0); }
 
 #if !KZ_EXTENDED_MODE
 // n byte moves between sym+o.. and a stack register (the side that varies
@@ -74,6 +74,10 @@ ocode_t *okzMovWF(sym_record *sym, int32_t o, int access, long line, const char 
 
 ocode_t *okzBanksel(sym_record *sym, int32_t o, long line, const char *file) {
     return ocodeInst(ikz_BANKSEL(sym, o), line, file);
+}
+
+ocode_t *okzBankselIf(ocode_t *list, bool banked, sym_record *sym, int32_t o, long line, const char *file) {
+    return banked ? objAppend(list, okzBanksel(sym, o, line, file)) : list;
 }
 
 ocode_t *okzMovFFX(uint32_t n, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, long line,

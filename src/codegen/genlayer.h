@@ -26,6 +26,8 @@ struct init_item;
 ocode_t *okzMovWF(sym_record *sym, int32_t o, int access, long line, const char *file);
 // MOVLB with the bank of sym+o.
 ocode_t *okzBanksel(sym_record *sym, int32_t o, long line, const char *file);
+// list with okzBanksel of sym+o appended when banked is set.
+ocode_t *okzBankselIf(ocode_t *list, bool banked, sym_record *sym, int32_t o, long line, const char *file);
 // n byte copies MOVFF src+so+i, dst+do+i, lowest byte first.
 ocode_t *okzMovFFX(uint32_t n, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, long line,
                    const char *file);

@@ -198,7 +198,7 @@ inst_t *ikz_BSF(sym_record *sym, int32_t off, int b) { return s_fxa(BSF, sym, of
 inst_t *ikz_BTG(sym_record *sym, int32_t off, int b) { return s_fxa(BTG, sym, off, RELOC_LOW, b); }
 inst_t *ikz_BTFSC(sym_record *sym, int32_t off, int b) { return s_fxa(BTFSC, sym, off, RELOC_FILE, b); }
 inst_t *ikz_BTFSS(sym_record *sym, int32_t off, int b) { return s_fxa(BTFSS, sym, off, RELOC_FILE, b); }
-inst_t *ikz_opWF(int opcode, sym_record *sym, int32_t off, int d, int) {
+inst_t *ikz_opWF(int opcode, sym_record *sym, int32_t off, int d) {
     return s_fxa(opcode, sym, off, RELOC_FILE, d);
 }
 

@@ -104,7 +104,7 @@ inst_t *ikz_BTFSC(sym_record *sym, int32_t off, int b);
 inst_t *ikz_BTFSS(sym_record *sym, int32_t off, int b);
 // A file-register operation with a destination (d: 0 W, 1 F): ADDWF, MOVF,
 // RLCF and the like.
-inst_t *ikz_opWF(int opcode, sym_record *sym, int32_t off, int d, int access);
+inst_t *ikz_opWF(int opcode, sym_record *sym, int32_t off, int d);
 
 // ---- frame slot [k] ----
 inst_t *ikz_SETF_idx(int32_t k);

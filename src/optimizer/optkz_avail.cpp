@@ -10,7 +10,7 @@
 #include "devices/mginst.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
-#include "optimizer/optkz_dfa.h"
+#include "optimizer/optkz_dfa_refs.h"
 
 namespace kz {
 

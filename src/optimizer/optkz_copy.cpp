@@ -8,7 +8,7 @@
 #include "devices/mginst.h"
 #include "optimizer/optkz_avail.h"
 #include "optimizer/optkz_block.h"
-#include "optimizer/optkz_dfa.h"
+#include "optimizer/optkz_dfa_refs.h"
 
 namespace kz {
 

@@ -14,7 +14,8 @@
 #include "frontend/type.h"
 #include "optimizer/optkz_avail.h"
 #include "optimizer/optkz_block.h"
-#include "optimizer/optkz_dfa.h"
+#include "optimizer/optkz_dfa_flow.h"
+#include "optimizer/optkz_dfa_refs.h"
 #include "translate/trnkz.h"
 
 namespace kz {

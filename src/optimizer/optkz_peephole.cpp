@@ -97,7 +97,7 @@ void movff_to_movf(basic_block *block, ocode_t *c) {
     ocode_t *w = second_word_of(c);
     operand x = node_operand(c, 0);
     remove_instruction_from_block(block, w);
-    s_replace_record(c, ikz_opWF(MOVF, x.data.symbol.sym, x.data.symbol.offset, 0, 0));
+    s_replace_record(c, ikz_opWF(MOVF, x.data.symbol.sym, x.data.symbol.offset, 0));
 }
 
 void movff_to_movwf(basic_block *block, ocode_t *c) {

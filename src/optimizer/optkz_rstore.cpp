@@ -9,7 +9,7 @@
 #include "optimizer/optkz.h"
 #include "optimizer/optkz_avail.h"
 #include "optimizer/optkz_block.h"
-#include "optimizer/optkz_dfa.h"
+#include "optimizer/optkz_dfa_refs.h"
 
 namespace kz {
 

@@ -14,6 +14,9 @@
 
 namespace kz {
 
+struct fbyte;
+struct rule_emitter;
+
 // Where a byte operand lies: one of the places of core_actions.h (access
 // RAM, banked RAM, a frame slot, behind FSR0, in program memory behind
 // TBLPTR, read into TABLAT with TBLRD*), or one of these two.
@@ -39,6 +42,10 @@ enum a8_step_value {
 
 // W (leaf wreg_leaf) with the other leaf's operand, into W or PRODL.
 void a8_with_w(pcodell_t *p, int with, int place, int wreg_leaf);
+// The instructions of a8_with_w (and of the traditional build's frame
+// operands) once the byte f can be addressed: W with f by the operation
+// with names, the root's data.expr.cop for A8_COP.
+void a8_op_with_w(rule_emitter &e, int with, const fbyte &f);
 // The operation leaves its operand as it is: the result is the operand.
 void a8_same(pcodell_t *p, int place);
 // The result is a constant whatever the operand; the operand's code stays.

@@ -7,6 +7,8 @@
 #include "codegen/genlayer.h"
 #include "codegen/grammar/core_emit.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/rule_emitter.h"
+#include "codegen/grammar/shift_emit.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
@@ -54,67 +56,55 @@ location s_operand(const attrib_record *y, int src) {
     return location_of(y, src);
 }
 
-struct emitter {
-    const pcodell_t *p;
-    ocode_t *list;
+// What must run before the byte can be addressed, and after it is
+// changed: the bank of a banked byte; the table read into TABLAT (unless
+// the whole byte is replaced) and the write back.
+void s_open(rule_emitter &e, const byte_at &x, bool read = true) {
+    if (x.place == LOC_BANKED) e.add(okzBanksel(x.sym, x.off, e.p->line, e.p->file));
+    if (x.place == LOC_TBLPTR && read) e.add(ikz_TBLRD());
+    if (x.place == AA_FRAME) e.add(ikz_MOVLW(x.w));
+}
+// A traditional frame slot copied into INDF1, to be worked on there
+// while W serves the operation, and back from the byte holding the
+// result.
+byte_at s_park(rule_emitter &e, const byte_at &x) {
+    e.add(ikz_MOVLW(x.w));
+    e.add(okzMovFFX(1, PLUSW2sym, 0, INDF1sym, 0, e.p->line, e.p->file));
+    return {LOC_ACCESS, INDF1sym, 0, 0};
+}
+void s_unpark(rule_emitter &e, const byte_at &x, sym_record *from) {
+    e.add(ikz_MOVLW(x.w));
+    e.add(okzMovFFX(1, from, 0, PLUSW2sym, 0, e.p->line, e.p->file));
+}
+void s_close(rule_emitter &e, const byte_at &x) {
+    if (x.place == LOC_TBLPTR) e.add(ikz_TBLWT());
+}
 
-    void add(ocode_t *code) { list = objAppend(list, code); }
-    void add(inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); }
-
-    // What must run before the byte can be addressed, and after it is
-    // changed: the bank of a banked byte; the table read into TABLAT (unless
-    // the whole byte is replaced) and the write back.
-    void open(const byte_at &x, bool read = true) {
-        if (x.place == LOC_BANKED) add(okzBanksel(x.sym, x.off, p->line, p->file));
-        if (x.place == LOC_TBLPTR && read) add(ikz_TBLRD());
-        if (x.place == AA_FRAME) add(ikz_MOVLW(x.w));
+// opcode x,d for the byte-oriented file instructions.
+void s_file_op(rule_emitter &e, int opcode, const byte_at &x, int d) {
+    e.add(x.place == LOC_STACK ? ikz_opWF_idx(opcode, x.off, d) : ikz_opWF(opcode, x.sym, x.off, d));
+}
+// One of the instructions okzByteOpForm names (COMF, INCF and DECF into
+// the byte itself).
+void s_one(rule_emitter &e, int form, int bit, const byte_at &x) {
+    if (x.place != LOC_STACK) {
+        e.add(okzByteOpInst(form, bit, x.sym, x.off, e.p->line, e.p->file));
+        return;
     }
-    // A traditional frame slot copied into INDF1, to be worked on there
-    // while W serves the operation, and back from the byte holding the
-    // result.
-    byte_at park(const byte_at &x) {
-        add(ikz_MOVLW(x.w));
-        add(okzMovFFX(1, PLUSW2sym, 0, INDF1sym, 0, p->line, p->file));
-        return {LOC_ACCESS, INDF1sym, 0, 0};
+    switch (form) {
+    case CLRF: e.add(ikz_CLRF_idx(x.off)); return;
+    case SETF: e.add(ikz_SETF_idx(x.off)); return;
+    case BCF: e.add(ikz_BCF_idx(x.off, bit)); return;
+    case BSF: e.add(ikz_BSF_idx(x.off, bit)); return;
+    case BTG: e.add(ikz_BTG_idx(x.off, bit)); return;
+    default: s_file_op(e, form, x, 1); return;
     }
-    void unpark(const byte_at &x, sym_record *from) {
-        add(ikz_MOVLW(x.w));
-        add(okzMovFFX(1, from, 0, PLUSW2sym, 0, p->line, p->file));
-    }
-    void close(const byte_at &x) {
-        if (x.place == LOC_TBLPTR) add(ikz_TBLWT());
-    }
-
-    // opcode x,d for the byte-oriented file instructions.
-    void file_op(int opcode, const byte_at &x, int d) {
-        add(x.place == LOC_STACK ? ikz_opWF_idx(opcode, x.off, d) : ikz_opWF(opcode, x.sym, x.off, d, 0));
-    }
-    // One of the instructions okzByteOpForm names (COMF, INCF and DECF into
-    // the byte itself).
-    void one(int form, int bit, const byte_at &x) {
-        if (x.place != LOC_STACK) {
-            add(okzByteOpInst(form, bit, x.sym, x.off, p->line, p->file));
-            return;
-        }
-        switch (form) {
-        case CLRF: add(ikz_CLRF_idx(x.off)); return;
-        case SETF: add(ikz_SETF_idx(x.off)); return;
-        case BCF: add(ikz_BCF_idx(x.off, bit)); return;
-        case BSF: add(ikz_BSF_idx(x.off, bit)); return;
-        case BTG: add(ikz_BTG_idx(x.off, bit)); return;
-        default: file_op(form, x, 1); return;
-        }
-    }
-    void negate(const byte_at &x) { add(x.place == LOC_STACK ? ikz_NEGF_idx(x.off) : ikz_NEGF(x.sym, x.off)); }
-    void shift_left(const byte_at &x, int k) {
-        add(x.place == LOC_STACK ? okzSHL8InPlaceByConst_idx(x.off, k, p->line, p->file)
-                                 : okzSHL8InPlaceByConst(x.sym, x.off, 0, k, p->line, p->file));
-    }
-    void shift_right(const byte_at &x, int k) {
-        add(x.place == LOC_STACK ? okzSHR8InPlaceByConst_idx(x.off, k, p->line, p->file)
-                                 : okzSHR8InPlaceByConst(x.sym, x.off, 0, k, p->line, p->file));
-    }
-};
+}
+void s_negate(rule_emitter &e, const byte_at &x) {
+    e.add(x.place == LOC_STACK ? ikz_NEGF_idx(x.off) : ikz_NEGF(x.sym, x.off));
+}
+// The byte as a file operand of the shifts.
+fbyte s_file_byte(const byte_at &x) { return x.place == LOC_STACK ? slot_byte(x.off) : reg_byte(x.sym, x.off); }
 
 // The object's location handed on as the result's, as far as its kind
 // names one.
@@ -153,7 +143,7 @@ sym_record *s_library_result(int op) { return op == AA_DIVS || op == AA_DIVU ? A
 // W divided by the variable through the math library, the quotient or
 // remainder in W; a signed remainder is negated when the divisor, still in
 // place after the call, is negative.
-void s_divide_w(emitter &e, int op, const attrib_record *y, int src) {
+void s_divide_w(rule_emitter &e, int op, const attrib_record *y, int src) {
     e.add(ikz_MOVWF(AARGB0sym, 0, 0));
     e.add(okzMovFFX(1, y->sym, y->offset, BARGB0sym, 0, e.p->line, e.p->file));
     e.add(okzCallCMATHKZ(op == AA_DIVS || op == AA_MODS ? FXD0808Ssym : FXD0808Usym, e.p->line, e.p->file));
@@ -162,25 +152,25 @@ void s_divide_w(emitter &e, int op, const attrib_record *y, int src) {
         e.add(ocodeBTFBCLiteral(y->sym, y->offset, src == LOC_BANKED, 7, 2, e.p->line, e.p->file));
         e.add(ikz_NEGF(REMB0sym, 0));
     }
-    e.add(ikz_opWF(MOVF, s_library_result(op), 0, 0, 0));
+    e.add(ikz_opWF(MOVF, s_library_result(op), 0, 0));
 }
 
-void s_operate_on_w(emitter &e, int op, const attrib_record *y, int src) {
+void s_operate_on_w(rule_emitter &e, int op, const attrib_record *y, int src) {
     if (s_is_library(op)) {
         s_divide_w(e, op, y, src);
         return;
     }
     if (src == LOC_BANKED) e.add(okzBanksel(y->sym, y->offset, e.p->line, e.p->file));
     switch (op) {
-    case AA_COP: e.add(okzcopWF(e.p->data.expr.cop, y->sym, y->offset, 0, 0, e.p->line, e.p->file)); return;
+    case AA_COP: e.add(okzcopWF(e.p->data.expr.cop, y->sym, y->offset, 0, e.p->line, e.p->file)); return;
     case AA_SUB:
         // W minus y: with the carry set there is no borrow into SUBFWB.
         e.add(ikz_BSF(STATUSsym, 0, 0));
-        e.add(ikz_opWF(SUBFWB, y->sym, y->offset, 0, 0));
+        e.add(ikz_opWF(SUBFWB, y->sym, y->offset, 0));
         return;
     case AA_MUL:
         e.add(ikz_MULWF(y->sym, y->offset));
-        e.add(ikz_opWF(MOVF, PRODLsym, 0, 0, 0));
+        e.add(ikz_opWF(MOVF, PRODLsym, 0, 0));
         return;
     }
     KZ_ASSERT(!"operation of a bit-field assignment");
@@ -196,23 +186,23 @@ void aa8(pcodell_t *p, int op, int place, int src, int result) {
     // when it is in W, else the code that loads the pointer register; a
     // frame object has no code of its own to run last.
     bool operand_last = src == AA_WREG || s_is_frame(place);
-    emitter e = {p, operand_last ? objAppend(x->ilist, y->ilist) : objAppend(y->ilist, x->ilist)};
-    if (place == AA_FRAME) at = e.park(slot);
+    rule_emitter e = {p, operand_last ? objAppend(x->ilist, y->ilist) : objAppend(y->ilist, x->ilist)};
+    if (place == AA_FRAME) at = s_park(e, slot);
     if (src != AA_WREG) e.add(load_w_byte(s_operand(y, src), 0, p));
-    e.open(at);
+    s_open(e, at);
     int into = result == AA_W ? 0 : 1;
     switch (op) {
     case AA_COP:
         e.add(place == LOC_STACK ? okzcopWF_idx(p->data.expr.cop, at.off, into, p->line, p->file)
-                                 : okzcopWF(p->data.expr.cop, at.sym, at.off, into, 0, p->line, p->file));
+                                 : okzcopWF(p->data.expr.cop, at.sym, at.off, into, p->line, p->file));
         break;
-    case AA_SUB: e.file_op(SUBWF, at, into); break;
+    case AA_SUB: s_file_op(e, SUBWF, at, into); break;
     case AA_MUL:
         // The low byte of the product is the same for signed and unsigned
         // operands. A frame slot cannot be MOVFF's target: through W.
         e.add(place == LOC_STACK ? ikz_MULWF_idx(at.off) : ikz_MULWF(at.sym, at.off));
         if (place == LOC_STACK) {
-            e.add(ikz_opWF(MOVF, PRODLsym, 0, 0, 0));
+            e.add(ikz_opWF(MOVF, PRODLsym, 0, 0));
             e.add(ikz_MOVWF_idx(at.off));
         } else if (place == AA_FRAME) {
             // The product goes back to the slot straight from PRODL.
@@ -224,8 +214,8 @@ void aa8(pcodell_t *p, int op, int place, int src, int result) {
     }
     // Z, set by the operation, survives the store.
     if (result == AA_W) e.add(at.place == LOC_STACK ? ikz_MOVWF_idx(at.off) : ikz_MOVWF(at.sym, at.off, 0));
-    e.close(at);
-    if (place == AA_FRAME) e.unpark(slot, op == AA_MUL ? PRODLsym : INDF1sym);
+    s_close(e, at);
+    if (place == AA_FRAME) s_unpark(e, slot, op == AA_MUL ? PRODLsym : INDF1sym);
     if (result == AA_LOC || (result == AA_W && !s_is_frame(place))) s_name_object(d, x, place);
     d->ilist = e.list;
 }
@@ -242,14 +232,14 @@ void aa8_const(pcodell_t *p, int place, int op, int cls, int result) {
                             : okzByteOpForm(op, static_cast<uint8_t>(c), BYTE_INC_DEC | BYTE_DEC_ALL_ONES, &bit);
     KZ_ASSERT(form != BYTE_GENERAL);
     byte_at at = s_object(x, place);
-    emitter e = {p, x->ilist};
+    rule_emitter e = {p, x->ilist};
     if (form == BYTE_NO_CHANGE) {
         // Not even the bank is selected; a value wanted in TABLAT is read.
         if (result == AA_TABLAT) e.add(ikz_TBLRD());
     } else {
-        e.open(at, form != SETF && form != CLRF);
-        e.one(form, bit, at);
-        e.close(at);
+        s_open(e, at, form != SETF && form != CLRF);
+        s_one(e, form, bit, at);
+        s_close(e, at);
     }
     if (result == AA_LOC) s_name_object(d, x, place);
     if (result == AA_ICNST) d->icnst = form == SETF ? 0xFF : 0;
@@ -261,13 +251,13 @@ void aa8_stack_bits(pcodell_t *p, int op, int place) {
     attrib_record *d = result_rec();
     int c = s_constant_byte(p);
     byte_at at = s_object(x, place, true);
-    emitter e = {p, x->ilist};
+    rule_emitter e = {p, x->ilist};
     // The offset is loaded even when no bit changes.
-    e.open(at);
+    s_open(e, at);
     for (int i = 0; i < 8; i++) {
         bool set = (c >> i) & 1;
-        if (op == B_AND && !set) e.one(BCF, i, at);
-        if (op == B_OR && set) e.one(BSF, i, at);
+        if (op == B_AND && !set) s_one(e, BCF, i, at);
+        if (op == B_OR && set) s_one(e, BSF, i, at);
     }
     KZ_ASSERT(p->data.expr.cop == op && (op == B_AND || op == B_OR));
     d->offset = x->offset;
@@ -281,17 +271,14 @@ void aa8_shift(pcodell_t *p, int place, int right, int negate) {
     int k = log2(negate ? -c & 0xFF : c);
     KZ_ASSERT(k >= 0);
     byte_at slot = s_object(x, place), at = slot;
-    emitter e = {p, x->ilist};
+    rule_emitter e = {p, x->ilist};
     // The shifts use W: a traditional frame slot is shifted in INDF1.
-    if (place == AA_FRAME) at = e.park(slot);
-    e.open(at);
-    if (negate) e.negate(at);
-    if (right)
-        e.shift_right(at, k);
-    else
-        e.shift_left(at, k);
-    e.close(at);
-    if (place == AA_FRAME) e.unpark(slot, INDF1sym);
+    if (place == AA_FRAME) at = s_park(e, slot);
+    s_open(e, at);
+    if (negate) s_negate(e, at);
+    e.add(shift8_in_place_by_const(!right, s_file_byte(at), k, p));
+    s_close(e, at);
+    if (place == AA_FRAME) s_unpark(e, slot, INDF1sym);
     s_name_object(d, x, place);
     d->ilist = e.list;
 }
@@ -300,10 +287,10 @@ void aa8_clear(pcodell_t *p, int place) {
     const attrib_record *x = leaf_rec(0);
     attrib_record *d = result_rec();
     byte_at at = s_object(x, place);
-    emitter e = {p, x->ilist};
-    e.open(at, false);
-    e.one(CLRF, 0, at);
-    e.close(at);
+    rule_emitter e = {p, x->ilist};
+    s_open(e, at, false);
+    s_one(e, CLRF, 0, at);
+    s_close(e, at);
     d->icnst = 0;
     d->ilist = e.list;
 }
@@ -314,14 +301,14 @@ void aa8_mask(pcodell_t *p, int place) {
     int k = log2(s_constant_byte(p));
     KZ_ASSERT(k > 0);
     byte_at slot = s_object(x, place), at = slot;
-    emitter e = {p, x->ilist};
+    rule_emitter e = {p, x->ilist};
     // The mask takes W: a traditional frame slot is masked in INDF1.
-    if (place == AA_FRAME) at = e.park(slot);
-    e.open(at);
+    if (place == AA_FRAME) at = s_park(e, slot);
+    s_open(e, at);
     e.add(ikz_MOVLW(0xFF >> (8 - k)));
-    e.file_op(ANDWF, at, 1);
-    e.close(at);
-    if (place == AA_FRAME) e.unpark(slot, INDF1sym);
+    s_file_op(e, ANDWF, at, 1);
+    s_close(e, at);
+    if (place == AA_FRAME) s_unpark(e, slot, INDF1sym);
     s_name_object(d, x, place);
     d->ilist = e.list;
 }
@@ -334,7 +321,7 @@ void aa8_field(pcodell_t *p, int place, int op, int src) {
     int mask = 0xFF >> (8 - w), field = (mask << s) & 0xFF;
     bool is_signed = x->bit_signed & 1;
     byte_at at = s_object(x, place);
-    emitter e = {p, objAppend(y->ilist, x->ilist)};
+    rule_emitter e = {p, objAppend(y->ilist, x->ilist)};
     // The field's value at bit 0 of W, sign-extended for a signed field.
     auto extend = [&] {
         if (!is_signed) return;
@@ -342,9 +329,9 @@ void aa8_field(pcodell_t *p, int place, int op, int src) {
         e.add(ikz_IORLW(~mask & 0xFF));
     };
     if (place == LOC_TBLPTR) e.add(ikz_TBLRD());
-    e.file_op(MOVF, at, 0);
+    s_file_op(e, MOVF, at, 0);
     e.add(ikz_ANDLW(field));
-    for (int i = 0; i < s; i++) e.add(ikz_opWF(RRNCF, WREGsym, 0, 1, 0));
+    for (int i = 0; i < s; i++) e.add(ikz_opWF(RRNCF, WREGsym, 0, 1));
     extend();
     s_operate_on_w(e, op, y, src);
     // The new field: at bit 0 in the high scratch byte, in place in the
@@ -362,13 +349,13 @@ void aa8_field(pcodell_t *p, int place, int op, int src) {
     e.add(ikz_ANDLW(mask));
     e.add(ikz_MOVWF(lo, 0, 0));
     e.add(ikz_MOVWF(hi, 0, 0));
-    for (int i = 0; i < s; i++) e.add(ikz_opWF(RLNCF, lo, 0, 1, 0));
+    for (int i = 0; i < s; i++) e.add(ikz_opWF(RLNCF, lo, 0, 1));
     e.add(ikz_MOVLW(~field & 0xFF));
-    e.file_op(ANDWF, at, 0);
-    e.add(ikz_opWF(IORWF, lo, 0, 0, 0));
+    s_file_op(e, ANDWF, at, 0);
+    e.add(ikz_opWF(IORWF, lo, 0, 0));
     e.add(at.place == LOC_STACK ? ikz_MOVWF_idx(at.off) : ikz_MOVWF(at.sym, at.off, 0));
-    e.close(at);
-    e.add(ikz_opWF(MOVF, hi, 0, 0, 0));
+    s_close(e, at);
+    e.add(ikz_opWF(MOVF, hi, 0, 0));
     extend();
     result_rec()->ilist = e.list;
 }
@@ -377,12 +364,12 @@ void aa8_field_one(pcodell_t *p, int place, int lvalue) {
     const attrib_record *x = leaf_rec(0);
     attrib_record *d = result_rec();
     int c = s_constant_byte(p), cop = p->data.expr.cop;
-    emitter e = {p, x->ilist};
+    rule_emitter e = {p, x->ilist};
     switch (place) {
     case LOC_STACK: e.add(okzcopBitfieldOneLiteral_idx(cop, x->offset, x->bit_offset, c, p->line, p->file)); break;
     case AA_FRAME:
         // The offset is loaded whether or not a bit changes.
-        e.open(s_object(x, place, true));
+        s_open(e, s_object(x, place, true));
         e.add(okzcopBitfieldOneLiteral(cop, PLUSW2sym, 0, 0, x->bit_offset, c, p->line, p->file));
         break;
     case LOC_FSR0: e.add(okzcopBitfieldOneLiteral(cop, INDF0sym, 0, 0, x->bit_offset, c, p->line, p->file)); break;
@@ -408,11 +395,11 @@ void aa8_field_one(pcodell_t *p, int place, int lvalue) {
 void aa8_field_one_sub(pcodell_t *p, int place) {
     const attrib_record *x = leaf_rec(0);
     KZ_ASSERT((s_constant_byte(p) & 0x01) == 1);
-    emitter e = {p, x->ilist};
+    rule_emitter e = {p, x->ilist};
     if (place == LOC_STACK) {
         e.add(ikz_BTG_idx(x->offset, x->bit_offset));
     } else if (place == AA_FRAME) {
-        e.open(s_object(x, place, true));
+        s_open(e, s_object(x, place, true));
         e.add(ikz_BTG(PLUSW2sym, 0, x->bit_offset));
     } else {
         KZ_ASSERT(place == LOC_BANKED);

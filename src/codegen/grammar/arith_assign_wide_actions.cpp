@@ -6,7 +6,9 @@
 #include "codegen/genlayer.h"
 #include "codegen/grammar/arith16_actions.h"
 #include "codegen/grammar/arith_assign_actions.h"
+#include "codegen/grammar/core_emit.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/rule_emitter.h"
 #include "codegen/grammar/sequence_emit.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
@@ -17,24 +19,10 @@ namespace kz {
 
 namespace {
 
-// An operand of a wide helper: a RAM location with its banked flag, or
-// the markers of the values behind FSR0 and TBLPTR.
-struct wide_operand {
-    sym_record *sym;
-    int32_t off;
-    int banked;
-};
-
-wide_operand s_operand(const attrib_record *r, int place) {
-    switch (place) {
-    case LOC_ACCESS: return {r->sym, r->offset, 0};
-    case LOC_BANKED: return {r->sym, r->offset, 1};
-    case LOC_FSR0: return {INDF0sym, 0, 0};
-    case LOC_TBLPTR: return {TBLPTRDEREFsym, 0, 0};
-    case AA_FRAME: return {INDF2sym, r->offset, 0};
-    }
-    KZ_ASSERT(!"a wide operand of no known place");
-    return {};
+// An operand of a wide helper; the traditional frame operand is INDF2 with
+// its offset, as a frame slot is.
+wide_location s_operand(const attrib_record *r, int place) {
+    return wide_location_of(r, place == AA_FRAME ? LOC_STACK : place);
 }
 
 // The object's code first, unless it loads the pointer register the
@@ -58,21 +46,10 @@ int s_byte_op(const pcodell_t *p, int op) {
     return op == AA_SUB ? OP_SUB : p->data.expr.cop;
 }
 
-struct emitter {
-    const pcodell_t *p;
-    ocode_t *list;
-
-    void add(ocode_t *code) { list = objAppend(list, code); }
-    void add(inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); }
-    void banksel(sym_record *sym, int32_t off) { add(okzBanksel(sym, off, p->line, p->file)); }
-    void movff(sym_record *from, int32_t from_off, sym_record *to, int32_t to_off) {
-        add(okzMovFFX(1, from, from_off, to, to_off, p->line, p->file));
-    }
-    // Byte i of the operation on a file register, destination d.
-    void byte_op(int op, int i, sym_record *sym, int32_t off, int d) {
-        add(okzopWFByte(op, i, sym, off, d, p->line, p->file));
-    }
-};
+// Byte i of the operation on a file register, destination d.
+void s_on_byte(rule_emitter &e, int op, int i, sym_record *sym, int32_t off, int d) {
+    e.add(okzopWFByte(op, i, sym, off, d, e.p->line, e.p->file));
+}
 
 // The constant operand of the special rules, as wide as the object.
 int32_t s_special_constant(const pcodell_t *p, int n) {
@@ -86,7 +63,7 @@ void aa_wide(pcodell_t *p, int n, int op, int dst, int src, int res) {
     const attrib_record *x = leaf_rec(0), *y = leaf_rec(1);
     attrib_record *d = result_rec();
     int byte_op = s_byte_op(p, op);
-    wide_operand to = s_operand(x, dst);
+    wide_location to = s_operand(x, dst);
     ocode_t *code;
     if (n == 2) {
         KZ_ASSERT(res == AA_NOWHERE);
@@ -94,7 +71,7 @@ void aa_wide(pcodell_t *p, int n, int op, int dst, int src, int res) {
             code = op == AA_SUB ? okzSUB16A_Iconst(to.sym, to.off, to.banked, y->icnst, p->line, p->file)
                                 : okzcop16A_Iconst(byte_op, to.sym, to.off, to.banked, y->icnst, p->line, p->file);
         } else {
-            wide_operand from = s_operand(y, src);
+            wide_location from = s_operand(y, src);
             code = op == AA_SUB ? okzSUB16A(to.sym, to.off, to.banked, from.sym, from.off, from.banked, p->line, p->file)
                                 : okzcop16A(byte_op, to.sym, to.off, to.banked, from.sym, from.off, from.banked, p->line,
                                             p->file);
@@ -108,7 +85,7 @@ void aa_wide(pcodell_t *p, int n, int op, int dst, int src, int res) {
                                 : okzcopLongA_Iconst(byte_op, n, res_sym, res_off, res == LOC_BANKED, to.sym, to.off,
                                                      to.banked, y->icnst, p->line, p->file);
         } else {
-            wide_operand from = s_operand(y, src);
+            wide_location from = s_operand(y, src);
             code = op == AA_SUB ? okzSUBLongA(n, res_sym, res_off, to.sym, to.off, to.banked, from.sym, from.off,
                                               from.banked, p->line, p->file)
                                 : okzcopLongA(byte_op, n, res_sym, res_off, to.sym, to.off, to.banked, from.sym,
@@ -124,7 +101,7 @@ void aa_wide_slot(pcodell_t *p, int n, int op, int dst, int res) {
     attrib_record *d = result_rec();
     int byte_op = s_byte_op(p, op);
     int32_t k = y->offset;
-    emitter e = {p, s_leaves_code(dst)};
+    rule_emitter e = {p, s_leaves_code(dst)};
     bool copy = res != AA_NOWHERE;
     // Only the 24-bit copies through W need the result's bank, once.
     if (copy && n == 3 && res == LOC_BANKED) e.banksel(d->sym, d->offset);
@@ -134,24 +111,24 @@ void aa_wide_slot(pcodell_t *p, int n, int op, int dst, int res) {
         bool last = i == n - 1;
         switch (dst) {
         case LOC_ACCESS:
-        case LOC_BANKED: e.byte_op(byte_op, i, x->sym, x->offset + i, 1); break;
+        case LOC_BANKED: s_on_byte(e, byte_op, i, x->sym, x->offset + i, 1); break;
         case LOC_FSR0:
             if (!copy) {
                 // A 16-bit object is left addressable at its low byte.
-                e.byte_op(byte_op, i, n == 2 && last ? POSTDEC0sym : POSTINC0sym, 0, 1);
+                s_on_byte(e, byte_op, i, n == 2 && last ? POSTDEC0sym : POSTINC0sym, 0, 1);
             } else if (n == 3) {
-                e.byte_op(byte_op, i, INDF0sym, 0, 0);
+                s_on_byte(e, byte_op, i, INDF0sym, 0, 0);
                 e.add(ikz_MOVWF(POSTINC0sym, 0, 0));
                 e.add(ikz_MOVWF(d->sym, d->offset + i, 0));
             } else {
-                e.byte_op(byte_op, i, INDF0sym, 0, 1);
+                s_on_byte(e, byte_op, i, INDF0sym, 0, 1);
                 e.movff(POSTINC0sym, 0, d->sym, d->offset + i);
             }
             break;
         case LOC_TBLPTR:
             e.add(ikz_TBLRD());
             if (copy && n == 3) {
-                e.byte_op(byte_op, i, TABLATsym, 0, 0);
+                s_on_byte(e, byte_op, i, TABLATsym, 0, 0);
                 if (i == 0 && op == AA_COP) {
                     e.add(ikz_MOVWF(TABLATsym, 0, 0));
                     e.add(ikz_MOVWF(d->sym, d->offset + i, 0));
@@ -160,7 +137,7 @@ void aa_wide_slot(pcodell_t *p, int n, int op, int dst, int res) {
                     e.add(ikz_MOVWF(TABLATsym, 0, 0));
                 }
             } else {
-                e.byte_op(byte_op, i, TABLATsym, 0, 1);
+                s_on_byte(e, byte_op, i, TABLATsym, 0, 1);
                 if (copy) e.movff(TABLATsym, 0, d->sym, d->offset + i);
             }
             e.add(n == 2 && last ? ikz_TBLWTPOSTDEC() : ikz_TBLWTPOSTINC());
@@ -182,17 +159,17 @@ void aa16(pcodell_t *p, const char *shape, const char *sequence) {
 void aa32_widened(pcodell_t *p, int w) {
     const attrib_record *x = leaf_rec(0), *y = leaf_rec(1);
     int cop = s_byte_op(p, AA_COP);
-    emitter e = {p, objAppend(x->ilist, y->ilist)};
+    rule_emitter e = {p, objAppend(x->ilist, y->ilist)};
     for (int i = 0; i < w; i++) {
         e.banksel(y->sym, y->offset + i);
-        e.add(ikz_opWF(MOVF, y->sym, y->offset + i, 0, 0));
+        e.add(ikz_opWF(MOVF, y->sym, y->offset + i, 0));
         e.banksel(x->sym, x->offset);
-        e.byte_op(cop, i, x->sym, x->offset + i, 1);
+        s_on_byte(e, cop, i, x->sym, x->offset + i, 1);
     }
     // The bytes above the operand's take only the carry, or are cleared or
     // left by the logical operations with zero.
     e.add(ikz_MOVLW(0));
-    for (int i = w; i < 4; i++) e.byte_op(cop, i, x->sym, x->offset + i, 1);
+    for (int i = w; i < 4; i++) s_on_byte(e, cop, i, x->sym, x->offset + i, 1);
     s_name_object(LOC_BANKED);
     result_rec()->ilist = e.list;
 }
@@ -200,12 +177,12 @@ void aa32_widened(pcodell_t *p, int w) {
 void aa_doubled(pcodell_t *p, int times) {
     const attrib_record *x = leaf_rec(0);
     KZ_ASSERT(s_special_constant(p, 2) == 1 << times);
-    emitter e = {p, x->ilist};
+    rule_emitter e = {p, x->ilist};
     e.banksel(x->sym, x->offset);
     for (int t = 0; t < times; t++) {
         e.add(ikz_BCF(STATUSsym, 0, 0));
-        e.add(ikz_opWF(RLCF, x->sym, x->offset, 1, 0));
-        e.add(ikz_opWF(RLCF, x->sym, x->offset + 1, 1, 0));
+        e.add(ikz_opWF(RLCF, x->sym, x->offset, 1));
+        e.add(ikz_opWF(RLCF, x->sym, x->offset + 1, 1));
     }
     s_name_object(LOC_BANKED);
     result_rec()->ilist = e.list;
@@ -214,7 +191,7 @@ void aa_doubled(pcodell_t *p, int times) {
 void aa_bytes_down(pcodell_t *p, int n, int banked) {
     const attrib_record *x = leaf_rec(0);
     KZ_ASSERT(s_special_constant(p, n) == 256);
-    emitter e = {p, x->ilist};
+    rule_emitter e = {p, x->ilist};
     // From the low end up, so that no byte is overwritten before it is read.
     for (int i = 0; i + 1 < n; i++) e.movff(x->sym, x->offset + i + 1, x->sym, x->offset + i);
     if (banked) e.banksel(x->sym, x->offset + n - 1);
@@ -226,7 +203,7 @@ void aa_bytes_down(pcodell_t *p, int n, int banked) {
 void aa_bytes_up(pcodell_t *p, int n) {
     const attrib_record *x = leaf_rec(0);
     KZ_ASSERT(s_special_constant(p, n) == 256);
-    emitter e = {p, x->ilist};
+    rule_emitter e = {p, x->ilist};
     for (int i = n - 1; i > 0; i--) e.movff(x->sym, x->offset + i - 1, x->sym, x->offset + i);
     e.banksel(x->sym, x->offset);
     e.add(ikz_CLRF(x->sym, x->offset, 0));
@@ -237,14 +214,14 @@ void aa_bytes_up(pcodell_t *p, int n) {
 void aa32_negated(pcodell_t *p) {
     const attrib_record *x = leaf_rec(0);
     KZ_ASSERT(s_special_constant(p, 4) == -1);
-    emitter e = {p, x->ilist};
+    rule_emitter e = {p, x->ilist};
     e.banksel(x->sym, x->offset);
     // -v is ~v + 1: NEGF's carry (set when the low byte was 0) runs up
     // through the complemented bytes, which COMF leaves alone.
     e.add(ikz_NEGF(x->sym, x->offset));
-    for (int i = 1; i < 4; i++) e.add(ikz_opWF(COMF, x->sym, x->offset + i, 1, 0));
+    for (int i = 1; i < 4; i++) e.add(ikz_opWF(COMF, x->sym, x->offset + i, 1));
     e.add(ikz_MOVLW(0));
-    for (int i = 1; i < 4; i++) e.add(ikz_opWF(ADDWFC, x->sym, x->offset + i, 1, 0));
+    for (int i = 1; i < 4; i++) e.add(ikz_opWF(ADDWFC, x->sym, x->offset + i, 1));
     s_name_object(LOC_BANKED);
     result_rec()->ilist = e.list;
 }

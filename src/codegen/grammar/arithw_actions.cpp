@@ -8,10 +8,10 @@
 #include "codegen/genkz-8.h"
 #include "codegen/genkz.h"
 #include "codegen/genlayer.h"
-#include "codegen/grammar/arithw_emit.h"
 #include "codegen/grammar/core_actions.h"
 #include "codegen/grammar/core_emit.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/rule_emitter.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
@@ -93,7 +93,7 @@ void aw_op_rom_const(pcodell_t *p, int banked) {
     attrib_record *d = result_rec();
     uint32_t k = static_cast<uint32_t>(leaf_rec(1)->icnst);
     int cop = p->data.expr.cop;
-    aw_emitter e{p, objAppend(leaf_rec(1)->ilist, leaf_rec(0)->ilist)};
+    rule_emitter e{p, objAppend(leaf_rec(1)->ilist, leaf_rec(0)->ilist)};
     if (banked) e.add(okzBanksel(d->sym, d->offset, p->line, p->file));
     for (int i = 0; i < 4; i++) {
         e.add(i == 3 ? ikz_TBLRD() : ikz_TBLRDPOSTINC());

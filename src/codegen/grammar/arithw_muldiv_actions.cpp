@@ -6,10 +6,14 @@
 
 #include "codegen/genkz-16.h"
 #include "codegen/genkz.h"
+#include "codegen/genlayer.h"
 #include "codegen/grammar/arithw_actions.h"
-#include "codegen/grammar/arithw_emit.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/rule_emitter.h"
+#include "codegen/inst.h"
+#include "codegen/olayer.h"
 #include "common/assert.h"
+#include "translate/pcodell.h"
 
 namespace kz {
 
@@ -21,14 +25,14 @@ uint16_t s_right16(const pcodell_t *p) {
 }
 uint32_t s_cnst32(const pcodell_t *c) { return static_cast<uint32_t>(c->data.expr.cnst.value.value.int32); }
 
-aw_byte s_at(const attrib_record *r, int i) { return {r->sym, r->offset + i}; }
+fbyte s_at(const attrib_record *r, int i) { return {r->sym, r->offset + i}; }
 
 }  // namespace
 
 void aw_mul16_vars(pcodell_t *p) {
     attrib_record *d = result_rec();
     const attrib_record *x = leaf_rec(0), *y = leaf_rec(1);
-    aw_emitter e{p, objAppend(x->ilist, y->ilist)};
+    rule_emitter e{p, objAppend(x->ilist, y->ilist)};
     e.banksel(x->sym, x->offset);
     e.add(okzMul16(d->sym, d->offset, 1, x->sym, x->offset, y->sym, y->offset, p->line, p->file));
     d->ilist = e.list;
@@ -45,7 +49,7 @@ void aw_negate16(pcodell_t *p, int from_slot, int banked) {
     KZ_ASSERT(s_right16(p) == 0xFFFF);
     attrib_record *d = result_rec();
     const attrib_record *x = leaf_rec(0);
-    aw_emitter e{p, x->ilist};
+    rule_emitter e{p, x->ilist};
     if (from_slot)
         for (int i = 0; i < 2; i++) e.move({nullptr, x->offset + i, true}, s_at(d, i));
     e.add(okzNegate16(d->sym, d->offset, banked, p->line, p->file));
@@ -55,7 +59,7 @@ void aw_negate16(pcodell_t *p, int from_slot, int banked) {
 void aw_double16(pcodell_t *p, int times, int banked) {
     KZ_ASSERT(s_right16(p) == (1u << times));
     attrib_record *d = result_rec();
-    aw_emitter e{p, leaf_rec(0)->ilist};
+    rule_emitter e{p, leaf_rec(0)->ilist};
     if (banked) e.banksel(d->sym, d->offset);
     for (int t = 0; t < times; t++) {
         e.add(ikz_BCF(STATUSsym, 0, 0));
@@ -69,13 +73,13 @@ void aw_double_byte(pcodell_t *p, char src, int banked) {
     KZ_ASSERT(s_right16(p) == 2);
     attrib_record *d = result_rec();
     const attrib_record *x = leaf_rec(0);
-    aw_emitter e{p, x->ilist};
+    rule_emitter e{p, x->ilist};
     // The byte rotated left through the carry into W, bit 0 (the carry
     // that came in) cleared, the carry (bit 7) rotated into the cleared high
     // byte.
-    aw_byte from = src == 'S'   ? aw_byte{nullptr, x->offset, true}
-                   : src == 'F' ? aw_byte{INDF0sym, 0}
-                                : aw_byte{WREGsym, 0};
+    fbyte from = src == 'S'   ? fbyte{nullptr, x->offset, true}
+                 : src == 'F' ? fbyte{INDF0sym, 0}
+                              : fbyte{WREGsym, 0};
     if (banked) e.banksel(d->sym, d->offset);
     if (src == 'F') e.op(RLCF, from, 0);
     e.add(ikz_CLRF(d->sym, d->offset + 1, 0));
@@ -90,7 +94,7 @@ void aw_double_byte(pcodell_t *p, char src, int banked) {
 void aw_halve_byte(pcodell_t *p, int banked) {
     KZ_ASSERT(s_right16(p) == 2);
     attrib_record *d = result_rec();
-    aw_emitter e{p, leaf_rec(0)->ilist};
+    rule_emitter e{p, leaf_rec(0)->ilist};
     if (banked) e.banksel(d->sym, d->offset);
     e.add(ikz_CLRF(d->sym, d->offset + 1, 0));
     e.op(RRCF, {WREGsym, 0}, 0);
@@ -102,7 +106,7 @@ void aw_halve_byte(pcodell_t *p, int banked) {
 void aw_mul_literal(pcodell_t *p) {
     uint16_t k = s_right16(p);
     KZ_ASSERT((k & 0xFF00) == 0);
-    aw_emitter e{p, leaf_rec(0)->ilist};
+    rule_emitter e{p, leaf_rec(0)->ilist};
     e.add(ikz_MULLW(k));
     result_rec()->ilist = e.list;
 }
@@ -121,7 +125,7 @@ void aw_high_byte(pcodell_t *p, int is_signed) {
     // C divides toward zero: a negative dividend that is no multiple of 256
     // gives one more than its high byte. The quotient goes to a temporary.
     sAllocTempStorage(d, 1);
-    aw_emitter e{p, x->ilist};
+    rule_emitter e{p, x->ilist};
     e.banksel(x->sym, x->offset);
     e.op(MOVF, s_at(x, 1), 0);
     // Not negative: the high byte is the quotient.
@@ -139,7 +143,7 @@ void aw_negate32(pcodell_t *p) {
     KZ_ASSERT(s_cnst32(LEFT_CHILD(p)) == 0xFFFFFFFFu);
     attrib_record *d = result_rec();
     const attrib_record *x = leaf_rec(0);
-    aw_emitter e{p, x->ilist};
+    rule_emitter e{p, x->ilist};
     for (int i = 0; i < 4; i++) e.move(s_at(x, i), s_at(d, i));
     e.banksel(d->sym, d->offset);
     e.add(ikz_NEGF(d->sym, d->offset));
@@ -153,7 +157,7 @@ void aw_shift_bytes32(pcodell_t *p, int up, int banked) {
     KZ_ASSERT(s_cnst32(RIGHT_CHILD(p)) == 256);
     attrib_record *d = result_rec();
     const attrib_record *x = leaf_rec(0);
-    aw_emitter e{p, x->ilist};
+    rule_emitter e{p, x->ilist};
     if (up) {
         // In place: x is the destination already.
         for (int i = 3; i >= 1; i--) e.move(s_at(d, i - 1), s_at(d, i));

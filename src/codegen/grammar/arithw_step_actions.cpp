@@ -4,11 +4,16 @@
 // copied where the parent wants it.
 #include <cstdint>
 
+#include "codegen/genkz.h"
+#include "codegen/genlayer.h"
 #include "codegen/grammar/arithw_actions.h"
-#include "codegen/grammar/arithw_emit.h"
 #include "codegen/grammar/core_actions.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/rule_emitter.h"
+#include "codegen/inst.h"
+#include "codegen/olayer.h"
 #include "common/assert.h"
+#include "translate/pcodell.h"
 
 namespace kz {
 
@@ -22,7 +27,7 @@ struct step_rule {
     uint32_t step;
     attrib_record *d;
     const attrib_record *x;
-    aw_emitter e;
+    rule_emitter e;
 
     int first() const { return dec ? SUBWF : ADDWF; }
     int carry() const { return dec ? SUBWFB : ADDWFC; }
@@ -30,17 +35,17 @@ struct step_rule {
     uint8_t step_byte(int i) const { return static_cast<uint8_t>(step >> (8 * i)); }
 
     // Byte i of the object at a constant address or in a frame slot.
-    aw_byte object_byte(int i) const {
+    fbyte object_byte(int i) const {
         if (object == LOC_STACK) return {nullptr, x->offset + i, true};
         return {x->sym, x->offset + i};
     }
     // Byte i of the destination D.
-    aw_byte dest_byte(int i) const {
+    fbyte dest_byte(int i) const {
         if (value == AW_INTO_SLOT) return {nullptr, d->offset + i, true};
         return {d->sym, d->offset + i};
     }
-    void op(int opcode, const aw_byte &f) { e.op(opcode, f, 1); }
-    void op_literal(int opcode, uint8_t literal, const aw_byte &f) {
+    void op(int opcode, const fbyte &f) { e.op(opcode, f, 1); }
+    void op_literal(int opcode, uint8_t literal, const fbyte &f) {
         e.add(ikz_MOVLW(literal));
         op(opcode, f);
     }
@@ -52,13 +57,13 @@ bool s_is_decrement(int opcode) {
 }
 bool s_is_pre(int opcode) { return ((opcode - I_PREINC8RAM) % 20) / 5 % 2 == 0; }
 
-aw_byte s_reg(sym_record *sym, int32_t off = 0) { return {sym, off}; }
+fbyte s_reg(sym_record *sym, int32_t off = 0) { return {sym, off}; }
 
 // ---- 16 bits ----
 
 // The update: byte 0 by INCF (DECF) when the step's low byte is 1, else by
 // the literal; byte 1 by the step's high byte with the carry (borrow).
-void s_update16(step_rule &r, const aw_byte &a0, const aw_byte &a1) {
+void s_update16(step_rule &r, const fbyte &a0, const fbyte &a1) {
     uint8_t s0 = r.step_byte(0);
     if (s0 == 1)
         r.op(r.one(), a0);
@@ -67,7 +72,7 @@ void s_update16(step_rule &r, const aw_byte &a0, const aw_byte &a1) {
     r.op_literal(r.carry(), r.step_byte(1), a1);
 }
 
-void s_copy16(step_rule &r, const aw_byte &from0, const aw_byte &from1) {
+void s_copy16(step_rule &r, const fbyte &from0, const fbyte &from1) {
     r.e.move(from0, r.dest_byte(0));
     r.e.move(from1, r.dest_byte(1));
 }
@@ -78,7 +83,7 @@ void s_step16(step_rule &r) {
         case LOC_BANKED:
         case LOC_STACK: {
             if (r.object == LOC_BANKED) r.e.banksel(r.x->sym, r.x->offset);
-            aw_byte x0 = r.object_byte(0), x1 = r.object_byte(1);
+            fbyte x0 = r.object_byte(0), x1 = r.object_byte(1);
             // A value wanted in the object's own slot is there already.
             bool copy = r.value >= AW_INTO_RAM &&
                         !(r.value == AW_INTO_SLOT && r.object == LOC_STACK && r.d->offset == r.x->offset);
@@ -88,7 +93,7 @@ void s_step16(step_rule &r) {
             return;
         }
         case LOC_FSR0: {
-            aw_byte inc = s_reg(POSTINC0sym), dec = s_reg(POSTDEC0sym);
+            fbyte inc = s_reg(POSTINC0sym), dec = s_reg(POSTDEC0sym);
             if (r.value == AW_NONE) {
                 s_update16(r, inc, s_reg(INDF0sym));
                 return;
@@ -96,7 +101,7 @@ void s_step16(step_rule &r) {
             // The value wanted in FSR0 itself waits in PRODL:PRODH until
             // the object is done with.
             bool staged = r.value == AW_INTO_RAM && (r.d->sym == FSR0Lsym || r.d->sym == FSR0Hsym);
-            aw_byte prodl = s_reg(PRODLsym), prodh = s_reg(PRODHsym);
+            fbyte prodl = s_reg(PRODLsym), prodh = s_reg(PRODHsym);
             if (r.pre) {
                 s_update16(r, inc, dec);
                 if (staged) {
@@ -124,7 +129,7 @@ void s_step16(step_rule &r) {
             // A new pointer value for TBLPTR itself changes it only after
             // the last table access.
             bool staged = r.value == AW_INTO_RAM && r.d->sym == TBLPTRLsym;
-            aw_byte tablat = s_reg(TABLATsym);
+            fbyte tablat = s_reg(TABLATsym);
             auto copy = [&](int i) {
                 if (r.value == AW_NONE) return;
                 if (!staged)
@@ -159,7 +164,7 @@ void s_step24(step_rule &r) {
     bool changed = false;
     // The operation of byte i on f, with its literal first where it takes
     // one.
-    auto change = [&](int i, const aw_byte &f) {
+    auto change = [&](int i, const fbyte &f) {
         uint8_t b = r.step_byte(i);
         if (!changed && b == 1)
             r.op(r.one(), f);
@@ -168,12 +173,12 @@ void s_step24(step_rule &r) {
         changed = true;
     };
     bool into = r.value == AW_INTO_RAM;
-    aw_byte tablat = s_reg(TABLATsym);
+    fbyte tablat = s_reg(TABLATsym);
     // A value for TBLPTR itself, the pointer the object is read and
     // written through, waits in PRODL, PRODH and the free byte above the
     // software stack until the last table access.
     bool staged = into && r.object == LOC_TBLPTR && r.d->sym == TBLPTRLsym;
-    const aw_byte stage[3] = {s_reg(PRODLsym), s_reg(PRODHsym), s_reg(INDF1sym)};
+    const fbyte stage[3] = {s_reg(PRODLsym), s_reg(PRODHsym), s_reg(INDF1sym)};
     if (r.object == LOC_BANKED) r.e.banksel(r.x->sym, r.x->offset);
     for (int i = 0; i < 3; i++) {
         bool skip = !changed && r.step_byte(i) == 0;
@@ -201,7 +206,7 @@ void s_step24(step_rule &r) {
                 }
                 break;
             case LOC_TBLPTR: {
-                aw_byte to = staged ? stage[i] : r.dest_byte(i);
+                fbyte to = staged ? stage[i] : r.dest_byte(i);
                 if (skip) {
                     r.e.add(ikz_TBLRDPOSTINC());
                     if (into) r.e.move(tablat, to);
@@ -226,11 +231,11 @@ void s_step24(step_rule &r) {
 
 void s_step32(step_rule &r) {
     bool into = r.value == AW_INTO_RAM;
-    auto change = [&](int i, const aw_byte &f) { r.op(i == 0 ? r.one() : r.carry(), f); };
+    auto change = [&](int i, const fbyte &f) { r.op(i == 0 ? r.one() : r.carry(), f); };
     auto zero_after_byte0 = [&](int i) {
         if (i == 0) r.e.add(ikz_MOVLW(0));
     };
-    aw_byte tablat = s_reg(TABLATsym);
+    fbyte tablat = s_reg(TABLATsym);
     switch (r.object) {
         case LOC_ACCESS:
         case LOC_BANKED:
@@ -246,7 +251,7 @@ void s_step32(step_rule &r) {
         case LOC_FSR0:
             for (int i = 0; i < 4; i++) {
                 // The value forms leave FSR0 on the last byte.
-                aw_byte step_on = s_reg(into && i == 3 ? INDF0sym : POSTINC0sym);
+                fbyte step_on = s_reg(into && i == 3 ? INDF0sym : POSTINC0sym);
                 if (!into) {
                     change(i, step_on);
                 } else if (r.pre) {
@@ -286,7 +291,7 @@ void aw_step(pcodell_t *p, int n, int object, int value) {
                 static_cast<uint32_t>(p->data.expr.step),
                 d,
                 x,
-                aw_emitter{p, x->ilist}};
+                rule_emitter{p, x->ilist}};
     if (n == 2)
         s_step16(r);
     else if (n == 3)

@@ -150,7 +150,7 @@ ocode_t *s_store_bytes(int n, int32_t size, s_place d, s_place s, const s_consta
             } else if (sr.idx) {
                 list = objAppend(list, okzMovSF(sr.off, dr.sym, dr.off, line, file));
             } else if (dr.idx) {
-                list = objAppendInst(list, ikz_opWF(MOVF, sr.sym, sr.off, 0, 0), line, file);
+                list = objAppendInst(list, ikz_opWF(MOVF, sr.sym, sr.off, 0), line, file);
                 list = objAppendInst(list, s_movwf(dr), line, file);
             } else {
                 list = objAppend(list, okzMovFFX(1, sr.sym, sr.off, dr.sym, dr.off, line, file));
@@ -201,9 +201,9 @@ ocode_t *s_save_w_around(ocode_t *value_code, ocode_t *pointer_code, long line, 
     ocode_t *list = objAppend(value_code, okzMovWF(POSTINC1sym, 0, 0, line, file));
     insert_in_stk_analysis_lst(list, +1, STK_ADJUST, nullptr);
     list = objAppend(list, pointer_code);
-    list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0), line, file);
+    list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1), line, file);
     insert_in_stk_analysis_lst(list, -1, STK_ADJUST, nullptr);
-    return objAppendInst(list, ikz_opWF(MOVF, INDF1sym, 0, 0, 0), line, file);
+    return objAppendInst(list, ikz_opWF(MOVF, INDF1sym, 0, 0), line, file);
 }
 
 void s_copy_location(attrib_record *to, const attrib_record *from) {
@@ -334,7 +334,7 @@ void assign_member_load(pcodell_t *p) {
     attrib_record *ptr = leaf_rec(0);
     ocode_t *list = objAppend(ptr->ilist, okzMovFFX(2, ptr->sym, ptr->offset, FSR0Lsym, 0, line, file));
     if (m != 0) list = objAppendInst(list, ikz_MOVLW(static_cast<int32_t>(m)), line, file);
-    list = objAppendInst(list, ikz_opWF(MOVF, m != 0 ? PLUSW0sym : INDF0sym, 0, 0, 0), line, file);
+    list = objAppendInst(list, ikz_opWF(MOVF, m != 0 ? PLUSW0sym : INDF0sym, 0, 0), line, file);
     result_rec()->ilist = list;
 }
 

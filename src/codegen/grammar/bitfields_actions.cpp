@@ -8,6 +8,7 @@
 #include "codegen/genlayer.h"
 #include "codegen/grammar/core_actions.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/rule_emitter.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
@@ -44,31 +45,19 @@ field_masks masks_of(const attrib_record *r) {
 
 bool is_signed(const attrib_record *r) { return r->bit_signed & 1; }
 
-// Builds one list of the rule's code, every node stamped with the root's
-// line and file.
-struct emitter {
-    const pcodell_t *p;
-    ocode_t *list = nullptr;
-
-    void code(ocode_t *fragment) { list = objAppend(list, fragment); }
-    void op(inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); }
-    void bank(const attrib_record *r) { code(okzBanksel(r->sym, r->offset, p->line, p->file)); }
-    // BTFSC WREG,b (skip_if_set 0) or BTFSS WREG,b over the next instruction.
-    void skip_w_bit(int bit, bool skip_if_set) {
-        code(skip_if_set ? ocodeBTFBSLiteral(WREGsym, 0, 0, bit, 2, p->line, p->file)
-                         : ocodeBTFBCLiteral(WREGsym, 0, 0, bit, 2, p->line, p->file));
-    }
-    void bz(int n) { code(ocodeBZLiteral(n, p->line, p->file)); }
-    void bra(int n) { code(ocodeBranchLiteral(n, p->line, p->file)); }
-    void rotate(int opcode, sym_record *sym, int32_t off, int times) {
-        for (int i = 0; i < times; i++) op(ikz_opWF(opcode, sym, off, 1, 0));
-    }
-    // A signed field's value at bit 0 of W extended from bit w - 1.
-    void sign_extend(const field_masks &f) {
-        skip_w_bit(f.w - 1, false);
-        op(ikz_IORLW(f.sign));
-    }
-};
+// BTFSC WREG,b (skip_if_set 0) or BTFSS WREG,b over the next instruction.
+void skip_w_bit(rule_emitter &e, int bit, bool skip_if_set) {
+    e.add(skip_if_set ? ocodeBTFBSLiteral(WREGsym, 0, 0, bit, 2, e.p->line, e.p->file)
+                      : ocodeBTFBCLiteral(WREGsym, 0, 0, bit, 2, e.p->line, e.p->file));
+}
+void rotate(rule_emitter &e, int opcode, sym_record *sym, int32_t off, int times) {
+    for (int i = 0; i < times; i++) e.add(ikz_opWF(opcode, sym, off, 1));
+}
+// A signed field's value at bit 0 of W extended from bit w - 1.
+void sign_extend(rule_emitter &e, const field_masks &f) {
+    skip_w_bit(e, f.w - 1, false);
+    e.add(ikz_IORLW(f.sign));
+}
 
 // The byte that holds the field, as an operand.
 struct field_byte {
@@ -106,28 +95,28 @@ inst_t *bit_inst(int opcode, const field_byte &b, int bit) {
 // opcode b,d (MOVF, ANDWF ..; d 0 for W, 1 for the byte) and MOVWF b.
 inst_t *byte_inst(int opcode, const field_byte &b, int d) {
     if (b.where == LOC_STACK) return ikz_opWF_idx(opcode, b.off, d);
-    return ikz_opWF(opcode, b.sym, b.off, d, 0);
+    return ikz_opWF(opcode, b.sym, b.off, d);
 }
 inst_t *store_inst(const field_byte &b) { return b.where == LOC_STACK ? ikz_MOVWF_idx(b.off) : ikz_MOVWF(b.sym, b.off, 0); }
 
 // The source bit of a one-bit copy into W: MOVF X,W, with a bank selection
 // of its own for a banked byte.
-void read_source(emitter &e, const attrib_record *r, int where) {
+void read_source(rule_emitter &e, const attrib_record *r, int where) {
     field_byte b = byte_of(r, where);
     if (where == LOC_BANKED)
-        e.code(okzLoadW(r->sym, r->offset, 1, e.p->line, e.p->file));
+        e.add(okzLoadW(r->sym, r->offset, 1, e.p->line, e.p->file));
     else
-        e.op(byte_inst(MOVF, b, 0));
+        e.add(byte_inst(MOVF, b, 0));
 }
 
 // The field's byte into W and its bit masked, Z set when the bit is clear:
 // a banked byte selected by the rule and again by the load, a program-
 // memory byte read first.
-void read_bit(emitter &e, const attrib_record *r, int where) {
-    if (where == LOC_BANKED) e.bank(r);
-    if (where == LOC_TBLPTR) e.op(ikz_TBLRD());
+void read_bit(rule_emitter &e, const attrib_record *r, int where) {
+    if (where == LOC_BANKED) e.banksel(r);
+    if (where == LOC_TBLPTR) e.add(ikz_TBLRD());
     read_source(e, r, where);
-    e.op(ikz_ANDLW(1 << r->bit_offset));
+    e.add(ikz_ANDLW(1 << r->bit_offset));
 }
 
 bool volatile_destination(const attrib_record *r, int where) {
@@ -149,15 +138,15 @@ void copy_bit_data(attrib_record *d, const attrib_record *from) {
 // Makes FSR0 point m bytes further on: dummy reads up to 3, an addition
 // beyond.
 ocode_t *advance_fsr0(int32_t m, const pcodell_t *p) {
-    emitter e{p};
+    rule_emitter e{p};
     if (m <= 3) {
-        for (int32_t i = 0; i < m; i++) e.op(ikz_opWF(MOVF, POSTINC0sym, 0, 1, 0));
+        for (int32_t i = 0; i < m; i++) e.add(ikz_opWF(MOVF, POSTINC0sym, 0, 1));
         return e.list;
     }
-    e.op(ikz_MOVLW(m & 0xFF));
-    e.op(ikz_opWF(ADDWF, FSR0Lsym, 0, 1, 0));
-    e.op(ikz_MOVLW((m >> 8) & 0xFF));
-    e.op(ikz_opWF(ADDWFC, FSR0Lsym, 1, 1, 0));
+    e.add(ikz_MOVLW(m & 0xFF));
+    e.add(ikz_opWF(ADDWF, FSR0Lsym, 0, 1));
+    e.add(ikz_MOVLW((m >> 8) & 0xFF));
+    e.add(ikz_opWF(ADDWFC, FSR0Lsym, 1, 1));
     return e.list;
 }
 
@@ -212,12 +201,12 @@ void bf_behind_tblptr(pcodell_t *p, int one_bit, int far) {
 
 void bf_read_bit(pcodell_t *p, int where, int complemented) {
     const attrib_record *f = leaf_rec(0);
-    emitter e{p, f->ilist};
+    rule_emitter e{p, f->ilist};
     read_bit(e, f, where);
-    if (complemented) e.op(ikz_XORLW(1 << f->bit_offset));
+    if (complemented) e.add(ikz_XORLW(1 << f->bit_offset));
     if (f->bit_offset != 0 || is_signed(f)) {
-        e.bz(2);
-        e.op(ikz_MOVLW(is_signed(f) ? 0xFF : 1));
+        e.branch(ocodeBZLiteral, 2);
+        e.add(ikz_MOVLW(is_signed(f) ? 0xFF : 1));
     }
     result_rec()->ilist = e.list;
 }
@@ -225,12 +214,12 @@ void bf_read_bit(pcodell_t *p, int where, int complemented) {
 void bf_read(pcodell_t *p, int where) {
     const attrib_record *f = leaf_rec(0);
     field_masks m = masks_of(f);
-    emitter e{p, f->ilist};
-    if (where == LOC_TBLPTR) e.op(ikz_TBLRD());
+    rule_emitter e{p, f->ilist};
+    if (where == LOC_TBLPTR) e.add(ikz_TBLRD());
     read_source(e, f, where);
-    e.op(ikz_ANDLW(m.field));
-    e.rotate(RRNCF, WREGsym, 0, m.s);
-    if (is_signed(f)) e.sign_extend(m);
+    e.add(ikz_ANDLW(m.field));
+    rotate(e, RRNCF, WREGsym, 0, m.s);
+    if (is_signed(f)) sign_extend(e, m);
     result_rec()->ilist = e.list;
 }
 
@@ -242,17 +231,17 @@ void bf1_store_w(pcodell_t *p, int where) {
     const attrib_record *w = leaf_rec(1);
     field_byte x = byte_of(dst, where);
     int s = dst->bit_offset;
-    emitter e{p, objAppend(dst->ilist, w->ilist)};
-    if (where == LOC_BANKED) e.bank(dst);
+    rule_emitter e{p, objAppend(dst->ilist, w->ilist)};
+    if (where == LOC_BANKED) e.banksel(dst);
     if (volatile_destination(dst, where)) {
-        e.skip_w_bit(0, false);
-        e.op(bit_inst(BSF, x, s));
-        e.skip_w_bit(0, true);
-        e.op(bit_inst(BCF, x, s));
+        skip_w_bit(e, 0, false);
+        e.add(bit_inst(BSF, x, s));
+        skip_w_bit(e, 0, true);
+        e.add(bit_inst(BCF, x, s));
     } else {
-        e.op(bit_inst(BCF, x, s));
-        e.skip_w_bit(0, false);
-        e.op(bit_inst(BSF, x, s));
+        e.add(bit_inst(BCF, x, s));
+        skip_w_bit(e, 0, false);
+        e.add(bit_inst(BSF, x, s));
     }
     *d = *dst;
     d->ilist = e.list;
@@ -263,11 +252,11 @@ void bf1_store_const(pcodell_t *p, int where) {
     const attrib_record *dst = leaf_rec(0);
     const attrib_record *k = leaf_rec(1);
     bool one = k->icnst & 1;
-    emitter e{p, objAppend(k->ilist, dst->ilist)};
-    if (where == LOC_BANKED) e.bank(dst);
-    if (where == LOC_TBLPTR) e.op(ikz_TBLRD());
-    e.op(bit_inst(one ? BSF : BCF, byte_of(dst, where), dst->bit_offset));
-    if (where == LOC_TBLPTR) e.op(ikz_TBLWT());
+    rule_emitter e{p, objAppend(k->ilist, dst->ilist)};
+    if (where == LOC_BANKED) e.banksel(dst);
+    if (where == LOC_TBLPTR) e.add(ikz_TBLRD());
+    e.add(bit_inst(one ? BSF : BCF, byte_of(dst, where), dst->bit_offset));
+    if (where == LOC_TBLPTR) e.add(ikz_TBLWT());
     d->icnst = !one ? 0 : is_signed(dst) ? -1 : 1;
     d->ilist = e.list;
 }
@@ -281,7 +270,7 @@ void bf1_copy(pcodell_t *p, int dst_where, int src_where, int complemented) {
     bool dst_ptr = dst_where == LOC_FSR0 || dst_where == LOC_TBLPTR;
     bool src_ptr = src_where == LOC_FSR0 || src_where == LOC_TBLPTR;
     // The pointer register a side is reached through is loaded last.
-    emitter e{p, dst_ptr ? objAppend(src->ilist, dst->ilist) : objAppend(dst->ilist, src->ilist)};
+    rule_emitter e{p, dst_ptr ? objAppend(src->ilist, dst->ilist) : objAppend(dst->ilist, src->ilist)};
     // The value of the assignment is the source bit (for a complement its
     // complement) read with the destination's signedness.
     attrib_record result = *src;
@@ -294,23 +283,23 @@ void bf1_copy(pcodell_t *p, int dst_where, int src_where, int complemented) {
     bool both_banked = dst_where == LOC_BANKED && src_where == LOC_BANKED;
     // The bank selections that come before the test.
     if (in_ram && !both_banked) {
-        if (src_where == LOC_BANKED) e.bank(src);
-        if (dst_where == LOC_BANKED) e.bank(dst);
+        if (src_where == LOC_BANKED) e.banksel(src);
+        if (dst_where == LOC_BANKED) e.banksel(dst);
     }
-    if (in_ram && both_banked && complemented) e.bank(src);
+    if (in_ram && both_banked && complemented) e.banksel(src);
     // From behind a pointer register, a copy reads the program-memory byte
     // before it selects the destination's bank, a complement after.
-    if (src_where == LOC_TBLPTR && !complemented) e.op(ikz_TBLRD());
-    if (src_ptr && dst_where == LOC_BANKED) e.bank(dst);
-    if (src_where == LOC_TBLPTR && complemented) e.op(ikz_TBLRD());
-    if (dst_ptr && src_where == LOC_BANKED) e.bank(src);
+    if (src_where == LOC_TBLPTR && !complemented) e.add(ikz_TBLRD());
+    if (src_ptr && dst_where == LOC_BANKED) e.banksel(dst);
+    if (src_where == LOC_TBLPTR && complemented) e.add(ikz_TBLRD());
+    if (dst_ptr && src_where == LOC_BANKED) e.banksel(src);
     if (in_ram && same_bit(dst, src)) {
         // A field assigned to itself keeps its bit; its complement is a
         // toggle. The value then is the complement of the old bit, which the
         // scratch byte above the stack keeps.
         if (complemented) {
-            e.code(okzMovFFX(1, x.sym, x.off, INDF1sym, 0, p->line, p->file));
-            e.op(bit_inst(BTG, x, s1));
+            e.add(okzMovFFX(1, x.sym, x.off, INDF1sym, 0, p->line, p->file));
+            e.add(bit_inst(BTG, x, s1));
             result.sym = INDF1sym;
             result.offset = 0;
         }
@@ -318,24 +307,24 @@ void bf1_copy(pcodell_t *p, int dst_where, int src_where, int complemented) {
         d->ilist = e.list;
         return;
     }
-    if (!single && !both_banked) e.op(bit_inst(BCF, x, s1));
-    if (both_banked && !complemented) e.bank(src);
+    if (!single && !both_banked) e.add(bit_inst(BCF, x, s1));
+    if (both_banked && !complemented) e.banksel(src);
     read_source(e, src, src_where);
-    if (both_banked) e.bank(dst);
-    if (!single && both_banked) e.op(bit_inst(BCF, x, s1));
-    e.op(ikz_ANDLW(1 << src->bit_offset));
-    if (dst_where == LOC_TBLPTR) e.op(ikz_TBLRD());
+    if (both_banked) e.banksel(dst);
+    if (!single && both_banked) e.add(bit_inst(BCF, x, s1));
+    e.add(ikz_ANDLW(1 << src->bit_offset));
+    if (dst_where == LOC_TBLPTR) e.add(ikz_TBLRD());
     if (!single) {
-        e.bz(2);
-        e.op(bit_inst(BSF, x, s1));
+        e.branch(ocodeBZLiteral, 2);
+        e.add(bit_inst(BSF, x, s1));
     } else {
         // Set when the source bit is 1, or for a complement when it is 0.
-        e.bz(3);
-        e.op(bit_inst(complemented ? BCF : BSF, x, s1));
-        e.bra(2);
-        e.op(bit_inst(complemented ? BSF : BCF, x, s1));
+        e.branch(ocodeBZLiteral, 3);
+        e.add(bit_inst(complemented ? BCF : BSF, x, s1));
+        e.branch(ocodeBranchLiteral, 2);
+        e.add(bit_inst(complemented ? BSF : BCF, x, s1));
     }
-    if (dst_where == LOC_TBLPTR) e.op(ikz_TBLWT());
+    if (dst_where == LOC_TBLPTR) e.add(ikz_TBLWT());
     *d = result;
     d->ilist = e.list;
 }
@@ -360,14 +349,14 @@ void bf_store_const(pcodell_t *p, int where) {
     field_masks m = masks_of(dst);
     uint8_t c = static_cast<uint8_t>(k->icnst);
     field_byte b = byte_of(dst, where);
-    emitter e{p, objAppend(k->ilist, dst->ilist)};
-    if (where == LOC_BANKED) e.bank(dst);
-    e.op(ikz_MOVLW(m.clear));
-    if (where == LOC_TBLPTR) e.op(ikz_TBLRD());
-    e.op(byte_inst(ANDWF, b, 0));
-    e.op(ikz_IORLW(static_cast<uint8_t>((c & m.m) << m.s)));
-    e.op(store_inst(b));
-    if (where == LOC_TBLPTR) e.op(ikz_TBLWT());
+    rule_emitter e{p, objAppend(k->ilist, dst->ilist)};
+    if (where == LOC_BANKED) e.banksel(dst);
+    e.add(ikz_MOVLW(m.clear));
+    if (where == LOC_TBLPTR) e.add(ikz_TBLRD());
+    e.add(byte_inst(ANDWF, b, 0));
+    e.add(ikz_IORLW(static_cast<uint8_t>((c & m.m) << m.s)));
+    e.add(store_inst(b));
+    if (where == LOC_TBLPTR) e.add(ikz_TBLWT());
     d->icnst = stored_value(c, m, is_signed(dst));
     d->ilist = e.list;
 }
@@ -379,10 +368,10 @@ void bf_store_const_bits(pcodell_t *p, int where, int one_bit) {
     uint8_t c = p->right->data.expr.cnst.value.value.int8;
     int w = one_bit ? 1 : m.w;
     field_byte b = byte_of(dst, where);
-    emitter e{p, dst->ilist};
-    if (where == LOC_BANKED) e.bank(dst);
-    if (where == LOC_FRAME) e.op(ikz_MOVLW(dst->offset & 0xFF));
-    for (int i = 0; i < w; i++) e.op(bit_inst((c >> i) & 1 ? BSF : BCF, b, m.s + i));
+    rule_emitter e{p, dst->ilist};
+    if (where == LOC_BANKED) e.banksel(dst);
+    if (where == LOC_FRAME) e.add(ikz_MOVLW(dst->offset & 0xFF));
+    for (int i = 0; i < w; i++) e.add(bit_inst((c >> i) & 1 ? BSF : BCF, b, m.s + i));
     d->icnst = one_bit ? (!(c & 1) ? 0 : is_signed(dst) ? 0xFF : 1) : stored_value(c, m, is_signed(dst));
     d->ilist = e.list;
 }
@@ -393,35 +382,35 @@ void bf_store_w(pcodell_t *p, int where, int value_used, int temp_banked) {
     attrib_record *w = leaf_rec(1);
     field_masks m = masks_of(dst);
     field_byte b = byte_of(dst, where);
-    emitter e{p};
+    rule_emitter e{p};
     if (where == LOC_FSR0 || where == LOC_TBLPTR) {
         // W is computed before the pointer register is loaded, and the
         // pointer's code may use W and PRODL alike (a multiplication in an
         // index): W waits in a temporary of its own.
         attrib_record t{};
         sAllocTempStorage(&t, 1);
-        e.code(w->ilist);
-        if (temp_banked) e.bank(&t);
-        e.op(ikz_MOVWF(t.sym, t.offset, 0));
-        e.code(dst->ilist);
-        if (temp_banked) e.bank(&t);
-        e.op(ikz_opWF(MOVF, t.sym, t.offset, 0, 0));
+        e.add(w->ilist);
+        if (temp_banked) e.banksel(&t);
+        e.add(ikz_MOVWF(t.sym, t.offset, 0));
+        e.add(dst->ilist);
+        if (temp_banked) e.banksel(&t);
+        e.add(ikz_opWF(MOVF, t.sym, t.offset, 0));
     } else {
-        e.code(objAppend(dst->ilist, w->ilist));
-        if (where == LOC_BANKED) e.bank(dst);
+        e.add(objAppend(dst->ilist, w->ilist));
+        if (where == LOC_BANKED) e.banksel(dst);
     }
-    e.op(ikz_ANDLW(m.m));
-    e.op(ikz_MOVWF(PRODLsym, 0, 0));
-    if (value_used) e.op(ikz_MOVWF(PRODLsym, 1, 0));
-    e.rotate(RLNCF, PRODLsym, 0, m.s);
-    if (where == LOC_TBLPTR) e.op(ikz_TBLRD());
-    e.op(ikz_MOVLW(m.clear));
-    e.op(byte_inst(ANDWF, b, 0));
-    e.op(ikz_opWF(IORWF, PRODLsym, 0, 0, 0));
-    e.op(store_inst(b));
-    if (value_used) e.op(ikz_opWF(MOVF, PRODLsym, 1, 0, 0));
-    if (where == LOC_TBLPTR) e.op(ikz_TBLWT());
-    if (value_used && is_signed(dst)) e.sign_extend(m);
+    e.add(ikz_ANDLW(m.m));
+    e.add(ikz_MOVWF(PRODLsym, 0, 0));
+    if (value_used) e.add(ikz_MOVWF(PRODLsym, 1, 0));
+    rotate(e, RLNCF, PRODLsym, 0, m.s);
+    if (where == LOC_TBLPTR) e.add(ikz_TBLRD());
+    e.add(ikz_MOVLW(m.clear));
+    e.add(byte_inst(ANDWF, b, 0));
+    e.add(ikz_opWF(IORWF, PRODLsym, 0, 0));
+    e.add(store_inst(b));
+    if (value_used) e.add(ikz_opWF(MOVF, PRODLsym, 1, 0));
+    if (where == LOC_TBLPTR) e.add(ikz_TBLWT());
+    if (value_used && is_signed(dst)) sign_extend(e, m);
     d->ilist = e.list;
 }
 
@@ -435,7 +424,7 @@ void bf_not(pcodell_t *) {
 
 void bf_test(pcodell_t *p, int where) {
     const attrib_record *f = leaf_rec(0);
-    emitter e{p, f->ilist};
+    rule_emitter e{p, f->ilist};
     read_bit(e, f, where);
     result_rec()->ilist = e.list;
 }
@@ -446,32 +435,32 @@ void bf1_step(pcodell_t *p, int where, int form) {
     const attrib_record *f = leaf_rec(0);
     field_byte b = byte_of(f, where);
     int s = f->bit_offset;
-    emitter e{p, f->ilist};
-    if (where == LOC_TBLPTR) e.op(ikz_TBLRD());
-    if (form == BF_STEP_OLD_BIT) e.op(byte_inst(MOVF, b, 0));
-    e.op(bit_inst(BTG, b, s));
-    if (form == BF_STEP_NEW_BIT) e.op(byte_inst(MOVF, b, 0));
-    if (form != BF_STEP_STMT) e.op(ikz_ANDLW(1 << s));
-    if (where == LOC_TBLPTR) e.op(ikz_TBLWT());
+    rule_emitter e{p, f->ilist};
+    if (where == LOC_TBLPTR) e.add(ikz_TBLRD());
+    if (form == BF_STEP_OLD_BIT) e.add(byte_inst(MOVF, b, 0));
+    e.add(bit_inst(BTG, b, s));
+    if (form == BF_STEP_NEW_BIT) e.add(byte_inst(MOVF, b, 0));
+    if (form != BF_STEP_STMT) e.add(ikz_ANDLW(1 << s));
+    if (where == LOC_TBLPTR) e.add(ikz_TBLWT());
     result_rec()->ilist = e.list;
 }
 
 namespace {
 
 // The field's value into W, sign-extended for a signed field.
-void extract(emitter &e, const field_byte &b, const field_masks &m, bool is_signed_field) {
-    e.op(byte_inst(MOVF, b, 0));
-    e.op(ikz_ANDLW(m.field));
-    e.rotate(RRNCF, WREGsym, 0, m.s);
-    if (is_signed_field) e.sign_extend(m);
+void extract(rule_emitter &e, const field_byte &b, const field_masks &m, bool is_signed_field) {
+    e.add(byte_inst(MOVF, b, 0));
+    e.add(ikz_ANDLW(m.field));
+    rotate(e, RRNCF, WREGsym, 0, m.s);
+    if (is_signed_field) sign_extend(e, m);
 }
 
 // PRODL's bits merged into the byte in place of the field.
-void merge_prodl(emitter &e, const field_byte &b, const field_masks &m) {
-    e.op(ikz_MOVLW(m.clear));
-    e.op(byte_inst(ANDWF, b, 0));
-    e.op(ikz_opWF(IORWF, PRODLsym, 0, 0, 0));
-    e.op(store_inst(b));
+void merge_prodl(rule_emitter &e, const field_byte &b, const field_masks &m) {
+    e.add(ikz_MOVLW(m.clear));
+    e.add(byte_inst(ANDWF, b, 0));
+    e.add(ikz_opWF(IORWF, PRODLsym, 0, 0));
+    e.add(store_inst(b));
 }
 
 // A wider field's step begins with the program-memory byte read and the
@@ -480,9 +469,9 @@ struct field_step {
     const attrib_record *f;
     field_masks m;
     field_byte b;
-    emitter e;
+    rule_emitter e;
     field_step(pcodell_t *p, int where) : f(leaf_rec(0)), m(masks_of(f)), b(byte_of(f, where)), e{p, f->ilist} {
-        if (where == LOC_TBLPTR) e.op(ikz_TBLRD());
+        if (where == LOC_TBLPTR) e.add(ikz_TBLRD());
         extract(e, b, m, is_signed(f));
     }
 };
@@ -494,25 +483,25 @@ void bf_step_new(pcodell_t *p, int where, int decrement, int result) {
     const attrib_record *f = st.f;
     const field_masks &m = st.m;
     const field_byte &b = st.b;
-    emitter &e = st.e;
+    rule_emitter &e = st.e;
     if (result == BF_OLD_IN_AARGB0) {
-        e.op(ikz_MOVWF(AARGB0sym, 0, 0));
+        e.add(ikz_MOVWF(AARGB0sym, 0, 0));
         attrib_record *r = result_rec();
         r->sym = AARGB0sym;
         r->offset = 0;
     }
-    e.op(ikz_opWF(decrement ? DECF : INCF, WREGsym, 0, 1, 0));
-    e.op(ikz_MOVWF(PRODLsym, 0, 0));
-    e.op(ikz_opWF(MOVF, PRODLsym, 0, 0, 0));
-    e.op(ikz_ANDLW(m.m));
-    e.op(ikz_MOVWF(PRODLsym, 0, 0));
-    e.op(ikz_MOVWF(PRODLsym, 1, 0));
-    e.rotate(RLNCF, PRODLsym, 0, m.s);
+    e.add(ikz_opWF(decrement ? DECF : INCF, WREGsym, 0, 1));
+    e.add(ikz_MOVWF(PRODLsym, 0, 0));
+    e.add(ikz_opWF(MOVF, PRODLsym, 0, 0));
+    e.add(ikz_ANDLW(m.m));
+    e.add(ikz_MOVWF(PRODLsym, 0, 0));
+    e.add(ikz_MOVWF(PRODLsym, 1, 0));
+    rotate(e, RLNCF, PRODLsym, 0, m.s);
     merge_prodl(e, b, m);
-    if (where == LOC_TBLPTR) e.op(ikz_TBLWT());
+    if (where == LOC_TBLPTR) e.add(ikz_TBLWT());
     if (result == BF_NEW_IN_W) {
-        e.op(ikz_opWF(MOVF, PRODLsym, 1, 0, 0));
-        if (is_signed(f)) e.sign_extend(m);
+        e.add(ikz_opWF(MOVF, PRODLsym, 1, 0));
+        if (is_signed(f)) sign_extend(e, m);
     }
     result_rec()->ilist = e.list;
 }
@@ -521,21 +510,21 @@ void bf_step_old(pcodell_t *p, int where, int decrement) {
     field_step st(p, where);
     const field_masks &m = st.m;
     const field_byte &b = st.b;
-    emitter &e = st.e;
+    rule_emitter &e = st.e;
     // The old value waits in the scratch byte above the stack.
-    e.op(ikz_MOVWF(INDF1sym, 0, 0));
-    e.op(ikz_opWF(decrement ? DECF : INCF, WREGsym, 0, 1, 0));
-    e.op(ikz_ANDLW(m.m));
+    e.add(ikz_MOVWF(INDF1sym, 0, 0));
+    e.add(ikz_opWF(decrement ? DECF : INCF, WREGsym, 0, 1));
+    e.add(ikz_ANDLW(m.m));
     if (where == LOC_FSR0) {
-        e.rotate(RLNCF, WREGsym, 0, m.s);
-        e.op(ikz_MOVWF(PRODLsym, 0, 0));
+        rotate(e, RLNCF, WREGsym, 0, m.s);
+        e.add(ikz_MOVWF(PRODLsym, 0, 0));
     } else {
-        e.op(ikz_MOVWF(PRODLsym, 0, 0));
-        e.rotate(RLNCF, PRODLsym, 0, m.s);
+        e.add(ikz_MOVWF(PRODLsym, 0, 0));
+        rotate(e, RLNCF, PRODLsym, 0, m.s);
     }
     merge_prodl(e, b, m);
-    if (where == LOC_TBLPTR) e.op(ikz_TBLWT());
-    e.op(ikz_opWF(MOVF, INDF1sym, 0, 0, 0));
+    if (where == LOC_TBLPTR) e.add(ikz_TBLWT());
+    e.add(ikz_opWF(MOVF, INDF1sym, 0, 0));
     result_rec()->ilist = e.list;
 }
 

@@ -130,7 +130,7 @@ void br_lor_first(pcodell_t *p) {
 void br_lor_next(pcodell_t *p) {
     sym_record *sym = p->right->left->left->data.expr.var.sym;
     ocode_t *list = okzBanksel(sym, 0, p->line, p->file);
-    result_is_leaf_and(objAppendInst(list, ikz_opWF(IORWF, sym, 0, 0, 0), p->line, p->file));
+    result_is_leaf_and(objAppendInst(list, ikz_opWF(IORWF, sym, 0, 0), p->line, p->file));
 }
 
 // ---- truth values ----
@@ -180,7 +180,7 @@ void tv_carry(pcodell_t *p, int bytes, int banked, int when_clear) {
     // CLRF and MOVLB leave C alone; RLCF moves it into bit 0.
     ocode_t *list = clear_bytes(bank_of(x, banked, p), x, 0, bytes, p);
     if (when_clear) list = on_result_byte(list, ikz_BTG(STATUSsym, 0, STATUS_C_BIT), p);
-    list = on_result_byte(list, ikz_opWF(RLCF, x->sym, x->offset, 1, 0), p);
+    list = on_result_byte(list, ikz_opWF(RLCF, x->sym, x->offset, 1), p);
     x->ilist = objAppend(leaf_rec(0)->ilist, list);
 }
 

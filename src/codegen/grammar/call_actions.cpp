@@ -45,12 +45,12 @@ ocode_t *push_slot_address(ocode_t *list, int32_t k, bool one_bank_high, const p
         list = pushed(list, copy_to_stack(FSR2Lsym, 0, p));
         return pushed(list, copy_to_stack(FSR2Lsym, 1, p));
     }
-    list = objAppend(list, inst(ikz_opWF(MOVF, FSR2Lsym, 0, 0, 0), p));
+    list = objAppend(list, inst(ikz_opWF(MOVF, FSR2Lsym, 0, 0), p));
     list = objAppend(list, inst(ikz_ADDLW(k & 0xFF), p));
     list = pushed(list, inst(ikz_MOVWF(POSTINC1sym, 0, 0), p));
     if (one_bank_high && !stack_multi_bank_flag && (k & 0xFF00) == 0) return pushed(list, copy_to_stack(FSR2Lsym, 1, p));
     list = objAppend(list, inst(ikz_MOVLW((k >> 8) & 0xFF), p));
-    list = objAppend(list, inst(ikz_opWF(ADDWFC, FSR2Lsym, 1, 0, 0), p));
+    list = objAppend(list, inst(ikz_opWF(ADDWFC, FSR2Lsym, 1, 0), p));
     return pushed(list, inst(ikz_MOVWF(POSTINC1sym, 0, 0), p));
 }
 
@@ -154,7 +154,7 @@ void push_aggregate(pcodell_t *p, int from) {
         ocode_t *copy = copy_to_stack(TABLATsym, 0, p);
         insert_in_stk_analysis_lst(copy, (s & 0xFF) == 0 ? 256 : s & 0xFF, STK_ADJUST, nullptr);
         list = objAppend(list, copy);
-        list = objAppend(list, inst(ikz_opWF(DECF, WREGsym, 0, 0, 0), p));
+        list = objAppend(list, inst(ikz_opWF(DECF, WREGsym, 0, 0), p));
         list = objAppend(list, ocodeBNZLiteral(-4, p->line, p->file));
     }
     result_rec()->ilist = list;

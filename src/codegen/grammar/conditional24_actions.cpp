@@ -10,6 +10,7 @@
 #include "codegen/grammar/conditional8_actions.h"
 #include "codegen/grammar/core_emit.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/rule_emitter.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "codegen/stkanalysis.h"
@@ -20,8 +21,6 @@
 namespace kz {
 
 namespace {
-
-constexpr int TO_W = 0, TO_F = 1;
 
 // A multi-byte operand: its kind and its record.
 struct wide_operand {
@@ -74,35 +73,8 @@ uint32_t constant_node(const pcodell_t *p, int n, int const_left) {
     return n == 3 ? v.int24 : v.int32;
 }
 
-struct emitter {
-    const pcodell_t *p;
-    ocode_t *list;
-
-    void add(ocode_t *fragment) { list = objAppend(list, fragment); }
-    void add(inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); }
-    // An instruction on frame slot [k], or on a register.
-    void slot(int opcode, int32_t k, int d = TO_W) { add(ikz_opWF_idx(opcode, k, d)); }
-    void reg(int opcode, sym_record *r, int32_t off = 0, int d = TO_W) { add(ikz_opWF(opcode, r, off, d, 0)); }
-    void movlw(int32_t value) { add(ikz_MOVLW(value & 0xFF)); }
-    void carry(bool set) { add(set ? ikz_BSF(STATUSsym, 0, STATUS_C_BIT) : ikz_BCF(STATUSsym, 0, STATUS_C_BIT)); }
-    void branch(ocode_t *(*make)(int32_t, long, const char *), int32_t n) { add(make(n, p->line, p->file)); }
-    void branch_to(ocode_t *(*make)(sym_record *, long, const char *), sym_record *label) {
-        add(make(label, p->line, p->file));
-    }
-    void place(sym_record *label) { add(ocodeLabel(label, p->line, p->file)); }
-    sym_record *new_label() const { return sym_temp_label(p->line, p->file); }
-    // A stack-usage record for the instruction just added.
-    void stack(int delta) { insert_in_stk_analysis_lst(list, delta, STK_ADJUST, nullptr); }
-    void pop(int32_t n) {
-        add(ikz_SUBFSR(1, n));
-        stack(-n);
-    }
-    // The code becomes the result's: the compare's condition.
-    void finish() { result_rec()->ilist = list; }
-};
-
 // The one-leaf rules: the leaf's code opens the list.
-emitter one_leaf(const pcodell_t *p) { return {p, leaf_rec(0)->ilist}; }
+rule_emitter one_leaf(const pcodell_t *p) { return {p, leaf_rec(0)->ilist}; }
 
 // Byte i of a general constant into W, and SUBLW of byte 0.
 ocode_t *load_constant_byte(const attrib_record *c, int i, const pcodell_t *p) {
@@ -129,12 +101,14 @@ frame_pair frame_and(int is_gt, int other_left) {
     const attrib_record *frame = leaf_rec(other_left ? 1 : 0), *other = leaf_rec(other_left ? 0 : 1);
     return {frame, other, frame->offset, is_gt == other_left};
 }
-emitter frame_first(const pcodell_t *p, const frame_pair &f) { return {p, objAppend(f.frame->ilist, f.other->ilist)}; }
+rule_emitter frame_first(const pcodell_t *p, const frame_pair &f) {
+    return {p, objAppend(f.frame->ilist, f.other->ilist)};
+}
 
 // W holding byte i of the other wide_operand: frame - other (SUBWF, then
 // SUBWFB) when the other is Q, else other - frame (SUBFWB, with no borrow
 // into byte 0).
-void subtract_w(emitter &e, const frame_pair &f, int i) {
+void subtract_w(rule_emitter &e, const frame_pair &f, int i) {
     if (f.q_other) {
         e.slot(i == 0 ? SUBWF : SUBWFB, f.k + i);
     } else {
@@ -150,7 +124,7 @@ void subtract_w(emitter &e, const frame_pair &f, int i) {
 void cmpw(pcodell_t *p, int n, int is_signed, int is_gt, int left, int right) {
     wide_operand l = leaf(left, 0), r = leaf(right, 1);
     triple a = triple_of(is_gt ? r : l), b = triple_of(is_gt ? l : r);
-    emitter e{p, operands_code(l, r)};
+    rule_emitter e{p, operands_code(l, r)};
     e.add(okzCompareLong(is_signed, n, a.sym, a.offset, a.banked, b.sym, b.offset, b.banked, p->line, p->file));
     e.finish();
 }
@@ -159,7 +133,7 @@ void cmpw_const(pcodell_t *p, int n, int is_signed, int is_gt, int const_left, i
     const attrib_record *c = leaf_rec(const_left ? 0 : 1);
     wide_operand x = leaf(kind, const_left ? 1 : 0);
     triple t = triple_of(x);
-    emitter e{p, objAppend(c->ilist, x.rec->ilist)};
+    rule_emitter e{p, objAppend(c->ilist, x.rec->ilist)};
     // x - k when k is the subtrahend, else k - x.
     int k_first = is_gt != const_left;
     e.add(okzCompareLongN_Iconst(k_first, is_signed, n, t.sym, t.offset, t.banked, c->icnst, p->line, p->file));
@@ -173,7 +147,7 @@ void cmpw_gcnst(pcodell_t *p, int n, int is_signed, int is_gt, int const_left) {
         KZ_ASSERT(c->gcnst.type != FLOAT_CONST && "L_GCNST.type != FLOAT_CONST");
     else
         KZ_ASSERT(c->gcnst.type != FLOAT_CONST && "R_GCNST.type != FLOAT_CONST");
-    emitter e{p, objAppend(c->ilist, f.frame->ilist)};
+    rule_emitter e{p, objAppend(c->ilist, f.frame->ilist)};
     int top = n - 1;
     bool integer = c->gcnst.type == INT_CONST;
     bool negative = integer && (byte_of(static_cast<uint32_t>(c->gcnst.value), top) & 0x80);
@@ -188,7 +162,7 @@ void cmpw_gcnst(pcodell_t *p, int n, int is_signed, int is_gt, int const_left) {
                 e.branch(negative ? ocodeBNNLiteral : ocodeBNLiteral, skip);
             } else {
                 e.add(load_constant_byte(c, top, p));
-                e.reg(RLCF, WREGsym);
+                e.op(RLCF, WREGsym);
                 e.add(load_constant_byte(c, top, p));
                 e.slot(XORWF, f.k + top);
                 e.branch(ocodeBNLiteral, skip);
@@ -222,7 +196,7 @@ void cmpw_gcnst(pcodell_t *p, int n, int is_signed, int is_gt, int const_left) {
 
 void cmpw_zext(pcodell_t *p, int n, int is_signed, int is_gt, int w_left, int form) {
     frame_pair f = frame_and(is_gt, w_left);
-    emitter e = frame_first(p, f);
+    rule_emitter e = frame_first(p, f);
     int top = n - 1;
     // The upper bytes of the W wide_operand are 0.
     auto upper_bytes = [&] {
@@ -238,7 +212,7 @@ void cmpw_zext(pcodell_t *p, int n, int is_signed, int is_gt, int w_left, int fo
             e.carry(false);
             e.slot(MOVF, f.k + top);
             e.branch(ocodeBNLiteral, 2 * n + 1);
-            e.reg(MOVF, PRODLsym);
+            e.op(MOVF, PRODLsym);
         } else if (form == SWA_BIT_TEST) {
             e.carry(false);
             e.add(ocodeBTFBSLiteral_idx(f.k + top, 7, 2 * n, p->line, p->file));
@@ -246,7 +220,7 @@ void cmpw_zext(pcodell_t *p, int n, int is_signed, int is_gt, int w_left, int fo
             e.add(ikz_MOVWF(PRODLsym, 0, 0));
             e.carry(false);
             e.add(ocodeBTFBSLiteral_idx(f.k + top, 7, 2 * n + 1, p->line, p->file));
-            e.reg(MOVF, PRODLsym);
+            e.op(MOVF, PRODLsym);
         }
     } else if (is_signed) {
         // w - frame: a negative frame value is below w (C set).
@@ -254,7 +228,7 @@ void cmpw_zext(pcodell_t *p, int n, int is_signed, int is_gt, int w_left, int fo
         e.slot(RLCF, f.k + top);
         e.branch(ocodeBCLiteral, 2 * n + 1);
         e.slot(MOVF, f.k);
-        e.reg(SUBWF, PRODLsym);
+        e.op(SUBWF, PRODLsym);
         upper_bytes();
         e.finish();
         return;
@@ -266,7 +240,7 @@ void cmpw_zext(pcodell_t *p, int n, int is_signed, int is_gt, int w_left, int fo
 
 void cmpw_sext(pcodell_t *p, int n, int is_gt, int w_left, int prodh) {
     frame_pair f = frame_and(is_gt, w_left);
-    emitter e = frame_first(p, f);
+    rule_emitter e = frame_first(p, f);
     int top = n - 1;
     // The byte in PRODL, its extension (0x00 or 0xFF) in PRODH.
     e.add(ikz_MOVWF(PRODLsym, 0, 0));
@@ -275,25 +249,25 @@ void cmpw_sext(pcodell_t *p, int n, int is_gt, int w_left, int prodh) {
     e.add(ikz_SETF(PRODLsym, 1, 0));
     int sign_byte = prodh ? 1 : 0;
     if (f.q_other) {
-        e.reg(RLCF, PRODLsym, sign_byte);
+        e.op(RLCF, PRODLsym, sign_byte);
         e.slot(MOVF, f.k + top);
-        e.reg(XORWF, PRODLsym, sign_byte);
+        e.op(XORWF, PRODLsym, sign_byte);
         e.branch(ocodeBNLiteral, 2 * n + 1);
-        e.reg(MOVF, PRODLsym);
+        e.op(MOVF, PRODLsym);
         e.slot(SUBWF, f.k);
         for (int i = 1; i < n; i++) {
-            e.reg(MOVF, PRODLsym, 1);
+            e.op(MOVF, PRODLsym, 1);
             e.slot(SUBWFB, f.k + i);
         }
     } else {
         e.slot(RLCF, f.k + top);
         e.slot(MOVF, f.k + top);
-        e.reg(XORWF, PRODLsym);
+        e.op(XORWF, PRODLsym);
         e.branch(ocodeBNLiteral, 2 * n + 1);
         e.slot(MOVF, f.k);
-        e.reg(SUBWF, PRODLsym);
+        e.op(SUBWF, PRODLsym);
         for (int i = 1; i < n; i++) {
-            e.reg(MOVF, PRODLsym, 1);
+            e.op(MOVF, PRODLsym, 1);
             e.slot(SUBFWB, f.k + i);
         }
     }
@@ -302,12 +276,12 @@ void cmpw_sext(pcodell_t *p, int n, int is_gt, int w_left, int prodh) {
 
 void cmpw_marg(pcodell_t *p, int n, int is_signed, int is_gt, int marg_left) {
     frame_pair f = frame_and(is_gt, marg_left);
-    emitter e = frame_first(p, f);
+    rule_emitter e = frame_first(p, f);
     int top = n - 1;
     // Byte i of the pushed value through PLUSW1, base bytes below FSR1.
     auto pushed_byte = [&](int i, int base) {
         e.movlw(i - base);
-        e.reg(MOVF, PLUSW1sym);
+        e.op(MOVF, PLUSW1sym);
         e.stack(+1);
     };
     if (!is_signed) {
@@ -322,17 +296,17 @@ void cmpw_marg(pcodell_t *p, int n, int is_signed, int is_gt, int marg_left) {
     // FSR1 one down: INDF1 is the pushed value's top byte.
     e.pop(1);
     if (f.q_other)
-        e.reg(RLCF, INDF1sym);
+        e.op(RLCF, INDF1sym);
     else
         e.slot(RLCF, f.k + top);
     e.slot(MOVF, f.k + top);
-    e.reg(XORWF, INDF1sym);
+    e.op(XORWF, INDF1sym);
     e.branch(ocodeBNLiteral, 3 * n + (f.q_other ? 0 : 1));  // onto the final pop
     for (int i = 0; i < n; i++) {
         if (i < top)
             pushed_byte(i, top);
         else
-            e.reg(MOVF, INDF1sym);
+            e.op(MOVF, INDF1sym);
         subtract_w(e, f, i);
     }
     e.pop(top);
@@ -341,7 +315,7 @@ void cmpw_marg(pcodell_t *p, int n, int is_signed, int is_gt, int marg_left) {
 
 void cmpw_rom_signed(pcodell_t *p, int n, int is_gt, int rom_left) {
     frame_pair f = frame_and(is_gt, rom_left);
-    emitter e = frame_first(p, f);
+    rule_emitter e = frame_first(p, f);
     int top = n - 1;
     auto tblrd_times = [&](inst_t *(*make)(), int times) {
         for (int i = 0; i < times; i++) e.add(make());
@@ -349,28 +323,28 @@ void cmpw_rom_signed(pcodell_t *p, int n, int is_gt, int rom_left) {
     if (f.q_other) {
         // frame - rom; TBLPTR stepped to the top byte for its sign and back.
         tblrd_times(ikz_TBLRDPREINC, top);
-        e.reg(RLCF, TABLATsym);
+        e.op(RLCF, TABLATsym);
         e.slot(MOVF, f.k + top);
-        e.reg(XORWF, TABLATsym);
+        e.op(XORWF, TABLATsym);
         e.branch(ocodeBNLiteral, top + 3 * n + 1);
         tblrd_times(ikz_TBLRDPOSTDEC, top);
         for (int i = 0; i < n; i++) {
             e.add(i < top ? ikz_TBLRDPOSTINC() : ikz_TBLRD());
-            e.reg(MOVF, TABLATsym);
+            e.op(MOVF, TABLATsym);
             e.slot(i == 0 ? SUBWF : SUBWFB, f.k + i);
         }
     } else {
         // rom - frame.
         e.slot(RLCF, f.k + top);
         tblrd_times(ikz_TBLRDPREINC, top);
-        e.reg(MOVF, TABLATsym);
+        e.op(MOVF, TABLATsym);
         e.slot(XORWF, f.k + top);
         e.branch(ocodeBNLiteral, top + 3 * n + 1);
         for (int i = 0; i < n; i++) {
             e.slot(MOVF, f.k + i);
             if (i == 0) tblrd_times(ikz_TBLRDPOSTDEC, top);
             e.add(i < top ? ikz_TBLRDPOSTINC() : ikz_TBLRD());
-            e.reg(i == 0 ? SUBWF : SUBWFB, TABLATsym);
+            e.op(i == 0 ? SUBWF : SUBWFB, TABLATsym);
         }
     }
     e.finish();
@@ -378,7 +352,7 @@ void cmpw_rom_signed(pcodell_t *p, int n, int is_gt, int rom_left) {
 
 void cmpw_never(pcodell_t *p, int n, int const_left) {
     KZ_ASSERT(constant_node(p, n, const_left) == 0);
-    emitter e = one_leaf(p);
+    rule_emitter e = one_leaf(p);
     e.carry(false);
     e.finish();
 }
@@ -390,7 +364,7 @@ void cmpw_nonzero(pcodell_t *p, int n, int const_left) {
 
 void cmpw_sign(pcodell_t *p, int n, int const_left) {
     KZ_ASSERT(constant_node(p, n, const_left) == 0);
-    emitter e = one_leaf(p);
+    rule_emitter e = one_leaf(p);
     e.slot(RLCF, leaf_rec(0)->offset + n - 1);
     e.finish();
 }
@@ -398,10 +372,10 @@ void cmpw_sign(pcodell_t *p, int n, int const_left) {
 void cmpw_sign_masked(pcodell_t *p, int n) {
     KZ_ASSERT(constant_node(p, n, 0) == 0);
     const attrib_record *x = leaf_rec(0);
-    emitter e = one_leaf(p);
+    rule_emitter e = one_leaf(p);
     e.add(okzBanksel(x->sym, x->offset, p->line, p->file));
     e.movlw(0x80);
-    e.reg(ANDWF, x->sym, x->offset + n - 1);
+    e.op(ANDWF, x->sym, x->offset + n - 1);
     e.finish();
 }
 
@@ -410,7 +384,7 @@ void cmpw_sign_masked(pcodell_t *p, int n) {
 void eqw(pcodell_t *p, int n, int left, int right, int swap) {
     wide_operand l = leaf(left, 0), r = leaf(right, 1);
     triple a = triple_of(swap ? r : l), b = triple_of(swap ? l : r);
-    emitter e{p, operands_code(l, r)};
+    rule_emitter e{p, operands_code(l, r)};
     e.add(okzEqual(n, a.sym, a.offset, a.banked, b.sym, b.offset, b.banked, p->line, p->file));
     e.finish();
 }
@@ -419,7 +393,7 @@ void eqw_gcnst(pcodell_t *p, int n, int const_left, int kind) {
     const attrib_record *c = leaf_rec(const_left ? 0 : 1);
     wide_operand x = leaf(kind, const_left ? 1 : 0);
     triple t = triple_of(x);
-    emitter e{p, objAppend(c->ilist, x.rec->ilist)};
+    rule_emitter e{p, objAppend(c->ilist, x.rec->ilist)};
     e.add(
         okzEqual_Gconst(n, t.sym, t.offset, t.banked, c->gcnst.type, gcnst_word(c), c->gcnst.offset, p->line, p->file));
     e.finish();
@@ -427,21 +401,21 @@ void eqw_gcnst(pcodell_t *p, int n, int const_left, int kind) {
 
 void eqw_marg(pcodell_t *p, int n, int marg_left) {
     frame_pair f = frame_and(0, marg_left);
-    emitter e = frame_first(p, f);
+    rule_emitter e = frame_first(p, f);
     // From the top byte down, popping as it goes.
     e.pop(1);
-    e.reg(MOVF, POSTDEC1sym);
+    e.op(MOVF, POSTDEC1sym);
     e.stack(-1);
     e.slot(XORWF, f.k + n - 1);
     if (n == 3) {
         // The first difference leaves, the pop completed on every path.
         sym_record *popped = e.new_label();
         e.branch(ocodeBNZLiteral, 6);  // onto the final pop, FSR1 one above
-        e.reg(MOVF, POSTDEC1sym);
+        e.op(MOVF, POSTDEC1sym);
         e.stack(-1);
         e.slot(XORWF, f.k + 1);
         e.branch_to(ocodeBNZSymbol, popped);  // FSR1 already in place
-        e.reg(MOVF, POSTINC1sym);
+        e.op(MOVF, POSTINC1sym);
         e.stack(+1);
         e.slot(XORWF, f.k);
         e.pop(1);
@@ -450,10 +424,10 @@ void eqw_marg(pcodell_t *p, int n, int marg_left) {
         // Every byte read: the xors or-ed in PRODL, the last sets Z.
         e.add(ikz_MOVWF(PRODLsym, 0, 0));
         for (int i = n - 2; i >= 0; i--) {
-            e.reg(MOVF, i > 0 ? POSTDEC1sym : INDF1sym);
+            e.op(MOVF, i > 0 ? POSTDEC1sym : INDF1sym);
             if (i > 0) e.stack(-1);
             e.slot(XORWF, f.k + i);
-            e.reg(IORWF, PRODLsym, 0, TO_F);
+            e.op(IORWF, PRODLsym, 0, TO_F);
         }
     }
     e.finish();
@@ -463,7 +437,7 @@ namespace {
 
 // The frame value's byte 0 xored with W; a difference leaves for the label
 // returned, placed after the rest of the test.
-sym_record *low_byte_equal(emitter &e, const frame_pair &f) {
+sym_record *low_byte_equal(rule_emitter &e, const frame_pair &f) {
     sym_record *differ = e.new_label();
     e.slot(XORWF, f.k);
     e.branch_to(ocodeBNZSymbol, differ);
@@ -474,7 +448,7 @@ sym_record *low_byte_equal(emitter &e, const frame_pair &f) {
 
 void eqw_sext(pcodell_t *p, int n, int w_left) {
     frame_pair f = frame_and(0, w_left);
-    emitter e = frame_first(p, f);
+    rule_emitter e = frame_first(p, f);
     sym_record *differ = low_byte_equal(e, f);
     // The low bytes agree, so the frame byte's bit 7 is W's sign: the
     // extension byte from it into PRODH.
@@ -482,7 +456,7 @@ void eqw_sext(pcodell_t *p, int n, int w_left) {
     e.add(ocodeBTFBCLiteral_idx(f.k, 7, 2, p->line, p->file));
     e.add(ikz_SETF(PRODLsym, 1, 0));
     for (int i = 1; i < n; i++) {
-        e.reg(MOVF, PRODLsym, 1);
+        e.op(MOVF, PRODLsym, 1);
         e.slot(XORWF, f.k + i);
         if (i < n - 1) e.branch_to(ocodeBNZSymbol, differ);
     }
@@ -492,7 +466,7 @@ void eqw_sext(pcodell_t *p, int n, int w_left) {
 
 void eqw_zext(pcodell_t *p, int n, int w_left) {
     frame_pair f = frame_and(0, w_left);
-    emitter e = frame_first(p, f);
+    rule_emitter e = frame_first(p, f);
     sym_record *differ = low_byte_equal(e, f);
     for (int i = 1; i < n; i++) e.slot(i == 1 ? MOVF : IORWF, f.k + i);
     e.place(differ);
@@ -501,11 +475,11 @@ void eqw_zext(pcodell_t *p, int n, int w_left) {
 
 void tstw(pcodell_t *p, int n, int kind) {
     const attrib_record *x = leaf_rec(0);
-    emitter e = one_leaf(p);
+    rule_emitter e = one_leaf(p);
     if (kind == OPND_TBLPTR) {
         for (int i = 0; i < n; i++) {
             e.add(i < n - 1 ? ikz_TBLRDPOSTINC() : ikz_TBLRD());
-            e.reg(i == 0 ? MOVF : IORWF, TABLATsym);
+            e.op(i == 0 ? MOVF : IORWF, TABLATsym);
         }
     } else {
         if (kind == OPND_RAM16) e.add(okzBanksel(x->sym, x->offset, p->line, p->file));
@@ -514,7 +488,7 @@ void tstw(pcodell_t *p, int n, int kind) {
             if (kind == OPND_STK)
                 e.slot(opcode, x->offset + i);
             else
-                e.reg(opcode, x->sym, x->offset + i);
+                e.op(opcode, x->sym, x->offset + i);
         }
     }
     e.finish();

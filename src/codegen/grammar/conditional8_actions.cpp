@@ -8,6 +8,7 @@
 #include "codegen/genlayer.h"
 #include "codegen/grammar/branch_actions.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/rule_emitter.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
@@ -16,8 +17,6 @@
 namespace kz {
 
 namespace {
-
-constexpr int TO_W = 0;
 
 // A byte operand: its kind and its record.
 struct operand8 {
@@ -53,12 +52,12 @@ inst_t *on(int opcode, const operand8 &o, int d) {
     switch (o.kind) {
     case OPND_RAM8:
     case OPND_RAM16:
-    case OPND_SFR: return ikz_opWF(opcode, o.rec->sym, o.rec->offset, d, 0);
+    case OPND_SFR: return ikz_opWF(opcode, o.rec->sym, o.rec->offset, d);
     case OPND_STK: return ikz_opWF_idx(opcode, o.rec->offset, d);
-    case OPND_FSR0: return ikz_opWF(opcode, INDF0sym, 0, d, 0);
-    case OPND_TBLPTR: return ikz_opWF(opcode, TABLATsym, 0, d, 0);
+    case OPND_FSR0: return ikz_opWF(opcode, INDF0sym, 0, d);
+    case OPND_TBLPTR: return ikz_opWF(opcode, TABLATsym, 0, d);
     case OPND_MARG:
-    case OPND_W: return ikz_opWF(opcode, INDF1sym, 0, d, 0);
+    case OPND_W: return ikz_opWF(opcode, INDF1sym, 0, d);
     }
     KZ_ASSERT(0 && "a byte operand in a file register");
     return nullptr;
@@ -86,26 +85,15 @@ int constant_node(const pcodell_t *p, int const_left) {
     return (const_left ? p->left : p->right)->data.expr.cnst.value.value.int8;
 }
 
-struct emitter {
-    const pcodell_t *p;
-    ocode_t *list;
-
-    void add(ocode_t *fragment) { list = objAppend(list, fragment); }
-    void add(inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); }
-    void branch(ocode_t *(*make)(int32_t, long, const char *), int32_t n) { add(make(n, p->line, p->file)); }
-    // The code becomes the result's: the compare's condition.
-    void finish() { result_rec()->ilist = list; }
-};
-
 // The one-leaf rules: the leaf's code opens the list.
-emitter one_leaf(const pcodell_t *p) { return {p, leaf_rec(0)->ilist}; }
+rule_emitter one_leaf(const pcodell_t *p) { return {p, leaf_rec(0)->ilist}; }
 
 operand8 leaf(int kind, int i) { return {kind, leaf_rec(i)}; }
 
 // The one leaf's code, then one instruction into W on its byte.
 void op_on_leaf(const pcodell_t *p, int kind, int opcode) {
     operand8 x = leaf(kind, 0);
-    emitter e = one_leaf(p);
+    rule_emitter e = one_leaf(p);
     e.add(reach(x, p));
     e.add(on(opcode, x, TO_W));
     e.finish();
@@ -118,7 +106,7 @@ void op_on_leaf(const pcodell_t *p, int kind, int opcode) {
 void cmp8s(pcodell_t *p, int is_gt, int left, int right, int flags) {
     operand8 l = leaf(left, 0), r = leaf(right, 1);
     const operand8 &m = is_gt ? r : l, &s = is_gt ? l : r;
-    emitter e{p, operands_code(l, r)};
+    rule_emitter e{p, operands_code(l, r)};
     if (left == OPND_W || right == OPND_W) {
         const operand8 &other = left == OPND_W ? r : l;
         e.add(reach(other, p));
@@ -146,7 +134,7 @@ void cmp8s_const(pcodell_t *p, int is_gt, int const_left) {
     const attrib_record *c = leaf_rec(const_left ? 0 : 1);
     operand8 x = leaf(OPND_STK, const_left ? 1 : 0);
     KZ_ASSERT(c->gcnst.type != FLOAT_CONST);
-    emitter e{p, objAppend(leaf_rec(0)->ilist, leaf_rec(1)->ilist)};
+    rule_emitter e{p, objAppend(leaf_rec(0)->ilist, leaf_rec(1)->ilist)};
     bool address = c->gcnst.type == RELOC_CONST;
     bool negative = !address && (c->gcnst.value & 0x80);
     if (is_gt == const_left) {
@@ -154,7 +142,7 @@ void cmp8s_const(pcodell_t *p, int is_gt, int const_left) {
         // link time, so its sign is rotated out of W.
         if (address) {
             e.add(movlw(c, p));
-            e.add(ikz_opWF(RLCF, WREGsym, 0, TO_W, 0));
+            e.add(ikz_opWF(RLCF, WREGsym, 0, TO_W));
             e.add(movlw(c, p));
             e.add(on(XORWF, x, TO_W));
             e.branch(ocodeBNLiteral, 3);
@@ -189,7 +177,7 @@ void cmp8s_sign(pcodell_t *p, int kind, int const_left) {
 void cmp8s_sign_masked(pcodell_t *p) {
     KZ_ASSERT(constant_node(p, 0) == 0);
     operand8 x = leaf(OPND_RAM16, 0);
-    emitter e = one_leaf(p);
+    rule_emitter e = one_leaf(p);
     e.add(reach(x, p));
     e.add(ikz_MOVLW(0x80));
     e.add(on(ANDWF, x, TO_W));
@@ -199,7 +187,7 @@ void cmp8s_sign_masked(pcodell_t *p) {
 void cmp8s_positive(pcodell_t *p, int const_left) {
     KZ_ASSERT(constant_node(p, const_left) == 0);
     operand8 x = leaf(OPND_STK, 0);
-    emitter e = one_leaf(p);
+    rule_emitter e = one_leaf(p);
     e.add(on(RLCF, x, TO_W));
     e.branch(ocodeBCLiteral, 3);  // negative: C set, false
     e.add(on(MOVF, x, TO_W));
@@ -212,7 +200,7 @@ void cmp8s_positive(pcodell_t *p, int const_left) {
 void cmp8u(pcodell_t *p, int is_gt, int left, int right) {
     operand8 l = leaf(left, 0), r = leaf(right, 1);
     const operand8 &m = is_gt ? r : l, &s = is_gt ? l : r;
-    emitter e{p, operands_code(l, r)};
+    rule_emitter e{p, operands_code(l, r)};
     e.add(objAppend(reach(l, p), reach(r, p)));
     if (m.kind == OPND_W) {
         // W - S with no borrow going in.
@@ -233,7 +221,7 @@ void cmp8u(pcodell_t *p, int is_gt, int left, int right) {
 
 void cmp8u_never(pcodell_t *p, int const_left) {
     KZ_ASSERT(constant_node(p, const_left) == 0);
-    emitter e = one_leaf(p);
+    rule_emitter e = one_leaf(p);
     e.add(ikz_BCF(STATUSsym, 0, STATUS_C_BIT));
     e.finish();
 }
@@ -249,7 +237,7 @@ void eq8(pcodell_t *p, int left, int right) {
     operand8 l = leaf(left, 0), r = leaf(right, 1);
     KZ_ASSERT(left == OPND_W || right == OPND_W);
     const operand8 &x = left == OPND_W ? r : l;
-    emitter e{p, operands_code(l, r)};
+    rule_emitter e{p, operands_code(l, r)};
     e.add(reach(x, p));
     if (x.kind == OPND_GCNST)
         e.add(sublw(x.rec, p));
@@ -265,7 +253,7 @@ void eq8_one(pcodell_t *p, int kind, int const_left) {
 
 void tst8(pcodell_t *p, int kind) {
     if (kind != OPND_W) return op_on_leaf(p, kind, MOVF);
-    emitter e = one_leaf(p);
+    rule_emitter e = one_leaf(p);
     e.add(ikz_IORLW(0));
     e.finish();
 }

@@ -21,6 +21,18 @@ location location_of(const attrib_record *record, int where) {
     }
 }
 
+wide_location wide_location_of(const attrib_record *record, int where) {
+    switch (where) {
+    case LOC_ACCESS: return {record->sym, record->offset, 0};
+    case LOC_BANKED: return {record->sym, record->offset, 1};
+    case LOC_STACK: return {INDF2sym, record->offset, 0};
+    case LOC_FSR0: return {INDF0sym, 0, 0};
+    case LOC_TBLPTR: return {TBLPTRDEREFsym, 0, 0};
+    }
+    KZ_ASSERT(!"a wide operand of no known place");
+    return {};
+}
+
 intptr_t gcnst_word(const attrib_record *record) {
     if (record->gcnst.type == RELOC_CONST) return reinterpret_cast<intptr_t>(record->gcnst.sym);
     return record->gcnst.value;
@@ -39,7 +51,7 @@ ocode_t *store_w(const location &dst, int high, const pcodell_t *p) {
     if (high == W_ONLY) return list;
     list = objAppendInst(list, slot ? ikz_CLRF_idx(dst.offset + 1) : ikz_CLRF(dst.sym, dst.offset + 1, 0), p->line, p->file);
     if (high == W_HIGH_CARRY)
-        list = objAppendInst(list, slot ? ikz_opWF_idx(RLCF, dst.offset + 1, 1) : ikz_opWF(RLCF, dst.sym, dst.offset + 1, 1, 0),
+        list = objAppendInst(list, slot ? ikz_opWF_idx(RLCF, dst.offset + 1, 1) : ikz_opWF(RLCF, dst.sym, dst.offset + 1, 1),
                              p->line, p->file);
     return list;
 }

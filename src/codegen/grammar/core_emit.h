@@ -23,6 +23,19 @@ struct location {
 // pointer-register kinds take INDF0 and TBLPTRL.
 location location_of(const attrib_record *record, int where);
 
+// A location as the multi-byte idioms (okzcopLong, okzSUBLong ...) take it:
+// a RAM symbol with its offset and banked flag, INDF0 for the value behind
+// FSR0, the TBLPTR marker for the one in program memory, or INDF2 with the
+// frame offset.
+struct wide_location {
+    sym_record *sym;
+    int32_t off;
+    int banked;
+};
+
+// The wide_location of a record of the kind where (LOC_ACCESS .. LOC_TBLPTR).
+wide_location wide_location_of(const attrib_record *record, int where);
+
 // The value word of a record's general constant: the integer or float word,
 // or the address symbol of an address constant.
 intptr_t gcnst_word(const attrib_record *record);

@@ -111,11 +111,11 @@ void read_through(pcodell_t *p, int n, int from, int where) {
         if (where == LOC_BANKED) list = okzBanksel(r->sym, r->offset, p->line, p->file);
         if (fsr0) {
             KZ_ASSERT(count == 2);
-            list = add(list, ikz_opWF(MOVF, POSTINC0sym, 0, 0, 0), p);
+            list = add(list, ikz_opWF(MOVF, POSTINC0sym, 0, 0), p);
             list = objAppend(list, okzMovFFX(1, INDF0sym, 0, r->sym, r->offset + 1, p->line, p->file));
         } else {
             list = add(list, ikz_TBLRDPOSTINC(), p);
-            list = add(list, ikz_opWF(MOVF, TABLATsym, 0, 0, 0), p);
+            list = add(list, ikz_opWF(MOVF, TABLATsym, 0, 0), p);
             if (count == 3) {
                 // The middle byte is parked in INDF1 until TBLPTRU is read.
                 list = add(list, ikz_TBLRDPOSTINC(), p);

@@ -43,7 +43,7 @@ ocode_t *store_result_byte(ocode_t *list, sym_record *src, int where,
     f = movff(src, 0, sym, off + i, p);
     break;
   case LOC_STACK:
-    f = ocodeInst(ikz_opWF(MOVF, src, 0, 0, 0), p->line, p->file);
+    f = ocodeInst(ikz_opWF(MOVF, src, 0, 0), p->line, p->file);
     list = record ? popped(list, f) : objAppend(list, f);
     return add(list, ikz_MOVWF_idx((off + i) & 0xFF), p);
   case LOC_FSR0:
@@ -67,7 +67,7 @@ ocode_t *pop_result(ocode_t *list, int where, sym_record *sym, int32_t off,
     list = objAppend(list, call_pop_argframe(1, p->line, p->file));
   } else {
     list = popped(
-        list, ocodeInst(ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0), p->line, p->file));
+        list, ocodeInst(ikz_opWF(MOVF, POSTDEC1sym, 0, 1), p->line, p->file));
     for (int i = n - 1; i >= 1; i--)
       list = store_result_byte(list, POSTDEC1sym, where, sym, off, i, p);
   }
@@ -113,7 +113,7 @@ void mlib_discard(pcodell_t *p, int n) {
 void mlib_result_w(pcodell_t *p) {
   ocode_t *list =
       objAppend(leaf_rec(0)->ilist, call_pop_argframe(1, p->line, p->file));
-  result_rec()->ilist = add(list, ikz_opWF(MOVF, INDF1sym, 0, 0, 0), p);
+  result_rec()->ilist = add(list, ikz_opWF(MOVF, INDF1sym, 0, 0), p);
 }
 
 void mlib_result(pcodell_t *p, int where, int n) {
@@ -191,10 +191,10 @@ void mlib_bitfield_compound(pcodell_t *p, int where, sym_record *routine) {
     list = objAppend(list, okzBanksel(v, off, p->line, p->file));
   if (where == LOC_TBLPTR)
     list = add(list, ikz_TBLRD(), p);
-  list = add(list, ikz_opWF(MOVF, v, off, 0, 0), p);
+  list = add(list, ikz_opWF(MOVF, v, off, 0), p);
   list = add(list, ikz_ANDLW(mp), p);
   for (int i = 0; i < pos; i++)
-    list = add(list, ikz_opWF(RRNCF, WREGsym, 0, 0, 0), p);
+    list = add(list, ikz_opWF(RRNCF, WREGsym, 0, 0), p);
   if (lv->bit_signed & 1) {
     // The top bit of the field clear: the sign extension is skipped.
     list = objAppend(
@@ -205,13 +205,13 @@ void mlib_bitfield_compound(pcodell_t *p, int where, sym_record *routine) {
   list = call_routine(list, routine, p);
   list = objAppend(list, call_pop_argframe(1, p->line, p->file));
   for (int i = 0; i < pos; i++)
-    list = add(list, ikz_opWF(RLNCF, INDF1sym, 0, 1, 0), p);
+    list = add(list, ikz_opWF(RLNCF, INDF1sym, 0, 1), p);
   list = add(list, ikz_MOVLW(mp), p);
-  list = add(list, ikz_opWF(ANDWF, INDF1sym, 0, 1, 0), p);
+  list = add(list, ikz_opWF(ANDWF, INDF1sym, 0, 1), p);
   list = add(list, ikz_MOVLW(~mp & 0xFF), p);
-  list = add(list, ikz_opWF(ANDWF, v, off, 1, 0), p);
-  list = add(list, ikz_opWF(MOVF, INDF1sym, 0, 0, 0), p);
-  list = add(list, ikz_opWF(IORWF, v, off, 1, 0), p);
+  list = add(list, ikz_opWF(ANDWF, v, off, 1), p);
+  list = add(list, ikz_opWF(MOVF, INDF1sym, 0, 0), p);
+  list = add(list, ikz_opWF(IORWF, v, off, 1), p);
   if (where == LOC_TBLPTR)
     list = add(list, ikz_TBLWT(), p);
   attrib_record *d = result_rec();
@@ -266,18 +266,18 @@ void mlib_float_step(pcodell_t *p, int where, sym_record *routine,
       bool last = i == 3;
       switch (where) {
       case LOC_ACCESS:
-        list = add(list, ikz_opWF(MOVF, x->sym, x->offset + i, 0, 0), p);
+        list = add(list, ikz_opWF(MOVF, x->sym, x->offset + i, 0), p);
         break;
       case LOC_STACK:
         list = add(list, ikz_opWF_idx(MOVF, (x->offset + i) & 0xFF, 0), p);
         break;
       case LOC_FSR0:
         list = add(list,
-                   ikz_opWF(MOVF, last ? INDF0sym : POSTINC0sym, 0, 0, 0), p);
+                   ikz_opWF(MOVF, last ? INDF0sym : POSTINC0sym, 0, 0), p);
         break;
       case LOC_TBLPTR:
         list = add(list, last ? ikz_TBLRD() : ikz_TBLRDPOSTINC(), p);
-        list = add(list, ikz_opWF(MOVF, TABLATsym, 0, 0, 0), p);
+        list = add(list, ikz_opWF(MOVF, TABLATsym, 0, 0), p);
         break;
       default:
         KZ_ASSERT(0 && "a float lvalue place");

@@ -10,6 +10,7 @@
 #include "codegen/genkz.h"
 #include "codegen/genlayer.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/rule_emitter.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "codegen/stkanalysis.h"
@@ -88,12 +89,8 @@ struct file {
 };
 
 struct builder {
-    pcodell_t *p;
+    rule_emitter e;
     const operands &s;
-    ocode_t *list;
-
-    void add(ocode_t *code) { list = objAppend(list, code); }
-    void add(inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); }
 
     file resolve(const operand &o) {
         file f;
@@ -121,9 +118,9 @@ struct builder {
 
     void file_op(int opcode, const file &f, int d) {
         if (f.slot)
-            add(ikz_opWF_idx(opcode, f.off, d));
+            e.add(ikz_opWF_idx(opcode, f.off, d));
         else
-            add(ikz_opWF(opcode, f.sym, f.off, d, 0));
+            e.add(ikz_opWF(opcode, f.sym, f.off, d));
     }
 
     int cop() const { return s.op->data.expr.cop; }
@@ -138,20 +135,20 @@ struct builder {
         int kind = c->gcnst.type;
         intptr_t value = kind == RELOC_CONST ? reinterpret_cast<intptr_t>(c->gcnst.sym) : c->gcnst.value;
         int32_t off = c->gcnst.offset;
-        long line = p->line;
-        const char *fn = p->file;
+        long line = e.p->line;
+        const char *fn = e.p->file;
         switch (what) {
-            case op::LO: add(okzLoadLiteralW(kind, value, off, line, fn)); break;
-            case op::HI: add(okzLoadLiteralHighW(kind, value, off, line, fn)); break;
-            case op::ADDLO: add(okzAddLiteralW(kind, value, off, line, fn)); break;
-            case op::SUBLO: add(okzSubLiteralW(kind, value, off, line, fn)); break;
+            case op::LO: e.add(okzLoadLiteralW(kind, value, off, line, fn)); break;
+            case op::HI: e.add(okzLoadLiteralHighW(kind, value, off, line, fn)); break;
+            case op::ADDLO: e.add(okzAddLiteralW(kind, value, off, line, fn)); break;
+            case op::SUBLO: e.add(okzSubLiteralW(kind, value, off, line, fn)); break;
             default:
                 need_cop_in_add_to_xor();
                 switch (cop()) {
-                    case B_ADD: add(okzAddLiteralW(kind, value, off, line, fn)); break;
-                    case B_AND: add(okzAndLiteralW(kind, value, off, line, fn)); break;
-                    case B_OR: add(okzORLiteralW(kind, value, off, line, fn)); break;
-                    default: add(okzXORLiteralW(kind, value, off, line, fn)); break;
+                    case B_ADD: e.add(okzAddLiteralW(kind, value, off, line, fn)); break;
+                    case B_AND: e.add(okzAndLiteralW(kind, value, off, line, fn)); break;
+                    case B_OR: e.add(okzORLiteralW(kind, value, off, line, fn)); break;
+                    default: e.add(okzXORLiteralW(kind, value, off, line, fn)); break;
                 }
         }
     }
@@ -163,8 +160,8 @@ struct builder {
         using literal_branch = ocode_t *(*)(int32_t, long, const char *);
         static const literal_branch branches[] = {ocodeBNLiteral, ocodeBNNLiteral, ocodeBCLiteral,
                                                   ocodeBNCLiteral, ocodeBZLiteral, ocodeBNZLiteral};
-        long line = p->line;
-        const char *fn = p->file;
+        long line = e.p->line;
+        const char *fn = e.p->file;
         switch (st.code) {
             case op::MOVF: case op::ADDWF: case op::ADDWFC: case op::ANDWF: case op::IORWF: case op::XORWF:
             case op::SUBWF: case op::SUBWFB: case op::SUBFWB: case op::INCF: case op::DECF: case op::RLCF:
@@ -181,16 +178,16 @@ struct builder {
             case op::SETF: {
                 file f = resolve(st.f);
                 if (st.code == op::MOVWF)
-                    add(f.slot ? ikz_MOVWF_idx(f.off) : ikz_MOVWF(f.sym, f.off, 0));
+                    e.add(f.slot ? ikz_MOVWF_idx(f.off) : ikz_MOVWF(f.sym, f.off, 0));
                 else if (st.code == op::CLRF)
-                    add(f.slot ? ikz_CLRF_idx(f.off) : ikz_CLRF(f.sym, f.off, 0));
+                    e.add(f.slot ? ikz_CLRF_idx(f.off) : ikz_CLRF(f.sym, f.off, 0));
                 else
-                    add(f.slot ? ikz_SETF_idx(f.off) : ikz_SETF(f.sym, f.off, 0));
+                    e.add(f.slot ? ikz_SETF_idx(f.off) : ikz_SETF(f.sym, f.off, 0));
                 break;
             }
             case op::BS: {
                 file f = resolve(st.f);
-                if (f.banked) add(okzBanksel(f.sym, f.off, line, fn));
+                if (f.banked) e.add(okzBanksel(f.sym, f.off, line, fn));
                 break;
             }
             case op::BSF:
@@ -198,9 +195,9 @@ struct builder {
                 file f = resolve(st.f);
                 bool set = st.code == op::BSF;
                 if (f.slot)
-                    add(set ? ikz_BSF_idx(f.off, st.value) : ikz_BCF_idx(f.off, st.value));
+                    e.add(set ? ikz_BSF_idx(f.off, st.value) : ikz_BCF_idx(f.off, st.value));
                 else
-                    add(set ? ikz_BSF(f.sym, f.off, st.value) : ikz_BCF(f.sym, f.off, st.value));
+                    e.add(set ? ikz_BSF(f.sym, f.off, st.value) : ikz_BCF(f.sym, f.off, st.value));
                 break;
             }
             case op::BTFSC:
@@ -214,48 +211,44 @@ struct builder {
                 int32_t n = skip ? 2 : st.distance;
                 bool clear = st.code == op::BTFSC || st.code == op::BTFBC;
                 if (f.slot)
-                    add(clear ? ocodeBTFBCLiteral_idx(f.off, st.value, n, line, fn)
-                              : ocodeBTFBSLiteral_idx(f.off, st.value, n, line, fn));
+                    e.add(clear ? ocodeBTFBCLiteral_idx(f.off, st.value, n, line, fn)
+                                : ocodeBTFBSLiteral_idx(f.off, st.value, n, line, fn));
                 else
-                    add(clear ? ocodeBTFBCLiteral(f.sym, f.off, f.banked, st.value, n, line, fn)
-                              : ocodeBTFBSLiteral(f.sym, f.off, f.banked, st.value, n, line, fn));
+                    e.add(clear ? ocodeBTFBCLiteral(f.sym, f.off, f.banked, st.value, n, line, fn)
+                                : ocodeBTFBSLiteral(f.sym, f.off, f.banked, st.value, n, line, fn));
                 break;
             }
             case op::BN: case op::BNN: case op::BC: case op::BNC: case op::BZ: case op::BNZ:
-                add(branches[static_cast<int>(st.code) - static_cast<int>(op::BN)](st.distance, line, fn));
+                e.add(branches[static_cast<int>(st.code) - static_cast<int>(op::BN)](st.distance, line, fn));
                 break;
-            case op::MOVLW: add(ikz_MOVLW(st.value)); break;
+            case op::MOVLW: e.add(ikz_MOVLW(st.value)); break;
             // A byte of the terminal constant.
-            case op::MOVLW_C: add(ikz_MOVLW(s_cnst_byte(s, st.value))); break;
-            case op::ANDLW_C: add(ikz_ANDLW(s_cnst_byte(s, st.value))); break;
+            case op::MOVLW_C: e.add(ikz_MOVLW(s_cnst_byte(s, st.value))); break;
+            case op::ANDLW_C: e.add(ikz_ANDLW(s_cnst_byte(s, st.value))); break;
             case op::LO: case op::HI: case op::ADDLO: case op::SUBLO: case op::LITLO: literal(st.code); break;
-            case op::TBLRD_POSTINC: add(ikz_TBLRDPOSTINC()); break;
-            case op::TBLRD_POSTDEC: add(ikz_TBLRDPOSTDEC()); break;
-            case op::TBLRD: add(ikz_TBLRD()); break;
-            case op::TBLRD_PREINC: add(ikz_TBLRDPREINC()); break;
-            case op::TBLWT_POSTINC: add(ikz_TBLWTPOSTINC()); break;
-            case op::TBLWT_POSTDEC: add(ikz_TBLWTPOSTDEC()); break;
-            case op::BNC2: add(ocodeBNCLiteral(2, line, fn)); break;
+            case op::TBLRD_POSTINC: e.add(ikz_TBLRDPOSTINC()); break;
+            case op::TBLRD_POSTDEC: e.add(ikz_TBLRDPOSTDEC()); break;
+            case op::TBLRD: e.add(ikz_TBLRD()); break;
+            case op::TBLRD_PREINC: e.add(ikz_TBLRDPREINC()); break;
+            case op::TBLWT_POSTINC: e.add(ikz_TBLWTPOSTINC()); break;
+            case op::TBLWT_POSTDEC: e.add(ikz_TBLWTPOSTDEC()); break;
+            case op::BNC2: e.add(ocodeBNCLiteral(2, line, fn)); break;
             // Skips the next instruction when STATUS C (bit 0) is set.
-            case op::SKIPC: add(ocodeBTFBSLiteral(STATUSsym, 0, 0, 0, 2, line, fn)); break;
-            case op::SUBFSR: add(ikz_SUBFSR(st.distance, st.value)); break;
+            case op::SKIPC: e.add(ocodeBTFBSLiteral(STATUSsym, 0, 0, 0, 2, line, fn)); break;
+            case op::SUBFSR: e.add(ikz_SUBFSR(st.distance, st.value)); break;
             case op::MOVFF: {
                 file from = resolve(st.f), to = resolve(st.g);
-                add(okzMovFFX(1, from.sym, from.off, to.sym, to.off, line, fn));
+                e.add(okzMovFFX(1, from.sym, from.off, to.sym, to.off, line, fn));
                 break;
             }
-            case op::MOVSS: add(okzMovSS(resolve(st.f).off, resolve(st.g).off, line, fn)); break;
+            case op::MOVSS: e.add(okzMovSS(resolve(st.f).off, resolve(st.g).off, line, fn)); break;
             case op::MOVSF: {
                 file to = resolve(st.g);
-                add(okzMovSF(resolve(st.f).off, to.sym, to.off, line, fn));
+                e.add(okzMovSF(resolve(st.f).off, to.sym, to.off, line, fn));
                 break;
             }
         }
-        if (st.record) {
-            ocode_t *last = list;
-            while (last && last->next) last = last->next;
-            insert_in_stk_analysis_lst(last, st.record, 0, nullptr);
-        }
+        if (st.record) e.stack(st.record);
     }
 
     // The general constant's kind: an integer with its sign bit (bit 15)
@@ -358,9 +351,9 @@ const leaf &constant(const operands &s, char place) {
 }
 
 ocode_t *emit(pcodell_t *p, const operands &o, const char *sequence, ocode_t *list) {
-    builder b{p, o, list};
+    builder b{{p, list}, o};
     b.run(s_program(sequence));
-    return b.list;
+    return b.e.list;
 }
 
 }  // namespace kz::seq

@@ -62,7 +62,7 @@ fbyte s_destination(int dplace) {
 // One 16-bit shift: the emitter with the operand and the destination, in
 // the terms of a left shift (byte 0 is the byte the bits leave).
 struct shift16 {
-    sh_emit &e;
+    rule_emitter &e;
     bool right;
     int splace;
     const attrib_record *src;
@@ -87,7 +87,7 @@ struct shift16 {
 
     // One pass: the carry cleared, both bytes rotated through it.
     void pass_in_place() {
-        e.clear_carry();
+        e.carry(false);
         e.op(turn(RLCF), d(0), 1);
         e.op(turn(RLCF), d(1), 1);
     }
@@ -97,7 +97,7 @@ struct shift16 {
         e.literal(MOVLW, n);
         pass_in_place();
         e.op(DECF, reg_byte(WREGsym), 0);
-        e.branch(SH_BNZ, -4);
+        e.branch(ocodeBNZLiteral, -4);
     }
     // The loop by a run-time count in counter.
     void count_loop(const fbyte &counter, int guard) {
@@ -105,12 +105,12 @@ struct shift16 {
         bool in_w = counter.sym == WREGsym;
         if (guard == SH_GUARD_TEST) e.literal(XORLW, 0);
         if (guard == SH_GUARD_ENTER)
-            e.branch(SH_BRA, 4);
+            e.branch(ocodeBranchLiteral, 4);
         else
-            e.branch(SH_BZ, 6);
+            e.branch(ocodeBZLiteral, 6);
         pass_in_place();
         e.op(DECF, counter, in_w ? 0 : 1);
-        e.branch(guard == SH_GUARD_ENTER ? SH_BNN : SH_BNZ, -4);
+        e.branch(guard == SH_GUARD_ENTER ? ocodeBNNLiteral : ocodeBNZLiteral, -4);
     }
 
     // The operand's two bytes into the destination. Moves between file
@@ -137,9 +137,9 @@ struct shift16 {
             return;
         case SH_MARG:
             e.add(ikz_SUBFSR(1, 1));
-            e.stack_change(-1);
+            e.stack(-1);
             e.op(MOVF, reg_byte(POSTDEC1sym), 0);
-            e.stack_change(-1);
+            e.stack(-1);
             e.movwf(hi);
             e.op(MOVF, reg_byte(INDF1sym), 0);
             e.movwf(lo);
@@ -190,7 +190,7 @@ struct shift16 {
             return reg_byte(TABLATsym);
         case SH_MARG:
             e.add(ikz_SUBFSR(1, i ? 1 : 2));
-            e.stack_change(i ? -1 : -2);
+            e.stack(i ? -1 : -2);
             if (i) *delta = -1;
             return reg_byte(i ? POSTDEC1sym : INDF1sym);
         case SH_WREGZE: return reg_byte(WREGsym);
@@ -198,7 +198,7 @@ struct shift16 {
         return s(0);
     }
     void after_read(int delta) {
-        if (delta) e.stack_change(delta);
+        if (delta) e.stack(delta);
     }
 
     // The byte shifted by count - 8 into W, for the counts 9 to 15, as the
@@ -234,7 +234,7 @@ struct shift16 {
         if (count >= 16) {
             if (splace == SH_MARG) {
                 e.add(ikz_SUBFSR(1, 2));
-                e.stack_change(-2);
+                e.stack(-2);
             }
             e.clrf(dst);
             e.clrf(dst.at(1));
@@ -257,7 +257,7 @@ struct shift16 {
                 }
                 e.clrf(d(0));
                 for (uint32_t i = 8; i < count; i++) {
-                    e.clear_carry();
+                    e.carry(false);
                     e.op(turn(RLCF), d(1), 1);
                 }
                 return;
@@ -280,7 +280,7 @@ struct shift16 {
             if (in_place || (dm && count == 2)) {
                 pass_in_place();
             } else {
-                e.clear_carry();
+                e.carry(false);
                 e.op(turn(RLCF), s(0), 0);
                 e.movwf(d(0));
                 e.op(turn(RLCF), s(1), 0);
@@ -293,7 +293,7 @@ struct shift16 {
             e.op(turn(RRCF), s(0), 0);
             e.movwf(d(1));
             e.clrf(d(0));
-            e.branch(SH_BNC, 2);
+            e.branch(ocodeBNCLiteral, 2);
             e.bsf(d(0), bit(7));
             return;
         case 4:
@@ -326,11 +326,11 @@ struct shift16 {
         const fbyte w = reg_byte(WREGsym);
         if (!right) {
             if (count == 7) {
-                e.clear_carry();
+                e.carry(false);
                 e.op(RRCF, w, 0);
                 e.movwf(d(1));
                 e.clrf(d(0));
-                e.branch(SH_BNC, 2);
+                e.branch(ocodeBNCLiteral, 2);
                 e.bsf(d(0), 7);
             } else if (count >= 8) {
                 e.clrf(d(0));
@@ -395,7 +395,7 @@ void sh16_const(pcodell_t *p, int left, int dplace, int splace, int count) {
     // A 16-bit count constant is checked by its 8-bit member as well.
     check_count_is(p, count);
     const attrib_record *src = leaf_rec(0);
-    sh_emit e{p, src->ilist};
+    rule_emitter e{p, src->ilist};
     shift16 s{e, !left, splace, src, s_destination(dplace)};
     s.by_constant(shift_count(p), s_dm(dplace, splace));
     result_rec()->ilist = e.list;
@@ -403,7 +403,7 @@ void sh16_const(pcodell_t *p, int left, int dplace, int splace, int count) {
 
 void sh16_var(pcodell_t *p, int left, int dplace, int splace, int guard) {
     const attrib_record *src = leaf_rec(0), *n = leaf_rec(1);
-    sh_emit e{p, objAppend(src->ilist, n->ilist)};
+    rule_emitter e{p, objAppend(src->ilist, n->ilist)};
     shift16 s{e, !left, splace, src, s_destination(dplace)};
     fbyte counter = reg_byte(WREGsym);
     if (s.copy_needs_w()) {
@@ -420,7 +420,7 @@ void sh16_var(pcodell_t *p, int left, int dplace, int splace, int guard) {
 void sh16_pow2(pcodell_t *p, int dplace, int record) {
     check_count(p, static_cast<uint16_t>(LEFT_CHILD(p)->data.expr.cnst.value.value.int16) == 1,
                 "LEFT_CHILD(p)->data.expr.cnst.value.value.int16 == 1");
-    sh_emit e{p, leaf_rec(0)->ilist};
+    rule_emitter e{p, leaf_rec(0)->ilist};
     ocode_t *call = okzCallCMATHKZ(pow2x16sym, p->line, p->file);
     if (record) insert_in_stk_analysis_lst(call, 0, STK_CALL, pow2x16sym);
     e.add(call);
@@ -434,7 +434,7 @@ void sh16_pow2(pcodell_t *p, int dplace, int record) {
 
 void sh16_loop_icnst(pcodell_t *p, int left) {
     const attrib_record *x = leaf_rec(0), *n = leaf_rec(1);
-    sh_emit e{p, objAppend(n->ilist, x->ilist)};
+    rule_emitter e{p, objAppend(n->ilist, x->ilist)};
     uint32_t count = static_cast<uint32_t>(n->icnst) & 0xFF;
     shift16 s{e, !left, SH_INPLACE, x, s_destination(LOC_ACCESS)};
     // A count of 0 leaves the value as it is; the loop would run 256 times.
@@ -446,7 +446,7 @@ void sh16_assign_idiom(pcodell_t *p, int left, int place, int cplace) {
     const attrib_record *x = leaf_rec(0), *n = leaf_rec(1);
     attrib_record *result = result_rec();
     bool pointer = place == LOC_FSR0 || place == LOC_TBLPTR;
-    sh_emit e{p, pointer ? objAppend(n->ilist, x->ilist) : objAppend(x->ilist, n->ilist)};
+    rule_emitter e{p, pointer ? objAppend(n->ilist, x->ilist) : objAppend(x->ilist, n->ilist)};
     sym_record *sym = place == LOC_FSR0 ? INDF0sym : place == LOC_TBLPTR ? TBLPTRDEREFsym : x->sym;
     int32_t off = pointer ? 0 : x->offset;
     int banked = place == LOC_BANKED;
@@ -474,7 +474,7 @@ void sh16_assign_const(pcodell_t *p, int left, int place, int count) {
     check_count_is(p, count);
     const attrib_record *x = leaf_rec(0);
     attrib_record *result = result_rec();
-    sh_emit e{p, x->ilist};
+    rule_emitter e{p, x->ilist};
     fbyte at = place == LOC_STACK ? slot_byte(x->offset) : ram_byte(x->sym, x->offset, place == LOC_BANKED);
     shift16 s{e, !left, SH_INPLACE, x, at};
     s.by_constant(shift_count(p), place != LOC_STACK);
@@ -486,7 +486,7 @@ void sh16_assign_const(pcodell_t *p, int left, int place, int count) {
 void sh16_assign_var(pcodell_t *p, int left, int guard) {
     const attrib_record *x = leaf_rec(0), *n = leaf_rec(1);
     attrib_record *result = result_rec();
-    sh_emit e{p, objAppend(x->ilist, n->ilist)};
+    rule_emitter e{p, objAppend(x->ilist, n->ilist)};
     shift16 s{e, !left, SH_INPLACE, x, slot_byte(x->offset)};
     s.count_loop(reg_byte(WREGsym), guard);
     result->offset = x->offset;
@@ -495,7 +495,7 @@ void sh16_assign_var(pcodell_t *p, int left, int guard) {
 
 void com16(pcodell_t *p, int dplace, int splace) {
     const attrib_record *x = leaf_rec(0);
-    sh_emit e{p, x->ilist};
+    rule_emitter e{p, x->ilist};
     if (dplace == SH_WREG) {
         // Only the low byte is wanted.
         e.op(COMF, s_value_byte(x, splace, 0), 0);
@@ -524,9 +524,9 @@ void com16(pcodell_t *p, int dplace, int splace) {
         break;
     case SH_MARG:
         e.add(ikz_SUBFSR(1, 1));
-        e.stack_change(-1);
+        e.stack(-1);
         e.op(COMF, reg_byte(POSTDEC1sym), 0);
-        e.stack_change(-1);
+        e.stack(-1);
         e.movwf(d.at(1));
         into(0, reg_byte(INDF1sym));
         break;

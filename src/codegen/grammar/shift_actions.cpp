@@ -35,13 +35,13 @@ fbyte s_byte(const attrib_record *r, int place) {
 
 // What must run before the byte can be addressed: its bank, or the read of
 // a program-memory byte into TABLAT.
-void s_reach(sh_emit &e, const fbyte &x, int place) {
+void s_reach(rule_emitter &e, const fbyte &x, int place) {
     e.reach(x);
     if (place == LOC_TBLPTR) e.add(ikz_TBLRD());
 }
 
 // W shifted one place per pass while the counter in c counts down.
-void s_w_loop(sh_emit &e, bool left, const fbyte &c) {
+void s_w_loop(rule_emitter &e, bool left, const fbyte &c) {
     long line = e.p->line;
     const char *file = e.p->file;
     e.add(left ? okzSHL8WInPlaceByF(c.sym, c.off, 0, line, file) : okzSHR8WInPlaceByF(c.sym, c.off, 0, line, file));
@@ -49,17 +49,12 @@ void s_w_loop(sh_emit &e, bool left, const fbyte &c) {
 
 // W shifted through the carry while PRODL counts down; the BZ tests the
 // flags of the instruction before it.
-void s_carry_loop(sh_emit &e, bool left) {
-    e.branch(SH_BZ, 5);
-    e.clear_carry();
+void s_carry_loop(rule_emitter &e, bool left) {
+    e.branch(ocodeBZLiteral, 5);
+    e.carry(false);
     e.op(left ? RLCF : RRCF, reg_byte(WREGsym), 1);
     e.op(DECF, reg_byte(PRODLsym), 1);
-    e.branch(SH_BNZ, -3);
-}
-
-ocode_t *s_by_w(bool left, const fbyte &f, const pcodell_t *p) {
-    return left ? okzSHL8InPlaceByW(f.sym, f.off, 0, p->line, p->file)
-                : okzSHR8InPlaceByW(f.sym, f.off, 0, p->line, p->file);
+    e.branch(ocodeBNZLiteral, -3);
 }
 
 // The location an assignment's result names: its address operand's.
@@ -73,7 +68,7 @@ void s_assigned(attrib_record *result, const attrib_record *address, int place) 
 void sh8_var(pcodell_t *p, int left, int vplace, int cplace, int banked_temp) {
     const attrib_record *v = leaf_rec(0), *n = leaf_rec(1);
     attrib_record *result = result_rec();
-    sh_emit e{p};
+    rule_emitter e{p};
     fbyte x = s_byte(v, vplace);
     const fbyte scratch = reg_byte(INDF1sym), prodl = reg_byte(PRODLsym);
     if (vplace == SH_WREG && cplace == SH_WREG) {
@@ -115,7 +110,7 @@ void sh8_var(pcodell_t *p, int left, int vplace, int cplace, int banked_temp) {
         } else if (cplace == SH_WREG) {
             // The value copied to the scratch byte and shifted there by W.
             e.move(x, scratch);
-            e.add(s_by_w(left, scratch, p));
+            e.add(shift8_in_place_by_w(left, scratch, p));
             e.op(MOVF, scratch, 0);
         } else {
             e.reach(x);
@@ -138,7 +133,7 @@ void sh8_var(pcodell_t *p, int left, int vplace, int cplace, int banked_temp) {
 
 void sh8_pow2(pcodell_t *p) {
     const attrib_record *w = leaf_rec(0), *k = leaf_rec(1);
-    sh_emit e{p};
+    rule_emitter e{p};
     e.add(k->ilist);
     e.add(w->ilist);
     e.add(okzSHL8WbyConst(static_cast<uint32_t>(k->icnst), p->line, p->file));
@@ -148,7 +143,7 @@ void sh8_pow2(pcodell_t *p) {
 void sh8_const(pcodell_t *p, int left, int count, int place, int z) {
     check_count_is(p, count);
     const attrib_record *v = leaf_rec(0);
-    sh_emit e{p, v->ilist};
+    rule_emitter e{p, v->ilist};
     fbyte x = s_byte(v, place);
     const fbyte w = reg_byte(WREGsym);
     bool in_w = place == SH_WREG;
@@ -167,22 +162,7 @@ void sh8_const(pcodell_t *p, int left, int count, int place, int z) {
         e.op(RRNCF, w, 0);
     } else {
         s_reach(e, x, place);
-        if (count == 4) {
-            e.op(SWAPF, x, 0);
-            e.literal(ANDLW, left ? 0xF0 : 0x0F);
-        } else if (left) {
-            KZ_ASSERT(count == 1);
-            e.op(RLNCF, x, 0);
-            e.literal(ANDLW, 0xFE);
-        } else if (count == 7) {
-            e.op(RLNCF, x, 0);
-            e.literal(ANDLW, 0x01);
-        } else {
-            KZ_ASSERT(count >= 1 && count <= 3);
-            e.op(RRNCF, x, 0);
-            for (int i = 1; i < count; i++) e.op(RRNCF, w, in_w ? 0 : 1);
-            e.literal(ANDLW, 0xFF >> count);
-        }
+        shift8_into_w(e, left, count, x, in_w ? TO_W : TO_F);
     }
     result_rec()->ilist = e.list;
 }
@@ -191,16 +171,10 @@ void sh8_assign_const(pcodell_t *p, int left, int place) {
     const attrib_record *a = leaf_rec(0);
     attrib_record *result = result_rec();
     uint32_t c = shift_count(p);
-    sh_emit e{p, a->ilist};
+    rule_emitter e{p, a->ilist};
     fbyte x = s_byte(a, place);
-    long line = p->line;
-    const char *file = p->file;
     s_reach(e, x, place);
-    if (x.slot)
-        e.add(left ? okzSHL8InPlaceByConst_idx(x.off, c, line, file) : okzSHR8InPlaceByConst_idx(x.off, c, line, file));
-    else
-        e.add(left ? okzSHL8InPlaceByConst(x.sym, x.off, 0, c, line, file)
-                   : okzSHR8InPlaceByConst(x.sym, x.off, 0, c, line, file));
+    e.add(shift8_in_place_by_const(left, x, c, p));
     if (place == LOC_TBLPTR) e.add(ikz_TBLWT());
     s_assigned(result, a, place);
     result->ilist = e.list;
@@ -209,7 +183,7 @@ void sh8_assign_const(pcodell_t *p, int left, int place) {
 void sh8_assign_var(pcodell_t *p, int left, int place, int cplace) {
     const attrib_record *a = leaf_rec(0), *n = leaf_rec(1);
     attrib_record *result = result_rec();
-    sh_emit e{p};
+    rule_emitter e{p};
     fbyte x = s_byte(a, place);
     if (cplace == SH_WREG) {
         // The count's code leaves W: it runs last.
@@ -224,7 +198,7 @@ void sh8_assign_var(pcodell_t *p, int left, int place, int cplace) {
         e.op(MOVF, c, 0);
     }
     s_reach(e, x, place);
-    e.add(s_by_w(left, x, p));
+    e.add(shift8_in_place_by_w(left, x, p));
     if (place == LOC_TBLPTR) e.add(ikz_TBLWT());
     s_assigned(result, a, place);
     result->ilist = e.list;
@@ -235,7 +209,7 @@ void sh8_bitfield(pcodell_t *p, int left, int where, int cplace) {
     int pos = f->bit_offset, width = f->bit_size;
     bool is_signed = f->bit_signed & 1;
     int32_t mask = (1 << width) - 1;
-    sh_emit e{p};
+    rule_emitter e{p};
     e.add(n->ilist);
     e.add(f->ilist);
     const fbyte w = reg_byte(WREGsym), prodl = reg_byte(PRODLsym), prodh = reg_byte(PRODLsym, 1);
@@ -275,7 +249,7 @@ void sh8_bitfield(pcodell_t *p, int left, int where, int cplace) {
 
 void sh8_bitfield_one(pcodell_t *p, int left) {
     const attrib_record *f = leaf_rec(0);
-    sh_emit e{p, f->ilist};
+    rule_emitter e{p, f->ilist};
     // Any shift empties a one-bit field, but a right shift keeps a signed
     // one's 0 or -1, and a shift by 0 (kept for a volatile field) keeps
     // either.
@@ -290,7 +264,7 @@ void sh8_bitfield_one(pcodell_t *p, int left) {
 
 void com8(pcodell_t *p, int place) {
     const attrib_record *v = leaf_rec(0);
-    sh_emit e{p, v->ilist};
+    rule_emitter e{p, v->ilist};
     fbyte x = s_byte(v, place);
     s_reach(e, x, place);
     e.op(COMF, x, 0);
@@ -299,7 +273,7 @@ void com8(pcodell_t *p, int place) {
 
 void com8_in_place(pcodell_t *p, int banked) {
     attrib_record *d = result_rec();
-    sh_emit e{p, leaf_rec(0)->ilist};
+    rule_emitter e{p, leaf_rec(0)->ilist};
     fbyte x = ram_byte(d->sym, d->offset, banked);
     e.reach(x);
     e.op(COMF, x, 1);

@@ -5,6 +5,7 @@
 #include "codegen/genkz-32.h"
 #include "codegen/genkz.h"
 #include "codegen/genlayer.h"
+#include "codegen/grammar/core_emit.h"
 #include "codegen/grammar/reduce.h"
 #include "codegen/grammar/shift_actions.h"
 #include "codegen/grammar/shift_emit.h"
@@ -18,24 +19,10 @@ namespace kz {
 
 namespace {
 
-// A location as the idioms take it: symbol, offset, banked.
-struct where {
-    sym_record *sym;
-    int32_t off;
-    int banked;
-};
-
-where s_where(const attrib_record *r, int place) {
-    switch (place) {
-    case LOC_ACCESS: return {r->sym, r->offset, 0};
-    case LOC_BANKED: return {r->sym, r->offset, 1};
-    case LOC_STACK: return {INDF2sym, r->offset, 0};
-    case LOC_FSR0: return {INDF0sym, 0, 0};
-    case LOC_TBLPTR: return {TBLPTRDEREFsym, 0, 0};
-    case SH_WREG: return {WREGsym, 0, 0};
-    }
-    KZ_ASSERT(!"a wide operand of no known place");
-    return {};
+// A location as the idioms take it; W is a register of its own.
+wide_location s_where(const attrib_record *r, int place) {
+    if (place == SH_WREG) return {WREGsym, 0, 0};
+    return wide_location_of(r, place);
 }
 
 bool s_pointer(int place) { return place == LOC_FSR0 || place == LOC_TBLPTR; }
@@ -52,8 +39,8 @@ ocode_t *s_leaves(int splace) {
 void shw_value(pcodell_t *p, int left, int n, int dplace, int splace, int cplace) {
     const attrib_record *x = leaf_rec(0), *c = leaf_rec(1);
     const attrib_record *d = result_rec();
-    sh_emit e{p, s_leaves(splace)};
-    where s = s_where(x, splace), k = s_where(c, cplace);
+    rule_emitter e{p, s_leaves(splace)};
+    wide_location s = s_where(x, splace), k = s_where(c, cplace);
     int dbanked = dplace == LOC_BANKED;
     e.add(left ? okzSHLLong(n, d->sym, d->offset, dbanked, s.sym, s.off, s.banked, k.sym, k.off, k.banked, p->line,
                             p->file)
@@ -66,7 +53,7 @@ namespace {
 
 // Bytes moved by m places toward the low end (right) or the high end, the
 // vacated ones cleared; from and to may be the same variable.
-void s_byte_moves(sh_emit &e, bool left, int n, const fbyte &from, const fbyte &to, int m) {
+void s_byte_moves(rule_emitter &e, bool left, int n, const fbyte &from, const fbyte &to, int m) {
     if (left) {
         for (int i = n - 1; i >= m; i--) e.move(from.at(i - m), to.at(i));
         for (int i = 0; i < m; i++) e.clrf(to.at(i));
@@ -82,7 +69,7 @@ void shw_bytes(pcodell_t *p, int left, int n, int dplace, int splace, int count)
     check_count(p, shift_count(p) == static_cast<uint32_t>(count),
                 "RIGHT_CHILD(p)->data.expr.cnst.value.value.int8== " + std::to_string(count));
     const attrib_record *x = leaf_rec(0), *d = result_rec();
-    sh_emit e{p, x->ilist};
+    rule_emitter e{p, x->ilist};
     s_byte_moves(e, left, n, ram_byte(x->sym, x->offset, splace == LOC_BANKED),
                  ram_byte(d->sym, d->offset, dplace == LOC_BANKED), count / 8);
     result_rec()->ilist = e.list;
@@ -91,15 +78,15 @@ void shw_bytes(pcodell_t *p, int left, int n, int dplace, int splace, int count)
 void shw_assign(pcodell_t *p, int left, int n, int place, int cplace) {
     const attrib_record *x = leaf_rec(0), *c = leaf_rec(1);
     attrib_record *result = result_rec();
-    sh_emit e{p, s_leaves(place)};
-    where o = s_where(x, place);
+    rule_emitter e{p, s_leaves(place)};
+    wide_location o = s_where(x, place);
     long line = p->line;
     const char *file = p->file;
     if (cplace == SH_ICNST) {
         e.add(left ? okzSHLLongA_Iconst(n, o.sym, o.off, o.banked, c->icnst, line, file)
                    : okzSHRLongA_Iconst(0, n, o.sym, o.off, o.banked, c->icnst, line, file));
     } else {
-        where k = s_where(c, cplace);
+        wide_location k = s_where(c, cplace);
         e.add(left ? okzSHLLongA(n, 1, o.sym, o.off, o.banked, k.sym, k.off, k.banked, line, file)
                    : okzSHRLongA(0, n, 1, o.sym, o.off, o.banked, k.sym, k.off, k.banked, line, file));
     }
@@ -114,7 +101,7 @@ void shw_assign_bytes(pcodell_t *p, int left, int n, int place, int count) {
     const attrib_record *x = leaf_rec(0);
     attrib_record *result = result_rec();
     KZ_ASSERT(shift_count(p) == static_cast<uint32_t>(count));
-    sh_emit e{p, x->ilist};
+    rule_emitter e{p, x->ilist};
     fbyte v = ram_byte(x->sym, x->offset, place == LOC_BANKED);
     s_byte_moves(e, left, n, v, v, count / 8);
     result->sym = x->sym;
@@ -124,7 +111,7 @@ void shw_assign_bytes(pcodell_t *p, int left, int n, int place, int count) {
 
 void comw(pcodell_t *p, int n, int dplace, int splace) {
     const attrib_record *x = leaf_rec(0), *d = result_rec();
-    sh_emit e{p, x->ilist};
+    rule_emitter e{p, x->ilist};
     fbyte to = ram_byte(d->sym, d->offset, dplace == LOC_BANKED);
     if (splace == SH_INPLACE) {
         for (int i = 0; i < n; i++) e.op(COMF, to.at(i), 1);
@@ -136,7 +123,7 @@ void comw(pcodell_t *p, int n, int dplace, int splace) {
         }
     } else {
         KZ_ASSERT(n == 4);
-        where s = s_where(x, splace);
+        wide_location s = s_where(x, splace);
         e.add(okzCom32(d->sym, d->offset, dplace == LOC_BANKED, s.sym, s.off, s.banked, p->line, p->file));
     }
     result_rec()->ilist = e.list;

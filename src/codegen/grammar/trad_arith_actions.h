@@ -10,7 +10,8 @@
 // at the frame base again.
 //
 // The 8-bit templates reuse the operation kinds of arith8_actions.h
-// (a8_with, a8_step_value).
+// (a8_with, a8_step_value) and its operation of W with a byte
+// (a8_op_with_w).
 #pragma once
 
 namespace kz {

@@ -12,6 +12,7 @@
 #include "codegen/olayer.h"
 #include "codegen/grammar/core_actions.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/rule_emitter.h"
 #include "common/assert.h"
 #include "translate/pcodell.h"
 
@@ -84,52 +85,48 @@ void trad_aa16_frame_operand(pcodell_t *p, int frame0) {
     const attrib_record *x = leaf_rec(0), *y = leaf_rec(1);
     attrib_record *d = result_rec();
     int op = p->data.expr.cop;
-    ocode_t *list = objAppend(x->ilist, y->ilist);
-    auto add = [&](inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); };
+    rule_emitter e{p, objAppend(x->ilist, y->ilist)};
     for (int i = 0; i < 2; i++) {
         if (frame0) {
             // FSR2 walks to the high byte and back to the frame base.
-            add(ikz_opWF(MOVF, i == 0 ? POSTINC2sym : POSTDEC2sym, 0, 0, 0));
+            e.op(MOVF, i == 0 ? POSTINC2sym : POSTDEC2sym);
         } else {
             // The offset is loaded even when it is 0.
-            add(ikz_MOVLW((y->offset + i) & 0xFF));
-            add(ikz_opWF(MOVF, PLUSW2sym, 0, 0, 0));
+            e.movlw(y->offset + i);
+            e.op(MOVF, PLUSW2sym);
         }
-        ocode_t *one = i == 0 ? okzcopWF(op, x->sym, x->offset, 1, 0, p->line, p->file)
-                              : okzcopWFNext(op, x->sym, x->offset + 1, 1, 0, p->line, p->file);
-        list = objAppend(list, one);
+        e.add(i == 0 ? okzcopWF(op, x->sym, x->offset, 1, p->line, p->file)
+                     : okzcopWFNext(op, x->sym, x->offset + 1, 1, p->line, p->file));
     }
-    d->ilist = list;
+    d->ilist = e.list;
 }
 
 void trad_aa16_frame0_wreg(pcodell_t *p) {
     const attrib_record *x = leaf_rec(0), *y = leaf_rec(1);
     attrib_record *d = result_rec();
-    ocode_t *list = objAppend(x->ilist, y->ilist);
-    auto add = [&](inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); };
-    auto add_code = [&](ocode_t *code) { list = objAppend(list, code); };
+    rule_emitter e{p, objAppend(x->ilist, y->ilist)};
     int op = p->data.expr.cop;
     switch (op) {
     case B_ADD:
         // The carry of the low byte goes into the high byte.
-        add_code(okzcopWF(B_ADD, POSTINC2sym, 0, 1, 0, p->line, p->file));
-        add(ikz_MOVLW(0));
-        add_code(okzcopWFNext(B_ADD, POSTDEC2sym, 0, 1, 0, p->line, p->file));
+        e.add(okzcopWF(B_ADD, POSTINC2sym, 0, 1, p->line, p->file));
+        e.add(ikz_MOVLW(0));
+        e.add(okzcopWFNext(B_ADD, POSTDEC2sym, 0, 1, p->line, p->file));
         break;
     case B_AND:
         // The high byte and zero is zero.
-        add_code(okzcopWF(B_AND, POSTINC2sym, 0, 1, 0, p->line, p->file));
-        add(ikz_CLRF(POSTDEC2sym, 0, 0));
+        e.add(okzcopWF(B_AND, POSTINC2sym, 0, 1, p->line, p->file));
+        e.add(ikz_CLRF(POSTDEC2sym, 0, 0));
         break;
     case B_OR:
     case B_XOR:
         // The high byte is unchanged.
-        add_code(okzcopWF(op, INDF2sym, 0, 1, 0, p->line, p->file));
+        e.add(okzcopWF(op, INDF2sym, 0, 1, p->line, p->file));
         break;
     default: KZ_ASSERT(!"a 16-bit compound operator of no known kind");
     }
     d->offset = x->offset;
-    d->ilist = list;
+    d->ilist = e.list;
 }
 
 }  // namespace kz

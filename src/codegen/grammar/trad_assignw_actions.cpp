@@ -95,10 +95,10 @@ void trad_aaw_frame0_with_ram(pcodell_t *p) {
     for (int i = 0; i < 4; i++) {
         sym_record *reg = i < 3 ? POSTINC2sym : POSTDEC2sym;
         list = objAppend(list, okzLoadW(src->sym, src->offset + i, 0, p->line, p->file));
-        list = objAppend(list, i == 0 ? okzcopWF(cop, reg, 0, 1, 0, p->line, p->file)
-                                      : okzcopWFNext(cop, reg, 0, 1, 0, p->line, p->file));
+        list = objAppend(list, i == 0 ? okzcopWF(cop, reg, 0, 1, p->line, p->file)
+                                      : okzcopWFNext(cop, reg, 0, 1, p->line, p->file));
     }
-    for (int i = 0; i < 2; i++) list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC2sym, 0, 1, 0), p->line, p->file);
+    for (int i = 0; i < 2; i++) list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC2sym, 0, 1), p->line, p->file);
     result_rec()->ilist = list;
 }
 

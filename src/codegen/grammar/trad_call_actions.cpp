@@ -26,7 +26,7 @@ ocode_t *walk_frame_base(ocode_t *list, int n, sym_record *dst, int32_t dst_off,
         sym_record *src = i < n - 1 ? POSTINC2sym : POSTDEC2sym;
         list = objAppend(list, okzMovFFX(1, src, 0, dst, dst_off + (dst_steps ? i : 0), p->line, p->file));
     }
-    for (int i = 0; i < n - 2; i++) list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC2sym, 0, 1, 0), p->line, p->file);
+    for (int i = 0; i < n - 2; i++) list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC2sym, 0, 1), p->line, p->file);
     return list;
 }
 
@@ -74,7 +74,7 @@ void return_aggregate_below_frame(pcodell_t *p) {
     // there, and FSR0 ends on its first byte.
     ocode_t *list = objAppend(v->ilist, okzMovFFX(2, FSR2Lsym, 0, FSR0Lsym, 0, p->line, p->file));
     int steps = stack_multi_bank_flag ? 3 : 2;
-    for (int i = 0; i < steps; i++) list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC0sym, 0, 0, 0), p->line, p->file);
+    for (int i = 0; i < steps; i++) list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC0sym, 0, 0), p->line, p->file);
     for (int32_t i = v->size - 1; i >= 1; i--)
         list = objAppend(list, okzMovFFX(1, v->sym, v->offset + i, POSTDEC0sym, 0, p->line, p->file));
     if (v->size > 0) list = objAppend(list, okzMovFFX(1, v->sym, v->offset, INDF0sym, 0, p->line, p->file));

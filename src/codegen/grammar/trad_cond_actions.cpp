@@ -9,6 +9,7 @@
 #include "codegen/grammar/branch_actions.h"
 #include "codegen/grammar/core_emit.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/rule_emitter.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
@@ -18,33 +19,16 @@ namespace kz {
 
 namespace {
 
-constexpr int TO_W = 0, TO_F = 1;
-
-struct emitter {
-    const pcodell_t *p;
-    ocode_t *list;
-
-    void add(ocode_t *fragment) { list = objAppend(list, fragment); }
-    void add(inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); }
-    void op(int opcode, sym_record *sym, int32_t off = 0, int d = TO_W) { add(ikz_opWF(opcode, sym, off, d, 0)); }
-    // The traditional MOVLW keeps its whole literal; lo() where a byte is
-    // meant.
-    void movlw(int32_t literal) { add(ikz_MOVLW(literal)); }
-    void carry(bool set) { add(set ? ikz_BSF(STATUSsym, 0, STATUS_C_BIT) : ikz_BCF(STATUSsym, 0, STATUS_C_BIT)); }
-    void banksel(const attrib_record *r) { add(okzBanksel(r->sym, r->offset, p->line, p->file)); }
-    void branch(ocode_t *(*make)(int32_t, long, const char *), int32_t n) { add(make(n, p->line, p->file)); }
-    // Branch n nodes on when bit b of sym is clear; banked reads it through
-    // BSR.
-    void bit_clear(sym_record *sym, int32_t off, int bit, int32_t n, int banked = 0) {
-        add(ocodeBTFBCLiteral(sym, off, banked, bit, n, p->line, p->file));
-    }
-    void finish() { result_rec()->ilist = list; }
-};
+// Branch n nodes on when bit b of sym is clear; banked reads it through
+// BSR.
+void s_bit_clear(rule_emitter &e, sym_record *sym, int32_t off, int bit, int32_t n, int banked = 0) {
+    e.add(ocodeBTFBCLiteral(sym, off, banked, bit, n, e.p->line, e.p->file));
+}
 
 int32_t lo(int32_t k) { return k & 0xFF; }
 
 // The leaves' code in kid order.
-emitter kids_in_order(const pcodell_t *p, int leaves) {
+rule_emitter kids_in_order(const pcodell_t *p, int leaves) {
     ocode_t *list = leaf_rec(0)->ilist;
     if (leaves > 1) list = objAppend(list, leaf_rec(1)->ilist);
     return {p, list};
@@ -62,12 +46,12 @@ int32_t and_mask(const pcodell_t *p, int const_left) {
 
 void cmp8s_w_trad(pcodell_t *p, int is_gt, int banked) {
     const attrib_record *a = leaf_rec(0);
-    emitter e = kids_in_order(p, 2);
+    rule_emitter e = kids_in_order(p, 2);
     if (banked) e.banksel(a);
     e.op(MOVWF, INDF1sym);
     e.op(XORWF, a->sym, a->offset);
     // Equal signs: on to the subtraction.
-    e.bit_clear(WREGsym, 0, 7, 3);
+    s_bit_clear(e, WREGsym, 0, 7, 3);
     if (!is_gt) {
         // The signs differ: a < W exactly when W is not negative.
         e.op(RLCF, INDF1sym);
@@ -88,7 +72,7 @@ void cmp8s_w_trad(pcodell_t *p, int is_gt, int banked) {
 void cmp8_frame(pcodell_t *p, int form, int at_zero) {
     const attrib_record *x = leaf_rec(0);
     int32_t off = x->offset;
-    emitter e = kids_in_order(p, form == FRAME8_ONE ? 1 : 2);
+    rule_emitter e = kids_in_order(p, form == FRAME8_ONE ? 1 : 2);
     if (at_zero) {
         if (form == FRAME8_GT) e.carry(true);
         static const int opcode[] = {SUBWF, SUBFWB, SUBWF, DECF};
@@ -100,19 +84,19 @@ void cmp8_frame(pcodell_t *p, int form, int at_zero) {
     case FRAME8_LT:
         // x - W with both in file registers: W parked in PRODL, x in PRODH.
         e.op(MOVWF, PRODLsym);
-        e.movlw(off);
+        e.literal(MOVLW, off);
         e.add(okzMovFFX(1, PLUSW2sym, 0, PRODLsym, 1, p->line, p->file));
         e.op(MOVF, PRODLsym);
         e.op(SUBWF, PRODLsym, 1);
         break;
     case FRAME8_EQ:
         e.op(MOVWF, PRODLsym);
-        e.movlw(lo(off));
+        e.movlw(off);
         e.op(MOVF, PLUSW2sym);
         e.op(SUBWF, PRODLsym);
         break;
     case FRAME8_ONE:
-        e.movlw(lo(off));
+        e.movlw(off);
         e.op(DECF, PLUSW2sym);
         break;
     default: KZ_ASSERT(0 && "a frame byte compare the grammar has");
@@ -124,7 +108,7 @@ void cmp8_frame(pcodell_t *p, int form, int at_zero) {
 
 void cmp16u_gcnst_trad(pcodell_t *p, int const_left, int banked) {
     const attrib_record *k = leaf_rec(const_left ? 0 : 1), *x = leaf_rec(const_left ? 1 : 0);
-    emitter e{p, objAppend(k->ilist, x->ilist)};
+    rule_emitter e{p, objAppend(k->ilist, x->ilist)};
     if (banked) e.banksel(x);
     // k - x, byte by byte with the borrow: C set when k >= x.
     e.add(okzLoadLiteralW(k->gcnst.type, gcnst_word(k), k->gcnst.offset, p->line, p->file));
@@ -141,7 +125,7 @@ void cmp16s_trad(pcodell_t *p, int is_gt, int a_banked, int b_banked) {
     const attrib_record *x = is_gt ? b : a, *y = is_gt ? a : b;
     bool x_banked = is_gt ? b_banked : a_banked, y_banked = is_gt ? a_banked : b_banked;
     bool both = x_banked && y_banked;
-    emitter e = kids_in_order(p, 2);
+    rule_emitter e = kids_in_order(p, 2);
     // One banked operand: its bank selected once. Two: each selected where
     // the other's was, which the branch over the subtraction counts.
     const attrib_record *selected = nullptr;
@@ -160,7 +144,7 @@ void cmp16s_trad(pcodell_t *p, int is_gt, int a_banked, int b_banked) {
     on(XORWF, y, 1);
     // Equal signs: on to the subtraction. Else C = y's sign: x < y
     // exactly when y is not negative.
-    e.bit_clear(WREGsym, 0, 7, 3);
+    s_bit_clear(e, WREGsym, 0, 7, 3);
     on(RLCF, y, 1);
     e.branch(ocodeBranchLiteral, both ? 8 : 5);
     on(MOVF, y, 0);
@@ -172,10 +156,10 @@ void cmp16s_trad(pcodell_t *p, int is_gt, int a_banked, int b_banked) {
 
 void cmp16s_zext_trad(pcodell_t *p) {
     const attrib_record *a = leaf_rec(0);
-    emitter e = kids_in_order(p, 2);
+    rule_emitter e = kids_in_order(p, 2);
     e.banksel(a);
     // A negative a is below every zero-extended W.
-    e.bit_clear(a->sym, a->offset + 1, 7, 3, 1);
+    s_bit_clear(e, a->sym, a->offset + 1, 7, 3, 1);
     e.carry(false);
     e.branch(ocodeBranchLiteral, 4);
     e.op(SUBWF, a->sym, a->offset);
@@ -186,7 +170,7 @@ void cmp16s_zext_trad(pcodell_t *p) {
 
 void cmp16s_negative_trad(pcodell_t *p) {
     const attrib_record *a = leaf_rec(0);
-    emitter e = kids_in_order(p, 1);
+    rule_emitter e = kids_in_order(p, 1);
     e.banksel(a);
     e.movlw(0x80);
     e.op(ANDWF, a->sym, a->offset + 1);
@@ -196,8 +180,8 @@ void cmp16s_negative_trad(pcodell_t *p) {
 void eq16_frame(pcodell_t *p, int form) {
     // 1765 compares a RAM value with the frame base: the frame's code
     // first.
-    emitter e = form == FRAME16_EQ_RAM_BASE ? emitter{p, objAppend(leaf_rec(1)->ilist, leaf_rec(0)->ilist)}
-                                            : kids_in_order(p, 2);
+    rule_emitter e = form == FRAME16_EQ_RAM_BASE ? rule_emitter{p, objAppend(leaf_rec(1)->ilist, leaf_rec(0)->ilist)}
+                                                 : kids_in_order(p, 2);
     // The RAM operand, and the offset of the frame slot when not at 0.
     const attrib_record *ram = leaf_rec(form == FRAME16_EQ_BASE_RAM ? 1 : 0);
     int32_t off = leaf_rec(1)->offset;
@@ -217,20 +201,20 @@ void eq16_frame(pcodell_t *p, int form) {
         base_high(XORWF);
         break;
     case FRAME16_EQ_RAM_SLOT:
-        e.movlw(lo(off));
+        e.movlw(off);
         e.op(MOVF, PLUSW2sym);
         e.op(XORWF, ram->sym, ram->offset);
         e.branch(ocodeBNZLiteral, 4);
-        e.movlw(lo(off + 1));
+        e.movlw(off + 1);
         e.op(MOVF, PLUSW2sym);
         e.op(XORWF, ram->sym, ram->offset + 1);
         break;
     case FRAME16_EQ_BASE_SLOT:
-        e.movlw(lo(off));
+        e.movlw(off);
         e.op(MOVF, PLUSW2sym);
         e.op(XORWF, INDF2sym);
         e.branch(ocodeBNZLiteral, 5);
-        e.movlw(lo(off + 1));
+        e.movlw(off + 1);
         e.op(MOVF, PLUSW2sym);
         base_high(XORWF);
         break;
@@ -248,11 +232,11 @@ void eq16_frame(pcodell_t *p, int form) {
 
 void tst16_and_frame(pcodell_t *p, int at_zero, int high, int const_left) {
     int32_t k = and_mask(p, const_left), off = leaf_rec(0)->offset;
-    emitter e = kids_in_order(p, 1);
+    rule_emitter e = kids_in_order(p, 1);
     if (at_zero && !high) {
         e.op(MOVF, INDF2sym);
     } else {
-        e.movlw(at_zero ? 1 : off + high);
+        e.literal(MOVLW, at_zero ? 1 : off + high);
         e.op(MOVF, PLUSW2sym);
     }
     e.add(ikz_ANDLW(high ? k >> 8 : lo(k)));
@@ -264,7 +248,7 @@ void tst16_and_frame(pcodell_t *p, int at_zero, int high, int const_left) {
 void tst_math_a(pcodell_t *p, int n) {
     KZ_ASSERT(n == 3 || n == 4);
     sym_record *a = n == 3 ? AARGB2sym : AARGB3sym;
-    emitter e = kids_in_order(p, 1);
+    rule_emitter e = kids_in_order(p, 1);
     for (int i = 0; i < n; i++) e.op(i == 0 ? MOVF : IORWF, a, i);
     e.finish();
 }

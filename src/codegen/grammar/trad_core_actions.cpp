@@ -82,14 +82,14 @@ void trad_frame_address_value(pcodell_t *p, int kind, int banked) {
     }
     int32_t high = (a->offset >> 8) & 0xFF;
     if (banked) list = objAppend(list, okzBanksel(r->sym, r->offset, p->line, p->file));
-    list = objAppendInst(list, ikz_opWF(MOVF, FSR2Lsym, 0, 0, 0), p->line, p->file);
+    list = objAppendInst(list, ikz_opWF(MOVF, FSR2Lsym, 0, 0), p->line, p->file);
     list = objAppendInst(list, ikz_ADDLW(a->offset & 0xFF), p->line, p->file);
     list = objAppendInst(list, ikz_MOVWF(r->sym, r->offset, 0), p->line, p->file);
     if (high != 0 || stack_multi_bank_flag) {
         // A parameter's negative offset, or a stack that may cross a bank:
         // the carry (or borrow) goes into the high byte.
         list = objAppendInst(list, ikz_MOVLW(high), p->line, p->file);
-        list = objAppendInst(list, ikz_opWF(ADDWFC, FSR2Hsym, 0, 0, 0), p->line, p->file);
+        list = objAppendInst(list, ikz_opWF(ADDWFC, FSR2Hsym, 0, 0), p->line, p->file);
         list = objAppendInst(list, ikz_MOVWF(r->sym, r->offset + 1, 0), p->line, p->file);
     } else {
         list = objAppend(list, okzMovFFX(1, FSR2Hsym, 0, r->sym, r->offset + 1, p->line, p->file));
@@ -112,7 +112,7 @@ void trad_place_w_carry(pcodell_t *p, int banked) {
     list = objAppendInst(list, ikz_CLRF(r->sym, r->offset + 1, 0), p->line, p->file);
     // MOVLW and CLRF leave C alone, so the carry lands in the high byte.
     list = objAppendInst(list, ikz_MOVLW(0), p->line, p->file);
-    r->ilist = objAppendInst(list, ikz_opWF(ADDWFC, r->sym, r->offset + 1, 1, 0), p->line, p->file);
+    r->ilist = objAppendInst(list, ikz_opWF(ADDWFC, r->sym, r->offset + 1, 1), p->line, p->file);
 }
 
 void trad_frame_into_register(pcodell_t *p, int reg, int n, int kind, int flags) {

@@ -12,6 +12,7 @@
 #include "codegen/grammar/core_actions.h"
 #include "codegen/grammar/core_emit.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/rule_emitter.h"
 #include "codegen/grammar/trad_frame.h"
 #include "common/assert.h"
 #include "common/float.h"
@@ -25,98 +26,89 @@ namespace {
 const uint32_t s_one = 0x3F800000u;  // the bits of 1.0
 
 // A is the float from __AARGB2, B the one from __BARGB2.
-struct s_float_emit {
-    const pcodell_t *p;
-    ocode_t *list = nullptr;
 
-    void add(ocode_t *code) { list = objAppend(list, code); }
-    void add(inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); }
-    void movff(sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off) {
-        add(okzMovFFX(1, src, src_off, dst, dst_off, p->line, p->file));
+void s_copy4(rule_emitter &e, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off) {
+    e.add(okzMovFFX(4, src, src_off, dst, dst_off, e.p->line, e.p->file));
+}
+void s_literal_into_b(rule_emitter &e, uint32_t bits) {
+    e.add(okzMovLiteralFloat(BARGB2sym, 0, 0, bits, e.p->line, e.p->file));
+}
+// W stepped to the next (INCF) or previous (DECF) frame offset.
+void s_step_w(rule_emitter &e, int opcode) { e.add(ikz_opWF(opcode, WREGsym, 0, 0)); }
+// The float at FSR0 into A, FSR0 left at its byte 3.
+void s_read_fsr0(rule_emitter &e) {
+    for (int i = 0; i < 3; i++) e.movff(POSTINC0sym, 0, AARGB2sym, i);
+    e.movff(INDF0sym, 0, AARGB2sym, 3);
+}
+// The four bytes from src written at FSR0 from byte 3 down; last is
+// the register byte 0 goes through (INDF0 leaves FSR0 at byte 0).
+void s_write_fsr0_down(rule_emitter &e, sym_record *src, sym_record *last) {
+    for (int i = 3; i > 0; i--) e.movff(src, i, POSTDEC0sym, 0);
+    e.movff(src, 0, last, 0);
+}
+// The four bytes from src written at FSR0 from byte 0 up (FSR0 at byte
+// 0 before, at byte 3 after).
+void s_write_fsr0_up(rule_emitter &e, sym_record *src) {
+    for (int i = 0; i < 3; i++) e.movff(src, i, POSTINC0sym, 0);
+    e.movff(src, 3, INDF0sym, 0);
+}
+// The frame float at off into A, W stepped with INCF or reloaded per
+// byte.
+void s_read_frame(rule_emitter &e, int32_t off, bool movlw_walk) {
+    for (int i = 0; i < 4; i++) {
+        if (movlw_walk) e.add(ikz_MOVLW((off + i) & 0xFF));
+        else if (i == 0) e.add(ikz_MOVLW(off));
+        else s_step_w(e, INCF);
+        e.movff(PLUSW2sym, 0, AARGB2sym, i);
     }
-    void copy4(sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off) {
-        add(okzMovFFX(4, src, src_off, dst, dst_off, p->line, p->file));
+}
+// A written into the frame float from byte 0 up, W holding off already
+// unless load_w.
+void s_write_frame_up(rule_emitter &e, int32_t off, bool load_w) {
+    if (load_w) e.add(ikz_MOVLW(off));
+    for (int i = 0; i < 4; i++) {
+        if (i > 0) s_step_w(e, INCF);
+        e.movff(AARGB2sym, i, PLUSW2sym, 0);
     }
-    void literal_into_b(uint32_t bits) { add(okzMovLiteralFloat(BARGB2sym, 0, 0, bits, p->line, p->file)); }
-    void call(sym_record *routine) { add(okzCallCMATHKZ(routine, p->line, p->file)); }
-    // W stepped to the next (INCF) or previous (DECF) frame offset.
-    void step_w(int opcode) { add(ikz_opWF(opcode, WREGsym, 0, 0, 0)); }
-
-    // The float at FSR0 into A, FSR0 left at its byte 3.
-    void read_fsr0() {
-        for (int i = 0; i < 3; i++) movff(POSTINC0sym, 0, AARGB2sym, i);
-        movff(INDF0sym, 0, AARGB2sym, 3);
+}
+void s_write_frame_down(rule_emitter &e, int32_t off) {
+    e.add(ikz_MOVLW((off + 3) & 0xFF));
+    for (int i = 3; i >= 0; i--) {
+        if (i < 3) s_step_w(e, DECF);
+        e.movff(AARGB2sym, i, PLUSW2sym, 0);
     }
-    // The four bytes from src written at FSR0 from byte 3 down; last is
-    // the register byte 0 goes through (INDF0 leaves FSR0 at byte 0).
-    void write_fsr0_down(sym_record *src, sym_record *last) {
-        for (int i = 3; i > 0; i--) movff(src, i, POSTDEC0sym, 0);
-        movff(src, 0, last, 0);
+}
+// The frame float at offset 0 read into A (or A written into it):
+// bytes 0 and 1 through FSR2 itself, 2 and 3 through PLUSW2.
+void s_frame0_with_a(rule_emitter &e, bool read) {
+    sym_record *regs[] = {POSTINC2sym, POSTDEC2sym, PLUSW2sym, PLUSW2sym};
+    for (int i = 0; i < 4; i++) {
+        if (i == 2) e.add(ikz_MOVLW(2));
+        if (i == 3) s_step_w(e, INCF);
+        if (read) e.movff(regs[i], 0, AARGB2sym, i);
+        else e.movff(AARGB2sym, i, regs[i], 0);
     }
-    // The four bytes from src written at FSR0 from byte 0 up (FSR0 at byte
-    // 0 before, at byte 3 after).
-    void write_fsr0_up(sym_record *src) {
-        for (int i = 0; i < 3; i++) movff(src, i, POSTINC0sym, 0);
-        movff(src, 3, INDF0sym, 0);
-    }
-    // The frame float at off into A, W stepped with INCF or reloaded per
-    // byte.
-    void read_frame(int32_t off, bool movlw_walk) {
-        for (int i = 0; i < 4; i++) {
-            if (movlw_walk) add(ikz_MOVLW((off + i) & 0xFF));
-            else if (i == 0) add(ikz_MOVLW(off));
-            else step_w(INCF);
-            movff(PLUSW2sym, 0, AARGB2sym, i);
-        }
-    }
-    // A written into the frame float from byte 0 up, W holding off already
-    // unless load_w.
-    void write_frame_up(int32_t off, bool load_w) {
-        if (load_w) add(ikz_MOVLW(off));
-        for (int i = 0; i < 4; i++) {
-            if (i > 0) step_w(INCF);
-            movff(AARGB2sym, i, PLUSW2sym, 0);
-        }
-    }
-    void write_frame_down(int32_t off) {
-        add(ikz_MOVLW((off + 3) & 0xFF));
+}
+// The old value of the frame float at off into dst and A (the new
+// value) written in its place; with dst A itself the old bytes wait in
+// B.
+void s_frame_old_value(rule_emitter &e, int32_t off, sym_record *dst, int32_t dst_off, bool dst_is_a) {
+    e.add(ikz_MOVLW(off + 3));
+    if (dst_is_a) {
         for (int i = 3; i >= 0; i--) {
-            if (i < 3) step_w(DECF);
-            movff(AARGB2sym, i, PLUSW2sym, 0);
+            if (i < 3) s_step_w(e, DECF);
+            e.movff(PLUSW2sym, 0, BARGB2sym, i);
+            e.movff(AARGB2sym, i, PLUSW2sym, 0);
         }
+        s_copy4(e, BARGB2sym, 0, AARGB2sym, 0);
+        return;
     }
-    // The frame float at offset 0 read into A (or A written into it):
-    // bytes 0 and 1 through FSR2 itself, 2 and 3 through PLUSW2.
-    void frame0_with_a(bool read) {
-        sym_record *regs[] = {POSTINC2sym, POSTDEC2sym, PLUSW2sym, PLUSW2sym};
-        for (int i = 0; i < 4; i++) {
-            if (i == 2) add(ikz_MOVLW(2));
-            if (i == 3) step_w(INCF);
-            if (read) movff(regs[i], 0, AARGB2sym, i);
-            else movff(AARGB2sym, i, regs[i], 0);
-        }
+    for (int i = 3; i >= 0; i--) {
+        if (i < 3) s_step_w(e, DECF);
+        e.movff(PLUSW2sym, 0, dst, dst_off + i);
     }
-    // The old value of the frame float at off into dst and A (the new
-    // value) written in its place; with dst A itself the old bytes wait in
-    // B.
-    void frame_old_value(int32_t off, sym_record *dst, int32_t dst_off, bool dst_is_a) {
-        add(ikz_MOVLW(off + 3));
-        if (dst_is_a) {
-            for (int i = 3; i >= 0; i--) {
-                if (i < 3) step_w(DECF);
-                movff(PLUSW2sym, 0, BARGB2sym, i);
-                movff(AARGB2sym, i, PLUSW2sym, 0);
-            }
-            copy4(BARGB2sym, 0, AARGB2sym, 0);
-            return;
-        }
-        for (int i = 3; i >= 0; i--) {
-            if (i < 3) step_w(DECF);
-            movff(PLUSW2sym, 0, dst, dst_off + i);
-        }
-        write_frame_up(off, false);
-    }
-};
+    s_write_frame_up(e, off, false);
+}
 
 bool s_is_a(const sym_record *sym, int32_t off) { return sym == AARGB2sym && off == 0; }
 
@@ -131,11 +123,11 @@ void tf_constant(pcodell_t *p, int reg) {
 void tf_binary(pcodell_t *p, sym_record *routine, int x_form, int y_form, int flags) {
     attrib_record *r = result_rec();
     const attrib_record *x = leaf_rec(0);
-    s_float_emit e{p};
+    rule_emitter e{p};
     if (y_form == TFY_ZERO) {
         e.add(x->ilist);
-        e.literal_into_b(0);
-        if (x_form == TFX_VAR) e.copy4(x->sym, x->offset, AARGB2sym, 0);
+        s_literal_into_b(e, 0);
+        if (x_form == TFX_VAR) s_copy4(e, x->sym, x->offset, AARGB2sym, 0);
     } else {
         const attrib_record *y = leaf_rec(1);
         if (x_form == TFX_A) {
@@ -145,7 +137,7 @@ void tf_binary(pcodell_t *p, sym_record *routine, int x_form, int y_form, int fl
         } else {
             e.add(x->ilist);
             e.add(y->ilist);
-            e.copy4(x->sym, x->offset, AARGB2sym, 0);
+            s_copy4(e, x->sym, x->offset, AARGB2sym, 0);
         }
         if (y_form == TFY_FRAME || y_form == TFY_FRAME0) {
             trad_place from{y_form == TFY_FRAME ? SK_FRAME : SK_FRAME0, nullptr, y->offset};
@@ -155,22 +147,22 @@ void tf_binary(pcodell_t *p, sym_record *routine, int x_form, int y_form, int fl
     }
     e.call(routine);
     if (flags & TFB_FLAG_Z) e.add(ikz_XORLW(1));
-    if (flags & TFB_TO_DST) e.copy4(AARGB2sym, 0, r->sym, r->offset);
+    if (flags & TFB_TO_DST) s_copy4(e, AARGB2sym, 0, r->sym, r->offset);
     r->ilist = e.list;
 }
 
 void tf_compound(pcodell_t *p, sym_record *routine, int lvalue, int constant) {
     attrib_record *r = result_rec();
     const attrib_record *x = leaf_rec(0);
-    s_float_emit e{p};
+    rule_emitter e{p};
     if (lvalue == TFL_VAR) {
         e.add(x->ilist);
         e.add(leaf_rec(1)->ilist);
         r->sym = x->sym;
         r->offset = x->offset;
-        e.copy4(x->sym, x->offset, AARGB2sym, 0);
+        s_copy4(e, x->sym, x->offset, AARGB2sym, 0);
         e.call(routine);
-        e.copy4(AARGB2sym, 0, x->sym, x->offset);
+        s_copy4(e, AARGB2sym, 0, x->sym, x->offset);
         r->ilist = e.list;
         return;
     }
@@ -179,10 +171,10 @@ void tf_compound(pcodell_t *p, sym_record *routine, int lvalue, int constant) {
     if (y) e.add(y->ilist);
     e.add(x->ilist);
     if (lvalue == TFL_FSR0) {
-        e.read_fsr0();
-        e.copy4(y->sym, y->offset, BARGB2sym, 0);
+        s_read_fsr0(e);
+        s_copy4(e, y->sym, y->offset, BARGB2sym, 0);
         e.call(routine);
-        e.write_fsr0_down(AARGB2sym, INDF0sym);
+        s_write_fsr0_down(e, AARGB2sym, INDF0sym);
         r->ilist = e.list;
         return;
     }
@@ -202,7 +194,7 @@ void tf_compound(pcodell_t *p, sym_record *routine, int lvalue, int constant) {
         if (constant)
             for (int i = 0; i < 4; i++) constant_byte(i);
         for (int i = 0; i < 4; i++) read_byte(i);
-        if (!constant) e.copy4(y->sym, y->offset, BARGB2sym, 0);
+        if (!constant) s_copy4(e, y->sym, y->offset, BARGB2sym, 0);
     } else {
         for (int i = 0; i < 4; i++) {
             if (constant) constant_byte(i);
@@ -227,23 +219,23 @@ void tf_step(pcodell_t *p, sym_record *routine, int lvalue, int result, int flag
     int32_t dst_off = r->offset;
     bool dst_is_a = result == TFS_OLD && s_is_a(dst, dst_off);
     bool increment = routine == FPA32sym;
-    s_float_emit e{p};
+    rule_emitter e{p};
     e.add(x->ilist);
     switch (lvalue) {
     case TFL_VAR:
-        e.copy4(x->sym, x->offset, AARGB2sym, 0);
-        e.literal_into_b(s_one);
+        s_copy4(e, x->sym, x->offset, AARGB2sym, 0);
+        s_literal_into_b(e, s_one);
         e.call(routine);
         if (result != TFS_OLD) {
-            e.copy4(AARGB2sym, 0, x->sym, x->offset);
+            s_copy4(e, AARGB2sym, 0, x->sym, x->offset);
         } else if (dst_is_a) {
             // The old value waits in B while the new one is stored.
-            e.copy4(x->sym, x->offset, BARGB2sym, 0);
-            e.copy4(AARGB2sym, 0, x->sym, x->offset);
-            e.copy4(BARGB2sym, 0, AARGB2sym, 0);
+            s_copy4(e, x->sym, x->offset, BARGB2sym, 0);
+            s_copy4(e, AARGB2sym, 0, x->sym, x->offset);
+            s_copy4(e, BARGB2sym, 0, AARGB2sym, 0);
         } else {
-            e.copy4(x->sym, x->offset, dst, dst_off);
-            e.copy4(AARGB2sym, 0, x->sym, x->offset);
+            s_copy4(e, x->sym, x->offset, dst, dst_off);
+            s_copy4(e, AARGB2sym, 0, x->sym, x->offset);
         }
         break;
     case TFL_FRAME0_FSR0:
@@ -251,41 +243,41 @@ void tf_step(pcodell_t *p, sym_record *routine, int lvalue, int result, int flag
         [[fallthrough]];
     case TFL_FSR0:
         if (result == TFS_OLD) e.add(okzBanksel(dst, dst_off, p->line, p->file));
-        e.read_fsr0();
-        e.literal_into_b(s_one);
+        s_read_fsr0(e);
+        s_literal_into_b(e, s_one);
         e.call(routine);
         if (result == TFS_NEW) {
-            e.write_fsr0_down(AARGB2sym, POSTDEC0sym);
+            s_write_fsr0_down(e, AARGB2sym, POSTDEC0sym);
         } else if (result != TFS_OLD) {
-            e.write_fsr0_down(AARGB2sym, INDF0sym);
+            s_write_fsr0_down(e, AARGB2sym, INDF0sym);
         } else if (dst_is_a) {
             // The new value parked in B, the old one read back into A.
-            e.copy4(AARGB2sym, 0, BARGB2sym, 0);
+            s_copy4(e, AARGB2sym, 0, BARGB2sym, 0);
             for (int i = 3; i > 0; i--) e.movff(POSTDEC0sym, 0, AARGB2sym, i);
             e.movff(INDF0sym, 0, AARGB2sym, 0);
-            e.write_fsr0_up(BARGB2sym);
+            s_write_fsr0_up(e, BARGB2sym);
         } else {
             for (int i = 3; i > 0; i--) e.movff(POSTDEC0sym, 0, dst, dst_off + i);
             e.movff(INDF0sym, 0, dst, dst_off);
-            e.write_fsr0_up(AARGB2sym);
+            s_write_fsr0_up(e, AARGB2sym);
         }
         break;
     case TFL_FRAME:
-        e.read_frame(x->offset, flags & TFS_MOVLW_WALK);
-        e.literal_into_b(s_one);
+        s_read_frame(e, x->offset, flags & TFS_MOVLW_WALK);
+        s_literal_into_b(e, s_one);
         e.call(routine);
-        if (result == TFS_OLD) e.frame_old_value(x->offset, dst, dst_off, dst_is_a);
-        else if (result == TFS_STMT_UP) e.write_frame_up(x->offset, true);
-        else e.write_frame_down(x->offset);
+        if (result == TFS_OLD) s_frame_old_value(e, x->offset, dst, dst_off, dst_is_a);
+        else if (result == TFS_STMT_UP) s_write_frame_up(e, x->offset, true);
+        else s_write_frame_down(e, x->offset);
         break;
     case TFL_FRAME0:
-        e.frame0_with_a(true);
-        e.literal_into_b(s_one);
+        s_frame0_with_a(e, true);
+        s_literal_into_b(e, s_one);
         e.call(routine);
         if (result == TFS_OLD) {
-            e.frame_old_value(0, dst, dst_off, dst_is_a);
+            s_frame_old_value(e, 0, dst, dst_off, dst_is_a);
         } else {
-            e.frame0_with_a(false);
+            s_frame0_with_a(e, false);
         }
         break;
     case TFL_TBLPTR:

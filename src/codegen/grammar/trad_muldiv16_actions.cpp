@@ -10,6 +10,7 @@
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/rule_emitter.h"
 #include "common/assert.h"
 #include "translate/pcodell.h"
 
@@ -17,20 +18,9 @@ namespace kz {
 
 namespace {
 
-struct md_emitter {
-    const pcodell_t *p;
-    ocode_t *list;
-    void add(inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); }
-    void add(ocode_t *code) { list = objAppend(list, code); }
-    void movff(sym_record *s, int32_t so, sym_record *d, int32_t dof) {
-        add(okzMovFFX(1, s, so, d, dof, p->line, p->file));
-    }
-    void frame_offset(int32_t off) { add(ikz_MOVLW(off & 0xFF)); }
-};
-
 // The two bytes of x (of the given kind) copied to to+to_off; a frame value
 // at offset 0 leaves FSR2 at its high byte when hold_high.
-void s_copy_operand(md_emitter &e, int kind, const attrib_record *x, sym_record *to, int32_t to_off,
+void s_copy_operand(rule_emitter &e, int kind, const attrib_record *x, sym_record *to, int32_t to_off,
                     bool hold_high) {
     switch (kind) {
     case MD_FRAME0:
@@ -39,7 +29,7 @@ void s_copy_operand(md_emitter &e, int kind, const attrib_record *x, sym_record 
         return;
     case MD_FRAME:
         for (int i = 0; i < 2; i++) {
-            e.frame_offset(x->offset + i);
+            e.movlw(x->offset + i);
             e.movff(PLUSW2sym, 0, to, to_off + i);
         }
         return;
@@ -52,7 +42,7 @@ void s_copy_operand(md_emitter &e, int kind, const attrib_record *x, sym_record 
 
 void trad_md_call16(pcodell_t *p, int x_leaf, int kind, int lib_in_a, sym_record *routine, int flags) {
     const attrib_record *x = leaf_rec(x_leaf), *lib = leaf_rec(1 - x_leaf);
-    md_emitter e{p, nullptr};
+    rule_emitter e{p, nullptr};
     if (flags & MD_PATTERN_ORDER) {
         e.add(leaf_rec(0)->ilist);
         e.add(leaf_rec(1)->ilist);
@@ -78,14 +68,14 @@ void trad_md_call16(pcodell_t *p, int x_leaf, int kind, int lib_in_a, sym_record
         } else if (lib_in_a && kind == MD_FRAME0) {
             sign = POSTDEC2sym;
         } else if (lib_in_a) {
-            e.frame_offset(x->offset + 1);
+            e.movlw(x->offset + 1);
             sign = PLUSW2sym;
         }
         e.add(ocodeBTFBCLiteral(sign, sign_off, banked, 7, 5, p->line, p->file));
         e.add(ikz_NEGF(REMB1sym, 0));
-        e.add(ikz_opWF(COMF, REMB1sym, 1, 1, 0));
+        e.add(ikz_opWF(COMF, REMB1sym, 1, 1));
         e.add(ikz_MOVLW(0));
-        e.add(ikz_opWF(ADDWFC, REMB1sym, 1, 1, 0));
+        e.add(ikz_opWF(ADDWFC, REMB1sym, 1, 1));
     }
     attrib_record *d = result_rec();
     if (flags & MD_TO_DESTINATION)
@@ -105,27 +95,27 @@ void trad_md_const16(pcodell_t *p, int divide, int is_signed, int banked) {
 void trad_md_negate16(pcodell_t *p, int kind) {
     attrib_record *d = result_rec();
     const attrib_record *x = leaf_rec(0);
-    md_emitter e{p, x->ilist};
+    rule_emitter e{p, x->ilist};
     s_copy_operand(e, kind, x, d->sym, d->offset, false);
     if (kind == MD_FRAME0) e.add(ikz_MOVLW(0));
     e.add(ikz_NEGF(d->sym, d->offset));
-    e.add(ikz_opWF(COMF, d->sym, d->offset + 1, 1, 0));
+    e.add(ikz_opWF(COMF, d->sym, d->offset + 1, 1));
     if (kind != MD_FRAME0) e.add(ikz_MOVLW(0));
-    e.add(ikz_opWF(ADDWFC, d->sym, d->offset + 1, 1, 0));
+    e.add(ikz_opWF(ADDWFC, d->sym, d->offset + 1, 1));
     d->ilist = e.list;
 }
 
 void trad_md_double8(pcodell_t *p, int kind) {
     attrib_record *d = result_rec();
     const attrib_record *x = leaf_rec(0);
-    md_emitter e{p, x->ilist};
-    if (kind == MD_FRAME) e.frame_offset(x->offset);
+    rule_emitter e{p, x->ilist};
+    if (kind == MD_FRAME) e.movlw(x->offset);
     e.add(ikz_CLRF(d->sym, d->offset + 1, 0));
     // Bit 7 of the byte goes through the carry into the high byte; the bit
     // rotated in from the old carry is cleared.
-    e.add(ikz_opWF(RLCF, kind == MD_FRAME ? PLUSW2sym : INDF2sym, 0, 0, 0));
+    e.add(ikz_opWF(RLCF, kind == MD_FRAME ? PLUSW2sym : INDF2sym, 0, 0));
     e.add(ikz_ANDLW(0xFE));
-    e.add(ikz_opWF(RLCF, d->sym, d->offset + 1, 1, 0));
+    e.add(ikz_opWF(RLCF, d->sym, d->offset + 1, 1));
     e.add(okzMovWF(d->sym, d->offset, 0, p->line, p->file));
     d->ilist = e.list;
 }

@@ -13,6 +13,7 @@
 #include "codegen/genkz.h"
 #include "codegen/genlayer.h"
 #include "codegen/grammar/reduce.h"
+#include "codegen/grammar/rule_emitter.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
@@ -24,30 +25,22 @@ namespace kz {
 
 namespace {
 
-struct w_out {
-    ocode_t *list;
-    long line;
-    const char *file;
-    void inst(inst_t *ins) { list = objAppendInst(list, ins, line, file); }
-    void code(ocode_t *more) { list = objAppend(list, more); }
-};
-
 struct w_reg {
     sym_record *sym;
     int32_t off;
 };
 
 // Frame byte k: INDF2 at offset 0, else PLUSW2 with lo(k) loaded into W.
-w_reg w_frame_byte(w_out &o, int32_t k) {
+w_reg w_frame_byte(rule_emitter &o, int32_t k) {
     if (k == 0) return {INDF2sym, 0};
-    o.inst(ikz_MOVLW(k & 0xFF));
+    o.add(ikz_MOVLW(k & 0xFF));
     return {PLUSW2sym, 0};
 }
 
 // The register through which byte i of an n-byte place is reached: a frame
 // byte loads W first, a program-memory source reads its byte into TABLAT
 // first (after the destination's MOVLW, which the caller emits before).
-w_reg w_byte(w_out &o, int kind, const attrib_record *rec, int i, int n, bool source) {
+w_reg w_byte(rule_emitter &o, int kind, const attrib_record *rec, int i, int n, bool source) {
     switch (kind) {
     case SK_RAM:
     case SK_BANKED: return {rec->sym, rec->offset + i};
@@ -55,7 +48,7 @@ w_reg w_byte(w_out &o, int kind, const attrib_record *rec, int i, int n, bool so
     case TW_STK0: return {i < n - 1 ? POSTINC2sym : POSTDEC2sym, 0};
     case SK_FSR0: return {POSTINC0sym, 0};
     case SK_TBLPTR:
-        if (source) o.inst(ikz_TBLRDPOSTINC());
+        if (source) o.add(ikz_TBLRDPOSTINC());
         return {TABLATsym, 0};
     default: KZ_ASSERT(0 && "a place of a wide store"); return {};
     }
@@ -63,8 +56,8 @@ w_reg w_byte(w_out &o, int kind, const attrib_record *rec, int i, int n, bool so
 
 // The walk of a destination at frame offset 0 leaves FSR2 one byte above
 // the frame base; it steps back down to it.
-void w_end_walk(w_out &o, int n) {
-    for (int i = 0; i < n - 2; i++) o.inst(ikz_opWF(MOVF, POSTDEC2sym, 0, 1, 0));
+void w_end_walk(rule_emitter &o, int n) {
+    for (int i = 0; i < n - 2; i++) o.add(ikz_opWF(MOVF, POSTDEC2sym, 0, 1));
 }
 
 struct w_constant {
@@ -92,19 +85,19 @@ bool w_known_byte(const w_constant &c, int i, uint8_t *byte) {
 }
 
 // Byte i of the constant into the frame destination.
-void w_constant_byte(w_out &o, int kind, const attrib_record *d, int i, int n, const w_constant &c) {
+void w_constant_byte(rule_emitter &o, int kind, const attrib_record *d, int i, int n, const w_constant &c) {
     uint8_t byte = 0;
     bool known = w_known_byte(c, i, &byte);
     bool plain = known && (byte == 0x00 || byte == 0xFF);
     if (kind == TW_STK0 || d->offset + i == 0 || plain) {
         w_reg r = w_byte(o, kind, d, i, n, false);
-        if (plain) o.inst(byte == 0 ? ikz_CLRF(r.sym, r.off, 0) : ikz_SETF(r.sym, r.off, 0));
-        else o.code(okzStoreLiteralF(r.sym, r.off, 0, c.kind, c.value, c.off, i, o.line, o.file));
+        if (plain) o.add(byte == 0 ? ikz_CLRF(r.sym, r.off, 0) : ikz_SETF(r.sym, r.off, 0));
+        else o.add(okzStoreLiteralF(r.sym, r.off, 0, c.kind, c.value, c.off, i, o.p->line, o.p->file));
         return;
     }
-    o.code(okzStoreLiteralF(PRODLsym, 0, 0, c.kind, c.value, c.off, i, o.line, o.file));
+    o.add(okzStoreLiteralF(PRODLsym, 0, 0, c.kind, c.value, c.off, i, o.p->line, o.p->file));
     w_reg r = w_byte(o, kind, d, i, n, false);
-    o.code(okzMovFFX(1, PRODLsym, 0, r.sym, r.off, o.line, o.file));
+    o.add(okzMovFFX(1, PRODLsym, 0, r.sym, r.off, o.p->line, o.p->file));
 }
 
 // An aggregate read through FSR0 into frame slot off: FSR2 itself is moved
@@ -113,19 +106,19 @@ void w_constant_byte(w_out &o, int kind, const attrib_record *d, int i, int n, c
 // the frame. With the stack spanning banks the high byte follows the
 // offset's own high byte, so a slot below the frame base (a parameter) is
 // reached as well.
-void w_aggregate_through_fsr2(w_out &o, int32_t off, int32_t n) {
-    o.inst(ikz_MOVLW(off));
-    o.inst(ikz_opWF(ADDWF, FSR2Lsym, 0, 1, 0));
+void w_aggregate_through_fsr2(rule_emitter &o, int32_t off, int32_t n) {
+    o.add(ikz_MOVLW(off));
+    o.add(ikz_opWF(ADDWF, FSR2Lsym, 0, 1));
     if (stack_multi_bank_flag) {
-        o.inst(ikz_MOVLW((off >> 8) & 0xFF));
-        o.inst(ikz_opWF(ADDWFC, FSR2Hsym, 0, 1, 0));
+        o.add(ikz_MOVLW((off >> 8) & 0xFF));
+        o.add(ikz_opWF(ADDWFC, FSR2Hsym, 0, 1));
     }
-    for (int32_t i = 0; i < n; i++) o.code(okzMovFFX(1, POSTINC0sym, 0, POSTINC2sym, 0, o.line, o.file));
-    o.inst(ikz_MOVLW(n + off));
-    o.inst(ikz_opWF(SUBWF, FSR2Lsym, 0, 1, 0));
+    for (int32_t i = 0; i < n; i++) o.add(okzMovFFX(1, POSTINC0sym, 0, POSTINC2sym, 0, o.p->line, o.p->file));
+    o.add(ikz_MOVLW(n + off));
+    o.add(ikz_opWF(SUBWF, FSR2Lsym, 0, 1));
     if (stack_multi_bank_flag) {
-        o.inst(ikz_MOVLW(((n + off) >> 8) & 0xFF));
-        o.inst(ikz_opWF(SUBWFB, FSR2Hsym, 0, 1, 0));
+        o.add(ikz_MOVLW(((n + off) >> 8) & 0xFF));
+        o.add(ikz_opWF(SUBWFB, FSR2Hsym, 0, 1));
     }
 }
 
@@ -138,7 +131,7 @@ void trad_store_wide(pcodell_t *p, int n, int dst, int src, int result) {
     const attrib_record *d = leaf_rec(0);
     const attrib_record *s = leaf_rec(1);
     int32_t count = n == 0 ? s->size : n;
-    w_out o{nullptr, p->line, p->file};
+    rule_emitter o{p};
     // A pointer register is loaded last, so that computing the value cannot
     // disturb it; a constant's own code comes first too.
     if (w_is_pointer(dst) || src == SK_GCNST) o.list = objAppend(s->ilist, d->ilist);
@@ -158,15 +151,15 @@ void trad_store_wide(pcodell_t *p, int n, int dst, int src, int result) {
             if (dst == SK_STK && src == SK_STK) {
                 // W takes one offset at a time: the byte waits in INDF1.
                 w_reg from = w_byte(o, src, s, i, count, true);
-                o.code(okzMovFFX(1, from.sym, from.off, INDF1sym, 0, o.line, o.file));
+                o.add(okzMovFFX(1, from.sym, from.off, INDF1sym, 0, o.p->line, o.p->file));
                 w_reg to = w_byte(o, dst, d, i, count, false);
-                o.code(okzMovFFX(1, INDF1sym, 0, to.sym, to.off, o.line, o.file));
+                o.add(okzMovFFX(1, INDF1sym, 0, to.sym, to.off, o.p->line, o.p->file));
                 continue;
             }
             w_reg to = w_byte(o, dst, d, i, count, false);
             w_reg from = w_byte(o, src, s, i, count, true);
-            o.code(okzMovFFX(1, from.sym, from.off, to.sym, to.off, o.line, o.file));
-            if (dst == SK_TBLPTR) o.inst(ikz_TBLWTPOSTINC());
+            o.add(okzMovFFX(1, from.sym, from.off, to.sym, to.off, o.p->line, o.p->file));
+            if (dst == SK_TBLPTR) o.add(ikz_TBLWTPOSTINC());
         }
     }
     if (dst == TW_STK0) w_end_walk(o, count);
@@ -191,18 +184,18 @@ void trad_store_wide(pcodell_t *p, int n, int dst, int src, int result) {
 void trad_store_widened(pcodell_t *p, int src_n, int src_kind) {
     const attrib_record *d = leaf_rec(0);
     const attrib_record *s = leaf_rec(1);
-    w_out o{objAppend(d->ilist, s->ilist), p->line, p->file};
+    rule_emitter o{p, objAppend(d->ilist, s->ilist)};
     attrib_record from = *s;
     if (src_kind == SK_TBLPTR) {
         KZ_ASSERT(src_n == 1);
-        o.inst(ikz_TBLRD());
+        o.add(ikz_TBLRD());
         from.sym = TABLATsym;
         from.offset = 0;
     }
     for (int i = 0; i < 4; i++) {
         w_reg to = w_frame_byte(o, d->offset + i);
-        if (i < src_n) o.code(okzMovFFX(1, from.sym, from.offset + i, to.sym, to.off, o.line, o.file));
-        else o.inst(ikz_CLRF(to.sym, to.off, 0));
+        if (i < src_n) o.add(okzMovFFX(1, from.sym, from.offset + i, to.sym, to.off, o.p->line, o.p->file));
+        else o.add(ikz_CLRF(to.sym, to.off, 0));
     }
     result_rec()->ilist = o.list;
 }

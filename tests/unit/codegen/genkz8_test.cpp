@@ -20,12 +20,12 @@ TEST_F(Emit8, SingleInstructionsAndLiterals) {
         {"or literal", [] { return okzcopLW(B_OR, 1, 1, "t.c"); }, {"iorlw 1"}},
         {"xor literal", [] { return okzcopLW(B_XOR, 0xFF, 1, "t.c"); }, {"xorlw 255"}},
         {"subwf", [g] { return okzSubWF(g, 1, 0, 1, 1, "t.c"); }, {"subwf g + 1, 0, 0"}},
-        {"addwf banked", [h] { return okzcopWF(B_ADD, h, 2, 1, 1, 1, "t.c"); }, {"addwf h + 2, 1, 1"}},
-        {"andwf", [g] { return okzcopWF(B_AND, g, 0, 0, 0, 1, "t.c"); }, {"andwf g, 0, 0"}},
+        {"addwf banked", [h] { return okzcopWF(B_ADD, h, 2, 1, 1, "t.c"); }, {"addwf h + 2, 1, 1"}},
+        {"andwf", [g] { return okzcopWF(B_AND, g, 0, 0, 1, "t.c"); }, {"andwf g, 0, 0"}},
         {"iorwf slot", [] { return okzcopWF_idx(B_OR, 3, 1, 1, "t.c"); }, {"iorwf 3, 1, 0"}},
         {"xorwf slot", [] { return okzcopWF_idx(B_XOR, 0x104, 0, 1, "t.c"); }, {"xorwf 4, 0, 0"}},
-        {"add with carry", [g] { return okzcopWFNext(B_ADD, g, 1, 1, 0, 1, "t.c"); }, {"addwfc g + 1, 1, 0"}},
-        {"and of a higher byte", [g] { return okzcopWFNext(B_AND, g, 1, 1, 0, 1, "t.c"); }, {"andwf g + 1, 1, 0"}},
+        {"add with carry", [g] { return okzcopWFNext(B_ADD, g, 1, 1, 1, "t.c"); }, {"addwfc g + 1, 1, 0"}},
+        {"and of a higher byte", [g] { return okzcopWFNext(B_AND, g, 1, 1, 1, "t.c"); }, {"andwf g + 1, 1, 0"}},
         {"add with carry to a slot", [] { return okzcopWFNext_idx(B_ADD, 2, 0, 1, "t.c"); }, {"addwfc 2, 0, 0"}},
         {"xor of a slot's higher byte", [] { return okzcopWFNext_idx(B_XOR, 2, 0, 1, "t.c"); }, {"xorwf 2, 0, 0"}},
         {"complement of slot 0", [] { return okzComplementStack8(0, 1, "t.c"); }, {"comf INDF2, 0, 0"}},
@@ -65,7 +65,7 @@ TEST_F(Emit8, SingleInstructionsAndLiterals) {
 TEST_F(Emit8, BadOperatorOrConstantKindsAreInternalErrors) {
     sym_record *g = this->g;
     EXPECT_DEATH(okzcopLW(4, 1, 1, "t.c"), "Internal compiler error");
-    EXPECT_DEATH(okzcopWF(-1, g, 0, 1, 0, 1, "t.c"), "Internal compiler error");
+    EXPECT_DEATH(okzcopWF(-1, g, 0, 1, 1, "t.c"), "Internal compiler error");
     EXPECT_DEATH(okzcop8A_Iconst(4, g, 0, 0, 3, nullptr, 1, "t.c"), "Internal compiler error");
     EXPECT_DEATH(okzLoadLiteralW(FLOAT_CONST, 0, 0, 1, "t.c"), "Internal compiler error");
     EXPECT_DEATH(okzLoadLiteralVeryUpperW(RELOC_CONST, address_of(g), 0, 1, "t.c"), "Internal compiler error");
@@ -345,7 +345,7 @@ TEST_F(Emit8Sim, ShiftsByWForEveryCountAndWayTheCountArrives) {
                     ocode_t *code = nullptr;
                     if (way == BY_MOVLW) code = ocodeInst(ikz_MOVLW(count), 1, "t.c");
                     if (way == BY_MOVFF) code = okzMovFFX(1, c, 0, WREGsym, 0, 1, "t.c");
-                    if (way == BY_MOVF) code = ocodeInst(ikz_opWF(MOVF, c, 0, 0, 0), 1, "t.c");
+                    if (way == BY_MOVF) code = ocodeInst(ikz_opWF(MOVF, c, 0, 0), 1, "t.c");
                     code = objAppend(code, left ? okzSHL8InPlaceByW(x.sym, x.off, 0, 1, "t.c")
                                                 : okzSHR8InPlaceByW(x.sym, x.off, 0, 1, "t.c"));
                     for (bool stale_z : {true, false}) {
@@ -370,7 +370,7 @@ TEST_F(Emit8Sim, ShiftsByWForEveryCountAndWayTheCountArrives) {
 
 TEST_F(Emit8Sim, ShiftsOfWByAByteCount) {
     for (bool left : {true, false}) {
-        ocode_t *code = ocodeInst(ikz_opWF(MOVF, g, 0, 0, 0), 1, "t.c");
+        ocode_t *code = ocodeInst(ikz_opWF(MOVF, g, 0, 0), 1, "t.c");
         code = objAppend(code, left ? okzSHL8WInPlaceByF(c, 0, 0, 1, "t.c") : okzSHR8WInPlaceByF(c, 0, 0, 1, "t.c"));
         for (unsigned count : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 200u}) {
             for (uint8_t value : s_patterns) {
@@ -391,7 +391,7 @@ TEST_F(Emit8Sim, ShiftsOfWByAByteCount) {
 TEST_F(Emit8Sim, ShiftsOfWByAConstant) {
     for (bool left : {true, false}) {
         for (unsigned count : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 255u}) {
-            ocode_t *code = ocodeInst(ikz_opWF(MOVF, g, 0, 0, 0), 1, "t.c");
+            ocode_t *code = ocodeInst(ikz_opWF(MOVF, g, 0, 0), 1, "t.c");
             code = objAppend(code, left ? okzSHL8WbyConst(count, 1, "t.c") : okzSHR8WbyConst(count, 1, "t.c"));
             for (uint8_t value : s_patterns) {
                 SCOPED_TRACE(testing::Message() << (left ? "left" : "right") << " by " << count << " of "

@@ -169,7 +169,7 @@ TEST_F(Idioms, AddressesIntoRegisterPairs) {
 }
 
 TEST_F(Idioms, TrailingPointerStepsAreTrimmed) {
-    auto movf = [](sym_record *s, int d) { return ikz_opWF(MOVF, s, 0, d, 0); };
+    auto movf = [](sym_record *s, int d) { return ikz_opWF(MOVF, s, 0, d); };
     int count = -1;
     ocode_t *list = add(add(add(nullptr, movf(POSTINC0sym, 0)), movf(POSTINC0sym, 1)), movf(POSTINC0sym, 1));
     list = okzRemoveTrailingPOSTINCs(list, &count);

@@ -44,8 +44,8 @@ TEST_F(Inst, EveryConstructorsRecordPrintsInTheListingFormat) {
         {"btg x, 1, 1", [](auto x, auto, auto) { return ikz_BTG(x, 0, 1); }},
         {"btfsc x, 0, 1", [](auto x, auto, auto) { return ikz_BTFSC(x, 0, 0); }},
         {"btfss n + 1, 6, 0", [](auto, auto n, auto) { return ikz_BTFSS(n, 1, 6); }},
-        {"movf n, 0, 0", [](auto, auto n, auto) { return ikz_opWF(MOVF, n, 0, 0, 1); }},
-        {"addwfc x + 2, 1, 1", [](auto x, auto, auto) { return ikz_opWF(ADDWFC, x, 2, 1, 0); }},
+        {"movf n, 0, 0", [](auto, auto n, auto) { return ikz_opWF(MOVF, n, 0, 0); }},
+        {"addwfc x + 2, 1, 1", [](auto x, auto, auto) { return ikz_opWF(ADDWFC, x, 2, 1); }},
         // frame slots
         {"setf 5, 0", [](auto, auto, auto) { return ikz_SETF_idx(0x105); }},
         {"clrf 3, 0", [](auto, auto, auto) { return ikz_CLRF_idx(3); }},

@@ -32,11 +32,11 @@ TEST_F(Interrupt, ChangeAnalysesOfSingleInstructions) {
         {"mulwf", [x] { return add(nullptr, ikz_MULWF(x, 0)); }, {0, 0, 0, 0, 0, 0, 0, 1, 0, 0}},
         {"mullw", [] { return add(nullptr, ikz_MULLW(3)); }, {0, 0, 0, 0, 0, 0, 0, 1, 0, 0}},
         {"movwf PRODH+1", [] { return add(nullptr, ikz_MOVWF(PRODHsym, 1, 0)); }, {0, 0, 0, 0, 0, 0, 0, 1, 0, 0}},
-        {"movf PRODL,F", [] { return add(nullptr, ikz_opWF(MOVF, PRODLsym, 0, 1, 0)); },
+        {"movf PRODL,F", [] { return add(nullptr, ikz_opWF(MOVF, PRODLsym, 0, 1)); },
          {0, 0, 0, 0, 0, 0, 0, 1, 0, 0}},
-        {"movf PRODL,W", [] { return add(nullptr, ikz_opWF(MOVF, PRODLsym, 0, 0, 0)); },
+        {"movf PRODL,W", [] { return add(nullptr, ikz_opWF(MOVF, PRODLsym, 0, 0)); },
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"movf __RETVAL0+3,W", [] { return add(nullptr, ikz_opWF(MOVF, RETVALsym, 3, 0, 0)); },
+        {"movf __RETVAL0+3,W", [] { return add(nullptr, ikz_opWF(MOVF, RETVALsym, 3, 0)); },
          {0, 0, 0, 1, 0, 0, 0, 0, 0, 0}},
         {"movwf __RETVAL0+4", [] { return add(nullptr, ikz_MOVWF(RETVALsym, 4, 0)); },
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -52,11 +52,11 @@ TEST_F(Interrupt, ChangeAnalysesOfSingleInstructions) {
         {"setf PCLATU", [] { return add(nullptr, ikz_SETF(PCLATUsym, 0, 0)); }, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
         {"movff g,FSR0L+1", [x] { return okzMovFFX(1, x, 0, FSR0Lsym, 1, 1, "t.c"); },
          {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"movf POSTINC0,W", [] { return add(nullptr, ikz_opWF(MOVF, POSTINC0sym, 0, 0, 0)); },
+        {"movf POSTINC0,W", [] { return add(nullptr, ikz_opWF(MOVF, POSTINC0sym, 0, 0)); },
          {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"movff POSTDEC0,g", [x] { return okzMovFFX(1, POSTDEC0sym, 0, x, 0, 1, "t.c"); },
          {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"movf INDF0,W", [] { return add(nullptr, ikz_opWF(MOVF, INDF0sym, 0, 0, 0)); },
+        {"movf INDF0,W", [] { return add(nullptr, ikz_opWF(MOVF, INDF0sym, 0, 0)); },
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"movwf PLUSW2", [] { return add(nullptr, ikz_MOVWF(PLUSW2sym, 0, 0)); }, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"lfsr 0", [x] { return add(add(nullptr, ikz_LFSR(0, x, 0)), ikz_LFSR2(0, x, 0)); },
@@ -65,7 +65,7 @@ TEST_F(Interrupt, ChangeAnalysesOfSingleInstructions) {
         {"addfsr 1", [] { return add(nullptr, ikz_ADDFSR(1, 1)); }, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"movwf 0xFE9", [x] { return add(nullptr, at_address(ikz_MOVWF(x, 0, 0), 0xFE9)); },
          {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"movf 0xFEE,W", [x] { return add(nullptr, at_address(ikz_opWF(MOVF, x, 0, 0, 0), 0xFEE)); },
+        {"movf 0xFEE,W", [x] { return add(nullptr, at_address(ikz_opWF(MOVF, x, 0, 0), 0xFEE)); },
          {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"movwf 0xFDC", [x] { return add(nullptr, at_address(ikz_MOVWF(x, 0, 0), 0xFDC)); },
          {0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
@@ -187,7 +187,7 @@ TEST_F(Interrupt, NosaveLocationsThatTheBodyChangesAreReported) {
 
     // Each analysis that finds a change names its nosave location.
     for (int &n : entry->nosave) n = 1;
-    ocode_t *body = add(nullptr, ikz_opWF(MOVF, POSTINC0sym, 0, 0, 0));
+    ocode_t *body = add(nullptr, ikz_opWF(MOVF, POSTINC0sym, 0, 0));
     body = add(body, ikz_CLRF(RETVALsym, 0, 0));
     body = add(body, ikz_TBLRDPOSTINC());
     body = add(body, ikz_MOVWF(TBLPTRUsym, 0, 0));

@@ -133,7 +133,7 @@ TEST_F(Ocode, PredicatesClassifyNodes) {
         {"reset", inst(ikz_opLW(RESET, 0)), {0, 0, 0, 1, 0, 0, 0, 1}},
         {"btfsc", inst(ikz_BTFSC(x, 0, 1)), {0, 0, 0, 0, 1, 0, 0, 1}},
         {"tstfsz", inst(ikz_TSTFSZ_idx(1)), {0, 0, 0, 0, 1, 0, 0, 1}},
-        {"decfsz", inst(ikz_opWF(DECFSZ, x, 0, 1, 0)), {0, 0, 0, 0, 1, 0, 0, 1}},
+        {"decfsz", inst(ikz_opWF(DECFSZ, x, 0, 1)), {0, 0, 0, 0, 1, 0, 0, 1}},
         {"bra", inst(ikz_BRA(1)), {0, 0, 0, 0, 0, 1, 0, 1}},
         {"goto", inst(ikz_GOTO(x, 0)), {0, 0, 0, 0, 0, 1, 0, 1}},
         {"bnov", inst(ikz_BNOV(1)), {0, 0, 0, 0, 0, 0, 1, 1}},

@@ -52,7 +52,7 @@ protected:
             int n = w.size() > 1 ? std::stoi(w.substr(1)) : 0;
             switch (w[0]) {
             case 'W': list = add(list, ikz_MOVWF(t, n, 0)); break;
-            case 'R': list = add(list, ikz_opWF(MOVF, t, n, 0, 0)); break;
+            case 'R': list = add(list, ikz_opWF(MOVF, t, n, 0)); break;
             case 'C': list = add(list, ikz_CLRF(t, n, 0)); break;
             case 'S': list = add(list, ikz_SETF(t, n, 0)); break;
             case 'F': list = objAppend(list, okzMovFFX(1, g, 0, t, n, 1, "t.c")); break;

@@ -175,7 +175,7 @@ TEST_F(Banking, WTracking) {
              t.i(ikz_XORLW(0x01));
              t.i(ikz_ADDLW(0));
              t.i(ikz_MOVLW(0x3D));
-             t.i(ikz_opWF(MOVF, Optimizer::variable("a"), 0, 0, 1));
+             t.i(ikz_opWF(MOVF, Optimizer::variable("a"), 0, 0));
              t.i(ikz_MOVLW(0x3D));
              t.i(ikz_RETURN(1));
          },
@@ -185,8 +185,8 @@ TEST_F(Banking, WTracking) {
              sym_record *x = Optimizer::variable("x");
              t.i(ikz_MOVLW(0));
              t.movff(PLUSW2sym, x);
-             t.i(ikz_opWF(ADDWF, PLUSW0sym, 0, 1, 0));
-             t.i(ikz_opWF(ADDWF, PLUSW2sym, 0, 0, 0));
+             t.i(ikz_opWF(ADDWF, PLUSW0sym, 0, 1));
+             t.i(ikz_opWF(ADDWF, PLUSW2sym, 0, 0));
              t.i(ikz_MOVLW(1));
              t.movff(PLUSW2sym, x);
              t.i(ikz_RETURN(1));
@@ -249,10 +249,10 @@ TEST_F(Banking, WritersOfW) {
         {ikz_MOVLW(1), true},
         {ikz_RETLW(1), true},
         {ikz_SUBLW(1), true},
-        {ikz_opWF(ADDWF, a, 0, 0, 1), true},
-        {ikz_opWF(ADDWF, a, 0, 1, 1), false},
-        {ikz_opWF(INCF, WREGsym, 0, 1, 0), true},
-        {ikz_opWF(SWAPF, a, 0, 0, 1), true},
+        {ikz_opWF(ADDWF, a, 0, 0), true},
+        {ikz_opWF(ADDWF, a, 0, 1), false},
+        {ikz_opWF(INCF, WREGsym, 0, 1), true},
+        {ikz_opWF(SWAPF, a, 0, 0), true},
         {ikz_CLRF(WREGsym, 0, 0), true},
         {ikz_CLRF(a, 0, 1), false},
         {ikz_BSF(WREGsym, 0, 3), true},
@@ -264,12 +264,12 @@ TEST_F(Banking, WritersOfW) {
         {ikz_TBLRD(), false},
         {ikz_CALL(a, 0, 0), false},
         {ikz_CLRF(other_w, 0, 1), true},
-        {ikz_opWF(DECF, other_w, 0, 1, 1), true},
+        {ikz_opWF(DECF, other_w, 0, 1), true},
         {ikz_MOVFF2(a, 0, other_w, 0), true},
         {ikz_CLRF(undeclared("WREGL"), 0, 1), false},
         {ikz_CLRF(undeclared("WRE"), 0, 1), false},
         {ikz_CLRF(undeclared("wreg"), 0, 1), false},
-        {ikz_opWF(DECF, undeclared("XREG"), 0, 1, 1), false},
+        {ikz_opWF(DECF, undeclared("XREG"), 0, 1), false},
     };
     for (const auto &k : cases) {
         ocode_t *node = ocodeInst(k.ins, 1, "t.c");

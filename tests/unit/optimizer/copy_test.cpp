@@ -22,7 +22,7 @@ TEST_F(Copies, CopyPropagation) {
          [](Rounds &t) {
              sym_record *x = Optimizer::near_variable("x"), *y = Optimizer::variable("y");
              t.movff(x, y);
-             t.i(ikz_opWF(MOVF, y, 0, 0, 1));
+             t.i(ikz_opWF(MOVF, y, 0, 0));
              t.i(ikz_RETURN(0));
          },
          "{f; movff x; word2 y; movf x, 0, 0; return 0; }"},
@@ -30,7 +30,7 @@ TEST_F(Copies, CopyPropagation) {
          [](Rounds &t) {
              sym_record *x = Optimizer::variable("x"), *y = Optimizer::variable("y"), *z = Optimizer::variable("z");
              t.movff(x, y);
-             t.i(ikz_opWF(MOVF, y, 0, 0, 1));
+             t.i(ikz_opWF(MOVF, y, 0, 0));
              t.movff(y, z);
              t.i(ikz_RETURN(0));
          },
@@ -38,7 +38,7 @@ TEST_F(Copies, CopyPropagation) {
         {"a copy through W records the byte W was loaded from",
          [](Rounds &t) {
              sym_record *x = Optimizer::variable("x"), *y = Optimizer::variable("y"), *z = Optimizer::variable("z");
-             t.i(ikz_opWF(MOVF, x, 0, 0, 1));
+             t.i(ikz_opWF(MOVF, x, 0, 0));
              t.i(ikz_MOVWF(y, 0, 1));
              t.movff(y, z);
              t.i(ikz_RETURN(0));
@@ -48,7 +48,7 @@ TEST_F(Copies, CopyPropagation) {
          [](Rounds &t) {
              sym_record *x = Optimizer::near_variable("x"), *y = Optimizer::variable("y");
              t.movff(x, y);
-             t.i(ikz_opWF(MOVF, y, 0, 1, 1));
+             t.i(ikz_opWF(MOVF, y, 0, 1));
              t.i(ikz_RETURN(0));
          },
          "{f; movff x; word2 y; movf x, 1, 0; return 0; }"},
@@ -56,8 +56,8 @@ TEST_F(Copies, CopyPropagation) {
          [](Rounds &t) {
              sym_record *x = Optimizer::near_variable("x"), *y = Optimizer::variable("y");
              t.movff(x, y);
-             t.i(ikz_opWF(INCF, y, 0, 1, 1));
-             t.i(ikz_opWF(MOVF, y, 0, 0, 1));
+             t.i(ikz_opWF(INCF, y, 0, 1));
+             t.i(ikz_opWF(MOVF, y, 0, 0));
              t.i(ikz_RETURN(0));
          },
          "{f; movff x; word2 y; incf y, 1, 1; movf y, 0, 1; return 0; }"},
@@ -66,7 +66,7 @@ TEST_F(Copies, CopyPropagation) {
              sym_record *x = Optimizer::near_variable("x"), *y = Optimizer::variable("y");
              t.movff(x, y);
              t.i(ikz_CLRF(x, 0, 0));
-             t.i(ikz_opWF(MOVF, y, 0, 0, 1));
+             t.i(ikz_opWF(MOVF, y, 0, 0));
              t.i(ikz_RETURN(0));
          },
          "{f; movff x; word2 y; clrf x, 0; movf y, 0, 1; return 0; }"},
@@ -87,7 +87,7 @@ TEST_F(Copies, CopyPropagation) {
              t.movff(x, y);
              t.i(ikz_CALL(Optimizer::function("g"), 0, 0));
              t.i(ikz_CALL2(Optimizer::function("g2"), 0, 0));
-             t.i(ikz_opWF(MOVF, y, 0, 0, 1));
+             t.i(ikz_opWF(MOVF, y, 0, 0));
              t.i(ikz_RETURN(0));
          },
          "{f; movff x; word2 y; call g, 0; word2 g2; movf y, 0, 1; return 0; }"},
@@ -96,7 +96,7 @@ TEST_F(Copies, CopyPropagation) {
              sym_record *x = Optimizer::near_variable("x"), *y = Optimizer::variable("y");
              t.movff(x, y);
              t.i(ikz_MOVWF(INDF0sym, 0, 0));
-             t.i(ikz_opWF(MOVF, y, 0, 0, 1));
+             t.i(ikz_opWF(MOVF, y, 0, 0));
              t.i(ikz_RETURN(0));
          },
          "{f; movff x; word2 y; movwf INDF0, 0; movf y, 0, 1; return 0; }"},
@@ -106,7 +106,7 @@ TEST_F(Copies, CopyPropagation) {
              t.movff(x, y);
              t.i(ikz_MOVWF(INDF1sym, 0, 0));
              t.i(ikz_MOVWF_idx(3));
-             t.i(ikz_opWF(MOVF, y, 0, 0, 1));
+             t.i(ikz_opWF(MOVF, y, 0, 0));
              t.i(ikz_RETURN(0));
          },
          "{f; movff x; word2 y; movwf INDF1, 0; movwf 3, 0; movf x, 0, 0; return 0; }"},
@@ -125,7 +125,7 @@ TEST_F(Copies, CopyPropagation) {
              sym_record *x = Optimizer::near_variable("x"), *y = Optimizer::variable("y");
              t.movff(x, y);
              t.at("L");
-             t.i(ikz_opWF(MOVF, y, 0, 0, 1));
+             t.i(ikz_opWF(MOVF, y, 0, 0));
              t.bz("L");
              t.i(ikz_RETURN(0));
          },
@@ -176,7 +176,7 @@ TEST_F(Copies, RedundantStores) {
          [](Rounds &t) {
              sym_record *a = Optimizer::variable("a"), *b = Optimizer::variable("b");
              t.movff(a, b);
-             t.i(ikz_opWF(INCF, a, 0, 1, 1));
+             t.i(ikz_opWF(INCF, a, 0, 1));
              t.movff(a, b);
              t.i(ikz_MOVWF(INDF0sym, 0, 0));
              t.movff(a, b);
@@ -201,7 +201,7 @@ TEST_F(Copies, RedundantStores) {
              t.i(ikz_LFSR2(0, x, 0));
              t.i(ikz_LFSR(0, x, 0));
              t.i(ikz_LFSR2(0, x, 0));
-             t.i(ikz_opWF(MOVF, POSTINC0sym, 0, 0, 0));
+             t.i(ikz_opWF(MOVF, POSTINC0sym, 0, 0));
              t.i(ikz_LFSR(0, x, 0));
              t.i(ikz_LFSR2(0, x, 0));
              t.i(ikz_CLRF(FSR0Lsym, 1, 0));

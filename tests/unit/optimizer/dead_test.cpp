@@ -61,9 +61,9 @@ TEST_F(DeadCode, Removal) {
         {"a read of a volatile byte stays though nothing uses the value", false,
          [](Rounds &t) {
              sym_record *v = Optimizer::volatile_variable("v");
-             t.i(ikz_opWF(MOVF, v, 0, 0, 0));
+             t.i(ikz_opWF(MOVF, v, 0, 0));
              t.movff(v, temporary());
-             t.i(ikz_opWF(MOVF, Optimizer::near_variable("x"), 0, 0, 0));
+             t.i(ikz_opWF(MOVF, Optimizer::near_variable("x"), 0, 0));
              t.i(ikz_RETURN(0));
          },
          "{f; movf v, 0, 0; movff v; word2 __tmp_0; return 0; }"},
@@ -94,7 +94,7 @@ TEST_F(DeadCode, Removal) {
         {"a branch ending a block stays with the flags it tests", false,
          [](Rounds &t) {
              sym_record *x = Optimizer::near_variable("x");
-             t.i(ikz_opWF(MOVF, x, 0, 0, 0));
+             t.i(ikz_opWF(MOVF, x, 0, 0));
              t.i(ikz_MOVLW(3));
              t.bz("L");
              t.i(ikz_NOP());
@@ -107,9 +107,9 @@ TEST_F(DeadCode, Removal) {
              sym_record *tmp = temporary(), *x = Optimizer::near_variable("x"), *z = Optimizer::near_variable("z");
              t.i(ikz_CLRF(tmp, 0, 1));
              t.at("L");
-             t.i(ikz_opWF(MOVF, tmp, 0, 0, 1));
+             t.i(ikz_opWF(MOVF, tmp, 0, 0));
              t.i(ikz_MOVWF(x, 0, 0));
-             t.i(ikz_opWF(INCF, tmp, 0, 1, 1));
+             t.i(ikz_opWF(INCF, tmp, 0, 1));
              t.c.add(ocodeBTFBSSymbol(z, 0, 0, 0, t.L("L"), 1, "t.c"));
              t.i(ikz_RETURN(0));
          },
@@ -166,7 +166,7 @@ TEST_F(DeadCode, StackRecordsFollowRemovedNodes) {
     ocode_t *push = i(ikz_MOVFF(tmp, 0, POSTINC1sym, 0));
     i(ikz_MOVFF2(tmp, 0, POSTINC1sym, 0));
     insert_in_stk_analysis_lst(push, 1, STK_ADJUST, nullptr);
-    ocode_t *pop = i(ikz_opWF(MOVF, POSTDEC1sym, 0, 1, 0));
+    ocode_t *pop = i(ikz_opWF(MOVF, POSTDEC1sym, 0, 1));
     insert_in_stk_analysis_lst(pop, -1, STK_ADJUST, nullptr);
     ocode_t *kept = i(ikz_TBLWT());
     bra("L");

@@ -45,7 +45,7 @@ TEST_F(Driver, EveryOperandOfEveryCodeSectionIsRewritten) {
     c.inst(ikz_MOVFF2(POSTDEC0sym, 1, PRODHsym, 0));
     c.inst(ikz_LFSR(0, FSR1sym, 1));
     c.inst(ikz_LFSR2(0, FSR1sym, 1));
-    c.inst(ikz_opWF(MOVF, TBLPTRUsym, 0, 0, 0));
+    c.inst(ikz_opWF(MOVF, TBLPTRUsym, 0, 0));
     // A call's second word is no register reference.
     c.inst(ikz_CALL(FSR2Hsym, 0, 0));
     c.inst(ikz_CALL2(FSR2Hsym, 0, 0));

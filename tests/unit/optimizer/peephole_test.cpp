@@ -32,7 +32,7 @@ TEST_F(Peephole, BlockRewrites) {
          "{f; movff x; word2 WREG; return 0; }"},
         {"MOVF sets Z and N: not while a branch still reads the flags of before",
          [](Rounds &t) {
-             t.i(ikz_opWF(DECF, Optimizer::near_variable("y"), 0, 1, 0));
+             t.i(ikz_opWF(DECF, Optimizer::near_variable("y"), 0, 1));
              t.movff(Optimizer::near_variable("x"), WREGsym);
              t.bz("L");
              t.i(ikz_ADDLW(1));
@@ -52,7 +52,7 @@ TEST_F(Peephole, BlockRewrites) {
         {"... nor while a block it goes on to reads them first",
          [](Rounds &t) {
              t.bc("L");
-             t.i(ikz_opWF(DECF, Optimizer::near_variable("y"), 0, 1, 0));
+             t.i(ikz_opWF(DECF, Optimizer::near_variable("y"), 0, 1));
              t.movff(Optimizer::near_variable("x"), WREGsym);
              t.at("L");
              t.bz("M");

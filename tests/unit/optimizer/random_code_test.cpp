@@ -87,7 +87,7 @@ void build(generator &g, code &c, sym_record *f) {
         case 3: {
             bank(v);
             static const int ops[] = {MOVF, ADDWF, INCF, DECF, SUBWF, COMF};
-            c.inst(ikz_opWF(ops[g.pick(6)], v, 0, g.pick(2), g.access(v)));
+            c.inst(ikz_opWF(ops[g.pick(6)], v, 0, g.pick(2)));
             break;
         }
         case 4:
@@ -106,7 +106,7 @@ void build(generator &g, code &c, sym_record *f) {
                 c.inst(ikz_TSTFSZ(g.vars[0], 0));
             } else {
                 bank(v);
-                c.inst(g.pick(2) ? ikz_CPFSEQ(v, 0) : ikz_opWF(INCFSZ, v, 0, 1, g.access(v)));
+                c.inst(g.pick(2) ? ikz_CPFSEQ(v, 0) : ikz_opWF(INCFSZ, v, 0, 1));
             }
             if (sym_record *t = g.pick(2) ? target() : nullptr) c.add(ocodeBranchSymbol(t, 1, "t.c"));
             break;

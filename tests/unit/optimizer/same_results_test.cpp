@@ -53,9 +53,9 @@ const program programs[] = {
     {"the larger of two banked bytes",
      [](builder &p, const vars &v) {
          p.i(ikz_BANKSEL(v.b, 0));
-         p.i(ikz_opWF(MOVF, v.c, 0, 0, 1));
+         p.i(ikz_opWF(MOVF, v.c, 0, 0));
          p.i(ikz_BANKSEL(v.b, 0));
-         p.i(ikz_opWF(SUBWF, v.b, 0, 0, 1));
+         p.i(ikz_opWF(SUBWF, v.b, 0, 0));
          p.bnc("C");
          p.movff(v.b, v.r);
          p.bra("END");
@@ -72,14 +72,14 @@ const program programs[] = {
          p.movff(v.a, v.i);
          p.at("LOOP");
          p.i(ikz_BANKSEL(v.i, 0));
-         p.i(ikz_opWF(MOVF, v.i, 0, 1, 1));
+         p.i(ikz_opWF(MOVF, v.i, 0, 1));
          p.bz("END");
          p.i(ikz_BANKSEL(v.i, 0));
-         p.i(ikz_opWF(MOVF, v.i, 0, 0, 1));
+         p.i(ikz_opWF(MOVF, v.i, 0, 0));
          p.i(ikz_BANKSEL(v.sum, 0));
-         p.i(ikz_opWF(ADDWF, v.sum, 0, 1, 1));
+         p.i(ikz_opWF(ADDWF, v.sum, 0, 1));
          p.i(ikz_BANKSEL(v.i, 0));
-         p.i(ikz_opWF(DECF, v.i, 0, 1, 1));
+         p.i(ikz_opWF(DECF, v.i, 0, 1));
          p.bra("LOOP");
          p.at("END");
          p.movff(v.sum, WREGsym);
@@ -107,20 +107,20 @@ const program programs[] = {
          p.i(ikz_MOVLW(0));
          p.movff(PLUSW2sym, v.r);
          p.i(ikz_MOVLW(0));
-         p.i(ikz_opWF(ADDWF, PLUSW2sym, 0, 0, 0));
+         p.i(ikz_opWF(ADDWF, PLUSW2sym, 0, 0));
          p.i(ikz_BANKSEL(v.c, 0));
          p.i(ikz_MOVWF(v.c, 0, 1));
          p.i(ikz_MOVLW(5));
-         p.i(ikz_opWF(ADDWF, v.a, 0, 1, 0));
+         p.i(ikz_opWF(ADDWF, v.a, 0, 1));
          p.i(ikz_MOVLW(5));
-         p.i(ikz_opWF(ADDWF, v.a, 0, 1, 0));
+         p.i(ikz_opWF(ADDWF, v.a, 0, 1));
          p.movff(WREGsym, v.b);
          p.i(ikz_MOVLW(3));
          p.i(ikz_RETURN(0));
      }},
     {"literal branches, branches to branches, a load of W before a branch and a return behind a branch",
      [](builder &p, const vars &v) {
-         p.i(ikz_opWF(MOVF, v.a, 0, 0, 0));
+         p.i(ikz_opWF(MOVF, v.a, 0, 0));
          p.c.add(ocodeBZLiteral(3, 1, "t.c"));
          p.i(ikz_MOVLW(7));
          p.bra("ONE");
@@ -131,12 +131,12 @@ const program programs[] = {
          p.i(ikz_BANKSEL(v.r, 0));
          p.i(ikz_MOVWF(v.r, 0, 1));
          // The branch tests r; loading a into W must not set the flags.
-         p.i(ikz_opWF(MOVF, v.r, 0, 1, 1));
+         p.i(ikz_opWF(MOVF, v.r, 0, 1));
          p.movff(v.a, WREGsym);
          p.bz("Z");
          p.bra("OUT");
          p.at("Z");
-         p.i(ikz_opWF(INCF, v.r, 0, 1, 1));
+         p.i(ikz_opWF(INCF, v.r, 0, 1));
          p.at("OUT");
          p.bra("RET");
          p.i(ikz_MOVLW(0x55));

@@ -199,7 +199,7 @@ TEST_F(Reshape, ComparingInstructions) {
         {ikz_MOVLW(1), ikz_MOVLW(1), true},
         {ikz_MOVLW(1), ikz_MOVLW(2), false},
         {ikz_MOVLW(1), ikz_LADDRL(x, 0), false},  // by operand kind
-        {ikz_opWF(ADDWF, x, 0, 0, 1), ikz_opWF(ADDWF, x, 0, 1, 1), false},
+        {ikz_opWF(ADDWF, x, 0, 0), ikz_opWF(ADDWF, x, 0, 1), false},
         {ikz_NOP(), ikz_NOP(), true},
     };
     for (const auto &k : cases) {

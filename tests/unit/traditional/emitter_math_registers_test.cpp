@@ -22,11 +22,11 @@ TEST_F(TraditionalMathRegisters, RemainderReferencesReachTheObjectAsTheARegister
         // named from AARGB0.
         code c;
         c.begin(f);
-        c.inst(ikz_opWF(MOVF, REMB1sym, 0, 0, 0));
+        c.inst(ikz_opWF(MOVF, REMB1sym, 0, 0));
         c.inst(ikz_MOVWF(x, 0, 1));
-        c.inst(ikz_opWF(MOVF, REMB1sym, 1, 0, 0));
+        c.inst(ikz_opWF(MOVF, REMB1sym, 1, 0));
         c.inst(ikz_MOVWF(y, 0, 1));
-        c.inst(ikz_opWF(MOVF, AARGB0sym, 1, 0, 0));
+        c.inst(ikz_opWF(MOVF, AARGB0sym, 1, 0));
         c.inst(ikz_MOVWF(z, 0, 1));
         c.inst(ikz_RETURN(0));
         c.end(f);

@@ -58,9 +58,9 @@ TEST_F(TraditionalInterrupt, ChangeAnalyses) {
         {"call of a math routine", [] { return call(FXD1616Ssym); }, {0, 2, 2, 2, 2, 0, 2, 2, 2}},
         {"rcall", [] { return add(nullptr, ikz_RCALLliteral(4)); }, {1, 2, 2, 2, 2, 2, 2, 2, 2}},
         {"movwf __AARGB0", [] { return add(nullptr, ikz_MOVWF(AARGB0sym, 0, 0)); }, {0, 0, 1, 0, 0, 0, 0, 0, 0}},
-        {"incf __REMB1,F", [] { return add(nullptr, ikz_opWF(INCF, REMB1sym, 0, 1, 0)); },
+        {"incf __REMB1,F", [] { return add(nullptr, ikz_opWF(INCF, REMB1sym, 0, 1)); },
          {0, 0, 1, 0, 0, 0, 0, 0, 0}},
-        {"movf __BARGB0,W reads only", [] { return add(nullptr, ikz_opWF(MOVF, BARGB0sym, 0, 0, 0)); },
+        {"movf __BARGB0,W reads only", [] { return add(nullptr, ikz_opWF(MOVF, BARGB0sym, 0, 0)); },
          {0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"bcf __FPFLAGS", [] { return add(nullptr, ikz_BCF(FPFLAGSsym, 0, 1)); }, {0, 0, 1, 0, 0, 0, 0, 0, 0}},
         {"movff g,__TEMPB2", [x] { return okzMovFFX(1, x, 0, TEMPB2sym, 0, 1, "t.c"); },
@@ -76,7 +76,7 @@ TEST_F(TraditionalInterrupt, ChangeAnalyses) {
         {"clrf FSR0L", [] { return add(nullptr, ikz_CLRF(FSR0Lsym, 0, 0)); }, {0, 1, 0, 0, 0, 0, 0, 0, 0}},
         {"movwf 0xFEA", [x] { return add(nullptr, at_address(ikz_MOVWF(x, 0, 0), 0xFEA)); },
          {0, 1, 0, 0, 0, 0, 0, 0, 0}},
-        {"movf POSTINC0,W", [] { return add(nullptr, ikz_opWF(MOVF, POSTINC0sym, 0, 0, 0)); },
+        {"movf POSTINC0,W", [] { return add(nullptr, ikz_opWF(MOVF, POSTINC0sym, 0, 0)); },
          {0, 1, 0, 0, 0, 0, 0, 0, 0}},
         {"cpfseq POSTINC0", [] { return add(nullptr, ikz_CPFSEQ(POSTINC0sym, 0)); },
          {0, 1, 0, 0, 0, 0, 0, 0, 0}},
@@ -94,7 +94,7 @@ TEST_F(TraditionalInterrupt, ChangeAnalyses) {
          {0, 1, 0, 0, 0, 0, 0, 0, 0}},
         {"lfsr 2", [x] { return add(add(nullptr, ikz_LFSR(2, x, 0)), ikz_LFSR2(2, x, 0)); },
          {0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"movf INDF0,W", [] { return add(nullptr, ikz_opWF(MOVF, INDF0sym, 0, 0, 0)); }, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"movf INDF0,W", [] { return add(nullptr, ikz_opWF(MOVF, INDF0sym, 0, 0)); }, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"btfss INDF0", [] { return add(nullptr, ikz_BTFSS(INDF0sym, 0, 1)); }, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const analysis_case &c : cases) {
@@ -205,7 +205,7 @@ TEST_F(TraditionalInterrupt, TheMathSectionIsCopiedWhole) {
 TEST_F(TraditionalInterrupt, NosaveMessagesInTheirOrder) {
     entry->priority = 0;
     for (int &n : entry->nosave) n = 1;
-    ocode_t *body = add(nullptr, ikz_opWF(MOVF, POSTINC0sym, 0, 0, 0));
+    ocode_t *body = add(nullptr, ikz_opWF(MOVF, POSTINC0sym, 0, 0));
     body = add(body, ikz_CLRF(AARGB3sym, 0, 0));
     body = add(body, ikz_TBLRDPOSTINC());
     body = add(body, ikz_MOVWF(TBLPTRUsym, 0, 0));

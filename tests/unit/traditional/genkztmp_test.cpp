@@ -49,9 +49,9 @@ TEST_F(TraditionalTemporaries, LiveTemporariesAreSavedAroundACall) {
     code = objAppend(code, ocodePushTemps(2, "t.c"));
     code = objAppend(code, okzCallCMATHKZ(f, 2, "t.c"));
     code = objAppend(code, ocodePopTemps(3, "t.c"));
-    code = add(code, ikz_opWF(MOVF, t, 0, 0, 0));
-    code = add(code, ikz_opWF(MOVF, t, 1, 0, 0));
-    code = add(code, ikz_opWF(MOVF, t, 2, 0, 0));
+    code = add(code, ikz_opWF(MOVF, t, 0, 0));
+    code = add(code, ikz_opWF(MOVF, t, 1, 0));
+    code = add(code, ikz_opWF(MOVF, t, 2, 0));
     code = tmp_save_and_restore(code);
     EXPECT_EQ(listing(code),
               (lines{"movwf " + n + ", 0", "movff WREG / " + n + " + 1", "movff " + n + " / POSTINC1",

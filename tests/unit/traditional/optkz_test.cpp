@@ -90,7 +90,7 @@ TEST_F(TraditionalOptimizer, NormalizationAlsoRunsWithoutOptimization) {
         code body;
         body.begin(f);
         body.label(L("top"));
-        body.inst(ikz_opWF(MOVF, REMB1sym, 1, 0, 0));
+        body.inst(ikz_opWF(MOVF, REMB1sym, 1, 0));
         body.inst(ikz_MOVWF(x, 0, 1));
         body.inst(ikz_MOVFF(REMB1sym, 0, AARGB0sym, 1));
         body.inst(ikz_MOVFF2(REMB1sym, 0, AARGB0sym, 1));
@@ -125,9 +125,9 @@ TEST_F(TraditionalOptimizer, MovfLooksUpItsByteBeforeWForgetsItsCopies) {
         {"a byte read back into the W it was stored from reads WREG",
          [](Rounds &t) {
              sym_record *x = Optimizer::variable("x"), *y = Optimizer::variable("y");
-             t.i(ikz_opWF(ADDWF, y, 0, 0, 1));
+             t.i(ikz_opWF(ADDWF, y, 0, 0));
              t.i(ikz_MOVWF(x, 0, 1));
-             t.i(ikz_opWF(MOVF, x, 0, 0, 1));
+             t.i(ikz_opWF(MOVF, x, 0, 0));
              t.i(ikz_MOVWF(y, 0, 1));
          },
          "{f; addwf y, 0, 1; movwf x, 1; movf WREG, 0, 0; movwf y, 1; return 0; }"},
@@ -135,9 +135,9 @@ TEST_F(TraditionalOptimizer, MovfLooksUpItsByteBeforeWForgetsItsCopies) {
          [](Rounds &t) {
              sym_record *x = Optimizer::near_variable("x"), *y = Optimizer::variable("y");
              t.movff(x, y);
-             t.i(ikz_opWF(MOVF, y, 0, 0, 1));
+             t.i(ikz_opWF(MOVF, y, 0, 0));
              t.i(ikz_MOVWF(y, 0, 1));
-             t.i(ikz_opWF(MOVF, WREGsym, 0, 0, 0));
+             t.i(ikz_opWF(MOVF, WREGsym, 0, 0));
          },
          "{f; movff x; word2 y; movf x, 0, 0; movwf y, 1; movf x, 0, 0; return 0; }"},
     };

@@ -1,15 +1,15 @@
-// Data-flow analysis of one function's output code: growable bit sets, the
-// maps that number every definition and every use the nodes make, reaching
-// definitions per block, the use-definition chains, and the backward pass
-// that gives dead-code removal their answers. Which resources an
-// instruction defines and uses is decided by build_definitions and
-// build_uses.
+// The definitions and the uses of one function's output code: which
+// resources each node defines and uses (build_definitions and build_uses
+// decide), numbered in one map of definitions and one of uses, and the keys
+// that say which definitions can supply a use, which the reaching
+// definitions, the chains and the backward pass work on.
 //
 // A resource is one byte of a symbol (the high bytes of multi-byte
 // registers as their low-byte symbol plus an offset), one STATUS flag,
 // memory reached through an FSR, or the effect of a call.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,33 +18,6 @@ namespace kz {
 struct ocode_t;
 struct sym_record;
 struct basic_block;
-
-// A set of non-negative integers; member i is bit i % 32 of word i / 32.
-// The empty set has no words. capacity is the number of words allocated
-// (at least nwords), so that a set grown bit by bit reallocates rarely. A
-// set made at its full width holds its words in its own allocation
-// (inline_words), one allocation instead of two.
-struct bitset {
-    uint32_t nwords;
-    uint32_t capacity;
-    uint32_t *bits;
-    bool inline_words;
-};
-
-bitset *alloc_bitset();
-void free_bitset(bitset *s);
-bitset *copy_bitset(const bitset *s);
-void set_bit(bitset *s, uint32_t i);
-bool test_bit(const bitset *s, uint32_t i);
-// a := a | b, a := a & b, a := a - b (a null b is the empty set).
-void union_bitsets(bitset *a, const bitset *b);
-void intersect_bitsets(bitset *a, const bitset *b);
-void intersect_not_bitsets(bitset *a, const bitset *b);
-// s := [0, n) - s.
-void complement_bitset(bitset *s, uint32_t n);
-bool equal_bitsets(const bitset *a, const bitset *b);
-// Every word as 32 digits, least significant bit first (a trace).
-void print_bitset(const bitset *s, uint32_t width);
 
 // Kinds of a reference.
 enum { SYM_REF = 0, CC_REF = 1, PTR_REF = 2, CALL_REF = 3 };
@@ -104,36 +77,33 @@ struct bitset_map {
 };
 
 uint32_t add_to_map(bitset_map *map, dfa_ref *ref);
+// The definitions, or the uses, of every node of the blocks.
 bitset_map *opt_bitmap_defs(basic_block *blocks);
-// The definitions that reach the entry of each block, kept in defs.
-void opt_reaching_defs(basic_block *blocks, bitset_map *defs);
-// The numbers of the definitions that reach the block's entry, ascending
-// (*count of them; none before opt_reaching_defs).
-const uint32_t *opt_block_reaching_defs(const bitset_map *defs, const basic_block *block, uint32_t *count);
 bitset_map *opt_bitmap_uses(basic_block *blocks);
-// Hangs on each use its chain: the definitions that reach its node and can
-// supply its value (after opt_reaching_defs on the same blocks).
-void opt_build_chains(bitset_map *defs, bitset_map *uses);
 void free_bitset_map(bitset_map *map);
-
-// The same answers as the reaching definitions and the chains give
-// dead-code removal, found by a backward pass instead, whose cost does not
-// grow with the number of definitions reaching each use (those of pointer
-// stores and calls, which kill nothing, reach every later pointer read).
-// Built from the maps of the given blocks; the maps must outlive it.
-struct dfa_flow;
-dfa_flow *opt_flow_build(basic_block *blocks, const bitset_map *defs, const bitset_map *uses);
-void opt_flow_free(dfa_flow *flow);
-// The numbers of the definitions that reach the entry of the block,
-// ascending.
-void opt_flow_defs_reaching(const dfa_flow *flow, const basic_block *block, std::vector<uint32_t> &found);
-// Marks every node (with mark) that supplies a value to a use of a node
-// essential already or marked on the way, until no more do.
-void opt_flow_mark_suppliers(const dfa_flow *flow, bool (*essential)(const ocode_t *), void (*mark)(ocode_t *));
 
 // The definitions and the uses of every node of a block.
 void build_definitions(basic_block *block, bitset_map *map);
 void build_uses(basic_block *block, bitset_map *map);
+
+// ---- keys ----
+// A definition's key is its resource, shared by every definition of the
+// same byte or flag, which kill each other; a pointer store and a call
+// have none (dfa_no_key) and kill nothing.
+constexpr uint32_t dfa_no_key = UINT32_MAX;
+// The number of keys of a map of definitions (the flags and its bytes).
+uint32_t dfa_key_count(const bitset_map *defs);
+// The key of each definition, by its number.
+void dfa_def_keys(const bitset_map *defs, std::vector<uint32_t> &key);
+// The key of the definitions that can supply the value of a use of a byte
+// or a flag; dfa_no_key for a pointer read or a call, and when nothing
+// defines the byte.
+uint32_t dfa_use_key(const bitset_map *defs, const dfa_ref *use);
+// By key: whether it is a byte a pointer cannot reach, so that its
+// definitions supply no pointer read.
+std::vector<char> dfa_immutable_keys(const bitset_map *defs);
+// A record of n bytes (not zeroed) that lives as long as the map.
+void *dfa_map_record(bitset_map *map, size_t n);
 
 // FSR access registers: the FSR number (0 to 2) and the way they reach
 // memory, or -1 when the symbol is none of them.
