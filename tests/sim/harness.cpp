@@ -346,6 +346,10 @@ harness_program s_build(const std::string &source, const harness_options &option
         supplied.push_back(math);
     }
     extra.insert({"_stack", harness_stack_base});
+    // The software stack's banks (a large stack grows on from its first
+    // one, past the return-value bytes) are no place for the program's data.
+    supplied.push_back(
+        {"harness_stack", COFF_SCN_UDATA, harness_stack_base, harness_stack_end - harness_stack_base, {}});
     std::string error;
     if (!sim_link(objects, extra, program.image, error, supplied)) {
         program.error = "the link failed: " + error;
