@@ -323,7 +323,9 @@ harness_program s_build(const std::string &source, const harness_options &option
         std::filesystem::current_path(cwd);
         program.compiler_output += output;
         if (status != 0 || !std::filesystem::exists(base + ".o")) {
-            program.error = "the compiler ended with status " + std::to_string(status) + ":\n" + program.compiler_output;
+            program.error = "the compiler ended with status " + std::to_string(status) +
+                            (options.other_modules.empty() ? "" : " on module " + std::to_string(m + 1)) + ":\n" +
+                            program.compiler_output;
             return program;
         }
         objects.push_back(base + ".o");
