@@ -100,8 +100,8 @@ std::vector<bool> s_function_starts(const std::vector<std::string> &lines) {
     std::vector<bool> starts(lines.size(), false);
     int braces = 0, parens = 0;
     bool in_comment = false, in_function = false, open = false, continued = false;
-    size_t first_line = 0;     // of the declaration that is open
-    bool first_clean = false;  // it began on a line that began outside any
+    size_t first_line = 0;     // where the open declaration began
+    bool first_clean = false;  // that line began outside any declaration and comment
     char last = 0;             // the last character that is not blank or comment
     for (size_t l = 0; l < lines.size(); l++) {
         const std::string &s = lines[l];
