@@ -1,13 +1,14 @@
 /* Calls whose arguments are calls: nested several deep and in every
-   argument position, with arguments of every width (8, 16, 24 and 32 bits,
-   signed and unsigned, data and program-memory pointers, float), to
-   functions defined before their callers and after them (through a
-   prototype), and across modules. The s-functions' parameters are written
-   static: the traditional build stores each argument at the callee's alias
-   instead of pushing it, the extended one takes them as auto. Under -scs
-   and -sco every parameter here is static, under the default class only
-   the s-functions', so a call with pushed arguments has calls with static
-   ones among them and the other way round. */
+   argument position, with arguments of every width (8, 16, 24 and 32
+   bits, signed and unsigned, data pointers, near and far program-memory
+   pointers, float), to functions defined before their callers and after
+   them (through a prototype), and across modules. The s-functions'
+   parameters are written static: the traditional build stores each
+   argument at the callee's alias instead of pushing it, the extended one
+   takes them as auto. Under -scs and -sco every parameter here is static,
+   under the default class only the s-functions', so a call with pushed
+   arguments has calls with static ones among them and the other way
+   round. */
 unsigned char buf[4] = {10, 20, 30, 40};
 rom unsigned char rbuf[4] = {1, 2, 3, 4};
 unsigned char gk;
@@ -26,6 +27,8 @@ float mulf(float a, float b) { return a * b; }
 unsigned char *step(unsigned char *p, unsigned char n) { return p + n; }
 unsigned char at(unsigned char *p, unsigned char i) { return p[i]; }
 unsigned char rat(const rom unsigned char *p, unsigned char i) { return p[i]; }
+const far rom unsigned char *fstep(const far rom unsigned char *p, unsigned char n) { return p + n; }
+unsigned char frat(const far rom unsigned char *p, unsigned char i) { return p[i]; }
 long mix3(signed char a, unsigned int b, long c) { return c - (long)b * 3 + a; }
 long six(unsigned char a, int b, unsigned short long c, unsigned long d, float e, unsigned char *p) { return (long)a - b + (long)c - (long)d + (long)e + p[0]; }
 
@@ -107,6 +110,8 @@ ASSERT(30, at(step(step(buf, 1), 1), 0))
 ASSERT(40, at(step(buf, at(step(buf, 0), 0) - 9), xor8(3, 1)))   /* &buf[1], index 2 */
 ASSERT(10, sat(step(buf, sat(buf, 0) - 10), sat(step(buf, 2), 0) - 30))
 ASSERT(4, rat(rbuf, rat(rbuf, rat(rbuf, 1))))           /* rbuf[rbuf[2]] is rbuf[3] */
+ASSERT(4, frat(fstep(fstep((const far rom unsigned char *)rbuf, 1), rat(rbuf, 0)), rat(rbuf, 0)))  /* rbuf[1 + 1 + 1] */
+ASSERT(2, frat(fstep((const far rom unsigned char *)rbuf, xor8(frat((const far rom unsigned char *)rbuf, 2), 2)), 0))  /* rbuf[3 ^ 2] */
 ASSERT(30, reader(2))                                    /* sat(&buf[2], 0) */
 ASSERT(40, gk)                                           /* buf[1 + 2] */
 
