@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -75,20 +76,124 @@ std::string s_read(const std::string &path, bool &ok) {
     return s.str();
 }
 
+// Whether the line (from `at`, its first non-blank) is `word` standing
+// alone, but for blanks and a comment.
+bool s_word_line(const std::string &s, size_t at, const char *word) {
+    size_t n = strlen(word);
+    if (s.compare(at, n, word) != 0) return false;
+    at = s_skip_blanks(s, at + n);
+    return at == s.size() || s.compare(at, 2, "//") == 0 || s.compare(at, 2, "/*") == 0;
+}
+
+bool s_assert_line(const std::string &s, size_t at) {
+    if (s.compare(at, 6, "ASSERT") != 0) return false;
+    size_t open = s_skip_blanks(s, at + 6);
+    return open < s.size() && s[open] == '(';
+}
+
+// The lines (from 0) that start a function definition at file scope and
+// begin outside any declaration or comment, so that a line may be put
+// before them. Follows comments, literals, preprocessor lines, parentheses
+// and braces; a definition is a body `{` at file scope right after a `)`.
+// The ASSERT and MODULE lines end whatever stands before them.
+std::vector<bool> s_function_starts(const std::vector<std::string> &lines) {
+    std::vector<bool> starts(lines.size(), false);
+    int braces = 0, parens = 0;
+    bool in_comment = false, in_function = false, open = false, continued = false;
+    size_t first_line = 0;     // where the open declaration began
+    bool first_clean = false;  // that line began outside any declaration and comment
+    char last = 0;             // the last character that is not blank or comment
+    for (size_t l = 0; l < lines.size(); l++) {
+        const std::string &s = lines[l];
+        bool clean = !in_comment && !open && braces == 0 && parens == 0;
+        size_t at = s_skip_blanks(s, 0);
+        bool directive = continued || (!in_comment && at < s.size() && s[at] == '#');
+        continued = directive && !s.empty() && s.back() == '\\';
+        if (directive) continue;
+        if (!in_comment && (s_assert_line(s, at) || s_word_line(s, at, "MODULE"))) {
+            open = false;
+            last = ';';
+            continue;
+        }
+        for (size_t i = 0; i < s.size(); i++) {
+            char c = s[i];
+            if (in_comment) {
+                if (c == '*' && i + 1 < s.size() && s[i + 1] == '/') in_comment = false, i++;
+                continue;
+            }
+            if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
+                in_comment = true;
+                i++;
+                continue;
+            }
+            if (c == '/' && i + 1 < s.size() && s[i + 1] == '/') break;
+            if (c == ' ' || c == '\t' || c == '\r') continue;
+            if (!open) {
+                open = true;
+                first_line = l;
+                first_clean = clean;
+            }
+            if (c == '"' || c == '\'') {
+                for (i++; i < s.size() && s[i] != c; i++)
+                    if (s[i] == '\\') i++;
+            } else if (c == '(') {
+                parens++;
+            } else if (c == ')') {
+                parens--;
+            } else if (c == '{') {
+                if (braces == 0 && parens == 0 && last == ')') {
+                    in_function = true;
+                    if (first_clean) starts[first_line] = true;
+                }
+                braces++;
+            } else if (c == '}') {
+                braces--;
+                if (braces == 0 && in_function) in_function = false, open = false;
+            } else if (c == ';' && braces == 0 && parens == 0) {
+                open = false;
+            }
+            last = c;
+        }
+    }
+    return starts;
+}
+
+std::string s_line_directive(int line, const std::string &path) {
+    return "#line " + std::to_string(line) + " \"" + path + "\"\n";
+}
+
 }  // namespace
 
 std::string cfact_function(int line) { return "__fact_" + std::to_string(line); }
 
-cfact_file cfact_parse(const std::string &text, const std::string &path) {
-    cfact_file f;
-    f.source = "long __fact_expected;\n#line 1 \"" + path + "\"\n";
+bool cfact_statics_by_default(const std::vector<std::string> &compiler_options) {
+    for (const std::string &o : compiler_options)
+        if (o == "-scs" || o == "-sco" || o == "-Ol" || o == "-Ol+") return true;
+    return false;
+}
+
+cfact_file cfact_parse(const std::string &text, const std::string &path, bool function_sections) {
+    std::vector<std::string> lines;
     std::istringstream in(text);
-    std::string line;
-    for (int number = 1; std::getline(in, line); number++) {
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::vector<bool> sections = function_sections ? s_function_starts(lines) : std::vector<bool>(lines.size());
+    cfact_file f;
+    f.source = "long __fact_expected;\n" + s_line_directive(1, path);
+    std::string *out = &f.source;
+    for (int number = 1; number <= int(lines.size()); number++) {
+        const std::string &line = lines[number - 1];
         size_t at = s_skip_blanks(line, 0);
-        if (line.compare(at, 6, "ASSERT") != 0 || s_skip_blanks(line, at + 6) >= line.size() ||
-            line[s_skip_blanks(line, at + 6)] != '(') {
-            f.source += line + "\n";
+        if (s_word_line(line, at, "MODULE")) {
+            f.modules.push_back("extern long __fact_expected;\n" + s_line_directive(number + 1, path));
+            out = &f.modules.back();
+            continue;
+        }
+        if (sections[number - 1]) {
+            std::string n = std::to_string(number);
+            *out += "#pragma udata fact_u" + n + "\n#pragma idata fact_i" + n + "\n" + s_line_directive(number, path);
+        }
+        if (!s_assert_line(line, at)) {
+            *out += line + "\n";
             continue;
         }
         cfact_assert a{number, "", ""};
@@ -97,12 +202,12 @@ cfact_file cfact_parse(const std::string &text, const std::string &path) {
         if (why.empty() && !s_only_comment_follows(line, end)) why = "text after the ASSERT";
         if (!why.empty()) {
             f.errors.push_back(std::to_string(number) + ": " + why);
-            f.source += "\n";
+            *out += "\n";
             continue;
         }
         f.asserts.push_back(a);
-        f.source += "long " + cfact_function(number) + "(void) { __fact_expected = (" + a.expected + "); return (" +
-                    a.expression + "); }\n";
+        *out += "long " + cfact_function(number) + "(void) { __fact_expected = (" + a.expected + "); return (" +
+                a.expression + "); }\n";
     }
     return f;
 }
@@ -114,7 +219,7 @@ void cfact_run(const std::string &path, harness_compiler compiler, const std::ve
         ADD_FAILURE() << "cannot read the C-fact file " << path;
         return;
     }
-    cfact_file f = cfact_parse(text, path);
+    cfact_file f = cfact_parse(text, path, cfact_statics_by_default(compiler_options));
     for (const std::string &e : f.errors) {
         int line = std::stoi(e);
         ADD_FAILURE_AT(path.c_str(), line) << e.substr(e.find(": ") + 2);
@@ -126,6 +231,7 @@ void cfact_run(const std::string &path, harness_compiler compiler, const std::ve
     harness_options options;
     options.compiler = compiler;
     options.compiler_options = compiler_options;
+    options.other_modules = f.modules;
     harness_program program = mlib_build(f.source, options);
     if (!program.ok) {
         ADD_FAILURE_AT(path.c_str(), 1) << "with tarnkz-" << harness_compiler_name(compiler) << ": " << program.error;

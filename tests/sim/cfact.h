@@ -28,12 +28,27 @@ struct cfact_file {
     // returns the expression's value converted to long; #line keeps the
     // compiler's messages on the file's own lines.
     std::string source;
+    // The further modules: the lines after each MODULE line, up to the
+    // next, in the same form (an ASSERT among them is one of the file's),
+    // each compiled on its own and linked with the first.
+    std::vector<std::string> modules;
     // The malformed ASSERT lines, each as "<line>: <why>".
     std::vector<std::string> errors;
 };
 
-// Splits the text of the file at path (the name the messages give).
-cfact_file cfact_parse(const std::string &text, const std::string &path);
+// Splits the text of the file at path (the name the messages give). With
+// function_sections, every line that starts a function definition at file
+// scope is preceded by `#pragma udata` and `#pragma idata` lines naming
+// sections of that line's own (and a #line back to it): under the options
+// that make locals and parameters static data, a large file's statics then
+// lie in many small sections, each of which fits in a bank, instead of one
+// default section that does not.
+cfact_file cfact_parse(const std::string &text, const std::string &path, bool function_sections = false);
+
+// Whether the compiler options give locals or parameters without a class
+// static storage (-scs, -sco): the runner then asks cfact_parse for
+// function sections.
+bool cfact_statics_by_default(const std::vector<std::string> &compiler_options);
 
 // The function that evaluates the ASSERT of that line.
 std::string cfact_function(int line);

@@ -58,3 +58,99 @@ TEST(CFactParse, ArgumentsAndRefusedLines) {
         }
     }
 }
+
+namespace {
+
+// The lines the compiler sees, each with the number #line gives it, but
+// for the #line and section lines the runner adds.
+std::vector<std::pair<int, std::string>> s_numbered(const std::string &source) {
+    std::vector<std::pair<int, std::string>> out;
+    std::istringstream lines(source);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("#line ", 0) == 0) {
+            number = std::stoi(line.substr(6));
+            continue;
+        }
+        if (line.rfind("#pragma udata fact_", 0) != 0 && line.rfind("#pragma idata fact_", 0) != 0)
+            out.push_back({number, line});
+        number++;
+    }
+    return out;
+}
+
+}  // namespace
+
+// Under the options that make locals and parameters static, each function
+// definition at file scope gets sections of its own, named after its line,
+// put before the line it starts on; every line keeps its number. Braces in
+// comments, literals and directives, structures, initialisers and
+// prototypes start nothing.
+TEST(CFactParse, FunctionSectionsBeforeEachDefinition) {
+    const char *text =
+        "int g;\n"                                          // 1
+        "int f(int a) { return a; }\n"                      // 2: a definition
+        "struct s { int m; } gs = { 1 };\n"                 // 3
+        "int t[2] = { 1, 2 }; int p(int);\n"                // 4
+        "/* int c(void) { */\n"                             // 5
+        "#define BODY { return 1; }\n"                      // 6
+        "int h(int a,\n"                                    // 7: a definition over three lines
+        "      int b)\n"                                    // 8
+        "{ char q = '{'; return a + b + \"}\"[0]; }\n"      // 9
+        "ASSERT(3, h(1, 2))\n"                              // 10
+        "int k(void) { return 1; } int m(void) { return 2; }\n"  // 11: two, one line
+        "int n = 1,\n"                                      // 12
+        "    o = 2; int r(void) { return 3; }\n"            // 13: starts inside a declaration
+        "int u(void) { return 4; }\n";                      // 14
+    cfact_file plain = cfact_parse(text, "/facts/t.c");
+    EXPECT_EQ(plain.source.find("#pragma"), std::string::npos) << plain.source;
+    cfact_file f = cfact_parse(text, "/facts/t.c", true);
+    std::vector<int> sectioned;
+    std::istringstream lines(f.source);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("#pragma udata fact_u", 0) == 0) {
+            int at = std::stoi(line.substr(20));
+            sectioned.push_back(at);
+            std::string idata, back;
+            std::getline(lines, idata);
+            std::getline(lines, back);
+            EXPECT_EQ(idata, "#pragma idata fact_i" + std::to_string(at));
+            EXPECT_EQ(back, "#line " + std::to_string(at) + " \"/facts/t.c\"");
+        }
+    EXPECT_EQ(sectioned, (std::vector<int>{2, 7, 11, 14}));
+    auto numbered = s_numbered(f.source);
+    ASSERT_EQ(numbered.size(), 15u) << f.source;  // __fact_expected, then the file's 14 lines
+    for (size_t i = 1; i < numbered.size(); i++) EXPECT_EQ(numbered[i].first, int(i)) << numbered[i].second;
+    EXPECT_EQ(numbered[10].second, "long __fact_10(void) { __fact_expected = (3); return (h(1, 2)); }");
+}
+
+TEST(CFactParse, StaticsByDefaultOptions) {
+    EXPECT_TRUE(cfact_statics_by_default({"-scs"}));
+    EXPECT_TRUE(cfact_statics_by_default({"-Oi+", "-sco"}));
+    EXPECT_FALSE(cfact_statics_by_default({}));
+    EXPECT_FALSE(cfact_statics_by_default({"-sca", "-Oi+", "-ls"}));
+}
+
+// A MODULE line ends a module: the lines after it are the next one, which
+// declares __fact_expected and starts at the line after the MODULE line; an
+// ASSERT there is one of the file's.
+TEST(CFactParse, ModulesSplitAtModuleLines) {
+    cfact_file f = cfact_parse("int twice(int x);\n"
+                               "ASSERT(4, twice(2))\n"
+                               "MODULE  /* the callee */\n"
+                               "int twice(int x) { return x + x; }\n"
+                               "ASSERT(6, twice(3))\n"
+                               "MODULE\n"
+                               "int third;\n",
+                               "/facts/m.c");
+    ASSERT_EQ(f.modules.size(), 2u);
+    EXPECT_EQ(f.source, "long __fact_expected;\n#line 1 \"/facts/m.c\"\nint twice(int x);\n"
+                        "long __fact_2(void) { __fact_expected = (4); return (twice(2)); }\n");
+    EXPECT_EQ(f.modules[0], "extern long __fact_expected;\n#line 4 \"/facts/m.c\"\n"
+                            "int twice(int x) { return x + x; }\n"
+                            "long __fact_5(void) { __fact_expected = (6); return (twice(3)); }\n");
+    EXPECT_EQ(f.modules[1], "extern long __fact_expected;\n#line 7 \"/facts/m.c\"\nint third;\n");
+    ASSERT_EQ(f.asserts.size(), 2u);
+    EXPECT_EQ(f.asserts[1].line, 5);
+    EXPECT_TRUE(cfact_parse("int MODULE;\nMODULE x\n", "/facts/n.c").modules.empty());
+}

@@ -324,7 +324,9 @@ harness_program s_build(const std::string &source, const harness_options &option
         std::filesystem::current_path(cwd);
         program.compiler_output += output;
         if (status != 0 || !std::filesystem::exists(base + ".o")) {
-            program.error = "the compiler ended with status " + std::to_string(status) + ":\n" + program.compiler_output;
+            program.error = "the compiler ended with status " + std::to_string(status) +
+                            (options.other_modules.empty() ? "" : " on module " + std::to_string(m + 1)) + ":\n" +
+                            program.compiler_output;
             return program;
         }
         objects.push_back(base + ".o");
@@ -347,6 +349,10 @@ harness_program s_build(const std::string &source, const harness_options &option
         supplied.push_back(math);
     }
     extra.insert({"_stack", harness_stack_base});
+    // The software stack's banks (a large stack grows on from its first
+    // one, past the return-value bytes) are no place for the program's data.
+    supplied.push_back(
+        {"harness_stack", COFF_SCN_UDATA, harness_stack_base, harness_stack_end - harness_stack_base, {}});
     std::string error;
     if (!sim_link(objects, extra, program.image, error, supplied)) {
         program.error = "the link failed: " + error;

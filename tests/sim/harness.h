@@ -17,11 +17,13 @@
 namespace kz {
 
 // Where the harness keeps what start-up code and the runtime library would
-// provide: the software stack (FSR1 and FSR2 start here, in one bank) and
-// the return-value bytes __RETVAL0. Both lie above the banks the test
-// linker fills from 0x100 upward.
+// provide: the software stack (FSR1 and FSR2 start here, in one bank; a
+// large stack grows on through the next) and the return-value bytes
+// __RETVAL0. The link is given [harness_stack_base, harness_stack_end) as
+// taken, so the program's data stays in the banks below.
 constexpr uint32_t harness_stack_base = 0xD00;
 constexpr uint32_t harness_retval_address = 0xE00;
+constexpr uint32_t harness_stack_end = 0xF00;
 
 // The compiler a program is built with; it decides the calling convention
 // and the simulator's mode (the traditional build runs without the

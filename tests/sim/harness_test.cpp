@@ -33,6 +33,28 @@ TEST(Harness, GlobalsAreReadAndWrittenByName) {
     EXPECT_NE(r.message.find("no function missing"), std::string::npos) << r.message;
 }
 
+// Data fills the banks below the software stack and no further: a
+// program whose data would reach the stack's bank is refused by the link
+// instead of sharing its bytes with the stack, in both builds.
+TEST(Harness, DataStopsBelowTheSoftwareStack) {
+    auto banks = [](int n) {
+        std::string source;
+        for (int i = 0; i < n; i++)
+            source += "#pragma udata bank" + std::to_string(i) + "\nunsigned char a" + std::to_string(i) + "[256];\n";
+        return source;
+    };
+    const int below = int(harness_stack_base - 0x100) / 256;
+    for (harness_compiler compiler : {HARNESS_EXTENDED, HARNESS_TRADITIONAL}) {
+        SCOPED_TRACE(harness_compiler_name(compiler));
+        harness_program fits = harness_build(banks(below), harness_options_of(compiler));
+        ASSERT_TRUE(fits.ok) << fits.error;
+        EXPECT_LT(harness_address(fits, "a" + std::to_string(below - 1)), harness_stack_base);
+        harness_program over = harness_build(banks(below + 1), harness_options_of(compiler));
+        EXPECT_FALSE(over.ok);
+        EXPECT_NE(over.error.find("out of banked RAM"), std::string::npos) << over.error;
+    }
+}
+
 // A run that does not return, overflows the return stack or breaks the
 // stack convention fails with what happened and where.
 TEST(Harness, RunsThatGoWrongSayWhereAndWhy) {

@@ -19,8 +19,8 @@ struct l5 { unsigned char a; unsigned long l; };
 struct s2 make2(unsigned char x) { struct s2 t; t.a = x; t.b = x + 1; return t; }
 struct t4 maket4(unsigned short long v) { struct t4 t; t.a = 0x31; t.s = v; return t; }
 struct l5 makel5(unsigned long v) { struct l5 t; t.a = 0x41; t.l = v; return t; }
-struct s3 make3(unsigned char x) { struct s3 t; t.a = x; t.b = x + 1; t.c = x + 2; return t; }
-struct s4 make4(unsigned char x) { struct s4 t; t.a = x; t.b = x + 1; t.c = x + 2; t.d = x + 3; return t; }
+struct s3 make3(auto unsigned char x) { struct s3 t; t.a = x; t.b = x + 1; t.c = x + 2; return t; }
+struct s4 make4(auto unsigned char x) { struct s4 t; t.a = x; t.b = x + 1; t.c = x + 2; t.d = x + 3; return t; }
 struct s5 make5(unsigned char x) { struct s5 t; t.a = x; t.b = x + 1; t.c = x + 2; t.d = x + 3; t.e = x + 4; return t; }
 struct s6 make6(unsigned char x) { struct s6 t; t.a = x; t.b = x + 1; t.c = x + 2; t.d = x + 3; t.e = x + 4; t.f = x + 5; return t; }
 struct w3 makew3(unsigned int v) { struct w3 t; t.a = 0x11; t.w = v; return t; }
@@ -67,9 +67,10 @@ unsigned char sum4(unsigned char x) { return make4(x).a + make4(x).d; }
 unsigned char kept4(unsigned char x) { unsigned char c; c = make4(x).c; return c; }
 unsigned int sumw4(void) { return makew4(0x1234, 0x0101).w_hi + makew4(0x1111, 0x2222).w_lo; }
 
-/* Through a function pointer. */
-struct s4 (*p4)(unsigned char) = make4;
-struct s3 (*p3)(unsigned char) = make3;
+/* Through a function pointer, whose parameters are auto, as are those of
+   the functions it points at, whatever the default class. */
+struct s4 (*p4)(auto unsigned char) = make4;
+struct s3 (*p3)(auto unsigned char) = make3;
 unsigned char viap4c(unsigned char x) { return p4(x).c; }
 unsigned char viap4d(unsigned char x) { return p4(x).d; }
 unsigned char viap3c(unsigned char x) { return p3(x).c; }

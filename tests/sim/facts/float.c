@@ -22,9 +22,9 @@ unsigned char uc = 200; signed char sc = -100; int si = -1234; unsigned int ui =
 short long s24 = -100000; unsigned short long u24 = 16000000;
 long sl = -123456; unsigned long ul = 4000000000UL;
 float f = -3.75f, big = 3000000000.0f;
-float fq(float a, float b) { float c = b; return a / c; }
-float fm(float a, float b) { float c = b; float d = a * c; return d; }
-float fd0(float a) { float c = a; float d = 2.0f; return (a + 1.0f) / c; }
+float fq(float a, float b) { float c; c = b; return a / c; }
+float fm(float a, float b) { float c; float d; c = b; d = a * c; return d; }
+float fd0(float a) { float c; float d; c = a; d = 2.0f; return (a + 1.0f) / c; }
 unsigned char c8u(float x) { return x; }
 signed char c8s(float x) { return x; }
 unsigned int c16u(float x) { return x; }

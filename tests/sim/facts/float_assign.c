@@ -15,10 +15,10 @@ void st_dec(void) { g--; }
 float ptr_inc(float *p) { return ++*p; }
 float ptr_pst(float *p) { return (*p)++; }
 void ptr_st(float *p) { (*p)--; }
-float loc_inc(float a) { float b = a; b++; return b; }
-float loc_pst(float a) { float b = a; float c = b++; return c + b; }
-float loc_dec(float a) { float b = a; b--; return b; }
-float loc_pstd(float a) { float b = a; float c = b--; return c * b; }
+float loc_inc(float a) { float b; b = a; b++; return b; }
+float loc_pst(float a) { float b; float c; b = a; c = b++; return c + b; }
+float loc_dec(float a) { float b; b = a; b--; return b; }
+float loc_pstd(float a) { float b; float c; b = a; c = b--; return c * b; }
 float rom_pre(void) { return ++rf; }
 float rom_pst(void) { return rf++; }
 float rom_pstd(void) { return rf--; }
@@ -63,26 +63,26 @@ float near_pst(void) { return ng++; }
 float near_pstd(void) { return ng--; }
 void near_st(void) { ng--; }
 float near_div(void) { return ng / g; }
-float loc_st(float a) { float b = a, c = 1.0f; c++; b++; return b + c; }
-float loc_std(float a) { float b = a, c = 1.0f; c--; b--; return b + c; }
-float loc_vd(float a) { float b = a, c = 1.0f; float d = c--; return d + c + b; }
+float loc_st(float a) { float b, c; b = a; c = 1.0f; c++; b++; return b + c; }
+float loc_std(float a) { float b, c; b = a; c = 1.0f; c--; b--; return b + c; }
+float loc_vd(float a) { float b, c; float d; b = a; c = 1.0f; d = c--; return d + c + b; }
 float rom_pred(void) { return --rf; }
 float gm(void) { return g * h; }
 float gd(void) { return g / h; }
-float gdl(float a) { float b = a; return g / b; }
-float ngdl(float a) { float b = a; return ng / b; }
+float gdl(float a) { float b; b = a; return g / b; }
+float ngdl(float a) { float b; b = a; return ng / b; }
 int tst(void) { if (g) return 1; return 0; }
-float k2(float a) { float b = a; return 2.0f * b; }
-float rsub(float a) { float y = a; *rp -= y; return *rp; }
-float radd(float a) { float y = a; *rp += y; return *rp; }
-float rmul(float a) { float y = a; *rp *= y; return *rp; }
+float k2(float a) { float b; b = a; return 2.0f * b; }
+float rsub(float a) { float y; y = a; *rp -= y; return *rp; }
+float radd(float a) { float y; y = a; *rp += y; return *rp; }
+float rmul(float a) { float y; y = a; *rp *= y; return *rp; }
 float rmulk(void) { *rp *= 2.0f; return *rp; }
-float rdiv(float a) { float y = a; *rp /= y; return *rp; }
+float rdiv(float a) { float y; y = a; *rp /= y; return *rp; }
 float rdivk(void) { *rp /= 4.0f; return *rp; }
 float rsubk(void) { *rp -= 0.5f; return *rp; }
-float psub(float *p, float a) { float y = a; *p -= y; return *p; }
-float pmul(float *p, float a) { float y = a; *p *= y; return *p; }
-float pdiv(float *p, float a) { float y = a; *p /= y; return *p; }
+float psub(float *p, float a) { float y; y = a; *p -= y; return *p; }
+float pmul(float *p, float a) { float y; y = a; *p *= y; return *p; }
+float pdiv(float *p, float a) { float y; y = a; *p /= y; return *p; }
 float nadd(float a) { ng += a; return ng; }
 float nsub(float a) { ng -= a; return ng; }
 float nmul(float a) { ng *= a; return ng; }

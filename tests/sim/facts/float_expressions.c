@@ -7,7 +7,7 @@ float arr[4] = {1.0f, 2.0f, 3.0f, 4.0f};
 struct s { char c; float f; } gs = {1, 2.5f};
 rom float rtab[3] = {0.5f, 1.5f, 2.5f};
 far rom float *frp;
-float id(float v) { return v; }
+float id(auto float v) { return v; }  /* auto: fp points at it */
 float two(float a, float b) { return a - b; }
 float calls(void) { return id(3.0f) * id(g) - id(h) / id(4.0f); }
 float nested(float a, float b) { return (a + b) * (a - b) / (a * b + 1.0f); }
@@ -15,7 +15,7 @@ int cmp_exprs(float a, float b) { return (a + b) < (a * b); }
 int cmp_calls(float a, float b) { return id(a) > id(b); }
 float args(float a) { return two(a + 1.0f, a * 2.0f); }
 float elem(unsigned char i) { arr[i] += 1.5f; return arr[i]; }
-float elem_inc(unsigned char i) { float v = arr[i]++; return v + arr[i]; }
+float elem_inc(unsigned char i) { float v; v = arr[i]++; return v + arr[i]; }
 float member(void) { gs.f *= 2.0f; return gs.f++; }
 float rom_elem(unsigned char i) { return rtab[i] * 2.0f; }
 float far_step(void) { frp = (far rom float *)&rtab[1]; (*frp)++; return *frp; }
@@ -27,8 +27,8 @@ float from_int_expr(int a, int b) { return a * b; }
 unsigned long u32_round(void) { float f = 4294967040.0f; return f; }
 float mix(char c, long l) { return c + l * 0.5f; }
 float chain(float a) { float b, c; b = c = a * 3.0f; return b + c; }
-float loc_ops(float a, float b) { float v = a; v -= b; v *= b; v /= 2.0f; return v; }
-float loc_ops2(float a, float b) { float z = 1.0f; float v = a; v += b; v -= z; v *= 4.0f; v /= b; return v + z; }
+float loc_ops(float a, float b) { float v; v = a; v -= b; v *= b; v /= 2.0f; return v; }
+float loc_ops2(float a, float b) { float z = 1.0f; float v; v = a; v += b; v -= z; v *= 4.0f; v /= b; return v + z; }
 float ptr_ops(float *p, float b) { *p -= b; *p *= b; *p /= 4.0f; return *p; }
 int le_k(float a) { return a <= 2.5f; }
 int ge_k(float a) { if (a >= -1.0f) return 7; return 3; }
@@ -80,7 +80,7 @@ float pmem2(void) { pp->b -= 1.0f; return --pp->a + pp->k; }
 float arr2(unsigned char i, unsigned char j) { m2[i][j] = i * 10 + j; m2[i][j] /= 2.0f; return m2[i][j]; }
 float cplx_assign(float x) { g += id(x); return g; }
 float cplx_assign2(float x) { g *= id(x) + id(1.0f); return g; }
-float arg_post(void) { float v = id(g++); return v + g; }
+float arg_post(void) { float v; v = id(g++); return v + g; }
 float multi(float x) { float a, b; a = b = g = x; return a + b + g; }
 int cmp_val(float a, float b) { return (a < b) + (a == b) * 2 + (a > b) * 4; }
 unsigned char to_uc(float f) { return f; }
@@ -96,8 +96,8 @@ float sub_call(float a) { return id(a) - id(a * 3.0f); }
 float div_call(float a) { return id(6.0f) / id(a); }
 float div_loc_call(float a) { float z = 3.0f; return z / id(a); }
 float recur(unsigned char n) { if (n == 0) return 1.0f; return recur(n - 1) * 1.5f; }
-float inc_ret_loc(float a) { float b = a; return ++b; }
-float dec_ret_loc(float a) { float z = 1.0f; float b = a; return --b + z; }
+float inc_ret_loc(float a) { float b; b = a; return ++b; }
+float dec_ret_loc(float a) { float z = 1.0f; float b; b = a; return --b + z; }
 float pre_ptr_arr(unsigned char i) { return ++data[i]; }
 ASSERT(1, sum5(1.5f, -3, 2.5f, 100000, 0.25f) == 100001.25f)
 ASSERT(1, pmem(&gp) == 2.0f * -1.0f)
@@ -136,11 +136,11 @@ ASSERT(1, dec_ret_loc(1.0f) == 1.0f)
 ASSERT(1, pre_ptr_arr(3) == 4.5f)
 ASSERT(1, data[3] == 4.5f)
 struct bf { unsigned a : 3; signed b : 4; } gbf = {5, -3};
-float (*fp)(float);
+float (*fp)(auto float);
 float bf_to_f(void) { return gbf.a + gbf.b * 0.5f; }
 void f_to_bf(float f) { gbf.a = f; gbf.b = -f; }
 float via_ptr(float a) { fp = id; return fp(a) * 2.0f; }
-float mixed(float a, float b) { float v = a; v += a * b; v -= id(b); return v; }
+float mixed(float a, float b) { float v; v = a; v += a * b; v -= id(b); return v; }
 ASSERT(1, bf_to_f() == 3.5f)
 ASSERT(1, (f_to_bf(2.5f), gbf.a == 2 && gbf.b == -2))
 ASSERT(1, via_ptr(1.25f) == 2.5f)

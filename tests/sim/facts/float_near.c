@@ -5,23 +5,23 @@ float g = 1.5f, h = 2.0f;
 #pragma udata access acc
 near float ng;
 #pragma udata
-float pst_inc0(float a) { near float b = a; float c = b++; return c * 8.0f + b; }
-float pst_inc(float a) { float z = h; near float b = a; float c = b++; return c * 8.0f + b + z; }
-float pst_dec0(float a) { near float b = a; float c = b--; return c * 8.0f + b; }
-float pst_dec(float a) { float z = h; near float b = a; float c = b--; return c * 8.0f + b + z; }
-float st_inc0(float a) { near float b = a; b++; return b; }
-float st_inc(float a) { float z = h; near float b = a; b++; return b + z; }
-float st_dec0(float a) { near float b = a; b--; return b; }
-float st_dec(float a) { float z = h; near float b = a; b--; return b + z; }
-float prm_pst_inc(near float a) { float c = a++; return c * 8.0f + a; }
-float prm_pst_dec(near float a) { float c = a--; return c * 8.0f + a; }
+float pst_inc0(float a) { near float b; float c; b = a; c = b++; return c * 8.0f + b; }
+float pst_inc(float a) { float z; near float b; float c; z = h; b = a; c = b++; return c * 8.0f + b + z; }
+float pst_dec0(float a) { near float b; float c; b = a; c = b--; return c * 8.0f + b; }
+float pst_dec(float a) { float z; near float b; float c; z = h; b = a; c = b--; return c * 8.0f + b + z; }
+float st_inc0(float a) { near float b; b = a; b++; return b; }
+float st_inc(float a) { float z; near float b; z = h; b = a; b++; return b + z; }
+float st_dec0(float a) { near float b; b = a; b--; return b; }
+float st_dec(float a) { float z; near float b; z = h; b = a; b--; return b + z; }
+float prm_pst_inc(near float a) { float c; c = a++; return c * 8.0f + a; }
+float prm_pst_dec(near float a) { float c; c = a--; return c * 8.0f + a; }
 float prm_st_inc(near float a) { a++; return a; }
 float prm_st_dec(near float a) { a--; return a; }
 void nst_inc(void) { ng++; }
-float gdiv(float a) { float z = h; float y = a; return g / y + z; }
-void gdiv_to(float a) { float z = h; float y = a; ng = g / y; }
-float ops(float a) { float z = h; near float b = a; b += z; b *= 2.0f; b -= 1.0f; b /= z; return b; }
-float ops0(float a) { near float b = a; b -= h; b *= b; return b; }
+float gdiv(float a) { float z; float y; z = h; y = a; return g / y + z; }
+void gdiv_to(float a) { float z; float y; z = h; y = a; ng = g / y; }
+float ops(float a) { float z; near float b; z = h; b = a; b += z; b *= 2.0f; b -= 1.0f; b /= z; return b; }
+float ops0(float a) { near float b; b = a; b -= h; b *= b; return b; }
 ASSERT(1, pst_inc0(1.5f) == 14.5f)
 ASSERT(1, pst_inc(-0.5f) == -1.5f)
 ASSERT(1, pst_dec0(1.5f) == 12.5f)

@@ -1,19 +1,19 @@
 /* 8- and 16-bit arithmetic on locals and parameters in the frame. */
-signed char add8(signed char a, signed char b) { signed char c = a; c = c + b; return c; }
-signed char sub8(signed char a, signed char b) { signed char c = a; c = c - b; return c; }
-unsigned char and8(unsigned char a, unsigned char b) { unsigned char c = a; return c & b; }
-unsigned char mul8(unsigned char a, unsigned char b) { unsigned char c = a; return c * b; }
+signed char add8(signed char a, signed char b) { signed char c; c = a; c = c + b; return c; }
+signed char sub8(signed char a, signed char b) { signed char c; c = a; c = c - b; return c; }
+unsigned char and8(unsigned char a, unsigned char b) { unsigned char c; c = a; return c & b; }
+unsigned char mul8(unsigned char a, unsigned char b) { unsigned char c; c = a; return c * b; }
 signed char mod8(signed char a, signed char b) { return a % b; }
 signed char div8s(signed char a, signed char b) { return a / b; }
 unsigned char div8(unsigned char a, unsigned char b) { return a / b; }
 unsigned char mod8u(unsigned char a, unsigned char b) { return a % b; }
 signed char mod8k(signed char a) { return a % -3; }
-unsigned char post8(unsigned char a) { unsigned char b = a++; return a + b; }
-int add16(int a, int b) { int c = a; c = c + b; return c; }
-int sub16(int a, int b) { int c = a; return c - b; }
+unsigned char post8(unsigned char a) { unsigned char b; b = a++; return a + b; }
+int add16(int a, int b) { int c; c = a; c = c + b; return c; }
+int sub16(int a, int b) { int c; c = a; return c - b; }
 int xor16(int a, int b) { return a ^ b; }
 int inc16(int a) { a++; return a; }
-int dec16(int a) { int b = a--; return a + b; }
+int dec16(int a) { int b; b = a--; return a + b; }
 signed char hi16(int x) { return (signed char)(x / 256); }
 int F(int x) { return x * 3; }
 int G(int x) { return x + 10; }

@@ -2,58 +2,58 @@
  sign: a parameter (offset 0 of its frame side) and a local beyond other
  locals, the value used (the old or the new one) and unused, at the edges
  where a carry or borrow runs through every byte. */
-signed char s8_post_inc(signed char a) { signed char b = a++; return (b == a - 1) ? a : 0; }
+signed char s8_post_inc(signed char a) { signed char b; b = a++; return (b == a - 1) ? a : 0; }
 signed char s8_old_inc(signed char a) { return a++; }
-signed char s8_pre_inc(signed char a) { signed char b = ++a; return (b == a) ? b : 0; }
+signed char s8_pre_inc(signed char a) { signed char b; b = ++a; return (b == a) ? b : 0; }
 signed char s8_post_dec(signed char a) { char pad[3]; signed char x; pad[0] = 1; x = a; x--; return x + pad[0] - 1; }
 signed char s8_old_dec(signed char a) { char pad[3]; signed char x; pad[2] = 0; x = a; return x-- + pad[2]; }
 signed char s8_pre_dec(signed char a) { char pad[5]; signed char x; pad[4] = 0; x = a; return --x + pad[4]; }
 signed char s8_twice(signed char a) { signed char x; x = a; x++; ++x; x--; return x; }
-unsigned char u8_post_inc(unsigned char a) { unsigned char b = a++; return (b == a - 1) ? a : 0; }
+unsigned char u8_post_inc(unsigned char a) { unsigned char b; b = a++; return (b == a - 1) ? a : 0; }
 unsigned char u8_old_inc(unsigned char a) { return a++; }
-unsigned char u8_pre_inc(unsigned char a) { unsigned char b = ++a; return (b == a) ? b : 0; }
+unsigned char u8_pre_inc(unsigned char a) { unsigned char b; b = ++a; return (b == a) ? b : 0; }
 unsigned char u8_post_dec(unsigned char a) { char pad[3]; unsigned char x; pad[0] = 1; x = a; x--; return x + pad[0] - 1; }
 unsigned char u8_old_dec(unsigned char a) { char pad[3]; unsigned char x; pad[2] = 0; x = a; return x-- + pad[2]; }
 unsigned char u8_pre_dec(unsigned char a) { char pad[5]; unsigned char x; pad[4] = 0; x = a; return --x + pad[4]; }
 unsigned char u8_twice(unsigned char a) { unsigned char x; x = a; x++; ++x; x--; return x; }
-int s16_post_inc(int a) { int b = a++; return (b == a - 1) ? a : 0; }
+int s16_post_inc(int a) { int b; b = a++; return (b == a - 1) ? a : 0; }
 int s16_old_inc(int a) { return a++; }
-int s16_pre_inc(int a) { int b = ++a; return (b == a) ? b : 0; }
+int s16_pre_inc(int a) { int b; b = ++a; return (b == a) ? b : 0; }
 int s16_post_dec(int a) { char pad[3]; int x; pad[0] = 1; x = a; x--; return x + pad[0] - 1; }
 int s16_old_dec(int a) { char pad[3]; int x; pad[2] = 0; x = a; return x-- + pad[2]; }
 int s16_pre_dec(int a) { char pad[5]; int x; pad[4] = 0; x = a; return --x + pad[4]; }
 int s16_twice(int a) { int x; x = a; x++; ++x; x--; return x; }
-unsigned int u16_post_inc(unsigned int a) { unsigned int b = a++; return (b == a - 1) ? a : 0; }
+unsigned int u16_post_inc(unsigned int a) { unsigned int b; b = a++; return (b == a - 1) ? a : 0; }
 unsigned int u16_old_inc(unsigned int a) { return a++; }
-unsigned int u16_pre_inc(unsigned int a) { unsigned int b = ++a; return (b == a) ? b : 0; }
+unsigned int u16_pre_inc(unsigned int a) { unsigned int b; b = ++a; return (b == a) ? b : 0; }
 unsigned int u16_post_dec(unsigned int a) { char pad[3]; unsigned int x; pad[0] = 1; x = a; x--; return x + pad[0] - 1; }
 unsigned int u16_old_dec(unsigned int a) { char pad[3]; unsigned int x; pad[2] = 0; x = a; return x-- + pad[2]; }
 unsigned int u16_pre_dec(unsigned int a) { char pad[5]; unsigned int x; pad[4] = 0; x = a; return --x + pad[4]; }
 unsigned int u16_twice(unsigned int a) { unsigned int x; x = a; x++; ++x; x--; return x; }
-short long s24_post_inc(short long a) { short long b = a++; return (b == a - 1) ? a : 0; }
+short long s24_post_inc(short long a) { short long b; b = a++; return (b == a - 1) ? a : 0; }
 short long s24_old_inc(short long a) { return a++; }
-short long s24_pre_inc(short long a) { short long b = ++a; return (b == a) ? b : 0; }
+short long s24_pre_inc(short long a) { short long b; b = ++a; return (b == a) ? b : 0; }
 short long s24_post_dec(short long a) { char pad[3]; short long x; pad[0] = 1; x = a; x--; return x + pad[0] - 1; }
 short long s24_old_dec(short long a) { char pad[3]; short long x; pad[2] = 0; x = a; return x-- + pad[2]; }
 short long s24_pre_dec(short long a) { char pad[5]; short long x; pad[4] = 0; x = a; return --x + pad[4]; }
 short long s24_twice(short long a) { short long x; x = a; x++; ++x; x--; return x; }
-unsigned short long u24_post_inc(unsigned short long a) { unsigned short long b = a++; return (b == a - 1) ? a : 0; }
+unsigned short long u24_post_inc(unsigned short long a) { unsigned short long b; b = a++; return (b == a - 1) ? a : 0; }
 unsigned short long u24_old_inc(unsigned short long a) { return a++; }
-unsigned short long u24_pre_inc(unsigned short long a) { unsigned short long b = ++a; return (b == a) ? b : 0; }
+unsigned short long u24_pre_inc(unsigned short long a) { unsigned short long b; b = ++a; return (b == a) ? b : 0; }
 unsigned short long u24_post_dec(unsigned short long a) { char pad[3]; unsigned short long x; pad[0] = 1; x = a; x--; return x + pad[0] - 1; }
 unsigned short long u24_old_dec(unsigned short long a) { char pad[3]; unsigned short long x; pad[2] = 0; x = a; return x-- + pad[2]; }
 unsigned short long u24_pre_dec(unsigned short long a) { char pad[5]; unsigned short long x; pad[4] = 0; x = a; return --x + pad[4]; }
 unsigned short long u24_twice(unsigned short long a) { unsigned short long x; x = a; x++; ++x; x--; return x; }
-long s32_post_inc(long a) { long b = a++; return (b == a - 1) ? a : 0; }
+long s32_post_inc(long a) { long b; b = a++; return (b == a - 1) ? a : 0; }
 long s32_old_inc(long a) { return a++; }
-long s32_pre_inc(long a) { long b = ++a; return (b == a) ? b : 0; }
+long s32_pre_inc(long a) { long b; b = ++a; return (b == a) ? b : 0; }
 long s32_post_dec(long a) { char pad[3]; long x; pad[0] = 1; x = a; x--; return x + pad[0] - 1; }
 long s32_old_dec(long a) { char pad[3]; long x; pad[2] = 0; x = a; return x-- + pad[2]; }
 long s32_pre_dec(long a) { char pad[5]; long x; pad[4] = 0; x = a; return --x + pad[4]; }
 long s32_twice(long a) { long x; x = a; x++; ++x; x--; return x; }
-unsigned long u32_post_inc(unsigned long a) { unsigned long b = a++; return (b == a - 1) ? a : 0; }
+unsigned long u32_post_inc(unsigned long a) { unsigned long b; b = a++; return (b == a - 1) ? a : 0; }
 unsigned long u32_old_inc(unsigned long a) { return a++; }
-unsigned long u32_pre_inc(unsigned long a) { unsigned long b = ++a; return (b == a) ? b : 0; }
+unsigned long u32_pre_inc(unsigned long a) { unsigned long b; b = ++a; return (b == a) ? b : 0; }
 unsigned long u32_post_dec(unsigned long a) { char pad[3]; unsigned long x; pad[0] = 1; x = a; x--; return x + pad[0] - 1; }
 unsigned long u32_old_dec(unsigned long a) { char pad[3]; unsigned long x; pad[2] = 0; x = a; return x-- + pad[2]; }
 unsigned long u32_pre_dec(unsigned long a) { char pad[5]; unsigned long x; pad[4] = 0; x = a; return --x + pad[4]; }

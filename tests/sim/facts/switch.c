@@ -1,15 +1,15 @@
 /* Switch on 8, 16, 24 and 32-bit values, with and without a default, on
    parameters and on a value a function returns. */
 unsigned char sw8(unsigned char v) { switch (v) { case 0: return 10; case 1: return 11; case 0x80: return 12; case 0xFF: return 13; default: return 99; } }
-unsigned char sw8_nodefault(unsigned char v) { unsigned char r = 1; switch (v) { case 3: r = 30; break; case 4: r = 40; break; } return r; }
+unsigned char sw8_nodefault(unsigned char v) { unsigned char r; r = 1; switch (v) { case 3: r = 30; break; case 4: r = 40; break; } return r; }
 unsigned char sw16(unsigned int v) { switch (v) { case 0: return 1; case 0x100: return 2; case 0xFFFF: return 3; case 0x1234: return 4; default: return 99; } }
-unsigned char sw16_nodefault(unsigned int v) { unsigned char r = 7; switch (v) { case 0x0102: r = 8; break; } return r; }
+unsigned char sw16_nodefault(unsigned int v) { unsigned char r; r = 7; switch (v) { case 0x0102: r = 8; break; } return r; }
 unsigned char sw24(unsigned short long v) { switch (v) { case 0: return 1; case 0x10000: return 2; case 0xFFFFFF: return 3; default: return 99; } }
-unsigned char sw24_nodefault(unsigned short long v) { unsigned char r = 5; switch (v) { case 0x123456: r = 6; break; } return r; }
+unsigned char sw24_nodefault(unsigned short long v) { unsigned char r; r = 5; switch (v) { case 0x123456: r = 6; break; } return r; }
 unsigned short long id24(unsigned short long v) { return v; }
 unsigned char sw24_result(unsigned short long v) { switch (id24(v)) { case 0x010203: return 1; case 0: return 2; default: return 3; } }
 unsigned char sw32(unsigned long v) { switch (v) { case 0: return 1; case 0x1000000: return 2; case 0xFFFFFFFF: return 3; case 0x12345678: return 4; default: return 99; } }
-unsigned char sw32_nodefault(unsigned long v) { unsigned char r = 9; switch (v) { case 0x80000000: r = 10; break; } return r; }
+unsigned char sw32_nodefault(unsigned long v) { unsigned char r; r = 9; switch (v) { case 0x80000000: r = 10; break; } return r; }
 
 ASSERT(10, sw8(0))
 ASSERT(11, sw8(1))
