@@ -166,17 +166,23 @@ std::string s_line_directive(int line, const std::string &path) {
 
 std::string cfact_function(int line) { return "__fact_" + std::to_string(line); }
 
-bool cfact_statics_by_default(const std::vector<std::string> &compiler_options) {
-    for (const std::string &o : compiler_options)
-        if (o == "-scs" || o == "-sco" || o == "-Ol" || o == "-Ol+") return true;
-    return false;
+cfact_sections cfact_sections_for(const std::vector<std::string> &compiler_options) {
+    bool statics = false, near_data = false;
+    for (const std::string &o : compiler_options) {
+        if (o == "-scs" || o == "-sco" || o == "-Ol" || o == "-Ol+") statics = true;
+        if (o == "-Oa+" || o == "-Oa") near_data = true;
+        if (o == "-Oa-") near_data = false;
+    }
+    if (!statics) return CFACT_DEFAULT_SECTIONS;
+    return near_data ? CFACT_ACCESS_SECTIONS : CFACT_BANKED_SECTIONS;
 }
 
-cfact_file cfact_parse(const std::string &text, const std::string &path, bool function_sections) {
+cfact_file cfact_parse(const std::string &text, const std::string &path, cfact_sections sections) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    std::vector<bool> sections = function_sections ? s_function_starts(lines) : std::vector<bool>(lines.size());
+    std::vector<bool> starts = sections != CFACT_DEFAULT_SECTIONS ? s_function_starts(lines) : std::vector<bool>(lines.size());
+    const std::string access = sections == CFACT_ACCESS_SECTIONS ? "access " : "";
     cfact_file f;
     f.source = "long __fact_expected;\n" + s_line_directive(1, path);
     std::string *out = &f.source;
@@ -188,9 +194,10 @@ cfact_file cfact_parse(const std::string &text, const std::string &path, bool fu
             out = &f.modules.back();
             continue;
         }
-        if (sections[number - 1]) {
+        if (starts[number - 1]) {
             std::string n = std::to_string(number);
-            *out += "#pragma udata fact_u" + n + "\n#pragma idata fact_i" + n + "\n" + s_line_directive(number, path);
+            *out += "#pragma udata " + access + "fact_u" + n + "\n#pragma idata " + access + "fact_i" + n + "\n" +
+                    s_line_directive(number, path);
         }
         if (!s_assert_line(line, at)) {
             *out += line + "\n";
@@ -219,7 +226,7 @@ void cfact_run(const std::string &path, harness_compiler compiler, const std::ve
         ADD_FAILURE() << "cannot read the C-fact file " << path;
         return;
     }
-    cfact_file f = cfact_parse(text, path, cfact_statics_by_default(compiler_options));
+    cfact_file f = cfact_parse(text, path, cfact_sections_for(compiler_options));
     for (const std::string &e : f.errors) {
         int line = std::stoi(e);
         ADD_FAILURE_AT(path.c_str(), line) << e.substr(e.find(": ") + 2);

@@ -36,19 +36,27 @@ struct cfact_file {
     std::vector<std::string> errors;
 };
 
-// Splits the text of the file at path (the name the messages give). With
-// function_sections, every line that starts a function definition at file
-// scope is preceded by `#pragma udata` and `#pragma idata` lines naming
-// sections of that line's own (and a #line back to it): under the options
-// that make locals and parameters static data, a large file's statics then
-// lie in many small sections, each of which fits in a bank, instead of one
-// default section that does not.
-cfact_file cfact_parse(const std::string &text, const std::string &path, bool function_sections = false);
+// Where a file's data go: one default section, or a section of their own
+// before each function definition, banked or (where data are near by
+// default, -Oa+) in the access bank.
+enum cfact_sections { CFACT_DEFAULT_SECTIONS, CFACT_BANKED_SECTIONS, CFACT_ACCESS_SECTIONS };
 
-// Whether the compiler options give locals or parameters without a class
-// static storage (-scs, -sco): the runner then asks cfact_parse for
-// function sections.
-bool cfact_statics_by_default(const std::vector<std::string> &compiler_options);
+// Splits the text of the file at path (the name the messages give). With
+// function sections, every line that starts a function definition at file
+// scope is preceded by `#pragma udata` and `#pragma idata` lines naming
+// sections of that line's own (access sections with CFACT_ACCESS_SECTIONS,
+// so that near data may lie in them) and a #line back to it: under the
+// options that make locals and parameters static data, a large file's
+// statics then lie in many small sections, each of which fits in a bank,
+// instead of one default section that does not.
+cfact_file cfact_parse(const std::string &text, const std::string &path,
+                       cfact_sections sections = CFACT_DEFAULT_SECTIONS);
+
+// The sections the runner asks cfact_parse for under these compiler
+// options: function sections where locals or parameters without a class
+// are static data (-scs, -sco), in the access bank where data are near by
+// default (-Oa+, the last -Oa option winning).
+cfact_sections cfact_sections_for(const std::vector<std::string> &compiler_options);
 
 // The function that evaluates the ASSERT of that line.
 std::string cfact_function(int line);

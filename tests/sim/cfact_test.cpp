@@ -104,7 +104,7 @@ TEST(CFactParse, FunctionSectionsBeforeEachDefinition) {
         "int u(void) { return 4; }\n";                      // 14
     cfact_file plain = cfact_parse(text, "/facts/t.c");
     EXPECT_EQ(plain.source.find("#pragma"), std::string::npos) << plain.source;
-    cfact_file f = cfact_parse(text, "/facts/t.c", true);
+    cfact_file f = cfact_parse(text, "/facts/t.c", CFACT_BANKED_SECTIONS);
     std::vector<int> sectioned;
     std::istringstream lines(f.source);
     for (std::string line; std::getline(lines, line);)
@@ -124,11 +124,18 @@ TEST(CFactParse, FunctionSectionsBeforeEachDefinition) {
     EXPECT_EQ(numbered[10].second, "long __fact_10(void) { __fact_expected = (3); return (h(1, 2)); }");
 }
 
-TEST(CFactParse, StaticsByDefaultOptions) {
-    EXPECT_TRUE(cfact_statics_by_default({"-scs"}));
-    EXPECT_TRUE(cfact_statics_by_default({"-Oi+", "-sco"}));
-    EXPECT_FALSE(cfact_statics_by_default({}));
-    EXPECT_FALSE(cfact_statics_by_default({"-sca", "-Oi+", "-ls"}));
+TEST(CFactParse, SectionsForOptions) {
+    EXPECT_EQ(cfact_sections_for({"-scs"}), CFACT_BANKED_SECTIONS);
+    EXPECT_EQ(cfact_sections_for({"-Oi+", "-sco"}), CFACT_BANKED_SECTIONS);
+    EXPECT_EQ(cfact_sections_for({}), CFACT_DEFAULT_SECTIONS);
+    EXPECT_EQ(cfact_sections_for({"-sca", "-Oi+", "-ls"}), CFACT_DEFAULT_SECTIONS);
+    EXPECT_EQ(cfact_sections_for({"-Oa+"}), CFACT_DEFAULT_SECTIONS);
+    EXPECT_EQ(cfact_sections_for({"-sco", "-Oa+"}), CFACT_ACCESS_SECTIONS);
+    EXPECT_EQ(cfact_sections_for({"-Oa+", "-scs", "-Oa-"}), CFACT_BANKED_SECTIONS);
+    // Near data go to access sections: the pragmas say so.
+    cfact_file f = cfact_parse("int f(void) { return 1; }\nASSERT(1, f())\n", "/facts/t.c", CFACT_ACCESS_SECTIONS);
+    EXPECT_NE(f.source.find("#pragma udata access fact_u1\n#pragma idata access fact_i1\n"), std::string::npos)
+        << f.source;
 }
 
 // A MODULE line ends a module: the lines after it are the next one, which
