@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "codegen/genkz.h"
 #include "codegen/genkztmp.h"
@@ -56,7 +57,65 @@ static bool starts_with_inline_asm(const ocode_t *code) {
     return code && code->type == OC_INST && code->data.inst.ins && code->data.inst.ins->from_inline_asm;
 }
 
+namespace {
+
+// The nodes the actions of the reductions under way made, in the order
+// made: each rule's own ones follow those of the rules around it, as its
+// leaves' nodes leave the list when those are reduced.
+std::vector<ocode_t *> s_made;
+
+// Stamps the nodes the rule's actions made, from index first of s_made on,
+// with its number; none of them can have been stamped by a leaf.
+void s_stamp_made(int rule, size_t first) {
+    for (size_t i = first; i < s_made.size(); i++) {
+        ocode_t *c = s_made[i];
+        if (!c) continue;
+        c->collected = 0;
+        if (c->rule != 0) continue;
+        c->rule = rule;
+#if !KZ_EXTENDED_MODE
+        // A shared rule whose extended action reaches for the extended mode
+        // would leave an instruction that this device cannot run (or that
+        // means another byte here): stop rather than emit it.
+        if (c->type == OC_INST && c->data.inst.ins && inst_is_extended_only(c->data.inst.ins)) {
+            fprintf(stderr, "rule %d (%s) emits the extended instruction '%s'\n", rule, _string[rule],
+                    inst_print(c->data.inst.ins));
+            _assert("the traditional build emits no extended instruction", __FILE__, __LINE__);
+        }
+#endif
+    }
+    s_made.resize(first);
+}
+
+// The nodes made while the outermost reduction runs, collected for the
+// stamps; the collection stops however the reduction ends.
+struct collecting {
+    bool outermost;
+    collecting() : outermost(!s_collecting) {
+        if (!outermost) return;
+        s_collecting = true;
+        s_made.clear();
+        ocode_collect_made(&s_made);
+    }
+    ~collecting() {
+        if (!outermost) return;
+        ocode_collect_made(nullptr);
+        for (ocode_t *c : s_made)
+            if (c) c->collected = 0;
+        s_made.clear();
+        s_collecting = false;
+    }
+    collecting(const collecting &) = delete;
+    collecting &operator=(const collecting &) = delete;
+    static bool s_collecting;
+};
+
+bool collecting::s_collecting = false;
+
+}  // namespace
+
 void sReduce(pcodell_t *node, int goal) {
+    collecting made;
     int rule = _rule(node ? node->state : nullptr, goal);
     if (rule == 0) {
         pcodell_dbg_dump_tree(node);
@@ -81,6 +140,7 @@ void sReduce(pcodell_t *node, int goal) {
     pcodell_t *kids[3] = {nullptr, nullptr, nullptr};
     _kids(node, rule, kids);
 
+    size_t own = s_made.size();
     _action_0(rule, node);
     if (leaves > 0) {
         sReduce(kids[0], nts[0]);
@@ -97,20 +157,7 @@ void sReduce(pcodell_t *node, int goal) {
     bool outermost = result == attrib_stack;
     if (goal == GOAL_STMT && outermost && !starts_with_inline_asm(result->ilist))
         result->ilist = tmp_save_and_restore(result->ilist);
-    for (ocode_t *c = result->ilist; c; c = c->next) {
-        if (c->rule != 0) continue;
-        c->rule = rule;
-#if !KZ_EXTENDED_MODE
-        // A shared rule whose extended action reaches for the extended mode
-        // would leave an instruction that this device cannot run (or that
-        // means another byte here): stop rather than emit it.
-        if (c->type == OC_INST && c->data.inst.ins && inst_is_extended_only(c->data.inst.ins)) {
-            fprintf(stderr, "rule %d (%s) emits the extended instruction '%s'\n", rule, _string[rule],
-                    inst_print(c->data.inst.ins));
-            _assert("the traditional build emits no extended instruction", __FILE__, __LINE__);
-        }
-#endif
-    }
+    s_stamp_made(rule, own);
     level--;
     if (outermost) {
         if (goal == GOAL_STMT) tmp_clear();
