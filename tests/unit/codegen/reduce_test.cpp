@@ -211,20 +211,26 @@ int nop_count(const ocode_t *c) {
     return n;
 }
 
-// Trees far deeper than the records the stack starts with, nested to the
-// left (first leaves) and to the right (later leaves): the stack grows and
-// moves under the actions, which still find their records, and every leaf's
-// code reaches the statement.
-TEST_F(Reduce, TreesDeeperThanTheInitialStackAreReduced) {
+// Trees far deeper than the records the stack starts with, and than the
+// machine stack would hold frames for were each level labelled, reduced and
+// freed inside the one above it, nested to the left (first leaves) and to
+// the right (later leaves): the stack grows and moves under the actions,
+// which still find their records, and every leaf's code reaches the
+// statement with its rule's stamp.
+TEST_F(Reduce, TreesDeeperThanTheStacksAreReduced) {
     g_post[RULE_NOP] = post_nop;
     g_post[RULE_RIGHT] = post_join;
     install();
-    constexpr int DEPTH = 3 * sATTRIBSTACKSIZE;
+    constexpr int DEPTH = 300000;
+    static_assert(DEPTH > 3 * sATTRIBSTACKSIZE);
     for (bool left : {true, false}) {
         pcodell_t *tree = node(I_NOP);
         for (int i = 0; i < DEPTH; i++) tree = left ? node(I_RIGHT, tree, node(I_NOP)) : node(I_RIGHT, node(I_NOP), tree);
         reduce(tree);
+        int stamped = 0;
+        for (const ocode_t *c = attrib_stack[0].ilist; c; c = c->next) stamped += c->rule == RULE_NOP;
         EXPECT_EQ(nop_count(attrib_stack[0].ilist), DEPTH + 1) << left;
+        EXPECT_EQ(stamped, DEPTH + 1) << left;
         EXPECT_EQ(tos(), 0) << left;
         objFree(attrib_stack[0].ilist);
         pcodellFreeTree(tree);
