@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 
 namespace kz {
@@ -39,9 +40,21 @@ struct initial_state {
 
 const initial_state s_initial;
 
-}  // namespace
+// A node whose kids are being labelled: its labeller runs after them.
+struct labelling {
+    pcodell_t *node;
+    labeller label;
+    int kids;
+    int next;  // the kid labelled next
+};
 
-void _label(pcodell_t *p) {
+// Trees may be far deeper than the machine stack holds frames for: the
+// nodes on the way down are kept here.
+std::vector<labelling> s_labelling;
+
+// Gives the node its initial state and, unless its operator has no
+// labeller, the record that waits for its kids.
+void s_start(pcodell_t *p) {
     if (!p) fatal("_label", "Null tree\n", 0);
     // A node still marked as converted holds the translator's record where
     // the state goes (trees made without the whole translation, as in tests).
@@ -60,9 +73,26 @@ void _label(pcodell_t *p) {
         kids = _label_arity[op - KZ_FIRST_OPERATOR];
     }
     if (!label_op) fatal("_label", "Bad terminal %d\n", op);
-    if (kids >= 1) _label(p->left);
-    if (kids == 2) _label(p->right);
-    label_op(p);
+    s_labelling.push_back(labelling{p, label_op, kids, 0});
+}
+
+}  // namespace
+
+void _label(pcodell_t *p) {
+    s_labelling.clear();
+    s_start(p);
+    while (!s_labelling.empty()) {
+        labelling &l = s_labelling.back();
+        if (l.next < l.kids) {
+            pcodell_t *kid = l.next++ == 0 ? l.node->left : l.node->right;
+            s_start(kid);
+            continue;
+        }
+        pcodell_t *node = l.node;
+        labeller label_op = l.label;
+        s_labelling.pop_back();
+        label_op(node);
+    }
 }
 
 int _rule(const match_state *state, int goal) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "codegen/genkz.h"
 #include "codegen/genkztmp.h"
@@ -56,7 +57,56 @@ static bool starts_with_inline_asm(const ocode_t *code) {
     return code && code->type == OC_INST && code->data.inst.ins && code->data.inst.ins->from_inline_asm;
 }
 
-void sReduce(pcodell_t *node, int goal) {
+namespace {
+
+// One reduction under way. A statement tree may be tens of thousands of
+// levels deep, more than the machine stack holds frames for, so the
+// reductions are kept here rather than in nested calls.
+struct reduction {
+    pcodell_t *node;
+    pcodell_t *kids[3];
+    const short *nts;
+    long k;       // the index of the rule's first leaf record; the result is the one below
+    size_t made;  // where the nodes of the rule's own actions begin in s_made
+    int goal;
+    int rule;
+    int leaves;
+    int next;  // the leaf reduced next
+};
+
+std::vector<reduction> s_reductions;
+
+// The nodes the actions of the reductions under way made, in the order
+// made: each rule's own ones follow those of the rules around it, as its
+// leaves' nodes leave the list when those are reduced.
+std::vector<ocode_t *> s_made;
+
+// Stamps the nodes the rule's actions made with its number; none of them
+// can have been stamped by a leaf.
+void s_stamp_made(const reduction &r) {
+    for (size_t i = r.made; i < s_made.size(); i++) {
+        ocode_t *c = s_made[i];
+        if (!c) continue;
+        c->collected = 0;
+        if (c->rule != 0) continue;
+        c->rule = r.rule;
+#if !KZ_EXTENDED_MODE
+        // A shared rule whose extended action reaches for the extended mode
+        // would leave an instruction that this device cannot run (or that
+        // means another byte here): stop rather than emit it.
+        if (c->type == OC_INST && c->data.inst.ins && inst_is_extended_only(c->data.inst.ins)) {
+            fprintf(stderr, "rule %d (%s) emits the extended instruction '%s'\n", r.rule, _string[r.rule],
+                    inst_print(c->data.inst.ins));
+            _assert("the traditional build emits no extended instruction", __FILE__, __LINE__);
+        }
+#endif
+    }
+    s_made.resize(r.made);
+}
+
+// Starts the reduction of the node for the goal: the rule, the trace line,
+// the rule's records and its pre-order action.
+void s_begin(pcodell_t *node, int goal) {
     int rule = _rule(node ? node->state : nullptr, goal);
     if (rule == 0) {
         pcodell_dbg_dump_tree(node);
@@ -78,43 +128,74 @@ void sReduce(pcodell_t *node, int goal) {
     attrib_stack_tos = attrib_stack + k;
     level++;
 
-    pcodell_t *kids[3] = {nullptr, nullptr, nullptr};
-    _kids(node, rule, kids);
-
+    reduction r{node, {nullptr, nullptr, nullptr}, nts, k, s_made.size(), goal, rule, leaves, 0};
+    _kids(node, rule, r.kids);
+    s_reductions.push_back(r);
     _action_0(rule, node);
-    if (leaves > 0) {
-        sReduce(kids[0], nts[0]);
-        attrib_stack_tos = attrib_stack + k;
-        _action_1(rule, node);
-        attrib_stack_tos = attrib_stack + k + 1;
-        for (int i = 1; i < leaves; i++) sReduce(kids[i], nts[i]);
-        attrib_stack_tos -= leaves;
-    }
+}
+
+// Ends the innermost reduction, whose leaves are all reduced: its
+// post-order action, the temporaries of a whole statement and the stamps.
+void s_end() {
+    const reduction &r = s_reductions.back();
+    if (r.leaves > 0) attrib_stack_tos -= r.leaves;
     KZ_ASSERT(attrib_stack_tos > attrib_stack);
-    _action_2(rule, node);
+    _action_2(r.rule, r.node);
 
     attrib_record *result = attrib_stack_tos - 1;
     bool outermost = result == attrib_stack;
-    if (goal == GOAL_STMT && outermost && !starts_with_inline_asm(result->ilist))
+    if (r.goal == GOAL_STMT && outermost && !starts_with_inline_asm(result->ilist))
         result->ilist = tmp_save_and_restore(result->ilist);
-    for (ocode_t *c = result->ilist; c; c = c->next) {
-        if (c->rule != 0) continue;
-        c->rule = rule;
-#if !KZ_EXTENDED_MODE
-        // A shared rule whose extended action reaches for the extended mode
-        // would leave an instruction that this device cannot run (or that
-        // means another byte here): stop rather than emit it.
-        if (c->type == OC_INST && c->data.inst.ins && inst_is_extended_only(c->data.inst.ins)) {
-            fprintf(stderr, "rule %d (%s) emits the extended instruction '%s'\n", rule, _string[rule],
-                    inst_print(c->data.inst.ins));
-            _assert("the traditional build emits no extended instruction", __FILE__, __LINE__);
-        }
-#endif
-    }
+    s_stamp_made(r);
     level--;
     if (outermost) {
-        if (goal == GOAL_STMT) tmp_clear();
+        if (r.goal == GOAL_STMT) tmp_clear();
         attrib_stack_tos = attrib_stack;
+    }
+    s_reductions.pop_back();
+}
+
+// The nodes made while the reducer runs, collected for the stamps; the
+// collection stops however the reduction ends.
+struct collecting {
+    collecting() {
+        s_made.clear();
+        ocode_collect_made(&s_made);
+    }
+    ~collecting() {
+        ocode_collect_made(nullptr);
+        for (ocode_t *c : s_made)
+            if (c) c->collected = 0;
+        s_made.clear();
+        s_reductions.clear();
+    }
+    collecting(const collecting &) = delete;
+    collecting &operator=(const collecting &) = delete;
+};
+
+}  // namespace
+
+// Each reduction runs its pre-order action, reduces its first leaf, runs its
+// in-order action, reduces the other leaves left to right and runs its
+// post-order action; the leaves are reduced through the list of reductions
+// under way, the innermost last.
+void sReduce(pcodell_t *node, int goal) {
+    collecting made;
+    s_begin(node, goal);
+    while (!s_reductions.empty()) {
+        reduction &r = s_reductions.back();
+        // Back from the first leaf, which happens once.
+        if (r.next == 1) {
+            attrib_stack_tos = attrib_stack + r.k;
+            _action_1(r.rule, r.node);
+            attrib_stack_tos = attrib_stack + r.k + 1;
+        }
+        if (r.next == r.leaves) {
+            s_end();
+            continue;
+        }
+        int leaf = r.next++;
+        s_begin(r.kids[leaf], r.nts[leaf]);
     }
 }
 
