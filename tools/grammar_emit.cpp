@@ -2,7 +2,7 @@
 // line per rule, and so are the closures in their common case (they run
 // for every derivation recorded); everything that is the same for every
 // rule (recording a cheaper derivation, the rule fields, the closures near
-// the cost cap) is a shared helper of src/codegen/grammar/matcher.h driven
+// the cost cap) is a shared helper of src/codegen/grammar/engine/matcher.h driven
 // by the tables written here.
 #include "grammar_emit.h"
 
@@ -245,7 +245,7 @@ std::string closure_cxx(const grammar &g, size_t n) {
 
 std::string tables_cxx(const grammar &g, const std::map<int, std::string> &spelling) {
     std::ostringstream out;
-    out << generated_note(g) << "#include \"codegen/grammar/matcher.h\"\n\nnamespace kz {\n\n";
+    out << generated_note(g) << "#include \"codegen/grammar/engine/matcher.h\"\n\nnamespace kz {\n\n";
     out << "const char *const _string[KZ_RULE_COUNT + 2] = {\n    nullptr,\n";
     for (const rule &r : g.rules) out << "    " << quoted(r.text()) << ",\n";
     out << "    nullptr,\n};\n\n";
@@ -366,7 +366,7 @@ std::vector<std::string> labeller_files_cxx(const grammar &g, const std::map<int
     size_t in_file = 0;
     auto start = [&]() {
         file.str("");
-        file << generated_note(g) << "#include \"codegen/grammar/matcher.h\"\n\nnamespace kz {\n\nusing namespace matching;\n\n";
+        file << generated_note(g) << "#include \"codegen/grammar/engine/matcher.h\"\n\nnamespace kz {\n\nusing namespace matching;\n\n";
         in_file = 0;
     };
     auto finish = [&]() {
@@ -397,7 +397,7 @@ std::vector<std::string> labeller_files_cxx(const grammar &g, const std::map<int
 // do not depend on the build mode and are compiled once, with the matcher.
 std::string not_built_cxx(const grammar &g) {
     std::ostringstream out;
-    out << generated_note(g) << "#include \"codegen/grammar/matcher.h\"\n\nnamespace kz {\n\n"
+    out << generated_note(g) << "#include \"codegen/grammar/engine/matcher.h\"\n\nnamespace kz {\n\n"
         << "template <int R> void not_built(pcodell_t *) { rule_not_built(R); }\n\n";
     for (const rule &r : g.rules)
         if (r.action[POST].empty()) out << "template void not_built<" << r.number << ">(pcodell_t *);\n";
@@ -409,7 +409,7 @@ std::string actions_cxx(const grammar &g) {
     static const char *const table_names[3] = {"_action_0_tbl", "_action_1_tbl", "_action_2_tbl"};
     static const char *const phase_names[3] = {"pre", "in", "post"};
     std::ostringstream out;
-    out << generated_note(g) << "#include \"codegen/grammar/actions.h\"\n#include \"codegen/grammar/engine.h\"\n\n"
+    out << generated_note(g) << "#include \"codegen/grammar/shared/actions.h\"\n#include \"codegen/grammar/engine/engine.h\"\n\n"
         << "namespace kz {\n\nnamespace {\n\n";
     // One function per distinct action text; the first rule that has it names it.
     std::map<std::string, std::string> function_of[3];

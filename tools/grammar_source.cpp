@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "codegen/grammar/sequence.h"
+#include "codegen/grammar/shared/sequence.h"
 
 namespace kz::grm {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "codegen/genkz-8.h"
-#include "codegen/grammar/actions.h"
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/shared/actions.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "emit_fixture.h"
 #include "frontend/const.h"
 #include "translate/pcodell.h"

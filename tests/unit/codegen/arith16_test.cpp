@@ -6,8 +6,8 @@
 #include <regex>
 
 #include "codegen/genkz-8.h"
-#include "codegen/grammar/actions.h"
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/shared/actions.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "action_fixture.h"
 #include "emit_fixture.h"
 #include "rule_operands_fixture.h"

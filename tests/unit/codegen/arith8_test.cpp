@@ -4,8 +4,8 @@
 #include <regex>
 
 #include "codegen/genkz-8.h"
-#include "codegen/grammar/actions.h"
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/shared/actions.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "emit_fixture.h"
 #include "grammar_test_util.h"
 #include "translate/pcodell.h"

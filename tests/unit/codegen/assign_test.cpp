@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "codegen/genkz-8.h"
-#include "codegen/grammar/assign_actions.h"
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/shared/assign_actions.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "emit_fixture.h"
 #include "translate/pcodell.h"
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "codegen/grammar/engine.h"
+#include "codegen/grammar/engine/engine.h"
 #include "common/alloc.h"
 #include "translate/pcodell.h"
 

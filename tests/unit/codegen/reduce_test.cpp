@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "codegen_fixture.h"
 #include "common/alloc.h"
 #include "translate/pcodell.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "codegen/action_fixture.h"
-#include "codegen/grammar/trad_store_wide_actions.h"
+#include "codegen/grammar/traditional/trad_store_wide_actions.h"
 #include "options/options.h"
 
 namespace codegen_test {
