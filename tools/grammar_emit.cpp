@@ -409,7 +409,10 @@ std::string actions_cxx(const grammar &g) {
     static const char *const table_names[3] = {"_action_0_tbl", "_action_1_tbl", "_action_2_tbl"};
     static const char *const phase_names[3] = {"pre", "in", "post"};
     std::ostringstream out;
-    out << generated_note(g) << "#include \"codegen/grammar/shared/actions.h\"\n#include \"codegen/grammar/engine/engine.h\"\n\n"
+    // A grammar's folder is named after it and declares, in its actions.h,
+    // every template its rules name.
+    out << generated_note(g) << "#include \"codegen/grammar/" << g.name << "/actions.h\"\n"
+        << "#include \"codegen/grammar/engine/engine.h\"\n\n"
         << "namespace kz {\n\nnamespace {\n\n";
     // One function per distinct action text; the first rule that has it names it.
     std::map<std::string, std::string> function_of[3];

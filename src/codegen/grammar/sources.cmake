@@ -84,11 +84,13 @@ kz_grammar(traditional trad-main traditional-rules.tsv extended genkz-main exten
 # The engine and the action templates join each compiler library.
 file(GLOB KZ_GRAMMAR_BUILD_SOURCES CONFIGURE_DEPENDS ${KZ_SRC}/codegen/grammar/engine/*.cpp ${KZ_SRC}/codegen/grammar/shared/*.cpp)
 list(REMOVE_ITEM KZ_GRAMMAR_BUILD_SOURCES ${KZ_SRC}/codegen/grammar/engine/matcher.cpp ${KZ_SRC}/codegen/grammar/shared/sequence.cpp)
-# The templates that only the traditional grammar's rules name (traditional/)
-# join the traditional library alone: the extended build has no frame
-# reached through PLUSW2 and no math-library operand bytes.
-file(GLOB KZ_GRAMMAR_SOURCES_traditional CONFIGURE_DEPENDS ${KZ_SRC}/codegen/grammar/traditional/*.cpp)
-set(KZ_GRAMMAR_SOURCES_extended "")
+# The templates that only one grammar's rules name, in that grammar's folder,
+# join its library alone: the extended build has no frame reached through
+# PLUSW2 and no math-library operand bytes (the extended grammar has no
+# templates of its own).
+foreach(build extended traditional)
+  file(GLOB KZ_GRAMMAR_SOURCES_${build} CONFIGURE_DEPENDS ${KZ_SRC}/codegen/grammar/${build}/*.cpp)
+endforeach()
 list(APPEND KZ_COMPILER_LIBRARIES kzsequence)
 
 # The grammars as checked data (rule numbers, texts, costs, conditions and

@@ -1,9 +1,9 @@
-// The action templates of the code-generation grammar: the C++ functions
+// The action templates that both grammars' rules name: the C++ functions
 // that rule lines name ("post name(parameters)"). The generated action
 // tables call a template with the rule's root node first and the rule's
 // parameters after it. Each rule group defines its templates in a .cpp of
-// this folder; no group's actions are built yet, so every rule's post-order
-// action is the generated not-built entry.
+// this folder; a grammar's own templates are declared in its folder's
+// actions.h, which includes this one.
 #pragma once
 
 #include "codegen/grammar/engine/engine.h"
@@ -24,16 +24,3 @@
 #include "codegen/grammar/shared/bitmasks_actions.h"
 #include "codegen/grammar/shared/bitfields_actions.h"
 #include "codegen/grammar/shared/mlib_actions.h"
-// Defined in the traditional library only: its grammar alone names them.
-#include "codegen/grammar/traditional/trad_call_actions.h"
-#include "codegen/grammar/traditional/trad_cond_actions.h"
-#include "codegen/grammar/traditional/trad_core_actions.h"
-#include "codegen/grammar/traditional/trad_store_wide_actions.h"
-#include "codegen/grammar/traditional/trad_muldiv16_actions.h"
-#include "codegen/grammar/traditional/trad_arithw_actions.h"
-#include "codegen/grammar/traditional/trad_assignw_actions.h"
-#include "codegen/grammar/traditional/trad_arith_actions.h"
-#include "codegen/grammar/traditional/trad_assign16_actions.h"
-#include "codegen/grammar/traditional/trad_divmod8_actions.h"
-#include "codegen/grammar/traditional/trad_float_actions.h"
-#include "codegen/grammar/traditional/trad_shift_actions.h"
