@@ -3,8 +3,9 @@
 # mkgrammar (tools/) reads a grammar's main file and the files it includes
 # and writes the matcher (labellers, closures, rule tables), the entries of
 # the actions not built yet and the action tables. There are two grammars,
-# one per compiler: genkz-main.grm (extended) and trad-main.grm
-# (traditional, built on the extended one). Each grammar's output lands in a
+# one per compiler, each in the folder of its build: extended/genkz-main.grm
+# and traditional/trad-main.grm (built on the extended one). engine/ and
+# shared/ are compiled into both compilers, a grammar's folder into its own. Each grammar's output lands in a
 # folder of its own, ${KZ_GEN}/<build>/codegen/grammar, which only that
 # build's targets have on their include path, so a source of one build that
 # includes the other grammar's header does not compile. The matcher is
