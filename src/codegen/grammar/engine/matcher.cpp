@@ -90,8 +90,14 @@ void matching::rec(pcodell_t *p, int nt, unsigned local, int32_t c, bool refused
 
 void closure(pcodell_t *p, int nt, int32_t c) { s_close(p, p->state, s_chains.of[nt], c); }
 
+rule_name_text rule_name(int rule) {
+    rule_name_text name;
+    snprintf(name.text, sizeof name.text, "%c%d", KZ_RULE_LETTER, rule);
+    return name;
+}
+
 void rule_not_built(int rule) {
-    fprintf(stderr, "rule %d (%s) has no code generator yet\n", rule, _string[rule]);
+    fprintf(stderr, "rule %s (%s) has no code generator yet\n", rule_name(rule).text, _string[rule]);
     _assert("the rule has a code generator", __FILE__, __LINE__);
 }
 

@@ -111,6 +111,14 @@ inline void rule_field_set(match_state *s, int nt, unsigned local) {
 // the cap and no rule has a condition, and call this otherwise.
 void closure(pcodell_t *p, int nt, int32_t c);
 
+// A rule's number as people read it, after its grammar's letter: "E2686" is
+// a rule of the extended grammar, "T2598" one of the traditional grammar,
+// whose numbers run through the same range.
+struct rule_name_text {
+    char text[16];
+};
+rule_name_text rule_name(int rule);
+
 // The post-order action of a rule whose code generator is not built yet:
 // names the rule on standard error and ends with an internal error.
 [[noreturn]] void rule_not_built(int rule);

@@ -95,8 +95,8 @@ void s_stamp_made(const reduction &r) {
         // would leave an instruction that this device cannot run (or that
         // means another byte here): stop rather than emit it.
         if (c->type == OC_INST && c->data.inst.ins && inst_is_extended_only(c->data.inst.ins)) {
-            fprintf(stderr, "rule %d (%s) emits the extended instruction '%s'\n", r.rule, _string[r.rule],
-                    inst_print(c->data.inst.ins));
+            fprintf(stderr, "rule %s (%s) emits the extended instruction '%s'\n", rule_name(r.rule).text,
+                    _string[r.rule], inst_print(c->data.inst.ins));
             _assert("the traditional build emits no extended instruction", __FILE__, __LINE__);
         }
 #endif
@@ -117,7 +117,7 @@ void s_begin(pcodell_t *node, int goal) {
     while (nts[leaves]) leaves++;
 
     if (debug_code_gen_flag) {
-        printf("%4ld: <%5d>%*s%s\n", static_cast<long>(node->line), rule, level * 4, "", _string[rule]);
+        printf("%4ld: <%5s>%*s%s\n", static_cast<long>(node->line), rule_name(rule).text, level * 4, "", _string[rule]);
     }
 
     // The rule's own leaf records must lie on the stack before any of its
