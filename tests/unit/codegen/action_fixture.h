@@ -115,8 +115,8 @@ protected:
         attrib_record out = run(rule, p, result, std::move(leaves));
         lines text = with_label_names(listing(out.ilist));
         for (ocode_t *n = out.ilist; n; n = n->next) {
-            EXPECT_EQ(n->line, 7) << "rule " << rule;
-            EXPECT_STREQ(n->file, "u.c") << "rule " << rule;
+            EXPECT_EQ(n->line, 7) << "rule " << rule_name(rule).text;
+            EXPECT_STREQ(n->file, "u.c") << "rule " << rule_name(rule).text;
         }
         objFree(out.ilist);
         return text;
