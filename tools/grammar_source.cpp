@@ -21,18 +21,24 @@ using file_loader = std::function<bool(const std::string &name, std::string &tex
 struct place {
     std::string file;
     int line = 0;
-    int rule = 0;      // 0 outside a rule
-    char letter = 0;   // the rule's grammar's letter
+    int rule = 0;     // 0 outside a rule
+    char letter = 0;  // the letter of the rule's grammar; 0 for none
 };
 
 [[noreturn]] void refuse(const place &at, const std::string &what) {
     std::string message = at.file + ":" + std::to_string(at.line) + ": ";
-    if (at.rule) message += "rule " + (at.letter ? std::string(1, at.letter) : "") + std::to_string(at.rule) + ": ";
+    if (at.rule) message += "rule " + std::string(at.letter ? 1 : 0, at.letter) + std::to_string(at.rule) + ": ";
     throw grammar_error{message + what};
 }
 
 // Where rule r of grammar g stands.
 place place_of(const grammar &g, const rule &r) { return place{r.file, r.line, r.number, rule_letter(g)}; }
+
+// The letter of the grammar's rule numbers as text ("" without a name).
+std::string letter_text(const grammar &g) {
+    char letter = rule_letter(g);
+    return letter ? std::string(1, letter) : "";
+}
 
 std::string directory_of(const std::string &path) {
     size_t slash = path.rfind('/');
@@ -634,7 +640,7 @@ struct reader {
                 refuse(at, "'" + first + "' needs the number of a rule of the base grammar");
             if (!g.base) refuse(at, "'" + first + "' needs a base grammar");
             if (base_number < 1 || base_number > static_cast<long>(g.base->rules.size()))
-                refuse(at, "the base grammar has no rule " + std::string(1, rule_letter(*g.base)) + base_text);
+                refuse(at, "the base grammar has no rule " + letter_text(*g.base) + base_text);
             const rule &b = g.base->rules[base_number - 1];
             r.shares = b.number;
             r.pattern_only = first == "shares-pattern";
@@ -748,7 +754,7 @@ struct reader {
         if (g.name.empty()) refuse(place{g.main_file, 0, 0}, "the grammar has no name (no 'grammar NAME' line)");
         if (g.base && rule_letter(*g.base) == rule_letter(g))
             refuse(place{g.main_file, 0, 0}, "the grammar's name begins with the letter of its base grammar's, '" +
-                                                 std::string(1, rule_letter(g)) + "', which their rule numbers are shown with");
+                                                 letter_text(g) + "', which their rule numbers are shown with");
         if (g.rules.empty()) refuse(place{g.main_file, 0, 0}, "the grammar has no rules");
         int last = g.rules.back().number;
         if (total_rules >= 0 && total_rules != last)
@@ -1001,10 +1007,7 @@ char rule_letter(const grammar &g) {
     return g.name.empty() ? 0 : static_cast<char>(toupper(static_cast<unsigned char>(g.name[0])));
 }
 
-std::string rule_label(const grammar &g, int number) {
-    char letter = rule_letter(g);
-    return (letter ? std::string(1, letter) : "") + std::to_string(number);
-}
+std::string rule_label(const grammar &g, int number) { return letter_text(g) + std::to_string(number); }
 
 int field_width(int count) {
     int width = 1;
