@@ -181,11 +181,6 @@ std::string header_cxx(const grammar &g, const std::map<int, std::string> &spell
     out << "inline constexpr char KZ_RULE_LETTER = '" << rule_letter(g) << "';\n";
     out << "constexpr int KZ_NT_COUNT = " << g.nts.size() - 1 << ";\n";
     out << "constexpr int KZ_RULE_COUNT = " << g.rules.size() << ";\n";
-    size_t not_built = 0;
-    for (const rule &r : g.rules)
-        if (r.action[POST].empty()) not_built++;
-    out << "// Rules whose post-order action is the generated stop naming the rule.\n";
-    out << "constexpr int KZ_RULES_NOT_BUILT = " << not_built << ";\n";
     out << "constexpr int KZ_RULE_UNITS = " << g.rule_units << ";\n";
     out << "constexpr int KZ_FIRST_OPERATOR = " << g.ops.first << ";\n";
     out << "constexpr int KZ_LAST_OPERATOR = " << g.ops.last << ";\n\n";
@@ -397,18 +392,6 @@ std::vector<std::string> labeller_files_cxx(const grammar &g, const std::map<int
     return out;
 }
 
-// The post-order entries of the rules whose actions are not built yet; they
-// do not depend on the build mode and are compiled once, with the matcher.
-std::string not_built_cxx(const grammar &g) {
-    std::ostringstream out;
-    out << generated_note(g) << "#include \"codegen/grammar/engine/matcher.h\"\n\nnamespace kz {\n\n"
-        << "template <int R> void not_built(pcodell_t *) { rule_not_built(R); }\n\n";
-    for (const rule &r : g.rules)
-        if (r.action[POST].empty()) out << "template void not_built<" << r.number << ">(pcodell_t *);\n";
-    out << "\n}  // namespace kz\n";
-    return out.str();
-}
-
 std::string actions_cxx(const grammar &g) {
     static const char *const table_names[3] = {"_action_0_tbl", "_action_1_tbl", "_action_2_tbl"};
     static const char *const phase_names[3] = {"pre", "in", "post"};
@@ -451,7 +434,6 @@ std::string actions_cxx(const grammar &g) {
         for (const rule &r : g.rules) {
             const std::string &a = r.action[phase];
             if (!a.empty()) out << "    " << function_of[phase][a] << ",\n";
-            else if (phase == POST) out << "    not_built<" << r.number << ">,\n";
             else out << "    nullptr,\n";
         }
         out << "};\n\n";
@@ -496,7 +478,6 @@ generated_code emit_grammar(const grammar &g, int labeller_files) {
     code.header = header_cxx(g, spelling);
     code.tables = tables_cxx(g, spelling);
     code.labellers = labeller_files_cxx(g, spelling, labeller_files < 1 ? 1 : labeller_files);
-    code.not_built = not_built_cxx(g);
     code.actions = actions_cxx(g);
     return code;
 }

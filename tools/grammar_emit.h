@@ -13,7 +13,6 @@ struct generated_code {
     std::string header;                  // <name>.h: sizes, nonterminal numbers, declarations
     std::string tables;                  // <name>-tables.cpp: rule texts, leaf lists, decode lists, closures
     std::vector<std::string> labellers;  // <name>-label<i>.cpp: the operator labellers
-    std::string not_built;               // <name>-notbuilt.cpp: the entries of actions not built yet
     std::string actions;                 // <name>-actions.cpp: the three action tables
 };
 

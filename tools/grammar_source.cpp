@@ -685,15 +685,14 @@ struct reader {
         // A chain rule's condition, if any, looks at the node the chain
         // is tried at (p); its cost is a constant either way.
         if (r.is_chain() && !r.cost.constant) refuse(at, "a chain rule costs a constant");
+        // The post-order action emits the rule's code: a rule without one
+        // could be chosen and then emit nothing.
+        if (r.action[POST].empty()) refuse(at, "the rule has no post-order action");
         g.rules.push_back(std::move(r));
         last_rule_place = at;
     }
 
     static std::string action_text(const std::string &text, const std::string &key, const place &at) {
-        if (text == "notbuilt") {
-            if (key != "post") refuse(at, "only a post-order action is marked notbuilt");
-            return "";
-        }
         if (text.size() >= 2 && text.front() == '{' && text.back() == '}') return text;
         size_t open = text.find('(');
         if (open != std::string::npos && text.back() == ')' && is_identifier(trim(text.substr(0, open))))

@@ -73,8 +73,7 @@ struct rule {
     cost_term condition;
     long penalty = 0;
     // C++ of each action: a template call "name(args)" or a body "{ ... }";
-    // empty when the rule has none. A missing post-order action is one that
-    // is not built yet.
+    // empty when the rule has none (every rule has a post-order action).
     std::string action[3];
     // Derived.
     int lhs_nt = 0;

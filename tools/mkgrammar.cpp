@@ -8,7 +8,7 @@
 // --data names the checked rule table the grammar must agree with, rule by
 // rule; --base-data the base grammar's, which every sharing line is held to.
 // It writes DIR/NAME.h, DIR/NAME-tables.cpp, DIR/NAME-label1.cpp ..
-// DIR/NAME-labelN.cpp, DIR/NAME-notbuilt.cpp and DIR/NAME-actions.cpp. A grammar that breaks one
+// DIR/NAME-labelN.cpp and DIR/NAME-actions.cpp. A grammar that breaks one
 // of the rules the matcher relies on is refused with its file, line and rule
 // number, and nothing is written.
 #include <cstdio>
@@ -80,7 +80,6 @@ int main(int argc, char **argv) {
         write_file(stem + "-tables.cpp", code.tables);
         for (size_t i = 0; i < code.labellers.size(); i++)
             write_file(stem + "-label" + std::to_string(i + 1) + ".cpp", code.labellers[i]);
-        write_file(stem + "-notbuilt.cpp", code.not_built);
         write_file(stem + "-actions.cpp", code.actions);
     } catch (const kz::grm::grammar_error &e) {
         fprintf(stderr, "%s\n", e.message.c_str());

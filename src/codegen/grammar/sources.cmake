@@ -1,8 +1,8 @@
 # The instruction selectors, generated from the code-generation grammars.
 #
 # mkgrammar (tools/) reads a grammar's main file and the files it includes
-# and writes the matcher (labellers, closures, rule tables), the entries of
-# the actions not built yet and the action tables. There are two grammars,
+# and writes the matcher (labellers, closures, rule tables) and the action
+# tables. There are two grammars,
 # one per compiler, each in the folder of its build: extended/genkz-main.grm
 # and traditional/trad-main.grm (built on the extended one). engine/ and
 # shared/ are compiled into both compilers, a grammar's folder into its own. Each grammar's output lands in a
@@ -56,7 +56,7 @@ function(kz_grammar build name data)
     list(APPEND labellers ${out}-label${i}.cpp)
   endforeach()
   add_custom_command(
-    OUTPUT ${out}.h ${out}-tables.cpp ${labellers} ${out}-notbuilt.cpp ${out}-actions.cpp
+    OUTPUT ${out}.h ${out}-tables.cpp ${labellers} ${out}-actions.cpp
     COMMAND mkgrammar --operators ${KZ_SRC}/translate/opcodes.def --labellers ${KZ_GRAMMAR_LABELLER_FILES}
             --data ${KZ_GRAMMAR_DATA}/${data} ${base_args}
             --out ${dir} --name ${name} ${KZ_SRC}/codegen/grammar/${build}/${name}.grm
@@ -64,15 +64,12 @@ function(kz_grammar build name data)
     COMMENT "Generating the ${build} instruction selector from its grammar"
     VERBATIM)
   add_library(kzmatch_${build} STATIC
-    ${KZ_SRC}/codegen/grammar/engine/matcher.cpp ${out}.h ${out}-tables.cpp ${labellers} ${out}-notbuilt.cpp)
+    ${KZ_SRC}/codegen/grammar/engine/matcher.cpp ${out}.h ${out}-tables.cpp ${labellers})
   target_include_directories(kzmatch_${build} PUBLIC ${KZ_SRC} ${KZ_GEN} ${KZ_GEN}/${build})
   target_compile_definitions(kzmatch_${build} PUBLIC KZ_GRAMMAR_HEADER="codegen/grammar/${name}.h")
   target_link_libraries(kzmatch_${build} PUBLIC kzcosts kzcommon)
-  # Thousands of one-call entries that only stop the compilation gain nothing
-  # from optimisation, which would double their compile time; the long
-  # straight-line labellers need no variable locations in their debug
-  # information, whose tracking would take half of theirs.
-  set_source_files_properties(${out}-notbuilt.cpp PROPERTIES COMPILE_OPTIONS -O0)
+  # The long straight-line labellers need no variable locations in their
+  # debug information, whose tracking would take half of their compile time.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set_source_files_properties(${labellers} PROPERTIES COMPILE_OPTIONS -fno-var-tracking)
   endif()

@@ -30,16 +30,16 @@ const std::string main_text =
     "nonterminal 1 stmt 2 2   # statements\n"
     "nonterminal 2 reg  3 2\n"
     "nonterminal 3 cnst 1 1\n"
-    "1  stmt: I_NOP               cost 0\n"
+    "1  stmt: I_NOP               cost 0  post nop()\n"
     "2  reg: I_ADD(reg,cnst)      cost 1 if p.cop==B_ADD && R.int8!=0 else 10000  post add_template(1, \"x\")\n"
     "3  reg: I_IND(cnst)          cost 2  pre hand_down()  post { load(p); }\n"
     "include more.grm\n";
 
 const std::string more_text =
     "# the rest\n"
-    "4  cnst: I_CNST              cost 0  post notbuilt\n"
-    "5  reg: I_ADD(I_IND(cnst),cnst)  cost L.int8==0?3:4\n"
-    "6  stmt: reg                 cost 0\n";
+    "4  cnst: I_CNST              cost 0  post value()\n"
+    "5  reg: I_ADD(I_IND(cnst),cnst)  cost L.int8==0?3:4  post add_indirect()\n"
+    "6  stmt: reg                 cost 0  post chain()\n";
 
 operator_table ops() { return parse_operators(operators_text, "ops.def"); }
 
@@ -83,7 +83,7 @@ TEST(GrammarGenerator, ReadsAGoodGrammar) {
     EXPECT_EQ(g.rules[1].action[POST], "add_template(1, \"x\")");
     EXPECT_EQ(g.rules[2].action[PRE], "hand_down()");
     EXPECT_EQ(g.rules[2].action[POST], "{ load(p); }");
-    EXPECT_EQ(g.rules[3].action[POST], "");
+    EXPECT_EQ(g.rules[3].action[POST], "value()");
 }
 
 TEST(GrammarGenerator, WritesLabellersTablesAndActions) {
@@ -121,11 +121,8 @@ TEST(GrammarGenerator, WritesLabellersTablesAndActions) {
     EXPECT_NE(code.actions.find("void post_2(pcodell_t *p) { add_template(p, 1, \"x\"); }"), std::string::npos);
     EXPECT_NE(code.actions.find("void pre_3(pcodell_t *p) { hand_down(p); }"), std::string::npos);
     EXPECT_NE(code.actions.find("void post_3(pcodell_t *p) { load(p); }"), std::string::npos);
-    EXPECT_NE(code.actions.find("    not_built<4>,\n"), std::string::npos);
     EXPECT_EQ(code.actions.find("const rule_action _action_1_tbl[KZ_RULE_COUNT + 1] = {};") != std::string::npos,
               true);
-    EXPECT_NE(code.not_built.find("template void not_built<6>(pcodell_t *);"), std::string::npos);
-    EXPECT_EQ(code.not_built.find("not_built<2>"), std::string::npos);
     // Rule numbers are shown after the grammar's letter, in the comments and
     // by the compiler (KZ_RULE_LETTER); the actions name the grammar's folder.
     EXPECT_NE(code.header.find("inline constexpr char KZ_RULE_LETTER = 'D';"), std::string::npos) << code.header;
@@ -137,7 +134,7 @@ TEST(GrammarGenerator, WritesLabellersTablesAndActions) {
 }
 
 TEST(GrammarGenerator, ActionBodiesMayContinueOnFollowingLines) {
-    grammar g = read(files(main_text, replaced(more_text, "post notbuilt", "post {\n    first(p);\n    second(p);\n}")));
+    grammar g = read(files(main_text, replaced(more_text, "post value()", "post {\n    first(p);\n    second(p);\n}")));
     EXPECT_EQ(g.rules[3].action[POST], "{\n    first(p);\n    second(p);\n}");
     EXPECT_EQ(g.rules[4].line, 6);
 }
@@ -153,8 +150,8 @@ const std::string derived_text =
     "1  shares 1  cost 0\n"
     "2  shares 3  cost 7  post other()\n"
     "3  shares 4  cost 1\n"
-    "4  stmt: I_RET               cost 0\n"
-    "5  shares-pattern 3  cost 2\n";
+    "4  stmt: I_RET               cost 0  post ret()\n"
+    "5  shares-pattern 3  cost 2  post own_load()\n";
 
 // The checked tables of the base and the derived grammar.
 const std::string base_data_text =
@@ -209,10 +206,7 @@ TEST(GrammarGenerator, SharedRulesOfAGrammarOnABase) {
     EXPECT_EQ(g.rules[4].shares, 3);
     EXPECT_TRUE(g.rules[4].pattern_only);
     EXPECT_EQ(g.rules[4].action[PRE], "");
-    EXPECT_EQ(g.rules[4].action[POST], "");
-    generated_code code = emit_grammar(g, 1);
-    EXPECT_NE(code.actions.find("    not_built<5>,\n"), std::string::npos);
-    EXPECT_NE(code.not_built.find("template void not_built<5>(pcodell_t *);"), std::string::npos);
+    EXPECT_EQ(g.rules[4].action[POST], "own_load()");
 
     auto refused = [&](const std::string &text, const std::string &base_main) {
         try {
@@ -227,6 +221,9 @@ TEST(GrammarGenerator, SharedRulesOfAGrammarOnABase) {
               "own.grm:7: rule O3: the base grammar has no rule D9");
     EXPECT_EQ(refused(replaced(derived_text, "shares-pattern 3", "shares-pattern x"), "main.grm"),
               "own.grm:9: rule O5: 'shares-pattern' needs the number of a rule of the base grammar");
+    // Sharing the pattern only leaves the rule without code until it gives its own.
+    EXPECT_EQ(refused(replaced(derived_text, "  post own_load()", ""), "main.grm"),
+              "own.grm:9: rule O5: the rule has no post-order action");
 }
 
 // Each line is held to the checked tables: its own number, text, cost and
@@ -243,12 +240,12 @@ TEST(GrammarGenerator, RefusesALineThatDiffersFromTheCheckedData) {
          "own.grm:8: rule O4: the text 'stmt: I_RET' is not the checked text 'stmt: I_GOTO' of own.tsv"},
         {"another cost", derived_text, replaced(derived_data_text, "I_IND(cnst)\t7", "I_IND(cnst)\t6"), base_data_text,
          "own.grm:6: rule O2: 'cost 7' is not the checked 'cost 6' of own.tsv"},
-        {"a condition the data lacks", replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"),
+        {"a condition the data lacks", replaced(derived_text, "cost 2  post", "cost 2 if L.int8==0 else 1000  post"),
          derived_data_text, base_data_text,
          "own.grm:9: rule O5: 'cost 2 if L.int8==0 else 1000' is not the checked 'cost 2' of own.tsv"},
         {"all actions where the data shares the pattern only", replaced(derived_text, "shares-pattern 3", "shares 3"),
          derived_data_text, base_data_text, "own.grm:9: rule O5: own.tsv has 'shares-pattern 3' here, the grammar 'shares 3'"},
-        {"a rule of its own where the data shares one", replaced(derived_text, "3  shares 4  cost 1", "3  cnst: I_CNST  cost 1"),
+        {"a rule of its own where the data shares one", replaced(derived_text, "3  shares 4  cost 1", "3  cnst: I_CNST  cost 1  post own_value()"),
          derived_data_text, base_data_text, "own.grm:7: rule O3: own.tsv has 'shares 4' here, the grammar a rule of its own"},
         {"a renumbered base", derived_text, derived_data_text,
          replaced(replaced(base_data_text, "3\treg\treg: I_IND(cnst)", "3\treg\treg: I_ADD(I_IND(cnst),cnst)"),
@@ -259,16 +256,16 @@ TEST(GrammarGenerator, RefusesALineThatDiffersFromTheCheckedData) {
          derived_data_text + "6\tstmt\tstmt: I_RET\t0\t\t\tI_RET\t\town\n", base_data_text,
          "own.grm:9: rule O5: the grammar has 5 rules and own.tsv has 6"},
         {"a departure from a condition the data does not have",
-         replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"), "nonterminal 1",
+         replaced(replaced(derived_text, "cost 2  post", "cost 2 if L.int8==0 else 1000  post"), "nonterminal 1",
                   "departs 5 L.int8==1\nnonterminal 1"),
          derived_data_text, base_data_text, "own.grm:10: rule O5: departs from 'L.int8==1', but own.tsv has ''"},
         {"a departure that has the data's condition",
-         replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==1 else 1000\n"), "nonterminal 1",
+         replaced(replaced(derived_text, "cost 2  post", "cost 2 if L.int8==1 else 1000  post"), "nonterminal 1",
                   "departs 5 L.int8==1\nnonterminal 1"),
          replaced(derived_data_text, "I_IND(cnst)\t2\t\t", "I_IND(cnst)\t2\tL.int8==1\t1000"), base_data_text,
          "own.grm:10: rule O5: departs from the checked condition but has it"},
         {"a departure from no condition where the data has one",
-         replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"), "nonterminal 1",
+         replaced(replaced(derived_text, "cost 2  post", "cost 2 if L.int8==0 else 1000  post"), "nonterminal 1",
                   "departs 5\nnonterminal 1"),
          replaced(derived_data_text, "I_IND(cnst)\t2\t\t", "I_IND(cnst)\t2\tL.int8==1\t1000"), base_data_text,
          "own.grm:10: rule O5: departs from '', but own.tsv has 'L.int8==1'"},
@@ -283,12 +280,12 @@ TEST(GrammarGenerator, RefusesALineThatDiffersFromTheCheckedData) {
     // Blanks inside a term do not count.
     EXPECT_EQ(derived_refusal(derived_text), "(accepted)");
     // A condition that departs from the data on purpose names the data's.
-    std::string departing = replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"),
+    std::string departing = replaced(replaced(derived_text, "cost 2  post", "cost 2 if L.int8==0 else 1000  post"),
                                      "nonterminal 1", "departs 5 L.int8==1\nnonterminal 1");
     EXPECT_EQ(derived_refusal(departing, replaced(derived_data_text, "I_IND(cnst)\t2\t\t", "I_IND(cnst)\t2\tL.int8==1\t1000")),
               "(accepted)");
     // A condition where the data has none departs from no condition.
-    EXPECT_EQ(derived_refusal(replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"),
+    EXPECT_EQ(derived_refusal(replaced(replaced(derived_text, "cost 2  post", "cost 2 if L.int8==0 else 1000  post"),
                                        "nonterminal 1", "departs 5\nnonterminal 1")),
               "(accepted)");
     std::string spaced = replaced(base_data_text, "B_ADD&&R", "B_ADD && R");
@@ -361,14 +358,16 @@ TEST(GrammarGenerator, RefusesWithTheRuleNumber) {
          "main.grm:11: rule D3: unbalanced parentheses or braces"},
         {"a condition without penalty", replaced(main_text, " else 10000", ""), more_text,
          "main.grm:10: rule D2: 'if' needs 'else' and the penalty"},
-        {"no cost", main_text, replaced(more_text, "cost 0  post notbuilt", "post notbuilt"),
+        {"no cost", main_text, replaced(more_text, "cost 0  post value()", "post value()"),
          "more.grm:2: rule D4: 'cost' expected after the pattern"},
-        {"two post-order actions", main_text, replaced(more_text, "post notbuilt", "post a() post b()"),
+        {"a rule without a post-order action", main_text, replaced(more_text, "  post value()", ""),
+         "more.grm:2: rule D4: the rule has no post-order action"},
+        {"two post-order actions", main_text, replaced(more_text, "post value()", "post a() post b()"),
          "more.grm:2: rule D4: two 'post' actions"},
-        {"an action that is no call", main_text, replaced(more_text, "post notbuilt", "post a;"),
+        {"an action that is no call", main_text, replaced(more_text, "post value()", "post a;"),
          "more.grm:2: rule D4: the post action is a template call 'name(parameters)' or a body '{ ... }'"},
         {"a malformed instruction sequence", main_text,
-         replaced(more_text, "post notbuilt", "post a16(\"A=A,B/LR\", \"MOVF x,W; MOVWX d\")"),
+         replaced(more_text, "post value()", "post a16(\"A=A,B/LR\", \"MOVF x,W; MOVWX d\")"),
          "more.grm:2: rule D4: a16 sequence \"MOVF x,W; MOVWX d\": unknown instruction 'MOVWX' at column 11"},
         {"a malformed shape", replaced(main_text, "pre hand_down()", "pre a16_opF16(\"A=A,F/RX\")"), more_text,
          "main.grm:11: rule D3: a16_opF16 shape \"A=A,F/RX\": the order is LR or RL, not 'RX' at column 7"},

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <string>
 
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
@@ -361,12 +362,10 @@ TEST(GrammarLabelDeathTest, LabelStops) {
     EXPECT_FATAL(_label(tree(I_MOV8, tree(I_NOP))), "^Null tree\n\n$");
 }
 
-// Every rule of the grammar has its action now; the stop behind a rule
-// written without one still names the rule.
-TEST(GrammarLabelDeathTest, NotBuiltActionNamesItsRule) {
-    EXPECT_DEATH(rule_not_built(1194),
-                 "rule E1194 \\(v8ram8: I_C16TO8\\(I_DIV16S\\(v16ram8,I_CNST16\\)\\)\\) has no code generator yet\n"
-                 "Internal compiler error");
+// Texts that people read show a rule number after its grammar's letter.
+TEST(GrammarLabel, RuleNamesCarryTheGrammarsLetter) {
+    EXPECT_STREQ(rule_name(1194).text, "E1194");
+    EXPECT_STREQ(rule_name(KZ_RULE_COUNT).text, ("E" + std::to_string(KZ_RULE_COUNT)).c_str());
 }
 
 }  // namespace

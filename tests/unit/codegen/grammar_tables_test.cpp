@@ -176,9 +176,5 @@ TEST(GrammarTablesDeathTest, StopsOnImpossibleInput) {
     pcodellFreeTree(p);
 }
 
-// Every rule of the grammar has its action: none ends a compilation with
-// the stop that names a rule without a code generator.
-TEST(GrammarTables, EveryRuleHasItsAction) { EXPECT_EQ(KZ_RULES_NOT_BUILT, 0) << KZ_GRAMMAR_NAME; }
-
 }  // namespace
 }  // namespace grammar_test

@@ -1,5 +1,5 @@
-// The closure walk shared by every nonterminal, and the stop of a rule
-// whose action is not built; see matcher.h.
+// The closure walk shared by every nonterminal, and the rule names shown
+// with their grammar's letter; see matcher.h.
 #include "codegen/grammar/engine/matcher.h"
 
 #include <cstdio>
@@ -94,11 +94,6 @@ rule_name_text rule_name(int rule) {
     rule_name_text name;
     snprintf(name.text, sizeof name.text, "%c%d", KZ_RULE_LETTER, rule);
     return name;
-}
-
-void rule_not_built(int rule) {
-    fprintf(stderr, "rule %s (%s) has no code generator yet\n", rule_name(rule).text, _string[rule]);
-    _assert("the rule has a code generator", __FILE__, __LINE__);
 }
 
 }  // namespace kz

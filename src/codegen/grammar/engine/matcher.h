@@ -119,13 +119,6 @@ struct rule_name_text {
 };
 rule_name_text rule_name(int rule);
 
-// The post-order action of a rule whose code generator is not built yet:
-// names the rule on standard error and ends with an internal error.
-[[noreturn]] void rule_not_built(int rule);
-
-// The generated entry of rule R's action table for that case.
-template <int R> void not_built(pcodell_t *p);
-
 // What the generated labellers read and how they record.
 namespace matching {
 
