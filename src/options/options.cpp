@@ -3,6 +3,7 @@
 #include "options/options.h"
 
 #include "common/assert.h"
+#include "options/build.h"
 
 namespace kz {
 
@@ -106,5 +107,6 @@ std::string pathfile(const std::string &path) {
 
 void set_default_range(int location, int range) { *s_default_range_of(location) = range; }
 int trnGetDefaultRange(int location) { return *s_default_range_of(location); }
+int default_data_range() { return this_build.far_data ? s_far_range : sDefaultRamRange; }
 
 }  // namespace kz

@@ -87,6 +87,9 @@ extern int debug_code_gen_flag;
 // invariant of the caller.
 void set_default_range(int location, int range);
 int trnGetDefaultRange(int location);
+// The range of data without one of their own: far where the build reaches
+// data far, else the default range of data.
+int default_data_range();
 
 // The storage class a local declared without one receives, as a storage-
 // class code of the symbol records: 103 auto (the initial value), 101 static

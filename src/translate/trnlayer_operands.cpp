@@ -9,6 +9,7 @@
 #include "common/assert.h"
 #include "common/cerror.h"
 #include "frontend/symtbl.h"
+#include "options/build.h"
 #include "translate/ptrans.h"
 #include "translate/trnkz.h"
 #include "translate/trnlayer_util.h"
@@ -55,11 +56,11 @@ bool s_may_change(const type_record *t) {
     return false;
 }
 
-// Arrays of data-memory objects are addressed with 16-bit pointers.
+// Where data are reached far, arrays of data-memory objects are addressed
+// with 16-bit pointers; elsewhere an array keeps its range, a near array
+// lying in the access bank.
 void s_far_data_arrays(type_record *t) {
-    // The traditional build keeps an array's range: a near array lies in
-    // the access bank.
-    if (!KZ_EXTENDED_MODE) return;
+    if (!this_build.far_data) return;
     for (type_record *r = t; r; r = r->next) {
         if (!trn_is_array(r)) continue;
         type_record *element = r->next;
@@ -381,9 +382,10 @@ pcodell_t *trnReference(pcodell_t *tree, long line, const char *file) {
     type_record *target = type_copy(xt);
     pcodell_t *r = ll_reference(tree, xt->location, xt->range);
     type_record *p = trn_pointer_to(target, target->location, target->range);
-    // The extended build reaches every data object far; the traditional one
-    // keeps a near object's range, so that it is reached in the access bank.
-    if (KZ_EXTENDED_MODE && target->location == RAM_LOC) {
+    // Where data are reached far, so is every data object whose address is
+    // taken; elsewhere a near object keeps its range, so that it is reached
+    // in the access bank.
+    if (this_build.far_data && target->location == RAM_LOC) {
         p->range = FAR_RANGE;
         target->range = FAR_RANGE;
     }

@@ -47,15 +47,8 @@ bool sTransitionOk(int state, int code) {
     return false;
 }
 
-#if KZ_EXTENDED_MODE
-// A program-memory object without a range of its own takes the default one;
-// data memory is addressed far.
-int s_default_range(int location) { return location == RAM_LOC ? FAR_RANGE : trnGetDefaultRange(ROM_LOC); }
-#else
-// An object without a range of its own takes its memory space's default:
-// data may default to the access bank (near).
-int s_default_range(int location) { return trnGetDefaultRange(location == RAM_LOC ? RAM_LOC : ROM_LOC); }
-#endif
+// An object without a range of its own takes its memory space's default.
+int s_default_range(int location) { return location == RAM_LOC ? default_data_range() : trnGetDefaultRange(ROM_LOC); }
 
 struct resolution {
     int state;
