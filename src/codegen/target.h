@@ -21,10 +21,37 @@ struct sym_record;
 // ---- values ----
 
 struct target_model {
+    // The equality and subtraction chains select the bank before every
+    // access of a banked operand, and the equality chain branches after its
+    // last byte too; otherwise a bank is selected again only where another
+    // may have been selected in between.
+    bool banksel_every_access;
+    // A signed comparison chain reads the sign bit of x ^ y from W and
+    // branches over the rotation of y's sign when the signs agree;
+    // otherwise the carry of y's rotated sign decides signs that differ.
+    bool signed_compare_sign_in_w;
+    // A constant multiplication of a value that has no file register of its
+    // own works on a copy in the math library's A bytes (which no caller of
+    // it holds a value in); otherwise on a copy in a fresh temporary.
+    bool constant_product_in_math_registers;
+    // A MOVLW record keeps its whole literal: the encoder takes its low 8
+    // bits, the listing and the optimizer's comparisons the whole value.
+    bool movlw_keeps_whole_literal;
     // The runtime routines may change TBLPTR, TBLPTRU, PCLATH, PCLATU and
     // the math data, so an interrupt counts every call as changing them;
     // otherwise only calls of user code.
     bool routines_change_special_registers;
+    // Copy propagation looks up the byte a MOVF f, W reads before it
+    // forgets the copies of W, so that f read back into the W it was stored
+    // from becomes a read of WREG itself.
+    bool copy_lookup_before_w_kill;
+    // Stack-usage records are collected (under -sa) and written.
+    bool stack_usage_records;
+    // Each function's object symbol carries an entry per function it calls
+    // and an interrupt function one with its priority.
+    bool call_graph_records;
+    // The object's header carries the extended-mode flag.
+    bool object_marked_extended;
 };
 
 extern const target_model this_target;

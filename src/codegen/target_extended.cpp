@@ -14,7 +14,15 @@
 namespace kz {
 
 constinit const target_model this_target = {
+    .banksel_every_access = false,
+    .signed_compare_sign_in_w = false,
+    .constant_product_in_math_registers = false,
+    .movlw_keeps_whole_literal = false,
     .routines_change_special_registers = false,
+    .copy_lookup_before_w_kill = false,
+    .stack_usage_records = true,
+    .call_graph_records = false,
+    .object_marked_extended = true,
 };
 
 namespace {

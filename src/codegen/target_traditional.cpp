@@ -23,7 +23,15 @@
 namespace kz {
 
 constinit const target_model this_target = {
+    .banksel_every_access = true,
+    .signed_compare_sign_in_w = true,
+    .constant_product_in_math_registers = true,
+    .movlw_keeps_whole_literal = true,
     .routines_change_special_registers = true,
+    .copy_lookup_before_w_kill = true,
+    .stack_usage_records = false,
+    .call_graph_records = true,
+    .object_marked_extended = false,
 };
 
 namespace {

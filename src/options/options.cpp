@@ -39,7 +39,6 @@ int stack_multi_bank_flag = 0;
 int debug_code_gen_flag = 0;
 
 int default_local_storage_class = 103;  // auto
-const int extended_mode_build = KZ_EXTENDED_MODE;
 
 int plain_char_signed_flag = 1;
 int suppress_integer_promotion_flag = 1;

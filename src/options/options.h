@@ -68,10 +68,6 @@ std::string pathfile(const std::string &path);
 // Names from #line markers; each record holds one char * to a heap copy.
 extern list_header *dependent_file_list;
 
-// 1 in tarnkz-extended, 0 in tarnkz-traditional: for the shared sources
-// that differ by build only in a value.
-extern const int extended_mode_build;
-
 // Flags more than one pass reads.
 // The software stack may span several banks (-ls, -bs).
 extern int stack_multi_bank_flag;

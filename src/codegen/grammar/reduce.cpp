@@ -11,6 +11,7 @@
 #include "codegen/ocode.h"
 #include "common/assert.h"
 #include "common/cerror.h"
+#include "options/build.h"
 #include "translate/pcodell.h"
 
 namespace kz {
@@ -100,16 +101,15 @@ void sReduce(pcodell_t *node, int goal) {
     for (ocode_t *c = result->ilist; c; c = c->next) {
         if (c->rule != 0) continue;
         c->rule = rule;
-#if !KZ_EXTENDED_MODE
         // A shared rule whose extended action reaches for the extended mode
-        // would leave an instruction that this device cannot run (or that
-        // means another byte here): stop rather than emit it.
-        if (c->type == OC_INST && c->data.inst.ins && inst_is_extended_only(c->data.inst.ins)) {
+        // would leave an instruction that a device without it cannot run (or
+        // that means another byte there): stop rather than emit it.
+        if (!this_build.extended_instruction_set && c->type == OC_INST && c->data.inst.ins &&
+            inst_is_extended_only(c->data.inst.ins)) {
             fprintf(stderr, "rule %d (%s) emits the extended instruction '%s'\n", rule, _string[rule],
                     inst_print(c->data.inst.ins));
             _assert("the traditional build emits no extended instruction", __FILE__, __LINE__);
         }
-#endif
     }
     level--;
     if (outermost) {
