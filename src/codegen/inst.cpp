@@ -101,14 +101,10 @@ inst_t *s_fsr_sym(int f, sym_record *sym, int32_t off, int reloc) {
     return ins;
 }
 
-// The name a symbol operand shows. The traditional listing marks a first
-// operand that lost its symbol instead of failing on it.
+// The name a symbol operand shows. The listing marks a first operand that
+// lost its symbol instead of failing on it.
 const char *s_symbol_text(const operand &o, int slot) {
-#if !KZ_EXTENDED_MODE
     if (slot == 0 && !o.data.symbol.sym) return "(--null--)";
-#else
-    (void)slot;
-#endif
     return o.data.symbol.sym->name;
 }
 
