@@ -93,15 +93,13 @@ void s_print_branch(const ocode_t *node) {
 
 void s_print_bit_test(const ocode_t *node) {
     const auto &b = node->data.branch;
-#if !KZ_EXTENDED_MODE
-    // The traditional bit tests always test a symbol's byte, and a target of
-    // no known kind is the whole line.
-    KZ_ASSERT(b.data.src_type == SRC_SYMBOL);
+    // Without the extended instruction set a bit test always tests a
+    // symbol's byte. A target of no known kind is the whole line.
+    KZ_ASSERT(this_build.extended_instruction_set || b.data.src_type == SRC_SYMBOL);
     if (b.type < LITERAL_BRANCH || b.type > BLOCK_BRANCH) {
         printf("(%4ld): %s xxxx", node->line, s_type_name(node->type));
         return;
     }
-#endif
     printf("(%4ld): %s ", node->line, s_type_name(node->type));
     if (b.data.src_type == SRC_SYMBOL)
         printf("%s+%d, %d, %d ", b.data.sym->name, b.data.offset, b.data.bit, b.data.access);
@@ -114,7 +112,6 @@ void s_print_bit_test(const ocode_t *node) {
     case BLABEL_BRANCH: printf("--> %s", s_target_label_name(node)); break;
     case LITERAL_BRANCH: printf("--> %ld", static_cast<long>(b.literal)); break;
     case BLOCK_BRANCH: printf("--> block #%d", bblock_number(b.block)); break;
-    default: printf("(%4ld): OC_BTFBS xxxx", node->line); break;
     }
 }
 
