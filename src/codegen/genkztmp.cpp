@@ -118,9 +118,8 @@ bool s_writes_only(int opcode) { return opcode == CLRF || opcode == MOVWF || opc
 int32_t s_get_inst_dst(const ocode_t *node) {
     const inst_t *ins = node->data.inst.ins;
     if (s_writes_only(ins->opcode)) return s_temp_offset(ins->operand[0]);
-    // MOVSF, an extended instruction, writes a file register too.
-    bool movsf = this_build.extended_instruction_set && ins->opcode == MOVSF;
-    if (ins->opcode == MOVFF || movsf) {
+    // MOVSF writes a file register too.
+    if (ins->opcode == MOVFF || ins->opcode == MOVSF) {
         KZ_ASSERT(node->next && s_is_word2(node->next));
         return s_temp_offset(node->next->data.inst.ins->operand[0]);
     }

@@ -144,11 +144,9 @@ inst_t *s_inline_word2(inst_t *ins, InstSet set) {
     return word2;
 }
 
-// FSR field 3 of ADDFSR and SUBFSR is the return-with-release form. Without
-// the extended instruction set its mnemonics are unknown, and nothing is
-// rewritten.
+// FSR field 3 of ADDFSR and SUBFSR is the return-with-release form (without
+// the extended instruction set their mnemonics are unknown).
 void s_inline_ulnk(inst_t *ins) {
-    if (!this_build.extended_instruction_set) return;
     if (ins->opcode != ADDFSR && ins->opcode != SUBFSR) return;
     KZ_ASSERT(ins->operand[0].type == LITERAL_OP);
     if ((ins->operand[0].data.literal & 3) != 3) return;
