@@ -157,12 +157,7 @@ void s_declare_parameters(type_record *function, const paramhl *params, long lin
         int sclass = trnResolveSclass(p->type);
         type_param *param = zalloc_record<type_param>();
         param->type = type;
-#if KZ_EXTENDED_MODE
-        param->sclass = AUTO;
-#else
-        // A parameter cannot be overlaid; its entry is static instead.
-        param->sclass = default_local_storage_class == OVERLAY ? STATIC : default_local_storage_class;
-#endif
+        param->sclass = trn_parameter_entry_sclass();
         if (sym_record *sym = trn_declare_sym(name.c_str(), type, sclass, 1, 1, line, file)) {
             param->type = sym->data.var.type;
             param->sclass = sym->data.var.sclass;
