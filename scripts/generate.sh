@@ -4,6 +4,7 @@
 #   generate_module LINES FILE   a module of about LINES lines
 #   generate_switch CASES FILE   one function: a switch of CASES cases
 #   generate_ifs COUNT FILE      one function: COUNT if statements in a row
+#   generate_chain KIND TERMS F  one function: a sum of TERMS terms (char or int)
 
 # The shared header: configuration macros, the device structure and the
 # prototypes of a few library routines.
@@ -122,4 +123,26 @@ generate_ifs() {
     print "    return acc;"
     print "}"
   }' > "$2"
+}
+
+# One function whose return statement is a left-deep sum of TERMS terms:
+#   char  c + c + ... of a char variable (8-bit additions in W);
+#   int   y + (x ^ 1) + y + (x ^ 3) + ... of two int parameters (each
+#         partial sum in a compiler temporary of its own).
+generate_chain() {
+  awk -v kind="$1" -v n="$2" 'BEGIN {
+    if (kind == "char") {
+      print "char c;"
+      printf "char chain(void)\n{\n    return c"
+      for (i = 1; i < n; i++) printf "%s", (i % 16 ? " + c" : "\n        + c")
+    } else {
+      printf "int chain(int x, int y)\n{\n    return y"
+      for (i = 1; i < n; i++) {
+        if (i % 8 == 0) printf "\n       "
+        if (i % 2) printf " + (x ^ %d)", i
+        else printf " + y"
+      }
+    }
+    print ";\n}"
+  }' > "$3"
 }

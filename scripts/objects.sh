@@ -4,7 +4,8 @@
 # alone can be shown to: the sources in tests/objects/corpus (the C of the
 # end-to-end cases and simulator tables as they were when it was made, so
 # that new cases do not change it), the benchmark programs, a module of
-# the benchmark's kind, a switch of 300 cases and 300 if statements, each
+# the benchmark's kind, a switch of 300 cases, 300 if statements and two
+# sums of many terms in one statement (scripts/generate.sh), each
 # compiled by tarnkz-extended at the default setting, at -O-, with each
 # optimization turned off alone and with integer promotion, and by
 # tarnkz-traditional at the default setting and at -O-. A line is
@@ -48,6 +49,8 @@ sources() {
   generate_module 1500 "$1/module-1500.c"
   generate_switch 300 "$1/switch-300.c"
   generate_ifs 300 "$1/ifs-300.c"
+  generate_chain char 1000 "$1/chain-char-1000.c"
+  generate_chain int 800 "$1/chain-int-800.c"
   if [ "${2:-}" = --large ]; then
     generate_module 10000 "$1/module-10000.c"
     generate_switch 1000 "$1/switch-1000.c"

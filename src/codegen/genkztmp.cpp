@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstdlib>
+#include <vector>
 
 #include "codegen/genkz.h"
 #include "codegen/genlayer.h"
@@ -190,58 +191,44 @@ void s_replace(ocode_t *node, ocode_t *code) {
     ocodeFree(node);
 }
 
-// Handles the first marker pair from start on, and through recursion every
-// later one; returns the last node it dealt with.
-ocode_t *s_process_oc_for_temps(ocode_t *start, const live_temp_set &written_before) {
-    live_temp_set written = written_before;  // D
-    live_temp_set read_after{};              // U
-    ocode_t *last = nullptr;
-    ocode_t *node = start;
-    for (; node && node->type != OC_PUSH_TEMPS; node = s_next_oc(node)) {
-        if (node->type == OC_INST) {
-            int32_t off = s_get_inst_dst(node);
-            if (off >= 0) gen_temp(off, &written);
-        }
-        last = node;
-    }
-    if (!node) return last;
-    ocode_t *push = node;
+// The backward walk of the last pair whose saves were made: where its code
+// ended, the last node it read and the offsets read after that node before
+// being written again.
+struct read_after_walk {
+    ocode_t *end;
+    ocode_t *lowest;
+    live_temp_set read_after;
+};
 
-    // The pop marker, after any call nested in this one.
-    node = push->next;
-    while (node && node->type != OC_POP_TEMPS) {
-        if (node->type == OC_PUSH_TEMPS) {
-            ocode_t *done = s_process_oc_for_temps(push->next, written);
-            KZ_ASSERT(done != nullptr);
-            node = done->next;
-        } else
-            node = s_next_oc(node);
+// The saves and restores of one marker pair, whose pop marker is pop and
+// whose code after it runs to end (the last node before the enclosing pair's
+// pop marker, or of the list; pop itself when nothing follows): the bytes
+// written before the call and read after it before being written again.
+// Returns the last node dealt with.
+//
+// Calls one after another end their code at the same node and are handled
+// from the last one back, each walk a longer one than the walk before it
+// over the same nodes, as only the walked pair's own markers have changed
+// since: the walk goes on from where that one ended, with its offsets.
+ocode_t *s_save_around_call(ocode_t *push, ocode_t *pop, ocode_t *end, const live_temp_set &written,
+                            read_after_walk &last) {
+    live_temp_set read_after{};  // U
+    ocode_t *node = end;
+    ocode_t *lowest = nullptr;
+    if (end != pop && last.lowest && last.end == end) {
+        read_after = last.read_after;
+        lowest = last.lowest;
+        node = s_prev_oc(lowest);
     }
-    KZ_ASSERT(node != nullptr);
-    ocode_t *pop = node;
-
-    // The code up to the next pop marker, after any later calls.
-    ocode_t *end = pop;
-    node = pop->next;
-    while (node && node->type != OC_POP_TEMPS) {
-        if (node->type == OC_PUSH_TEMPS) {
-            end = s_process_oc_for_temps(push->next, written);
-            KZ_ASSERT(end != nullptr);
-            node = end->next;
-        } else {
-            end = node;
-            node = s_next_oc(node);
-        }
-    }
-
-    // Read after the call before being written again.
-    for (node = end; node && node != pop; node = s_prev_oc(node)) {
+    for (; node && node != pop; node = s_prev_oc(node)) {
+        lowest = node;
         if (node->type != OC_INST) continue;
         int32_t dst = s_get_inst_dst(node);
         if (dst >= 0) kill_temp(dst, &read_after);
         int32_t src = s_get_inst_src(node);
         if (src >= 0) gen_temp(src, &read_after);
     }
+    if (lowest) last = read_after_walk{end, lowest, read_after};
     live_temp_set live{};
     for (int w = 0; w < LIVE_TEMP_WORDS; w++) live.words[w] = read_after.words[w] & written.words[w];
 
@@ -253,6 +240,102 @@ ocode_t *s_process_oc_for_temps(ocode_t *start, const live_temp_set &written_bef
     s_replace(pop, restore);
     if (end != pop) return end;
     return restore ? restore : before_pop;
+}
+
+// One marker pair under way: the offsets written before its push marker
+// (D), the markers, and how far the scan has come.
+struct temps_pair {
+    enum step_t { SCAN, FIND_POP, NESTED_DONE, SCAN_AFTER_POP, LATER_DONE };
+    live_temp_set written;
+    ocode_t *node;  // where the scan goes on (for SCAN: where it starts)
+    ocode_t *push;
+    ocode_t *pop;
+    ocode_t *end;
+    step_t step;
+};
+
+// Handles the first marker pair from start on, and every later one; returns
+// the last node it dealt with. A call nested in a pair, and each later call,
+// is handled before the pair itself, from the node after the pair's push
+// marker with the offsets written before it; a statement may make tens of
+// thousands of calls, so the pairs under way are kept here rather than in
+// nested calls.
+ocode_t *s_process_oc_for_temps(ocode_t *start, const live_temp_set &written_before) {
+    std::vector<temps_pair> pairs;
+    pairs.push_back(temps_pair{written_before, start, nullptr, nullptr, nullptr, temps_pair::SCAN});
+    // What the pair handled last returned, for the one that waited for it.
+    ocode_t *done = nullptr;
+    read_after_walk last_walk{nullptr, nullptr, {}};
+    // The pair handled next starts after this pair's push marker.
+    auto handle_from_push = [&pairs](temps_pair::step_t then) {
+        temps_pair &p = pairs.back();
+        p.step = then;
+        temps_pair next{p.written, p.push->next, nullptr, nullptr, nullptr, temps_pair::SCAN};
+        pairs.push_back(next);
+    };
+    for (;;) {
+        temps_pair &p = pairs.back();
+        switch (p.step) {
+        case temps_pair::SCAN: {
+            ocode_t *last = nullptr;
+            ocode_t *node = p.node;
+            for (; node && node->type != OC_PUSH_TEMPS; node = s_next_oc(node)) {
+                if (node->type == OC_INST) {
+                    int32_t off = s_get_inst_dst(node);
+                    if (off >= 0) gen_temp(off, &p.written);
+                }
+                last = node;
+            }
+            if (!node) {
+                done = last;
+                pairs.pop_back();
+                if (pairs.empty()) return done;
+                continue;
+            }
+            p.push = node;
+            p.node = node->next;
+            p.step = temps_pair::FIND_POP;
+            continue;
+        }
+        case temps_pair::NESTED_DONE:
+            KZ_ASSERT(done != nullptr);
+            p.node = done->next;
+            [[fallthrough]];
+        case temps_pair::FIND_POP:
+            // The pop marker, after any call nested in this one.
+            while (p.node && p.node->type != OC_POP_TEMPS && p.node->type != OC_PUSH_TEMPS)
+                p.node = s_next_oc(p.node);
+            if (p.node && p.node->type == OC_PUSH_TEMPS) {
+                handle_from_push(temps_pair::NESTED_DONE);
+                continue;
+            }
+            KZ_ASSERT(p.node != nullptr);
+            p.pop = p.node;
+            p.end = p.pop;
+            p.node = p.pop->next;
+            p.step = temps_pair::SCAN_AFTER_POP;
+            continue;
+        case temps_pair::LATER_DONE:
+            KZ_ASSERT(done != nullptr);
+            p.end = done;
+            p.node = done->next;
+            [[fallthrough]];
+        case temps_pair::SCAN_AFTER_POP:
+            // The code up to the next pop marker, after any later calls.
+            while (p.node && p.node->type != OC_POP_TEMPS && p.node->type != OC_PUSH_TEMPS) {
+                p.end = p.node;
+                p.node = s_next_oc(p.node);
+            }
+            if (p.node && p.node->type == OC_PUSH_TEMPS) {
+                handle_from_push(temps_pair::LATER_DONE);
+                continue;
+            }
+            done = s_save_around_call(p.push, p.pop, p.end, p.written, last_walk);
+            pairs.pop_back();
+            if (pairs.empty()) return done;
+            continue;
+        }
+    }
 }
 
 }  // namespace

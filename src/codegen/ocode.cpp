@@ -162,9 +162,32 @@ uint8_t s_kind_flags(const ocode_t *node) {
 // they come from a pool: a released node is the next one made.
 record_pool s_nodes = make_record_pool(sizeof(ocode_t));
 
+std::vector<ocode_t *> *s_made = nullptr;
+
+// A collected node is freed: it is near the end of the list, as the nodes a
+// rule made and discards are among the last ones made.
+void s_uncollect(ocode_t *node) {
+    node->collected = 0;
+    if (!s_made) return;
+    for (auto entry = s_made->rbegin(); entry != s_made->rend(); ++entry)
+        if (*entry == node) {
+            *entry = nullptr;
+            return;
+        }
+}
+
 }  // namespace
 
-ocode_t *ocodeCreate() { return pool_record<ocode_t>(s_nodes); }
+void ocode_collect_made(std::vector<ocode_t *> *made) { s_made = made; }
+
+ocode_t *ocodeCreate() {
+    ocode_t *node = pool_record<ocode_t>(s_nodes);
+    if (s_made) {
+        node->collected = 1;
+        s_made->push_back(node);
+    }
+    return node;
+}
 
 ocode_t *ocodeNop(long line, const char *file) { return s_node(OC_NOP, line, file); }
 ocode_t *ocodePushTemps(long line, const char *file) { return s_node(OC_PUSH_TEMPS, line, file); }
@@ -318,6 +341,7 @@ void ocode_trim_pools() {
 void ocodeFree(ocode_t *node) {
     if (!node) return;
     s_forget_node(node);
+    if (node->collected) s_uncollect(node);
     if (node->type == OC_INST) inst_free(node->data.inst.ins);
     pool_release(s_nodes, node);
 }

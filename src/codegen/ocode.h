@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace kz {
 
@@ -105,6 +106,7 @@ struct ocode_t {
     // the role tells which of the two this node is (both when the head is
     // its own end); a node is in one such pair at most.
     uint8_t tail_role;
+    uint8_t collected;  // on the list ocode_collect_made names
     ocode_t *prev;
     ocode_t *next;
     ocode_t *tail_partner;
@@ -124,6 +126,11 @@ int bblock_number(const basic_block *block);
 ocode_t *ocode_remembered_tail(ocode_t *head);
 void ocode_remember_tail(ocode_t *head, ocode_t *tail);
 void ocode_forget_tail(ocode_t *head);
+
+// While a list is named here (null: none), every node made is appended to
+// it, and one freed before it leaves the list has its entry set to null:
+// the reducer learns which nodes each rule's actions made.
+void ocode_collect_made(std::vector<ocode_t *> *made);
 
 // ---- constructors: one unlinked node each, with the source position ----
 ocode_t *ocodeCreate();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "common/assert.h"
 #include "common/cerror.h"
@@ -103,12 +104,27 @@ pcodell_t *pcodell_copy(const pcodell_t *tree) {
 
 void pcodellFreeTree(pcodell_t *tree) {
     if (!tree) return;
-    pcodellFreeTree(tree->left);
-    pcodellFreeTree(tree->right);
-    if (!tree->rvalue && tree->state) pool_release(s_states, tree->state);
-    if (tree->opcode == I_PRAGMA) free(tree->data.pragma);
-    memset(tree, 0, sizeof *tree);
-    free(tree);
+    // Each node after its left and then its right subtree. Code generation
+    // frees every statement tree it reduces, and those may be deeper than
+    // the machine stack holds frames for: the nodes on the way down are kept
+    // here, each kid unlinked as it is taken.
+    static std::vector<pcodell_t *> pending;
+    size_t base = pending.size();
+    pending.push_back(tree);
+    while (pending.size() > base) {
+        pcodell_t *node = pending.back();
+        pcodell_t **kid = node->left ? &node->left : &node->right;
+        if (*kid) {
+            pending.push_back(*kid);
+            *kid = nullptr;
+            continue;
+        }
+        pending.pop_back();
+        if (!node->rvalue && node->state) pool_release(s_states, node->state);
+        if (node->opcode == I_PRAGMA) free(node->data.pragma);
+        memset(node, 0, sizeof *node);
+        free(node);
+    }
 }
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "codegen_fixture.h"
 #include "common/alloc.h"
 #include "translate/pcodell.h"
@@ -101,6 +101,20 @@ void post_chain_emitting(pcodell_t *) {
 }
 void post_join(pcodell_t *) { result_rec()->ilist = objAppend(leaf_rec(0)->ilist, leaf_rec(1)->ilist); }
 
+// An action that makes nodes and frees them before it hands its code up.
+void post_nop_after_scratch(pcodell_t *) {
+    ocodeFree(ocodeNop(7, "t.c"));
+    ocode_t *kept = nop_code();
+    ocode_release_list(objAppend(nop_code(), nop_code()));
+    result_rec()->ilist = objAppend(kept, nop_code());
+}
+
+std::vector<int> statement_stamps() {
+    std::vector<int> rules;
+    for (ocode_t *c = attrib_stack[0].ilist; c; c = c->next) rules.push_back(c->rule);
+    return rules;
+}
+
 TEST_F(Reduce, EachNodeCarriesTheRuleWhoseActionMadeIt) {
     g_post[RULE_NOP] = post_nop;
     g_post[RULE_LABEL] = post_label;
@@ -108,9 +122,13 @@ TEST_F(Reduce, EachNodeCarriesTheRuleWhoseActionMadeIt) {
     g_post[RULE_RIGHT] = post_join;
     install();
     reduce(nop_then_label());
-    std::vector<int> rules;
-    for (ocode_t *c = attrib_stack[0].ilist; c; c = c->next) rules.push_back(c->rule);
-    EXPECT_EQ(rules, (std::vector<int>{RULE_NOP, RULE_LABEL, RULE_CHAIN}));
+    EXPECT_EQ(statement_stamps(), (std::vector<int>{RULE_NOP, RULE_LABEL, RULE_CHAIN}));
+    // The freed nodes are out of the stamps' reach (a stamp on one would
+    // write freed memory).
+    g_post[RULE_NOP] = post_nop_after_scratch;
+    install();
+    reduce(nop_then_label());
+    EXPECT_EQ(statement_stamps(), (std::vector<int>{RULE_NOP, RULE_NOP, RULE_LABEL, RULE_CHAIN}));
 }
 
 // A statement's markers around a call are replaced by the saves of the live
@@ -170,10 +188,10 @@ TEST_F(Reduce, TraceShowsLineRuleAndTextIndentedByDepth) {
     reduce(nop_then_label());
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out,
-              "   7: <   62>    stmt: I_RIGHT(stmt,stmt)\n"
-              "   7: <    5>        stmt: I_NOP\n"
-              "   7: <   12>        stmt: label\n"
-              "   7: <   13>            label: I_LABEL\n");
+              "   7: <  E62>    stmt: I_RIGHT(stmt,stmt)\n"
+              "   7: <   E5>        stmt: I_NOP\n"
+              "   7: <  E12>        stmt: label\n"
+              "   7: <  E13>            label: I_LABEL\n");
 }
 
 TEST_F(Reduce, NoDerivationDumpsTheTreeAndStops) {
@@ -193,20 +211,26 @@ int nop_count(const ocode_t *c) {
     return n;
 }
 
-// Trees far deeper than the records the stack starts with, nested to the
-// left (first leaves) and to the right (later leaves): the stack grows and
-// moves under the actions, which still find their records, and every leaf's
-// code reaches the statement.
-TEST_F(Reduce, TreesDeeperThanTheInitialStackAreReduced) {
+// Trees far deeper than the records the stack starts with, and than the
+// machine stack would hold frames for were each level labelled, reduced and
+// freed inside the one above it, nested to the left (first leaves) and to
+// the right (later leaves): the stack grows and moves under the actions,
+// which still find their records, and every leaf's code reaches the
+// statement with its rule's stamp.
+TEST_F(Reduce, TreesDeeperThanTheStacksAreReduced) {
     g_post[RULE_NOP] = post_nop;
     g_post[RULE_RIGHT] = post_join;
     install();
-    constexpr int DEPTH = 3 * sATTRIBSTACKSIZE;
+    constexpr int DEPTH = 300000;
+    static_assert(DEPTH > 3 * sATTRIBSTACKSIZE);
     for (bool left : {true, false}) {
         pcodell_t *tree = node(I_NOP);
         for (int i = 0; i < DEPTH; i++) tree = left ? node(I_RIGHT, tree, node(I_NOP)) : node(I_RIGHT, node(I_NOP), tree);
         reduce(tree);
+        int stamped = 0;
+        for (const ocode_t *c = attrib_stack[0].ilist; c; c = c->next) stamped += c->rule == RULE_NOP;
         EXPECT_EQ(nop_count(attrib_stack[0].ilist), DEPTH + 1) << left;
+        EXPECT_EQ(stamped, DEPTH + 1) << left;
         EXPECT_EQ(tos(), 0) << left;
         objFree(attrib_stack[0].ilist);
         pcodellFreeTree(tree);

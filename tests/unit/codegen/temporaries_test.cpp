@@ -222,7 +222,52 @@ INSTANTIATE_TEST_SUITE_P(
                    "movf __tmp_0 + 1, 0, 1", "movf __tmp_0, 0, 1"},
                   // the later call's records come first
                   {+1, +1, -1, -1, +1, -1}},
+        save_case{"three calls in a row, each saving what the calls after it read",
+                  "W0 W1 W2 P X Q R0 P X Q R1 P X Q R2",
+                  {"movwf __tmp_0, 1", "movwf __tmp_0 + 1, 1", "movwf __tmp_0 + 2, 1", "movff __tmp_0 / POSTINC1",
+                   "movff __tmp_0 + 1 / POSTINC1", "movff __tmp_0 + 2 / POSTINC1", "call f, 0 / f",
+                   "movf POSTDEC1, 1, 0", "movff INDF1 / __tmp_0 + 2", "movf POSTDEC1, 1, 0",
+                   "movff INDF1 / __tmp_0 + 1", "movf POSTDEC1, 1, 0", "movff INDF1 / __tmp_0", "movf __tmp_0, 0, 1",
+                   "movff __tmp_0 + 1 / POSTINC1", "movff __tmp_0 + 2 / POSTINC1", "call f, 0 / f",
+                   "movf POSTDEC1, 1, 0", "movff INDF1 / __tmp_0 + 2", "movf POSTDEC1, 1, 0",
+                   "movff INDF1 / __tmp_0 + 1", "movf __tmp_0 + 1, 0, 1", "movff __tmp_0 + 2 / POSTINC1",
+                   "call f, 0 / f", "movf POSTDEC1, 1, 0", "movff INDF1 / __tmp_0 + 2", "movf __tmp_0 + 2, 0, 1"},
+                  // the last call's records come first
+                  {+1, -1, +1, +1, -1, -1, +1, +1, +1, -1, -1, -1}},
+        save_case{"a call after another, with a call nested in its argument",
+                  "W0 W1 P X Q R0 P W2 P X Q R2 X Q R1",
+                  // the nested call leaves byte 1 to the call around it
+                  {"movwf __tmp_0, 1", "movwf __tmp_0 + 1, 1", "movff __tmp_0 / POSTINC1",
+                   "movff __tmp_0 + 1 / POSTINC1", "call f, 0 / f", "movf POSTDEC1, 1, 0",
+                   "movff INDF1 / __tmp_0 + 1", "movf POSTDEC1, 1, 0", "movff INDF1 / __tmp_0", "movf __tmp_0, 0, 1",
+                   "movff __tmp_0 + 1 / POSTINC1", "movwf __tmp_0 + 2, 1", "movff __tmp_0 + 2 / POSTINC1",
+                   "call f, 0 / f", "movf POSTDEC1, 1, 0", "movff INDF1 / __tmp_0 + 2", "movf __tmp_0 + 2, 0, 1",
+                   "call f, 0 / f", "movf POSTDEC1, 1, 0", "movff INDF1 / __tmp_0 + 1", "movf __tmp_0 + 1, 0, 1"},
+                  {+1, -1, +1, -1, +1, +1, -1, -1}},
         save_case{"the statement ends with the pop marker", "W0 P X Q", {"movwf __tmp_0, 1", "call f, 0 / f"}, {}}));
+
+// More calls in one statement than the machine stack would hold frames
+// for, were each handled inside the one before it.
+TEST_F(Temporaries, TensOfThousandsOfCallsInAStatementSaveWhatLivesAcrossEach) {
+    constexpr int CALLS = 50000;
+    std::string words = "W0";
+    for (int i = 0; i < CALLS; i++) words += " P X Q";
+    words += " R0";
+    ocode_t *result = tmp_save_and_restore(code(words));
+    int saves = 0, restores = 0, calls = 0, others = 0;
+    for (const std::string &line : listing(result)) {
+        if (line == "movff __tmp_0 / POSTINC1") saves++;
+        else if (line == "movff INDF1 / __tmp_0") restores++;
+        else if (line == "call f, 0 / f") calls++;
+        else if (line != "movf POSTDEC1, 1, 0") others++;
+    }
+    EXPECT_EQ(others, 2);  // the write and the read
+    EXPECT_EQ(calls, CALLS);
+    EXPECT_EQ(saves, CALLS);
+    EXPECT_EQ(restores, CALLS);
+    EXPECT_EQ(stack_deltas().size(), 2u * CALLS);
+    EXPECT_EQ(stack_sum(), 0);
+}
 
 TEST_F(Temporaries, TheMarkersMayStandAtEitherEndOfTheStatement) {
     ocode_t *code = tmp_save_and_restore(this->code("P X Q"));
