@@ -8,6 +8,7 @@
 #include "codegen/genlayer.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
+#include "codegen/target.h"
 #include "common/assert.h"
 #include "codegen/stkanalysis.h"
 #include "translate/pcodell.h"
@@ -411,14 +412,15 @@ ocode_t *okzMUL16A_Iconst(sym_record *dst, int32_t dst_off, int dst_banked, int3
     if (dst == TBLPTRDEREFsym && kl <= 1) return s_mul16_tblptr(kl, kh, line, file);
     if (dst == TBLPTRDEREFsym || (dst == PRODLsym && factor != 0x0101)) {
         // The products pass through PROD, and the value in program memory
-        // has no file register: multiply a copy in a fresh temporary (FSR0H
-        // would keep only four bits of the high byte), in the traditional
-        // build in the A bytes of the math library, which no caller of a
-        // constant multiplication holds a value in.
-        sym_record *tmp = extended_mode_build ? tmp_get_sym() : AARGB1sym;
-        int32_t t = extended_mode_build ? tmp_alloc(2) : 0;
+        // has no file register: multiply a copy, in the A bytes of the math
+        // library where the target model says so (no caller of a constant
+        // multiplication holds a value in them), else in a fresh temporary
+        // (FSR0H would keep only four bits of the high byte).
+        bool math = this_target.constant_product_in_math_registers;
+        sym_record *tmp = math ? AARGB1sym : tmp_get_sym();
+        int32_t t = math ? 0 : tmp_alloc(2);
         ocode_t *list = okzMOV16(tmp, t, dst, dst_off, line, file);
-        if (extended_mode_build) list = objAppend(list, okzBanksel(tmp, t, line, file));
+        if (!math) list = objAppend(list, okzBanksel(tmp, t, line, file));
         list = objAppend(list, s_mul16_const(s_ram_places(tmp, t), kl, kh, line, file));
         return objAppend(list, okzMOV16(dst, dst_off, tmp, t, line, file));
     }

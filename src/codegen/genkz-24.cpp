@@ -7,7 +7,9 @@
 #include "codegen/genlayer.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
+#include "codegen/target.h"
 #include "common/assert.h"
+#include "options/build.h"
 #include "options/options.h"
 #include "frontend/symtbl.h"
 #include "translate/pcodell.h"
@@ -66,10 +68,7 @@ place s_sign_byte(ocode_t **list, sym_record *x, int32_t x_off, int t, long line
     return {PRODLsym, 0, false};
 }
 
-// The traditional equality and subtraction chains select the bank before
-// every access of a banked operand; the extended ones only where another
-// bank may have been selected in between.
-bool s_banksel_every_access() { return !extended_mode_build; }
+bool s_banksel_every_access() { return this_target.banksel_every_access; }
 
 uint8_t s_byte(uint32_t value, int i) { return static_cast<uint8_t>(value >> (8 * i)); }
 
@@ -392,8 +391,8 @@ ocode_t *s_shift_left_byte(int n, sym_record *x, int32_t x_off, int x_banked, lo
             movff(PRODLsym, 1, POSTINC0sym, 0);
         }
         // FSR0 back on the first byte, where the value's consumer reads it
-        // (the traditional build has no SUBFSR).
-        if (extended_mode_build) {
+        // (by steps where there is no SUBFSR).
+        if (this_build.extended_instruction_set) {
             add(ikz_SUBFSR(0, 3));
         } else {
             for (int i = 0; i < 3; i++) add(ikz_opWF(MOVF, POSTDEC0sym, 0, 1));
@@ -469,8 +468,9 @@ ocode_t *okzEqual(int n, sym_record *x, int32_t x_off, int x_banked, sym_record 
         list = okzBankselIf(list, yb && (every || i == 0 || xb), y, y_off, line, file);
         place b = s_serial(&list, y, y_off, i, line, file);
         list = s_add(list, s_raw(XORWF, b, 0), line, file);
-        // The traditional form branches after the last byte too (to the
-        // label that follows at once; the result is the same).
+        // With a bank selected at every access the chain branches after the
+        // last byte too (to the label that follows at once; the result is
+        // the same).
         if (every || i < n - 1) list = objAppend(list, ocodeBNZSymbol(differ, line, file));
     }
     return objAppend(list, ocodeLabel(differ, line, file));
@@ -481,7 +481,7 @@ ocode_t *okzCompareLong(int is_signed, int n, sym_record *x, int32_t x_off, int 
     sym_record *done = sym_temp_label(line, file);
     bool xb = x_banked && s_in_ram(x), yb = y_banked && s_in_ram(y);
     ocode_t *list = nullptr;
-    if (is_signed && !extended_mode_build) {
+    if (is_signed && this_target.signed_compare_sign_in_w) {
         // The same test with the sign bit of x ^ y read from W: a literal
         // branch over the rotation of y's sign when the signs agree.
         int t = n - 1;

@@ -8,6 +8,7 @@
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
+#include "options/build.h"
 #include "options/options.h"
 
 namespace kz {
@@ -26,9 +27,10 @@ ocode_t *okzCom32(sym_record *dst, int32_t dst_off, int dst_banked, sym_record *
 
 ocode_t *okzLoadLiteral32(sym_record *dst, int32_t dst_off, int dst_banked, int kind, intptr_t value, int, long line,
                           const char *file) {
-    // The traditional build has no literal-offset frame operand: its frame
-    // values are reached through the grammar's PLUSW2 and INDF2 rules.
-    KZ_ASSERT((extended_mode_build || dst) && "a frame-slot destination in the traditional build");
+    // Without the extended instruction set there is no literal-offset frame
+    // operand: frame values are reached through the grammar's PLUSW2 and
+    // INDF2 rules.
+    KZ_ASSERT((this_build.extended_instruction_set || dst) && "a frame-slot destination in the traditional build");
     if (kind == FLOAT_CONST)
         return okzMovLiteralFloat(dst, dst_off, dst_banked, static_cast<uint32_t>(value), line, file);
     KZ_ASSERT(kind == INT_CONST);

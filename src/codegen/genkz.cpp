@@ -13,10 +13,11 @@
 #include "codegen/grammar/engine/gencode.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
+#include "codegen/target.h"
 #include "common/alloc.h"
 #include "common/assert.h"
 #include "common/cerror.h"
-#include "common/strutil.h"
+#include "options/build.h"
 #include "options/options.h"
 #include "devices/mgproc.h"
 #include "frontend/symtbl.h"
@@ -130,63 +131,15 @@ const register_row s_registers[] = {
     {"STKPTR", &STKPTRsym, &char_type, VOLATILE_SET},
 };
 
-struct routine_row {
-    const char *name;
-    sym_record **global;
-};
+}  // namespace
 
-#if KZ_EXTENDED_MODE
-const routine_row s_routines[] = {
-    {"__div08u", &__div08usym},     {"__div08s", &__div08ssym},     {"__mod08u", &__mod08usym},
-    {"__mod08s", &__mod08ssym},     {"__div16u", &__div16usym},     {"__div16s", &__div16ssym},
-    {"__mod16u", &__mod16usym},     {"__mod16s", &__mod16ssym},     {"__div24u", &__div24usym},
-    {"__div24s", &__div24ssym},     {"__mod24u", &__mod24usym},     {"__mod24s", &__mod24ssym},
-    {"__div32u", &__div32usym},     {"__div32s", &__div32ssym},     {"__mod32u", &__mod32usym},
-    {"__mod32s", &__mod32ssym},     {"__mul16", &__mul16sym},       {"__mul24", &__mul24sym},
-    {"__mul32", &__mul32sym},       {"__addFP", &__addFPsym},       {"__subFP", &__subFPsym},
-    {"__mulFP", &__mulFPsym},       {"__divFP", &__divFPsym},       {"__castFP32", &__castFP32sym},
-    {"__castFP24", &__castFP24sym}, {"__castFP16", &__castFP16sym}, {"__castFP08", &__castFP08sym},
-    {"__cast32sFP", &__cast32sFPsym}, {"__cast24sFP", &__cast24sFPsym}, {"__cast16sFP", &__cast16sFPsym},
-    {"__cast08sFP", &__cast08sFPsym}, {"__cast32uFP", &__cast32uFPsym}, {"__cast24uFP", &__cast24uFPsym},
-    {"__cast16uFP", &__cast16uFPsym}, {"__cast08uFP", &__cast08uFPsym}, {"__ltFP", &__ltFPsym},
-    {"__gtFP", &__gtFPsym},         {"__eqFP", &__eqFPsym},         {"__pow2x16", &pow2x16sym},
-};
-#else
-const routine_row s_routines[] = {
-    {"FXD0808U", &FXD0808Usym}, {"FXD0808S", &FXD0808Ssym}, {"FXD1616U", &FXD1616Usym}, {"FXD1616S", &FXD1616Ssym},
-    {"FXD2424U", &FXD2424Usym}, {"FXD2424S", &FXD2424Ssym}, {"FXD3232U", &FXD3232Usym}, {"FXD3232S", &FXD3232Ssym},
-    {"FXM0808U", &FXM0808Usym}, {"FXM0808S", &FXM0808Ssym}, {"FXM1616U", &FXM1616Usym}, {"FXM1616S", &FXM1616Ssym},
-    {"FXM2424U", &FXM2424Usym}, {"FXM2424S", &FXM2424Ssym}, {"FXM3232U", &FXM3232Usym}, {"FXM3232S", &FXM3232Ssym},
-    {"FXM3232", &FXM3232sym},   {"FPA32", &FPA32sym},       {"FPS32", &FPS32sym},       {"FPM32", &FPM32sym},
-    {"FPD32", &FPD32sym},       {"INT3232", &INT3232sym},   {"INT3224", &INT3224sym},   {"INT3216", &INT3216sym},
-    {"INT3208", &INT3208sym},   {"FLO3232S", &FLO3232Ssym}, {"FLO2432S", &FLO2432Ssym}, {"FLO1632S", &FLO1632Ssym},
-    {"FLO0832S", &FLO0832Ssym}, {"FLO3232U", &FLO3232Usym}, {"FLO2432U", &FLO2432Usym}, {"FLO1632U", &FLO1632Usym},
-    {"FLO0832U", &FLO0832Usym}, {"TALTB32", &TALTB32sym},   {"TALEB32", &TALEB32sym},   {"TAGTB32", &TAGTB32sym},
-    {"TAGEB32", &TAGEB32sym},   {"TAEQB32", &TAEQB32sym},   {"pow2x16", &pow2x16sym},
-};
-
-// The math registers, unsigned access-bank bytes of the runtime library, in
-// the order they are declared; the status byte and its bit view follow them.
-const routine_row s_math_registers[] = {
-    {"__AEXP", &AEXPsym},     {"__BEXP", &BEXPsym},     {"__AARGB0", &AARGB0sym}, {"__AARGB1", &AARGB1sym},
-    {"__AARGB2", &AARGB2sym}, {"__AARGB3", &AARGB3sym}, {"__AARGB4", &AARGB4sym}, {"__AARGB5", &AARGB5sym},
-    {"__AARGB6", &AARGB6sym}, {"__AARGB7", &AARGB7sym}, {"__BARGB1", &BARGB1sym}, {"__BARGB0", &BARGB0sym},
-    {"__BARGB2", &BARGB2sym}, {"__BARGB3", &BARGB3sym}, {"__REMB1", &REMB1sym},   {"__REMB2", &REMB2sym},
-    {"__REMB3", &REMB3sym},   {"__REMB0", &REMB0sym},   {"__TEMP", &TEMPsym},     {"__TEMPB0", &TEMPB0sym},
-    {"__TEMPB1", &TEMPB1sym}, {"__TEMPB2", &TEMPB2sym}, {"__TEMPB3", &TEMPB3sym},
-};
-#endif
-
-// An external symbol declared at file scope; being extern it is not
-// allocated in this module.
-sym_record *s_external_symbol(const char *name, type_record *type) {
+sym_record *gen_external_symbol(const char *name, type_record *type) {
     sym_record *sym = sym_create_symbol(name, type, EXTERNAL_LINKAGE, EXTERN);
     sym_declare_symbol(sym, 1, NO_LINENO);
     return sym;
 }
 
-// A copy of base in data memory, unsigned, in the given range.
-type_record *s_data_type(const type_record *base, int range) {
+type_record *gen_data_type(const type_record *base, int range) {
     type_record *type = type_copy(base);
     type->location = RAM_LOC;
     type->range = range;
@@ -194,89 +147,12 @@ type_record *s_data_type(const type_record *base, int range) {
     return type;
 }
 
-#if !KZ_EXTENDED_MODE
-// The floating-point status byte as a volatile access-bank structure of
-// eight one-bit fields, all in byte 0, under a compiler-made tag; its
-// recorded size is 0.
-type_record *s_define_fpflagsbits_type() {
-    static const char *const names[] = {"IOV", "FOV", "FUN", "FDZ", "NAN", "DOM", "RND", "SAT"};
-    char tag_name[32];
-    sym_get_fake_tag_name(tag_name, sizeof tag_name);
-    tag_entry *tag = sym_declare_tag(tag_name, STRUCT_TAG);
-    sue_info *info = zalloc_record<sue_info>();
-    info->type = STRUCT_TAG;
-    info->size = 0;
-    su_member **last = &info->data.su.members;
-    for (int bit = 0; bit < 8; bit++) {
-        type_record *field = type_copy(unsigned_char_type);
-        field->location = RAM_LOC;
-        field->range = FAR_RANGE;
-        field->is_bitfield = 1;
-        field->bit_offset = static_cast<int16_t>(bit);
-        field->bit_width = 1;
-        su_member *m = zalloc_record<su_member>();
-        m->name = kz_strdup(names[bit]);
-        m->type = field;
-        m->offset = 0;
-        m->is_bitfield = 1;
-        m->bit_offset = bit;
-        m->bit_width = 1;
-        *last = m;
-        last = &m->next;
-    }
-    tag->sue = info;
-    type_record *type = type_create();
-    type->kind = SUE_TYPE;
-    type->location = RAM_LOC;
-    type->range = NEAR_RANGE;
-    type->is_volatile = 1;
-    type->data.sue.tag = tag;
-    return type;
-}
-#endif
-
-template <size_t N> bool s_is_one_of_rows(const sym_record *sym, const routine_row (&rows)[N]) {
-    if (!sym) return false;
-    for (const routine_row &r : rows)
-        if (*r.global == sym) return true;
-    return false;
-}
-
-// ---- function frames ----
-
-#if KZ_EXTENDED_MODE
-// ADDFSR or SUBFSR of fsr by total, at most 63 per instruction; each step
-// of FSR1 gets its stack-usage record (sign +1 or -1, 0 for none).
-ocode_t *s_fsr_steps(ocode_t *list, int opcode, int fsr, int32_t total, int sign, long line, const char *file) {
-    while (total > 0) {
-        int32_t n = total > 63 ? 63 : total;
-        inst_t *ins = opcode == ADDFSR ? ikz_ADDFSR(fsr, n) : ikz_SUBFSR(fsr, n);
-        list = objAppendInst(list, ins, line, file);
-        if (sign) insert_in_stk_analysis_lst(list, sign * n, STK_ADJUST, nullptr);
-        total -= n;
-    }
-    return list;
-}
-
-bool s_needs_frame(int32_t auto_size, int32_t param_size, int32_t return_size) {
-    return auto_size + param_size != 0 || static_cast<uint32_t>(return_size) > 4;
-}
-#endif
+namespace {
 
 ocode_t *s_move(ocode_t *list, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, long line,
                 const char *file) {
     return objAppend(list, okzMovFFX(1, src, src_off, dst, dst_off, line, file));
 }
-
-#if KZ_EXTENDED_MODE
-// A byte move that changes FSR1 by delta, with its record.
-ocode_t *s_stack_move(ocode_t *list, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, int delta,
-                      long line, const char *file) {
-    list = s_move(list, src, src_off, dst, dst_off, line, file);
-    insert_in_stk_analysis_lst(list, delta, STK_ADJUST, nullptr);
-    return list;
-}
-#endif
 
 // ---- interrupt context: what the body changes ----
 
@@ -380,14 +256,11 @@ int s_analyse(const ocode_t *body, names_fn names, bool any_destination, other_f
 int s_user_calls(const ocode_t *node) { return s_calls_user_code(node) ? 2 : 0; }
 
 // 2 for the calls that may change a register the runtime routines might
-// also use: the extended routines leave them alone, so only user code
-// counts; the traditional math library may change them, so every call does.
+// also use: every call where the routines may change them, else the calls
+// of user code.
 int s_routine_calls(const ocode_t *node) {
-#if KZ_EXTENDED_MODE
+    if (this_target.routines_change_special_registers) return s_is_any_call(ocode_opcode(node)) ? 2 : 0;
     return s_user_calls(node);
-#else
-    return s_is_any_call(ocode_opcode(node)) ? 2 : 0;
-#endif
 }
 
 }  // namespace
@@ -397,14 +270,15 @@ int does_make_function_call(const ocode_t *body) {
 }
 
 int does_change_MATH_DATA(const ocode_t *body) {
-#if KZ_EXTENDED_MODE
+    // The math registers change by a write.
+    if (this_build.math_data_section)
+        return s_analyse(
+            body, [](const operand &o) { return o.type == SYMBOL_OP && is_math_register(o.data.symbol.sym) != 0; },
+            false, s_routine_calls);
+    // The math bytes of __RETVAL0 change by any instruction naming them
+    // with a destination.
     return s_analyse(
-        body, [](const operand &o) { return s_names(o, RETVALsym, 0, 3); }, true, s_user_calls);
-#else
-    return s_analyse(
-        body, [](const operand &o) { return o.type == SYMBOL_OP && is_math_register(o.data.symbol.sym) != 0; },
-        false, s_routine_calls);
-#endif
+        body, [](const operand &o) { return s_names(o, RETVALsym, 0, 3); }, true, s_routine_calls);
 }
 
 int does_change_PROD(const ocode_t *body) {
@@ -498,37 +372,23 @@ int does_change_FSR2(const ocode_t *body) {
 
 void genInitSymbols() {
     for (const register_row &r : s_registers) {
-        type_record *type = s_data_type(*r.base, NEAR_RANGE);
+        type_record *type = gen_data_type(*r.base, NEAR_RANGE);
         if (r.volatility == VOLATILE_SET) type->is_volatile = 1;
         if (r.volatility == VOLATILE_CLEARED) type->is_volatile = 0;
-        *r.global = s_external_symbol(r.name, type);
+        *r.global = gen_external_symbol(r.name, type);
     }
-    StackSym = s_external_symbol("_stack", s_data_type(char_type, FAR_RANGE));
-#if KZ_EXTENDED_MODE
-    RETVALsym = s_external_symbol("__RETVAL0", s_data_type(char_type, FAR_RANGE));
-#else
-    for (const routine_row &r : s_math_registers) *r.global = s_external_symbol(r.name, s_data_type(char_type, NEAR_RANGE));
-    // The status byte keeps the signedness of plain char.
-    type_record *flags = type_copy(char_type);
-    flags->location = RAM_LOC;
-    flags->range = NEAR_RANGE;
-    FPFLAGSsym = s_external_symbol("__FPFLAGS", flags);
-    FPFLAGSbitssym = s_external_symbol("__FPFLAGSbits", s_define_fpflagsbits_type());
-#endif
-
+    StackSym = gen_external_symbol("_stack", gen_data_type(char_type, FAR_RANGE));
+    target_declare_runtime_data();
     // Prototyped, in program memory with the default range, returning void.
-    for (const routine_row &r : s_routines) *r.global = s_external_symbol(r.name, type_copy(void_function_type));
+    for (const runtime_symbol &r : target_routines())
+        *r.global = gen_external_symbol(r.name, type_copy(void_function_type));
 }
 
-int is_runtime_routine(const sym_record *sym) { return s_is_one_of_rows(sym, s_routines); }
-
-int is_math_register(const sym_record *sym) {
-#if KZ_EXTENDED_MODE
-    (void)sym;
+int is_runtime_routine(const sym_record *sym) {
+    if (!sym) return 0;
+    for (const runtime_symbol &r : target_routines())
+        if (*r.global == sym) return 1;
     return 0;
-#else
-    return s_is_one_of_rows(sym, s_math_registers) || (sym && (sym == FPFLAGSsym || sym == FPFLAGSbitssym));
-#endif
 }
 
 void genInit() {
@@ -551,51 +411,6 @@ ocode_t *obj_pragma(pragma_record *, long, const char *) {
     KZ_ASSERT(0 && "a pragma statement reached code generation");
     return nullptr;
 }
-
-#if KZ_EXTENDED_MODE
-ocode_t *allocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
-                          const char *file) {
-    if (!s_needs_frame(auto_size, param_size, return_size)) return nullptr;
-    ocode_t *list = s_stack_move(nullptr, FSR2Lsym, 0, POSTINC1sym, 0, +1, line, file);
-    if (multi_bank) list = s_stack_move(list, FSR2Lsym, 1, POSTINC1sym, 0, +1, line, file);
-    list = s_move(list, FSR1Lsym, 0, FSR2Lsym, 0, line, file);
-    if (multi_bank) list = s_move(list, FSR1Lsym, 1, FSR2Lsym, 1, line, file);
-    list = s_fsr_steps(list, SUBFSR, 2, param_size + (multi_bank ? 2 : 1), 0, line, file);
-    return s_fsr_steps(list, ADDFSR, 1, auto_size, +1, line, file);
-}
-
-ocode_t *deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
-                            const char *file) {
-    if (!s_needs_frame(auto_size, param_size, return_size)) return nullptr;
-    ocode_t *list = s_fsr_steps(nullptr, SUBFSR, 1, auto_size + 1, -1, line, file);
-    if (multi_bank) list = s_stack_move(list, POSTDEC1sym, 0, FSR2Lsym, 1, -1, line, file);
-    // FSR1 is left at the byte that held FSR2L: its value on entry.
-    return s_move(list, INDF1sym, 0, FSR2Lsym, 0, line, file);
-}
-#else
-// A function with parameters (its return reservation among them) or locals
-// saves FSR2 above the arguments and makes the stack top its frame pointer.
-ocode_t *allocate_frame(int32_t auto_size, int32_t param_size, int32_t, int multi_bank, long line,
-                          const char *file) {
-    if (auto_size <= 0 && param_size <= 0) return nullptr;
-    ocode_t *list = s_move(nullptr, FSR2Lsym, 0, POSTINC1sym, 0, line, file);
-    if (multi_bank) list = s_move(list, FSR2Lsym, 1, POSTINC1sym, 0, line, file);
-    list = s_move(list, FSR1Lsym, 0, FSR2Lsym, 0, line, file);
-    if (multi_bank) list = s_move(list, FSR1Lsym, 1, FSR2Lsym, 1, line, file);
-    return objAppend(list, okz_stack_advance(auto_size, multi_bank ? 5 : 1, multi_bank, line, file));
-}
-
-// The locals released (keeping a 1-byte result in W), then FSR2 restored
-// from the bytes below the frame; FSR1 ends where it was on entry.
-ocode_t *deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
-                            const char *file) {
-    ocode_t *list = okz_stack_release(auto_size, multi_bank ? 3 : 1, 1, return_size == 1, line, file);
-    if (auto_size <= 0 && param_size <= 0) return list;
-    list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1), line, file);
-    if (multi_bank) list = s_move(list, POSTDEC1sym, 0, FSR2Lsym, 1, line, file);
-    return s_move(list, INDF1sym, 0, FSR2Lsym, 0, line, file);
-}
-#endif
 
 ocode_t *process_non_interrupt(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank,
                                  ocode_t *body, long begin_line, const char *begin_file, long end_line,
@@ -622,11 +437,6 @@ ocode_t *okzProcessFunction(ocode_t *body, int32_t auto_size, int32_t param_size
 namespace {
 
 // ---- interrupt context: the decisions and the code ----
-
-// The math registers: the extended build keeps them in __RETVAL0, saved as
-// four bytes; the traditional build in the section MATH_DATA, saved as a
-// section.
-constexpr bool MATH_DATA_IS_SECTION = KZ_EXTENDED_MODE == 0;
 
 // Which locations an interrupt saves, and what the change analyses found.
 struct save_plan {
@@ -663,14 +473,9 @@ save_plan s_plan(const interrupt_entry *entry, int32_t auto_size, int multi_bank
     // analysis knows.
     p.math_data = (p.math_test && !nosave[NOSAVE_MATH_DATA]) || save[SAVE_MATH_DATA];
     // The section copies run through FSR0.
-    bool copies = entry->section_item || p.tmpdata || (MATH_DATA_IS_SECTION && p.math_data);
+    bool copies = entry->section_item || p.tmpdata || (this_build.math_data_section && p.math_data);
     p.fsr0 = ((copies || p.fsr0_test) && !nosave[NOSAVE_FSR0]) || save[SAVE_FSR0];
-#if KZ_EXTENDED_MODE
-    p.fsr2 = (auto_size <= 0 && does_change_FSR2(body)) || save[SAVE_FSR2];
-#else
-    // With a frame, the frame code saves FSR2 itself.
-    p.fsr2 = save[SAVE_FSR2] && auto_size <= 0;
-#endif
+    p.fsr2 = target_interrupt_saves_fsr2(save[SAVE_FSR2] != 0, auto_size, body);
     p.tblptr = ((call || p.tblptr_test) && !nosave[NOSAVE_TBLPTR]) || save[SAVE_TBLPTR];
     p.tblptru = ((p.tblptru_test == 1 || ((p.tblptr_test || p.tblptru_test) && large)) && !nosave[NOSAVE_TBLPTRU]) ||
                 save[SAVE_TBLPTRU];
@@ -695,9 +500,7 @@ void s_warn_nosave(int result, int nosave, const char *location) {
 void s_post_nosave_messages(const interrupt_entry *entry, const save_plan &p) {
     const int *nosave = entry->nosave;
     s_warn_nosave(p.fsr0_test, nosave[NOSAVE_FSR0], "FSR0");
-#if KZ_EXTENDED_MODE
-    s_warn_nosave(p.math_test, nosave[NOSAVE_MATH_DATA], "__RETVAL0 (MATH_DATA)");
-#endif
+    if (!this_build.math_data_section) s_warn_nosave(p.math_test, nosave[NOSAVE_MATH_DATA], "__RETVAL0 (MATH_DATA)");
     s_warn_nosave(p.tblptr_test, nosave[NOSAVE_TBLPTR], "TBLPTR");
     s_warn_nosave(p.tblptru_test, nosave[NOSAVE_TBLPTRU], "TBLPTRU");
     s_warn_nosave(p.tablat_test, nosave[NOSAVE_TABLAT], "TABLAT");
@@ -709,9 +512,9 @@ void s_post_nosave_messages(const interrupt_entry *entry, const save_plan &p) {
         if (!p.bsr) post_error(3003, "BSR");
         if (!p.wreg) post_error(3003, "WREG");
     }
-#if !KZ_EXTENDED_MODE
-    if (!p.math_data) s_warn_nosave(p.math_test, nosave[NOSAVE_MATH_DATA], "MATH_DATA");
-#endif
+    // The section is told of only when it stays unsaved.
+    if (this_build.math_data_section && !p.math_data)
+        s_warn_nosave(p.math_test, nosave[NOSAVE_MATH_DATA], "MATH_DATA");
 }
 
 typedef std::vector<std::pair<sym_record *, int32_t>> byte_list;
@@ -723,18 +526,9 @@ byte_list s_saved_register_bytes(const save_plan &p) {
         if (!on) return;
         for (int32_t o : offsets) bytes.emplace_back(sym, o);
     };
-#if KZ_EXTENDED_MODE
-    add(p.fsr0, FSR0Lsym, {0, 1});
-    add(p.fsr2, FSR2Lsym, {0, 1});
-    add(p.math_data, RETVALsym, {0, 1, 2, 3});
-#else
-    // Without -ls FSR2H is saved with the frame's bank anyway.
-    if (p.multi_bank)
-        add(p.fsr2, FSR2Lsym, {0, 1});
-    else
-        add(p.fsr2, FSR2Lsym, {0});
-    add(p.fsr0, FSR0Lsym, {0, 1});
-#endif
+    target_interrupt_fsr_bytes(bytes, p.fsr0, p.fsr2, p.multi_bank);
+    // Math data outside a section are pushed as registers.
+    add(p.math_data && !this_build.math_data_section, RETVALsym, {0, 1, 2, 3});
     add(p.tblptr, TBLPTRsym, {0, 1});
     add(p.tblptru, TBLPTRLsym, {2});
     add(p.tablat, TABLATsym, {0});
@@ -803,7 +597,7 @@ void s_save_section_first(interrupt_entry *entry, const char *symbol) {
     type->range = FAR_RANGE;
     save_node *node = static_cast<save_node *>(zalloc(sizeof(save_node)));
     node->kind = SAVE_NODE_SECTION;
-    node->sym = s_external_symbol(symbol, type);
+    node->sym = gen_external_symbol(symbol, type);
     node->next = entry->save_list;
     if (entry->save_list) entry->save_list->prev = node;
     entry->save_list = node;
@@ -822,7 +616,7 @@ ocode_t *process_interrupt(interrupt_entry *entry, int32_t auto_size, int multi_
     save_plan plan = s_plan(entry, auto_size, multi_bank, body);
     s_post_nosave_messages(entry, plan);
     if (plan.tmpdata) s_save_section_first(entry, "..tmpdata");
-    if (MATH_DATA_IS_SECTION && plan.math_data) s_save_section_first(entry, ".MATH_DATA");
+    if (this_build.math_data_section && plan.math_data) s_save_section_first(entry, ".MATH_DATA");
     bool low = entry->priority == 0;
     long bl = begin_line;
     const char *bf = begin_file;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "codegen/target.h"
 #include "options/options.h"
 
 namespace kz {
@@ -15,6 +16,7 @@ struct ocode_t;
 struct interrupt_entry;
 struct pragma_record;
 struct section_record;
+struct type_record;
 
 // Creates the runtime symbols of the module.
 void genInit();
@@ -90,13 +92,15 @@ extern sym_record *const TBLPTRDEREFsym;
 // Creates and declares the symbols of the build, in the order the object
 // file's symbol table takes them: the registers, "_stack", then the
 // extended build's "__RETVAL0" or the traditional build's math registers,
-// then the build's routines. The others stay null.
+// then the build's routines (target.h). The others stay null.
 void genInitSymbols();
 // 1 when sym is one of the build's runtime-library routines, else 0.
 int is_runtime_routine(const sym_record *sym);
-// 1 when sym is one of the traditional build's math registers (FPFLAGSbits
-// included), else 0; always 0 in the extended build.
-int is_math_register(const sym_record *sym);
+// An external symbol declared at file scope; being extern it is not
+// allocated in this module.
+sym_record *gen_external_symbol(const char *name, type_record *type);
+// A copy of base in data memory, unsigned, in the given range.
+type_record *gen_data_type(const type_record *base, int range);
 // Pragmas reach code generation as section statements or not at all: an
 // I_PRAGMA statement here is an internal error.
 ocode_t *obj_pragma(pragma_record *pragma, long line, const char *file);
@@ -125,11 +129,8 @@ ocode_t *okzProcessFunction(ocode_t *body, int32_t auto_size, int32_t param_size
 ocode_t *process_non_interrupt(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank,
                                ocode_t *body, long begin_line, const char *begin_file, long end_line,
                                const char *end_file);
-// The prologue and the epilogue; null when the function needs no frame.
-ocode_t *allocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
-                        const char *file);
-ocode_t *deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
-                          const char *file);
+// The prologue and the epilogue are the target model's (allocate_frame and
+// deallocate_frame, target.h).
 
 // An interrupt function: the context it changes saved on entry and restored
 // before RETFIE, around its frame and body.

@@ -14,6 +14,7 @@
 #include "devices/mgproc.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
+#include "options/build.h"
 #include "options/options.h"
 #include "codegen/stkanalysis.h"
 
@@ -51,22 +52,13 @@ void s_enter(tmp_area &area) {
     area.sym = sym_temp_symbol(0);
 }
 
-#if KZ_EXTENDED_MODE
-// The module's temporaries lie in banked RAM.
-constexpr int TMPDATA_ACCESS = 0;
-// MOVSF writes a file register too.
-constexpr bool MOVSF_WRITES = true;
-#else
-// Every temporary lies in access RAM, reached without bank selection; the
-// symbol table enters every temporary-data section so.
-constexpr int TMPDATA_ACCESS = 1;
-constexpr bool MOVSF_WRITES = false;
-#endif
-
-// Fixes the area's size and places its symbol in the section.
+// Fixes the area's size and places its symbol in the section (an access
+// section where every temporary lies in access RAM, reached without bank
+// selection; the symbol table enters every temporary-data section so).
 void s_declare(tmp_area &area, const char *section_name, int overlay) {
     area.sym->data.var.type->data.array.count = area.scn_sz;
-    sym_enter_section(TMPDATA_SCN, section_name, 0, overlay, TMPDATA_ACCESS, 0, 0);
+    int access = this_build.temporaries_in_access_ram ? 1 : 0;
+    sym_enter_section(TMPDATA_SCN, section_name, 0, overlay, access, 0, 0);
     sym_declare_symbol(area.sym, 1, NO_LINENO);
 }
 
@@ -127,7 +119,8 @@ bool s_writes_only(int opcode) { return opcode == CLRF || opcode == MOVWF || opc
 int32_t s_get_inst_dst(const ocode_t *node) {
     const inst_t *ins = node->data.inst.ins;
     if (s_writes_only(ins->opcode)) return s_temp_offset(ins->operand[0]);
-    if (ins->opcode == MOVFF || (MOVSF_WRITES && ins->opcode == MOVSF)) {
+    // MOVSF writes a file register too.
+    if (ins->opcode == MOVFF || ins->opcode == MOVSF) {
         KZ_ASSERT(node->next && s_is_word2(node->next));
         return s_temp_offset(node->next->data.inst.ins->operand[0]);
     }

@@ -15,22 +15,6 @@ namespace {
 // MOVF sym+o,W
 inst_t *s_movf_w(sym_record *sym, int32_t o) { return ikz_opWF(MOVF, sym, o, 0); }
 
-#if !KZ_EXTENDED_MODE
-// n byte moves between sym+o.. and a stack register (the side that varies
-// steps by one per byte, ascending or descending).
-ocode_t *s_stack_moves(sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, int32_t n, bool ascending,
-                       bool src_varies, long line, const char *file) {
-    ocode_t *list = nullptr;
-    for (int32_t j = 0; j < n; j++) {
-        int32_t i = ascending ? j : n - 1 - j;
-        int32_t so = src_varies ? src_off + i : src_off;
-        int32_t dof = src_varies ? dst_off : dst_off + i;
-        list = objAppend(list, okzMovFFX(1, src, so, dst, dof, line, file));
-    }
-    return list;
-}
-#endif
-
 // The MOVLW of the selected byte of an address initialiser.
 inst_t *s_address_byte(const init_item *item) {
     switch (item->byte) {
@@ -149,24 +133,6 @@ ocode_t *okzLoadStackW(int32_t k, long line, const char *file) {
     ocode_t *list = ocodeInst(ikz_MOVLW(k), line, file);
     return objAppendInst(list, s_movf_w(PLUSW2sym, 0), line, file);
 }
-
-#if !KZ_EXTENDED_MODE
-ocode_t *okzPush(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
-    return s_stack_moves(sym, o, POSTDEC1sym, 0, n, true, true, line, file);
-}
-
-ocode_t *okzPushRev(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
-    return s_stack_moves(sym, o, POSTDEC1sym, 0, n, false, true, line, file);
-}
-
-ocode_t *okzPop(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
-    return s_stack_moves(PREINC1sym, 0, sym, o, n, false, false, line, file);
-}
-
-ocode_t *okzPopRev(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
-    return s_stack_moves(PREINC1sym, 0, sym, o, n, true, false, line, file);
-}
-#endif
 
 ocode_t *okzCallCMATHKZ(sym_record *routine, long line, const char *file) {
     ocode_t *list = ocodeInst(ikz_CALL(routine, 0, 0), line, file);

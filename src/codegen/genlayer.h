@@ -47,14 +47,6 @@ ocode_t *okzMoveFToStack(sym_record *sym, int32_t o, int32_t k, long line, const
 ocode_t *okzLoadStack(int32_t k, sym_record *dst, int32_t o, int32_t n, long line, const char *file);
 // W from frame slot [k].
 ocode_t *okzLoadStackW(int32_t k, long line, const char *file);
-// The n bytes of sym+o through POSTDEC1 (lowest first; Rev: highest first)
-// and back through PREINC1 (highest first; Rev: lowest first). They move
-// FSR1 downward, against the software stack, which grows upward; only the
-// traditional build defines them, and its code generator calls none.
-ocode_t *okzPush(sym_record *sym, int32_t o, int32_t n, long line, const char *file);
-ocode_t *okzPushRev(sym_record *sym, int32_t o, int32_t n, long line, const char *file);
-ocode_t *okzPop(sym_record *sym, int32_t o, int32_t n, long line, const char *file);
-ocode_t *okzPopRev(sym_record *sym, int32_t o, int32_t n, long line, const char *file);
 // CALL of a runtime routine.
 ocode_t *okzCallCMATHKZ(sym_record *routine, long line, const char *file);
 // Item j of an I_INITX statement's list into frame slot [k + j]: through the

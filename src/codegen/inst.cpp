@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "codegen/target.h"
 #include "common/alloc.h"
 #include "common/assert.h"
 #include "common/pool.h"
@@ -100,14 +101,10 @@ inst_t *s_fsr_sym(int f, sym_record *sym, int32_t off, int reloc) {
     return ins;
 }
 
-// The name a symbol operand shows. The traditional listing marks a first
-// operand that lost its symbol instead of failing on it.
+// The name a symbol operand shows. The listing marks a first operand that
+// lost its symbol instead of failing on it.
 const char *s_symbol_text(const operand &o, int slot) {
-#if !KZ_EXTENDED_MODE
     if (slot == 0 && !o.data.symbol.sym) return "(--null--)";
-#else
-    (void)slot;
-#endif
     return o.data.symbol.sym->name;
 }
 
@@ -218,13 +215,9 @@ inst_t *ikz_BTFSC_idx(int32_t k, int b) { return s_idx2(BTFSC, k, b); }
 inst_t *ikz_BTFSS_idx(int32_t k, int b) { return s_idx2(BTFSS, k, b); }
 inst_t *ikz_opWF_idx(int opcode, int32_t k, int d) { return s_idx2(opcode, k, d & 0xFF); }
 
-#if KZ_EXTENDED_MODE
-inst_t *ikz_MOVLW(int32_t value) { return s_lit(MOVLW, value & 0xFF); }
-#else
-// The traditional record keeps the literal whole; the encoder still takes
-// its low 8 bits, so -1 and 255 encode alike but list and compare apart.
-inst_t *ikz_MOVLW(int32_t value) { return s_lit(MOVLW, value); }
-#endif
+// A record that keeps the literal whole still encodes its low 8 bits, so -1
+// and 255 encode alike but list and compare apart.
+inst_t *ikz_MOVLW(int32_t value) { return s_lit(MOVLW, this_target.movlw_keeps_whole_literal ? value : value & 0xFF); }
 inst_t *ikz_PUSHL(int32_t value) { return s_lit(PUSHL, value & 0xFF); }
 inst_t *ikz_ADDULNK(int32_t value) { return s_lit(ADDULNK, value & 0xFF); }
 inst_t *ikz_SUBULNK(int32_t value) { return s_lit(SUBULNK, value & 0xFF); }

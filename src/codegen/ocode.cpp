@@ -11,6 +11,7 @@
 #include "common/assert.h"
 #include "common/pool.h"
 #include "frontend/symtbl.h"
+#include "options/build.h"
 
 namespace kz {
 
@@ -92,15 +93,13 @@ void s_print_branch(const ocode_t *node) {
 
 void s_print_bit_test(const ocode_t *node) {
     const auto &b = node->data.branch;
-#if !KZ_EXTENDED_MODE
-    // The traditional bit tests always test a symbol's byte, and a target of
-    // no known kind is the whole line.
-    KZ_ASSERT(b.data.src_type == SRC_SYMBOL);
+    // Without the extended instruction set a bit test always tests a
+    // symbol's byte. A target of no known kind is the whole line.
+    KZ_ASSERT(this_build.extended_instruction_set || b.data.src_type == SRC_SYMBOL);
     if (b.type < LITERAL_BRANCH || b.type > BLOCK_BRANCH) {
         printf("(%4ld): %s xxxx", node->line, s_type_name(node->type));
         return;
     }
-#endif
     printf("(%4ld): %s ", node->line, s_type_name(node->type));
     if (b.data.src_type == SRC_SYMBOL)
         printf("%s+%d, %d, %d ", b.data.sym->name, b.data.offset, b.data.bit, b.data.access);
@@ -113,7 +112,6 @@ void s_print_bit_test(const ocode_t *node) {
     case BLABEL_BRANCH: printf("--> %s", s_target_label_name(node)); break;
     case LITERAL_BRANCH: printf("--> %ld", static_cast<long>(b.literal)); break;
     case BLOCK_BRANCH: printf("--> block #%d", bblock_number(b.block)); break;
-    default: printf("(%4ld): OC_BTFBS xxxx", node->line); break;
     }
 }
 
@@ -137,23 +135,27 @@ struct kind_table {
             flags[k] |= KIND_SKIP;
         for (int k : {BRA, GOTO}) flags[k] |= KIND_UNCONDITIONAL;
         for (int k : {BC, BN, BNC, BNN, BNOV, BNZ, BOV, BZ}) flags[k] |= KIND_CONDITIONAL;
-#if KZ_EXTENDED_MODE
-        for (int k : {ADDULNK, RESET, RETFIE, RETLW, RETURN, SUBULNK}) flags[k] |= KIND_RETURN;
-#else
-        // No return-with-release instruction exists without the extended mode.
         for (int k : {RESET, RETFIE, RETLW, RETURN}) flags[k] |= KIND_RETURN;
-#endif
         flags[RESET] |= KIND_RESET;
+    }
+    // The return-with-release instructions, which exist only in the
+    // extended instruction set.
+    constexpr kind_table with_release() const {
+        kind_table t = *this;
+        for (int k : {ADDULNK, SUBULNK}) t.flags[k] |= KIND_RETURN;
+        return t;
     }
 };
 
 constexpr kind_table s_kinds;
+constexpr kind_table s_extended_kinds = s_kinds.with_release();
 
 // The flags of the node's instruction kind; 0 for any other node.
 uint8_t s_kind_flags(const ocode_t *node) {
     if (!node || node->type != OC_INST) return 0;
     int opcode = node->data.inst.ins->opcode;
-    return opcode > 0 && opcode < KIND_TABLE_SIZE ? s_kinds.flags[opcode] : 0;
+    const kind_table &kinds = this_build.extended_instruction_set ? s_extended_kinds : s_kinds;
+    return opcode > 0 && opcode < KIND_TABLE_SIZE ? kinds.flags[opcode] : 0;
 }
 
 // A module's functions make and release hundreds of thousands of nodes, so
@@ -413,10 +415,9 @@ int is_return(const ocode_t *node) { return (s_kind_flags(node) & KIND_RETURN) !
 int is_bit_test_of_symbol(const ocode_t *node) {
     KZ_ASSERT(node->type == OC_BTFBS || node->type == OC_BTFBC);
     int src_type = node->data.branch.data.src_type;
-#if !KZ_EXTENDED_MODE
-    // Without the extended mode there is no frame-slot operand.
-    KZ_ASSERT(src_type == SRC_SYMBOL && "a traditional bit test of a frame slot");
-#endif
+    // Without the extended instruction set there is no frame-slot operand.
+    KZ_ASSERT((this_build.extended_instruction_set || src_type == SRC_SYMBOL) &&
+              "a traditional bit test of a frame slot");
     return src_type == SRC_SYMBOL;
 }
 

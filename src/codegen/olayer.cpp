@@ -9,6 +9,7 @@
 #include "common/list.h"
 #include "devices/mgproc.h"
 #include "frontend/asm.h"
+#include "options/build.h"
 #include "options/options.h"
 
 namespace kz {
@@ -143,11 +144,8 @@ inst_t *s_inline_word2(inst_t *ins, InstSet set) {
     return word2;
 }
 
-#if KZ_EXTENDED_MODE
-// The in-line mnemonics include the extended instructions.
-constexpr int INLINE_EXTENDED = 1;
-
-// FSR field 3 of ADDFSR and SUBFSR is the return-with-release form.
+// FSR field 3 of ADDFSR and SUBFSR is the return-with-release form (without
+// the extended instruction set their mnemonics are unknown).
 void s_inline_ulnk(inst_t *ins) {
     if (ins->opcode != ADDFSR && ins->opcode != SUBFSR) return;
     KZ_ASSERT(ins->operand[0].type == LITERAL_OP);
@@ -156,12 +154,6 @@ void s_inline_ulnk(inst_t *ins) {
     ins->operand[0] = ins->operand[1];
     ins->operand[1] = operand{};
 }
-#else
-// Without the extended mode its mnemonics are unknown, and nothing is
-// rewritten.
-constexpr int INLINE_EXTENDED = 0;
-void s_inline_ulnk(inst_t *) {}
-#endif
 
 }  // namespace
 
@@ -176,7 +168,7 @@ ocode_t *objInlineAssembly(hinst *items) {
         }
         KZ_ASSERT(item->type == INST_HINST);
         InstType kind = 0;
-        if (!mnemonic2type(item->text, &kind, set, INLINE_EXTENDED)) {
+        if (!mnemonic2type(item->text, &kind, set, this_build.extended_instruction_set)) {
             post_error(1252, item->text, getDvsProcName(GetProcessor()));
             continue;
         }

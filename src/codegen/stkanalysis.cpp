@@ -6,6 +6,7 @@
 #include "codegen/genkz.h"
 #include "codegen/inst.h"
 #include "codegen/ocode.h"
+#include "codegen/target.h"
 #include "common/alloc.h"
 
 namespace kz {
@@ -13,12 +14,9 @@ namespace kz {
 stk_analysis_entry *StkAdjListStartPtr = nullptr;
 stk_analysis_entry *StkAdjListPtr = nullptr;
 
-// The traditional build writes no stack-usage records, whatever asks for
-// one.
-constexpr bool RECORDS_KEPT = KZ_EXTENDED_MODE != 0;
-
+// A build without stack-usage records writes none, whatever asks for one.
 void insert_in_stk_analysis_lst(ocode_t *fragment, int delta, int kind, sym_record *sym) {
-    if (!RECORDS_KEPT || !fragment || !stk_analysis_flag) return;
+    if (!this_target.stack_usage_records || !fragment || !stk_analysis_flag) return;
     ocode_t *node = fragment;
     while (node->next) node = node->next;
     if (ocode_opcode(node) == WORD2 && node->prev) node = node->prev;

@@ -22,6 +22,7 @@
 #include "frontend/varlocate.h"
 #include "object/emitter.h"
 #include "optimizer/optkz.h"
+#include "options/build.h"
 #include "translate/ptrans.h"
 
 namespace kz {
@@ -97,8 +98,7 @@ std::vector<cpp_argument> s_preprocessor_arguments(const std::string &program) {
     args.push_back({std::string("-d__") + getDvsProcName(GetProcessor()), false});
     KZ_ASSERT(memory_model == 0 || memory_model == 3);
     args.push_back({memory_model == 0 ? "-d__SMALL__" : "-d__LARGE__", false});
-    // The build's mode.
-    args.push_back({KZ_EXTENDED_MODE ? "-d__EXTENDEDKZ__" : "-d__TRADITIONALKZ__", false});
+    args.push_back({std::string("-d") + this_build.predefined_macro, false});
     if (DefaultIncludePath) {
         args.push_back({"-i", false});
         args.push_back({*DefaultIncludePath, true});

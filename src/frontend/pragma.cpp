@@ -17,20 +17,15 @@
 #include "frontend/pragma_config.h"
 #include "frontend/scan.h"
 #include "frontend/varlocate.h"
+#include "options/build.h"
 #include "options/options.h"
 
 namespace kz {
 
-// The traditional build keeps the math registers in MATH_DATA and has no
-// __RETVAL0.
 const char *const compiler_managed_locations[] = {
-    "PROD",   "PRODL",  "PRODH", "TABLAT", "TBLPTR", "TBLPTRL", "TBLPTRH", "TBLPTRU", "PCLATH", "PCLATU",
-    "STATUS", "WREG",   "BSR",
-#if KZ_EXTENDED_MODE
-    "__RETVAL0",
-#endif
-    "FSR0",   "FSR0L",  "FSR0H", "FSR1",   "FSR1L",  "FSR1H",   "FSR2",    "FSR2L",   "FSR2H",  "PCL",
-    nullptr};
+    "PROD",   "PRODL", "PRODH", "TABLAT", "TBLPTR", "TBLPTRL", "TBLPTRH", "TBLPTRU", "PCLATH", "PCLATU",
+    "STATUS", "WREG",  "BSR",   "FSR0",   "FSR0L",  "FSR0H",   "FSR1",    "FSR1L",   "FSR1H",  "FSR2",
+    "FSR2L",  "FSR2H", "PCL",   nullptr};
 
 int yylookahead = -1;
 
@@ -156,43 +151,46 @@ int s_section_pragma(pragma_record *record, const char *name) {
 
 // ---- interrupt pragmas ----
 
-int s_location_index(const char *name) {
+// __RETVAL0, where the math data are its first bytes: a location the
+// compiler manages, another name of MATH_DATA.
+bool s_is_math_data_register(const char *name) {
+    return !this_build.math_data_section && strcmp(name, "__RETVAL0") == 0;
+}
+
+bool s_is_managed_location(const char *name) {
+    if (s_is_math_data_register(name)) return true;
     for (int i = 0; compiler_managed_locations[i]; i++)
-        if (strcmp(compiler_managed_locations[i], name) == 0) return i;
-    return -1;
+        if (strcmp(compiler_managed_locations[i], name) == 0) return true;
+    return false;
 }
 
 // The resources of the save and nosave lists: the names that stand for
 // each, its save flag and its nosave flag (-1: the list has no flag for it).
-// In the extended build STATUS has a save flag that no save item sets.
+// A save item sets STATUS's save flag only where the build records it.
 struct resource {
     const char *names[3];
     int save;
     int nosave;
-    bool save_item_sets;
 };
 
 const resource s_resources[] = {
-    {{"WREG"}, SAVE_WREG, NOSAVE_WREG, true},
-    {{"BSR"}, SAVE_BSR, NOSAVE_BSR, true},
-    {{"STATUS"}, SAVE_STATUS, NOSAVE_STATUS, KZ_EXTENDED_MODE == 0},
-    {{"FSR0", "FSR0L", "FSR0H"}, SAVE_FSR0, NOSAVE_FSR0, true},
-    {{"FSR2", "FSR2L", "FSR2H"}, SAVE_FSR2, -1, true},
-    {{"PROD", "PRODL", "PRODH"}, SAVE_PROD, NOSAVE_PROD, true},
-    {{"TBLPTR", "TBLPTRL", "TBLPTRH"}, SAVE_TBLPTR, NOSAVE_TBLPTR, true},
-    {{"TBLPTRU"}, SAVE_TBLPTRU, NOSAVE_TBLPTRU, true},
-    {{"TABLAT"}, SAVE_TABLAT, NOSAVE_TABLAT, true},
-    {{"PCLATH"}, SAVE_PCLATH, NOSAVE_PCLATH, true},
-    {{"PCLATU"}, SAVE_PCLATU, NOSAVE_PCLATU, true},
-#if KZ_EXTENDED_MODE
-    {{"__RETVAL0", "MATH_DATA"}, SAVE_MATH_DATA, NOSAVE_MATH_DATA, true},
-#else
-    {{"MATH_DATA"}, SAVE_MATH_DATA, NOSAVE_MATH_DATA, true},
-#endif
-    {{".tmpdata"}, SAVE_TMPDATA, NOSAVE_TMPDATA, true},
+    {{"WREG"}, SAVE_WREG, NOSAVE_WREG},
+    {{"BSR"}, SAVE_BSR, NOSAVE_BSR},
+    {{"STATUS"}, SAVE_STATUS, NOSAVE_STATUS},
+    {{"FSR0", "FSR0L", "FSR0H"}, SAVE_FSR0, NOSAVE_FSR0},
+    {{"FSR2", "FSR2L", "FSR2H"}, SAVE_FSR2, -1},
+    {{"PROD", "PRODL", "PRODH"}, SAVE_PROD, NOSAVE_PROD},
+    {{"TBLPTR", "TBLPTRL", "TBLPTRH"}, SAVE_TBLPTR, NOSAVE_TBLPTR},
+    {{"TBLPTRU"}, SAVE_TBLPTRU, NOSAVE_TBLPTRU},
+    {{"TABLAT"}, SAVE_TABLAT, NOSAVE_TABLAT},
+    {{"PCLATH"}, SAVE_PCLATH, NOSAVE_PCLATH},
+    {{"PCLATU"}, SAVE_PCLATU, NOSAVE_PCLATU},
+    {{"MATH_DATA"}, SAVE_MATH_DATA, NOSAVE_MATH_DATA},
+    {{".tmpdata"}, SAVE_TMPDATA, NOSAVE_TMPDATA},
 };
 
 const resource *s_resource_of(const char *name) {
+    if (s_is_math_data_register(name)) name = "MATH_DATA";
     for (const resource &r : s_resources)
         for (const char *n : r.names)
             if (n && strcmp(n, name) == 0) return &r;
@@ -204,7 +202,7 @@ void s_save_resource(pragma_record *record, const char *name) {
     const resource *r = s_resource_of(name);
     bool silent = memory_model == 0 && (strcmp(name, "TBLPTRU") == 0 || strcmp(name, "PCLATU") == 0);
     if (!silent) post_directive_error(2074, name);
-    if (r && r->save_item_sets) record->u.interrupt.save[r->save] = 1;
+    if (r && (r->save != SAVE_STATUS || this_build.save_status_recorded)) record->u.interrupt.save[r->save] = 1;
 }
 
 void s_add_save_item(pragma_record *record, int kind, const char *name) {
@@ -280,7 +278,7 @@ item_result s_resource_list(pragma_record *record, bool save) {
                     post_directive_error(2077, section.c_str());
             }
         } else if (save) {
-            if (s_location_index(name.c_str()) >= 0)
+            if (s_is_managed_location(name.c_str()))
                 s_save_resource(record, name.c_str());
             else
                 s_add_save_item(record, SAVE_ITEM_SYMBOL, name.c_str());

@@ -86,7 +86,8 @@ struct pragma_record {
     } u;
 };
 
-// The locations the compiler saves and restores itself, ended by null.
+// The locations the compiler saves and restores itself, ended by null (and
+// __RETVAL0 where the math data lie in it).
 extern const char *const compiler_managed_locations[];
 
 // The token read ahead by the directive parsers, -1 when none.

@@ -11,6 +11,7 @@
 #include "common/platform.h"
 #include "common/strutil.h"
 #include "frontend/pcodehl.h"
+#include "options/build.h"
 #include "options/options.h"
 
 namespace kz {
@@ -288,21 +289,12 @@ void sym_begin_module() {
     master_symbol_list = list_create(sizeof(sym_record *));
     section_set = list_create(sizeof(section_record));
     KZ_ASSERT(master_symbol_list != nullptr && section_set != nullptr);
-#if KZ_EXTENDED_MODE
-    static const struct {
-        int kind;
-        int overlay;
-    } s_defaults[] = {{TMPDATA_SCN, 1}, {UDATA_SCN, 0}, {IDATA_SCN, 0}, {ROMDATA_SCN, 0}, {CODE_SCN, 0}};
-    for (const auto &d : s_defaults) {
-        std::string name = s_get_default_section_name(d.kind);
-        sym_record *rec = sym_enter_section(d.kind, name.c_str(), 0, d.overlay, 0, 0, 0);
-        *s_default_of(d.kind) = rec->data.section;
-    }
-#else
-    // The math-library registers and the temporaries lie in access RAM, and
-    // so do the default data sections when data default to near.
-    sym_enter_section(UDATA_SCN, "MATH_DATA", 0, 0, 1, 0, 0);
-    int data_access = trnGetDefaultRange(RAM_LOC) == NEAR_RANGE ? 1 : 0;
+    // The math data's own section and, where the build keeps them there,
+    // the temporaries lie in access RAM, and so do the default data
+    // sections when data default to near.
+    if (this_build.math_data_section) sym_enter_section(UDATA_SCN, "MATH_DATA", 0, 0, 1, 0, 0);
+    int data_access = default_data_range() == NEAR_RANGE ? 1 : 0;
+    int tmpdata_access = this_build.temporaries_in_access_ram ? 1 : 0;
     static const struct {
         int kind;
         int overlay;
@@ -311,11 +303,10 @@ void sym_begin_module() {
                       {CODE_SCN, 0, false}};
     for (const auto &d : s_defaults) {
         std::string name = s_get_default_section_name(d.kind);
-        int access = d.kind == TMPDATA_SCN ? 1 : d.data ? data_access : 0;
+        int access = d.kind == TMPDATA_SCN ? tmpdata_access : d.data ? data_access : 0;
         sym_record *rec = sym_enter_section(d.kind, name.c_str(), 0, d.overlay, access, 0, 0);
         *s_default_of(d.kind) = rec->data.section;
     }
-#endif
     s_open_sym_scope();
     s_sym_file_namespace = s_sym_namespace;
     s_open_tag_scope();
@@ -588,13 +579,8 @@ void sym_number_temp_label(sym_record *label) {
 }
 
 sym_record *sym_temp_symbol(int size) {
-#if KZ_EXTENDED_MODE
-    constexpr int TEMP_RANGE = FAR_RANGE;
-#else
-    // The temporaries' section is in access RAM.
-    constexpr int TEMP_RANGE = NEAR_RANGE;
-#endif
-    sym_record *sym = s_compiler_symbol("__tmp_%d", &s_temp_symbol_count, s_char_array(size, RAM_LOC, TEMP_RANGE, 0));
+    int range = this_build.temporaries_in_access_ram ? NEAR_RANGE : FAR_RANGE;
+    sym_record *sym = s_compiler_symbol("__tmp_%d", &s_temp_symbol_count, s_char_array(size, RAM_LOC, range, 0));
     sym->is_temp_data = 1;
     return sym;
 }

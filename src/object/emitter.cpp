@@ -10,6 +10,7 @@
 #include <string>
 
 #include "codegen/inst.h"
+#include "codegen/target.h"
 #include "common/assert.h"
 #include "common/cerror.h"
 #include "common/hash.h"
@@ -83,8 +84,7 @@ int s_init(const char *path, int inst_set, int device, int generic) {
     cOutput->opthdr.proc_type = getDvsProcType(device);
     cOutput->opthdr.rom_width_bits = getRomWidth(device) & 0xFFFFu;
     cOutput->opthdr.ram_width_bits = getRamWidth(device) & 0xFFFFu;
-    // Only the extended build's objects are marked for the extended mode.
-    constexpr uint16_t mode_flag = KZ_EXTENDED_MODE ? COFF_F_EXTENDED : 0;
+    uint16_t mode_flag = this_target.object_marked_extended ? COFF_F_EXTENDED : 0;
     cOutput->filehdr.f_flags = generic ? (mode_flag | COFF_F_GENERIC) : mode_flag;
     symbols_init();
     types_init();
@@ -246,10 +246,10 @@ void s_variable_record(sym_record *sym) {
 
 // ---- functions ----
 
-#if !KZ_EXTENDED_MODE
-// The entries after a function's own: one per function it calls, in its
-// call list's order, then an interrupt function's priority. The count of
-// entries is one byte: what does not fit is reported, never wrapped.
+// The call-graph entries after a function's own: one per function it calls,
+// in its call list's order, then an interrupt function's priority. The
+// count of entries is one byte: what does not fit is reported, never
+// wrapped.
 void s_add_aux_calls(const sym_record *function, coff_syment *entry) {
     bool isr = function->interrupt != nullptr;
     for (const call_list_entry *c = function->call_list; c; c = c->next) {
@@ -275,7 +275,6 @@ void s_add_aux_calls(const sym_record *function, coff_syment *entry) {
     }
     append_aux(entry)->x_call.x_priority = function->interrupt->priority ? 2 : 1;
 }
-#endif
 
 void s_function_begin(sym_record *event, sym_record *function) {
     uint32_t index;
@@ -295,9 +294,7 @@ void s_function_begin(sym_record *event, sym_record *function) {
     insert_sym(function, entry);
     add_aux_fcn(function, entry, actrec);
     free(actrec);
-#if !KZ_EXTENDED_MODE
-    s_add_aux_calls(function, entry);
-#endif
+    if (this_target.call_graph_records) s_add_aux_calls(function, entry);
 
     uint32_t bf_index;
     coff_syment *bf = append_symbol(".bf", 0, COFF_N_UNDEF, 0, COFF_C_FCN, &bf_index);

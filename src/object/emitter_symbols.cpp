@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/assert.h"
+#include "codegen/target.h"
 #include "common/cerror.h"
 #include "common/strutil.h"
 #include "frontend/symtbl.h"
@@ -389,9 +390,8 @@ void reserve_code(obj_section *section, uint32_t words, uint32_t lines) {
 
 coff_reloc *generate_relocation(obj_section *section, uint32_t index, int type, int16_t addend,
                                 const sym_record *sym, int pending) {
-    // The stack-usage records of the extended build name no symbol; the
-    // traditional build writes none.
-    if (!sym && (!KZ_EXTENDED_MODE || type != RELOC_STACK_ADJUST))
+    // Stack-usage records name no symbol.
+    if (!sym && (!this_target.stack_usage_records || type != RELOC_STACK_ADJUST))
         post_error(100, "attempting relocation on NULL symbol");
     coff_reloc *r = &section->relocs->emplace_back();
     r->r_vaddr = section_offset(section);

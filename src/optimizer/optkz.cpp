@@ -13,6 +13,7 @@
 #include "codegen/inst.h"
 #include "codegen/ocode.h"
 #include "codegen/stkanalysis.h"
+#include "codegen/target.h"
 #include "common/assert.h"
 #include "common/list.h"
 #include "common/cerror.h"
@@ -67,15 +68,9 @@ void s_apply_varlocate_requests() {
     }
 }
 
-// A reference and the one it becomes.
-struct s_canonical_ref {
-    sym_record *const *sym;
-    int32_t offset;
-    sym_record *const *to;
-    int32_t to_offset;
-};
-
-const s_canonical_ref s_canonical_refs[] = {
+// The registers' bytes by their one name (the math registers' bytes are the
+// target model's, target_math_byte_aliases).
+const byte_alias s_canonical_refs[] = {
     {&FSR0Hsym, 0, &FSR0Lsym, 1},   {&POSTINC0sym, 1, &INDF0sym, 0}, {&POSTDEC0sym, 1, &POSTINC0sym, 0},
     {&POSTDEC0sym, 2, &INDF0sym, 0}, {&FSR0sym, 0, &FSR0Lsym, 0},     {&FSR0sym, 1, &FSR0Lsym, 1},
     {&FSR1Hsym, 0, &FSR1Lsym, 1},   {&FSR1sym, 0, &FSR1Lsym, 0},     {&FSR1sym, 1, &FSR1Lsym, 1},
@@ -84,46 +79,12 @@ const s_canonical_ref s_canonical_refs[] = {
     {&TBLPTRHsym, 0, &TBLPTRLsym, 1}, {&TBLPTRUsym, 0, &TBLPTRLsym, 2},
 };
 
-#if !KZ_EXTENDED_MODE
-// The traditional math registers as the runtime library lays them out, each
-// run at ascending addresses: AARGB7 to AARGB0 and then AEXP, BARGB3 to
-// BARGB0 and then BEXP; the remainder bytes REMB0 to REMB3 are the bytes
-// of AARGB4 to AARGB7. A reference past a register's own byte is named by
-// the register that byte belongs to, so that each math byte has one name.
-sym_record *const *const s_a_run[] = {&AARGB7sym, &AARGB6sym, &AARGB5sym, &AARGB4sym, &AARGB3sym,
-                                      &AARGB2sym, &AARGB1sym, &AARGB0sym, &AEXPsym};
-sym_record *const *const s_b_run[] = {&BARGB3sym, &BARGB2sym, &BARGB1sym, &BARGB0sym, &BEXPsym};
-sym_record *const *const s_remainder[] = {&REMB0sym, &REMB1sym, &REMB2sym, &REMB3sym};
-
-template <size_t N>
-void s_add_run_rows(std::vector<s_canonical_ref> &rows, sym_record *const *const (&run)[N]) {
-    for (size_t at = 0; at + 1 < N; at++)
-        for (size_t j = 1; at + j < N; j++)
-            rows.push_back({run[at], static_cast<int32_t>(j), run[at + j], 0});
-}
-
-const std::vector<s_canonical_ref> &s_math_refs() {
-    static const std::vector<s_canonical_ref> rows = [] {
-        std::vector<s_canonical_ref> r;
-        s_add_run_rows(r, s_a_run);
-        // REMBk is AARGB(k+4), at run index 3 - k.
-        for (int k = 0; k < 4; k++)
-            for (int j = 0; j <= k; j++) r.push_back({s_remainder[k], j, s_a_run[3 - k + j], 0});
-        s_add_run_rows(r, s_b_run);
-        return r;
-    }();
-    return rows;
-}
-#endif
-
 // One row of the canonical references whose key is the reference, or null.
-const s_canonical_ref *s_canonical_row(const sym_record *sym, int32_t offset) {
-    for (const s_canonical_ref &r : s_canonical_refs)
+const byte_alias *s_canonical_row(const sym_record *sym, int32_t offset) {
+    for (const byte_alias &r : s_canonical_refs)
         if (sym == *r.sym && offset == r.offset) return &r;
-#if !KZ_EXTENDED_MODE
-    for (const s_canonical_ref &r : s_math_refs())
+    for (const byte_alias &r : target_math_byte_aliases())
         if (sym == *r.sym && offset == r.offset) return &r;
-#endif
     return nullptr;
 }
 
@@ -246,7 +207,7 @@ ocode_t *s_drop_nodes_before_function(ocode_t *code) {
 void normalize_symref(sym_record **sym, int32_t *offset) {
     if (!FSR0Hsym) return;
     // No replacement is itself a key, so one lookup suffices.
-    if (const s_canonical_ref *r = s_canonical_row(*sym, *offset)) {
+    if (const byte_alias *r = s_canonical_row(*sym, *offset)) {
         *sym = *r->to;
         *offset = r->to_offset;
     }

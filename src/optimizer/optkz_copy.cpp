@@ -4,6 +4,7 @@
 #include "codegen/genkz.h"
 #include "codegen/inst.h"
 #include "codegen/ocode.h"
+#include "codegen/target.h"
 #include "common/assert.h"
 #include "devices/mginst.h"
 #include "optimizer/optkz_avail.h"
@@ -56,10 +57,10 @@ int local_copy_propagation(basic_block *block) {
         switch (ins->opcode) {
         case MOVF: {
             int d = avail_destination(n);
-            // The extended build forgets W's copies before f is looked up;
-            // the traditional build looks f up first, so that f read back
-            // into the W it was stored from becomes a read of WREG itself.
-            const bool w_killed_first = KZ_EXTENDED_MODE != 0;
+            // W's copies are forgotten before f is looked up, unless the
+            // target model looks f up first (so that f read back into the W
+            // it was stored from becomes a read of WREG itself).
+            const bool w_killed_first = !this_target.copy_lookup_before_w_kill;
             if (d == 0 && w_killed_first) avail_kill(&acp, WREGsym, 0);
             if (f) {
                 replaced |= copy_value(MOVF, &f0, &ins->operand[2], acp);

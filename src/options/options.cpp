@@ -3,6 +3,7 @@
 #include "options/options.h"
 
 #include "common/assert.h"
+#include "options/build.h"
 
 namespace kz {
 
@@ -38,7 +39,6 @@ int stack_multi_bank_flag = 0;
 int debug_code_gen_flag = 0;
 
 int default_local_storage_class = 103;  // auto
-const int extended_mode_build = KZ_EXTENDED_MODE;
 
 int plain_char_signed_flag = 1;
 int suppress_integer_promotion_flag = 1;
@@ -106,5 +106,6 @@ std::string pathfile(const std::string &path) {
 
 void set_default_range(int location, int range) { *s_default_range_of(location) = range; }
 int trnGetDefaultRange(int location) { return *s_default_range_of(location); }
+int default_data_range() { return this_build.far_data ? s_far_range : sDefaultRamRange; }
 
 }  // namespace kz

@@ -68,10 +68,6 @@ std::string pathfile(const std::string &path);
 // Names from #line markers; each record holds one char * to a heap copy.
 extern list_header *dependent_file_list;
 
-// 1 in tarnkz-extended, 0 in tarnkz-traditional: for the shared sources
-// that differ by build only in a value.
-extern const int extended_mode_build;
-
 // Flags more than one pass reads.
 // The software stack may span several banks (-ls, -bs).
 extern int stack_multi_bank_flag;
@@ -87,6 +83,9 @@ extern int debug_code_gen_flag;
 // invariant of the caller.
 void set_default_range(int location, int range);
 int trnGetDefaultRange(int location);
+// The range of data without one of their own: far where the build reaches
+// data far, else the default range of data.
+int default_data_range();
 
 // The storage class a local declared without one receives, as a storage-
 // class code of the symbol records: 103 auto (the initial value), 101 static

@@ -14,6 +14,7 @@
 #include "common/list.h"
 #include "frontend/size.h"
 #include "frontend/symtbl.h"
+#include "options/build.h"
 
 namespace kz {
 
@@ -22,18 +23,16 @@ namespace {
 struct opcode_name {
     int code;
     const char *name;
+    // The name where the float additions count as commutative operators.
+    const char *commutative_name;
 };
 
-// The operators' names in this build, in code order, ending with {0, null}.
+// The operators' names, in code order, ending with {0, null, null}.
 const opcode_name opcodenames[] = {
-#if KZ_EXTENDED_MODE
-#define KZ_OPCODE(code, name, traditional_name) {code, #name},
-#else
-#define KZ_OPCODE(code, name, traditional_name) {code, #traditional_name},
-#endif
+#define KZ_OPCODE(code, name, traditional_name) {code, #name, #traditional_name},
 #include "translate/opcodes.def"
 #undef KZ_OPCODE
-    {0, nullptr},
+    {0, nullptr, nullptr},
 };
 
 static_assert(sizeof opcodenames / sizeof opcodenames[0] == I_SECTION - I_NOP + 2,
@@ -199,12 +198,8 @@ int isPcodellBitfield(const pcodell_t *p) { return in_range(p, I_BITFROM16, I_BI
 int isPcodellSimpleAssignment(const pcodell_t *p) { return in_range(p, I_MOV8, I_MOVX); }
 
 int is_pcodell_commutativeOperator(const pcodell_t *p) {
-#if KZ_EXTENDED_MODE
-    // The float additions are not counted here.
+    if (this_build.float_addition_commutative) return in_range(p, I_cop8, I_copFA);
     return in_range(p, I_cop8, I_cop32) || in_range(p, I_cop8A, I_cop32A);
-#else
-    return in_range(p, I_cop8, I_copFA);
-#endif
 }
 
 int is_opcode_cast(int opcode) { return opcode >= I_C8TO16S && opcode <= I_C32TO24; }
@@ -240,7 +235,7 @@ void set_pcodell_lvalue(pcodell_t *p) {
 
 const char *pcodell_get_opcode_name(int opcode) {
     for (const opcode_name *e = opcodenames; e->name; ++e)
-        if (e->code == opcode) return e->name;
+        if (e->code == opcode) return this_build.float_addition_commutative ? e->commutative_name : e->name;
     return nullptr;
 }
 

@@ -136,23 +136,10 @@ bool s_declared_later(const char *name) {
     return it != s_early.last_declared.end() && it->second > s_early.external;
 }
 
-// A function declared but not defined yet whose parameters have aliases:
-// the module's end makes them external when it stays undefined.
-bool s_has_pending_aliases(const char *name) {
-#if KZ_EXTENDED_MODE
-    (void)name;
-    return false;
-#else
-    const sym_record *sym = sym_lookup_sym(name, 0);
-    if (!sym || sym->kind != VARIABLE || sym->is_defined || !trn_is_function(sym->data.var.type)) return false;
-    for (const type_param *p = sym->data.var.type->data.funct.params; p; p = p->next)
-        if (p->sclass == STATIC || p->sclass == OVERLAY) return true;
-    return false;
-#endif
-}
-
-// Whether a name the function mentions may still change.
-bool s_unsettled(const char *name) { return s_declared_later(name) || s_has_pending_aliases(name); }
+// Whether a name the function mentions may still change (a function whose
+// parameters have aliases that the module's end makes external when it
+// stays undefined among them).
+bool s_unsettled(const char *name) { return s_declared_later(name) || trn_has_pending_aliases(name); }
 
 // Whether in-line assembly names a symbol that may still change (its
 // operands are bound by name).

@@ -9,6 +9,7 @@
 #include "common/cerror.h"
 #include "frontend/size.h"
 #include "frontend/symtbl.h"
+#include "options/build.h"
 #include "options/options.h"
 
 // An internal error with an assertion text of its own, where the text names
@@ -199,11 +200,7 @@ uint32_t s_fold_mod(const pcodell_t *a, const pcodell_t *b) {
     case CONST_SHORT_LONG:
         return static_cast<uint32_t>(s_sign_extend(x, 3) % s_sign_extend(y, 3)) & 0xFFFFFFu;
     case CONST_USHORT_LONG:
-#if KZ_EXTENDED_MODE
-        return x % y;
-#else
-        return (x % y) & 0xFFFFFFu;
-#endif
+        return this_build.short_long_remainder_in_24_bits ? (x % y) & 0xFFFFFFu : x % y;
     case CONST_ULONG:
         return x % y;
     case CONST_LONG: {

@@ -9,6 +9,7 @@
 #include "common/cerror.h"
 #include "common/float.h"
 #include "frontend/symtbl.h"
+#include "options/build.h"
 #include "translate/trnkz.h"
 #include "translate/trnlayer.h"
 
@@ -610,8 +611,7 @@ pcodell_t *ll_pragma(const pragma_record &record, long line, const char *file) {
         return node;
     }
     case TMPDATA_PRAGMA: {
-        // The traditional build keeps every temporary in access RAM.
-        constexpr int access = KZ_EXTENDED_MODE ? 0 : 1;
+        int access = this_build.temporaries_in_access_ram ? 1 : 0;
         sym_record *mark = sym_enter_section(TMPDATA_SCN, record.u.tmpdata.name, 0, 0, access, 0, 0);
         pcodell_t *node = pcodell_create(I_SECTION, nullptr, nullptr, line, file);
         node->data.section = mark->data.section;

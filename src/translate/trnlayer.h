@@ -45,6 +45,8 @@ void trnInitialize();
 pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long line, const char *file);
 pcodell_t *trnConstant(int code, uint32_t value, long line, const char *file);
 pcodell_t *trnLvalueToRvalue(pcodell_t *tree, long line, const char *file);
+// The value of an operand, an integer promoted only when promote is set.
+pcodell_t *trn_rvalue(pcodell_t *tree, bool promote);
 pcodell_t *trn_integer_promotion(pcodell_t *tree);
 pcodell_t *do_integer_promotion(pcodell_t *tree);
 // Replaces both operands by their converted forms; the operator's result

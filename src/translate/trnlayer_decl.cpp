@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "common/assert.h"
 #include "common/alloc.h"
@@ -30,22 +29,9 @@ sym_list_entry *sNonStaticFunctionList = nullptr;
 
 namespace {
 
-// The parameters of the definition being translated, newest first.
-sym_list_entry *s_param_list = nullptr;
 // The definition being translated returns an incomplete structure (1165).
 bool s_result_refused = false;
 int s_static_activation_records_flag = 0;
-
-#if KZ_EXTENDED_MODE
-// The largest software-stack frame of a function: its parameters, the saved
-// frame pointer and its locals together.
-constexpr int MAX_FRAME_SIZE = 96;
-#else
-// The largest parameter frame and the largest frame of locals of a
-// function, each: a frame byte is reached with its offset from the frame
-// pointer in W, a signed byte.
-constexpr int MAX_FRAME_SIZE = 120;
-#endif
 
 // An array becomes a pointer to its element, the pointer in the element's
 // space and range; a function a pointer to it in far data memory. Neither
@@ -63,30 +49,14 @@ type_record *s_adjust_parameter_type(type_record *type) {
     return type;
 }
 
-// The class a declaration takes. In the extended build locals without one
-// are auto and parameters always are; in the traditional build locals take
-// the command line's default, and a parameter, which cannot share an
-// activation record, is static where overlay is asked for. The warnings
-// about a parameter's class are posted where tell_param is set.
+// The class a declaration takes: a local's or a parameter's as the build
+// gives it (trn_local_sclass), then the checks of file-scope objects and
+// functions. The warnings about a parameter's class are posted where
+// tell_param is set.
 int s_process_sclass(const char *name, const type_record *type, int sclass, bool tell_param, bool is_param,
                      bool file_scope) {
     bool function = trn_is_function(type);
-#if KZ_EXTENDED_MODE
-    if (sclass == NO_SCLASS && !file_scope && !function) sclass = AUTO;
-    if (is_param && (sclass == STATIC || sclass == OVERLAY)) {
-        if (tell_param) post_error(sclass == STATIC ? 2101 : 2100, name);
-        sclass = AUTO;
-    }
-#else
-    if (sclass == NO_SCLASS && !file_scope && !function) {
-        sclass = default_local_storage_class;
-        if (is_param && sclass == OVERLAY) sclass = STATIC;
-    }
-    if (is_param && sclass == OVERLAY) {
-        if (tell_param) post_error(2071, name);
-        sclass = STATIC;
-    }
-#endif
+    sclass = trn_local_sclass(name, sclass, tell_param, is_param, !file_scope && !function);
     if (!file_scope && !function) return sclass;
     if (!file_scope && sclass == STATIC) {
         post_error(2072, name);
@@ -130,26 +100,6 @@ bool s_check_redeclaration(const char *name, int linkage, const sym_record *prio
     }
 }
 
-#if !KZ_EXTENDED_MODE
-bool s_is_static_param(const type_param *p) { return p->sclass == STATIC || p->sclass == OVERLAY; }
-
-bool s_has_static_param(const type_record *function) {
-    for (const type_param *p = function->data.funct.params; p; p = p->next)
-        if (s_is_static_param(p)) return true;
-    return false;
-}
-
-// Callers store a static parameter's argument at its alias and push an
-// automatic one: two declarations of a function must agree on which is
-// which.
-bool s_same_parameter_storage(const type_record *a, const type_record *b) {
-    const type_param *p = a->data.funct.params, *q = b->data.funct.params;
-    for (; p && q; p = p->next, q = q->next)
-        if (s_is_static_param(p) != s_is_static_param(q)) return false;
-    return true;
-}
-#endif
-
 void s_process_redeclaration(sym_record *prior, type_record *type, int linkage, int sclass, long line,
                              const char *file) {
     type_record *old = prior->data.var.type;
@@ -164,19 +114,10 @@ void s_process_redeclaration(sym_record *prior, type_record *type, int linkage, 
         else if (type->data.array.count != 0 && type->data.array.count != old->data.array.count)
             post_error(1109, prior->name);
     }
+    trn_check_redeclared_params(prior, old, type);
     // A later prototype completes an earlier declaration without one. A
     // second declaration without a prototype leaves the function
     // unprototyped, so that calls with arguments stay allowed.
-#if !KZ_EXTENDED_MODE
-    if (old->kind == FUNCTION_TYPE && type->kind == FUNCTION_TYPE && old->is_prototyped && type->is_prototyped &&
-        !s_same_parameter_storage(old, type))
-        post_error(1109, prior->name);
-    // A call made without a prototype pushed its arguments, where this
-    // declaration has them stored at the aliases: the same disagreement.
-    if (old->kind == FUNCTION_TYPE && type->kind == FUNCTION_TYPE && !old->is_prototyped && type->is_prototyped &&
-        prior->has_unprototyped_push && s_has_static_param(type))
-        post_error(1109, prior->name);
-#endif
     if (old->kind == FUNCTION_TYPE && type->kind == FUNCTION_TYPE && !old->is_prototyped && type->is_prototyped) {
         old->is_prototyped = 1;
         old->data.funct.params = type->data.funct.params;
@@ -188,166 +129,51 @@ void s_process_redeclaration(sym_record *prior, type_record *type, int linkage, 
 }
 
 // The error checks of a declaration; false when one of them failed.
-#if KZ_EXTENDED_MODE
-bool s_process_declaration(sym_record *sym, int declared_location, bool is_param, bool file_scope) {
-    bool ok = true;
-    type_record *type = sym->data.var.type;
-    int &sclass = sym->data.var.sclass;
-    if (trn_is_function(type) && sclass == OVERLAY) {
-        post_error(1304, sym->name);
-        sclass = NO_SCLASS;
-        ok = false;
-    }
-    if (is_param && sclass == EXTERN) {
-        post_error(1509, sym->name);
-        ok = false;
-    }
-    if (!file_scope && sclass == OVERLAY) {
-        post_error(2100, sym->name);
-        sclass = AUTO;
-    }
-    if (is_param && declared_location == ROM_LOC) {
-        post_error(1173, sym->name);
-        ok = false;
-    }
-    if (!file_scope && !trn_is_function(type) && type->location == ROM_LOC && sclass != STATIC) {
-        post_error(1174, sym->name);
-        ok = false;
-    }
-    return ok;
-}
-#else
 bool s_process_declaration(sym_record *sym, int declared_location, bool is_param, bool file_scope) {
     bool ok = true;
     const type_record *type = sym->data.var.type;
-    int sclass = sym->data.var.sclass;
     bool function = trn_is_function(type);
-    if (function && sclass == OVERLAY) {
-        post_error(1506, sym->name);
+    if (function && sym->data.var.sclass == OVERLAY) {
+        trn_refuse_overlay_function(sym);
         ok = false;
     }
-    if (is_param && sclass == EXTERN) {
+    if (is_param && sym->data.var.sclass == EXTERN) {
         post_error(1509, sym->name);
         ok = false;
     }
-    // An activation record lies in banked RAM: a near written on an
-    // overlay object cannot hold.
-    if (!function && sclass == OVERLAY && type->range == NEAR_RANGE && !type->range_by_default) {
-        post_error(1507, sym->name);
-        ok = false;
-    }
+    if (!function && sym->data.var.sclass == OVERLAY && !trn_check_overlay_object(sym, file_scope)) ok = false;
     if (is_param && declared_location == ROM_LOC) {
         post_error(1173, sym->name);
         ok = false;
     }
     if (file_scope) return ok;
-    if (!function && type->location == ROM_LOC && sclass != STATIC) {
+    if (!function && type->location == ROM_LOC && sym->data.var.sclass != STATIC) {
         post_error(1174, sym->name);
         ok = false;
     }
-    if (!function && sclass == OVERLAY) {
+    // An overlay local gives its function an activation record.
+    if (!function && sym->data.var.sclass == OVERLAY) {
         KZ_ASSERT(current_function != nullptr && "an overlay local outside a function");
         current_function->has_overlay_locals = 1;
     }
     return ok;
 }
 
-// An overlay local lies in its function's activation record, in banked
-// RAM: where its declaration writes no range it is far, whatever the
-// default of data (near after -Oa+). An array's elements lie with it.
-void s_place_overlay_local(type_record *type) {
-    if (type->location != RAM_LOC || type->range != NEAR_RANGE || !type->range_by_default) return;
-    for (type_record *t = type; t; t = t->next) {
-        t->range = FAR_RANGE;
-        if (!trn_is_array(t)) break;
-    }
-}
-
-// The symbol that names a static parameter's address for every caller:
-// "__<function>:<number>", made once in the file scope.
-sym_record *s_declare_param_alias(sym_record *function, type_record *type, int sclass, int number, long line,
-                                  const char *file) {
-    std::string name = std::string("__") + function->name + ":" + std::to_string(number);
-    sym_record *alias = sym_lookup_sym(name.c_str(), 2);
-    if (alias) return alias;
-    alias = sym_create_symbol(name.c_str(), type, function->linkage, sclass);
-    alias->is_alias = 1;
-    sym_declare_symbol(alias, 1, line, file);
-    return alias;
-}
-#endif
-
 // Lays out a parameter; false (after its message) when it does not fit.
-#if KZ_EXTENDED_MODE
-bool s_process_parameter(sym_record *sym, int proto, long line, const char *file) {
-    (void)line;
-    (void)file;
-    KZ_ASSERT(sym->data.var.sclass == AUTO);
-    sym->is_proto_param = proto ? 1 : 0;
-    sym->data.var.type = s_adjust_parameter_type(sym->data.var.type);
-    sCurParamNumber++;
-    // Offsets are given when the body begins.
-    if (!proto) sym_list_push(&s_param_list, sym);
-    return true;
-}
-#else
 bool s_process_parameter(sym_record *sym, int proto, long line, const char *file) {
     sym->is_proto_param = proto ? 1 : 0;
     sym->data.var.type = s_adjust_parameter_type(sym->data.var.type);
-    int sclass = sym->data.var.sclass;
-    KZ_ASSERT(sclass >= STATIC && "storage class of a parameter");
     int number = sCurParamNumber++;
     if (proto) return true;
-    if (sclass == STATIC || sclass == OVERLAY) {
-        // Callers store the argument at the alias, which names this
-        // parameter's own address.
-        if (!sym->alias)
-            sym->alias = s_declare_param_alias(current_function, sym->data.var.type, sclass, number, line, file);
-        return true;
-    }
-    // Below the saved frame pointer, the first parameter nearest to it.
-    param_frame_size += ll_sizeof_type(sym->data.var.type);
-    sym->data.var.offset = -param_frame_size - ll_get_frame_pointer_size();
-    if (param_frame_size <= MAX_FRAME_SIZE) return true;
-    post_error(1301);
-    return false;
+    return trn_place_parameter(sym, number, line, file);
 }
-#endif
 
-// Keeps the function lists; in the traditional build also gives the static
-// parameters of a function's own type their aliases and refuses them
-// behind a pointer (a pointer to a function, or a function's result), with
-// one message for the declaration when tell is set. False when the
-// declaration is in error.
+// Keeps the function lists, then the checks of static parameters
+// (trn_check_static_params). False when the declaration is in error.
 bool s_process_function(sym_record *sym, bool tell, long line, const char *file) {
-    type_record *type = sym->data.var.type;
-    bool function = trn_is_function(type);
-    if (function)
+    if (trn_is_function(sym->data.var.type))
         sym_list_push(sym->linkage == INTERNAL_LINKAGE ? &sStaticFunctionList : &sNonStaticFunctionList, sym);
-#if KZ_EXTENDED_MODE
-    (void)tell;
-    (void)line;
-    (void)file;
-    return true;
-#else
-    int number = 0;
-    for (type_param *p = function ? type->data.funct.params : nullptr; p; p = p->next, number++) {
-        KZ_ASSERT(p->sclass >= STATIC && "storage class of a parameter entry");
-        if (s_is_static_param(p) && !p->alias)
-            p->alias = s_declare_param_alias(sym, p->type, p->sclass, number, line, file);
-    }
-    bool refused = trn_refuse_static_params(function ? type->next : type);
-    if (refused && tell) post_error(1175, sym->name);
-    return !refused;
-#endif
-}
-
-void s_free_list(sym_list_entry **list) {
-    while (*list) {
-        sym_list_entry *next = (*list)->next;
-        free(*list);
-        *list = next;
-    }
+    return trn_check_static_params(sym, tell, line, file);
 }
 
 char s_sclass_letter(int sclass) {
@@ -435,6 +261,14 @@ void sym_list_push(sym_list_entry **list, sym_record *sym) {
     *list = e;
 }
 
+void sym_list_free(sym_list_entry **list) {
+    while (*list) {
+        sym_list_entry *next = (*list)->next;
+        free(*list);
+        *list = next;
+    }
+}
+
 stmt_entry *trn_stmt_join(stmt_entry *list, stmt_entry *item) {
     if (!list) return item;
     if (!item) return list;
@@ -448,10 +282,7 @@ sym_record *trn_begin_function(const char *name, long line, const char *file) {
     (void)file;
     KZ_ASSERT(current_function == nullptr);
     sCurParamNumber = 0;
-#if !KZ_EXTENDED_MODE
-    // Parameters are placed as they are declared.
-    param_frame_size = stack_frame_size = 0;
-#endif
+    trn_frame_function_begins();
     sInFunctionFlag = 1;
     sReturnLabel = sym_create_label(sGetInternalLabelName("return"));
     sym_record *function = sym_lookup_sym(name, 0);
@@ -478,64 +309,8 @@ sym_record *trn_begin_function(const char *name, long line, const char *file) {
 
 void trn_begin_function_body() {
     sInFunctionBodyFlag = 1;
-#if KZ_EXTENDED_MODE
-    param_frame_size = 0;
-    while (s_param_list) {
-        sym_list_entry *e = s_param_list;
-        e->sym->data.var.offset = param_frame_size;
-        param_frame_size += ll_sizeof_type(e->sym->data.var.type);
-        if (param_frame_size > MAX_FRAME_SIZE) post_error(1300);
-        s_param_list = e->next;
-        free(e);
-    }
-#else
-    // A result wider than 4 bytes comes back through the parameter frame,
-    // which must hold it.
-    if (sReturnType && !trn_is_void(sReturnType)) {
-        int size = ll_sizeof_type(sReturnType);
-        if (size > 4 && size > param_frame_size) {
-            param_frame_size = size;
-            if (size > MAX_FRAME_SIZE) post_error(1301);
-        }
-    }
-#endif
+    trn_frame_body_begins();
     stack_frame_size = 0;
-}
-
-void trn_place_auto_local(sym_record *sym) {
-#if KZ_EXTENDED_MODE
-    int frame_pointer = ll_get_frame_pointer_size();
-    sym->data.var.offset = param_frame_size + stack_frame_size + frame_pointer;
-    stack_frame_size += ll_sizeof_type(sym->data.var.type);
-    if (param_frame_size + stack_frame_size + frame_pointer > MAX_FRAME_SIZE) post_error(1300);
-#else
-    sym->data.var.offset = stack_frame_size;
-    stack_frame_size += ll_sizeof_type(sym->data.var.type);
-    if (stack_frame_size > MAX_FRAME_SIZE) post_error(1300);
-#endif
-}
-
-int trn_return_frame_size() {
-#if KZ_EXTENDED_MODE
-    return param_frame_size;
-#else
-    // The epilogue does not need it: the result goes below the saved frame
-    // pointer.
-    return 0;
-#endif
-}
-
-void trn_check_call_frame(const pcodell_t *call) {
-#if KZ_EXTENDED_MODE
-    (void)call;
-#else
-    // The bytes the caller pushes, or the room for an aggregate result when
-    // that is larger, form the callee's parameter frame; the caller releases
-    // them with a count of one byte.
-    int bytes = call->data.call.arg_size;
-    if (call->opcode == I_CALLX && call->size > bytes) bytes = call->size;
-    if (bytes > MAX_FRAME_SIZE) post_error(1301);
-#endif
 }
 
 stmt_entry *trnFunction(sym_record *function, stmt_entry *params, stmt_entry *body, long line, const char *file,
@@ -581,14 +356,7 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
     bool tell = !in_head;
     if (in_head || param) type = s_adjust_parameter_type(type);
     sclass = s_process_sclass(name, type, sclass, proto && tell, is_param, file_scope);
-#if KZ_EXTENDED_MODE
-    if (sclass == AUTO) {
-        if (type->range == NEAR_RANGE && proto) post_error(2102, name);
-        type->range = FAR_RANGE;
-    }
-#else
-    if (sclass == OVERLAY && !file_scope && !trn_is_function(type)) s_place_overlay_local(type);
-#endif
+    trn_apply_sclass_range(name, type, sclass, proto != 0, file_scope);
     if (trn_is_void(type)) {
         post_error(1178);
         type_free(type);
@@ -599,11 +367,7 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
     sym_record *prior = sym_lookup_sym(name, 0);
     int linkage = s_determine_linkage(sclass, type, prior, file_scope);
     if (prior && !s_check_redeclaration(name, linkage, prior)) {
-#if !KZ_EXTENDED_MODE
-        if (debug_trans_flag)
-            print_symbol("cant redeclare", name, prior->data.var.type, prior->data.var.sclass, prior->linkage, line,
-                         file);
-#endif
+        trn_list_refused_redeclaration(name, prior, line, file);
         return nullptr;
     }
 
@@ -628,8 +392,8 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
     bool ok = s_process_declaration(sym, declared_location, is_param, file_scope);
     if (!s_process_function(sym, tell, line, file)) ok = false;
     // A parameter refused as extern is not laid out in the frame.
-    bool laid_out = KZ_EXTENDED_MODE ? sym->data.var.sclass == AUTO : sym->data.var.sclass >= STATIC;
-    if (is_param && laid_out && !s_process_parameter(sym, proto, line, file)) ok = false;
+    bool placed = trn_parameter_placed(sym->data.var.sclass);
+    if (is_param && placed && !s_process_parameter(sym, proto, line, file)) ok = false;
     return ok ? sym : nullptr;
 }
 
@@ -672,31 +436,10 @@ void *trnDeclareType(type_record *type) {
     return nullptr;
 }
 
-#if !KZ_EXTENDED_MODE
-namespace {
-
-void sPostProcessNonStaticFunctions() {
-    // A function defined in another module defines its aliases there.
-    for (const sym_list_entry *e = sNonStaticFunctionList; e; e = e->next) {
-        const sym_record *function = e->sym;
-        if (function->is_defined || !trn_is_function(function->data.var.type)) continue;
-        for (const type_param *p = function->data.var.type->data.funct.params; p; p = p->next) {
-            if (p->sclass != STATIC && p->sclass != OVERLAY) continue;
-            KZ_ASSERT(p->alias != nullptr && "a static parameter without alias");
-            p->alias->data.var.sclass = EXTERN;
-        }
-    }
-}
-
-}  // namespace
-#endif
-
 stmt_entry *trnPostProcess(stmt_entry *list) {
     sPostProcessInterruptList();
     sPostProcessStaticFunctions();
-#if !KZ_EXTENDED_MODE
-    sPostProcessNonStaticFunctions();
-#endif
+    trn_settle_param_aliases();
     return trn_stmt_join(list, sPostProcessStringLiteralTable());
 }
 
@@ -721,10 +464,10 @@ void trn_decl_reset_for_tests() {
     sCurParamNumber = param_frame_size = stack_frame_size = 0;
     sReturnLabel = nullptr;
     sReturnType = nullptr;
-    s_free_list(&sLabelForwardReferenceList);
-    s_free_list(&sStaticFunctionList);
-    s_free_list(&sNonStaticFunctionList);
-    s_free_list(&s_param_list);
+    sym_list_free(&sLabelForwardReferenceList);
+    sym_list_free(&sStaticFunctionList);
+    sym_list_free(&sNonStaticFunctionList);
+    trn_sclass_reset_for_tests();
     s_static_activation_records_flag = 0;
     s_result_refused = false;
 }

@@ -6,6 +6,7 @@
 #include "frontend/pcodehl.h"
 #include "frontend/type.h"
 #include "translate/pcodell.h"
+#include "translate/trnlayer_sclass.h"
 
 namespace kz {
 
@@ -36,24 +37,15 @@ extern sym_list_entry *sNonStaticFunctionList;
 
 // Pushes sym at the head of *list.
 void sym_list_push(sym_list_entry **list, sym_record *sym);
+// Frees the entries of *list and empties it.
+void sym_list_free(sym_list_entry **list);
 
 // ---- function definitions ----
 
-// The frame of a function: in the extended build its parameters, the saved
-// frame pointer and its locals upward from offset 0, together at most 96
-// bytes; in the traditional build its locals upward from offset 0 and its
-// parameters downward below the saved frame pointer, the first nearest to
-// it, at most 120 bytes each, the parameter frame at least as large as a
-// result wider than 4 bytes.
+// The frame of a function is each build's own (trnlayer_sclass.h, which
+// places the parameters and locals).
 sym_record *trn_begin_function(const char *name, long line, const char *file);
 void trn_begin_function_body();
-// Gives an automatic local of the function being defined its frame offset.
-void trn_place_auto_local(sym_record *sym);
-// The parameter-frame size a return statement carries.
-int trn_return_frame_size();
-// Checks that the bytes a call places on the software stack fit the
-// callee's parameter frame.
-void trn_check_call_frame(const pcodell_t *call);
 stmt_entry *trnFunction(sym_record *function, stmt_entry *params, stmt_entry *body, long line, const char *file,
                         long end_line, const char *end_file);
 int trnInFunction();

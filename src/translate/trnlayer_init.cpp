@@ -79,15 +79,7 @@ void s_place_in_data_section(sym_record *sym) {
             sym->section_known = 1;
             return;
         }
-#if KZ_EXTENDED_MODE
-        post_error(1304, sym->name);
-        sclass = NO_SCLASS;
-        move_allowed = false;
-#else
-        // Outside a function an overlay object is an ordinary static one.
-        post_error(1155, sym->name);
-        sclass = STATIC;
-#endif
+        move_allowed = trn_file_scope_overlay(sym);
         break;
     case NO_SCLASS:
     case STATIC: break;

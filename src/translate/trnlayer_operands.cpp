@@ -3,12 +3,12 @@
 // arithmetic conversions, casts, sizeof, __builtin_ittype, the comma
 // operator, address-of, indirection, subscripts, member access and calls.
 #include <cstring>
-#include <string>
 #include <unordered_map>
 
 #include "common/assert.h"
 #include "common/cerror.h"
 #include "frontend/symtbl.h"
+#include "options/build.h"
 #include "translate/ptrans.h"
 #include "translate/trnkz.h"
 #include "translate/trnlayer_util.h"
@@ -55,11 +55,11 @@ bool s_may_change(const type_record *t) {
     return false;
 }
 
-// Arrays of data-memory objects are addressed with 16-bit pointers.
+// Where data are reached far, arrays of data-memory objects are addressed
+// with 16-bit pointers; elsewhere an array keeps its range, a near array
+// lying in the access bank.
 void s_far_data_arrays(type_record *t) {
-    // The traditional build keeps an array's range: a near array lies in
-    // the access bank.
-    if (!KZ_EXTENDED_MODE) return;
+    if (!this_build.far_data) return;
     for (type_record *r = t; r; r = r->next) {
         if (!trn_is_array(r)) continue;
         type_record *element = r->next;
@@ -185,10 +185,7 @@ pcodell_t *sConvertArrayToRvalue(pcodell_t *tree) {
     return r;
 }
 
-namespace {
-
-// The value of an operand; an integer is promoted only when asked.
-pcodell_t *s_rvalue(pcodell_t *tree, bool promote) {
+pcodell_t *trn_rvalue(pcodell_t *tree, bool promote) {
     if (is_pcodell_constant(tree)) return tree;
     // The node keeps its type record as it is; the conversions below make
     // new nodes and records, so the old one need not be copied.
@@ -204,12 +201,10 @@ pcodell_t *s_rvalue(pcodell_t *tree, bool promote) {
     return tree;
 }
 
-}  // namespace
-
 pcodell_t *trnLvalueToRvalue(pcodell_t *tree, long line, const char *file) {
     (void)line;
     (void)file;
-    return s_rvalue(tree, true);
+    return trn_rvalue(tree, true);
 }
 
 pcodell_t *do_integer_promotion(pcodell_t *tree) {
@@ -381,9 +376,10 @@ pcodell_t *trnReference(pcodell_t *tree, long line, const char *file) {
     type_record *target = type_copy(xt);
     pcodell_t *r = ll_reference(tree, xt->location, xt->range);
     type_record *p = trn_pointer_to(target, target->location, target->range);
-    // The extended build reaches every data object far; the traditional one
-    // keeps a near object's range, so that it is reached in the access bank.
-    if (KZ_EXTENDED_MODE && target->location == RAM_LOC) {
+    // Where data are reached far, so is every data object whose address is
+    // taken; elsewhere a near object keeps its range, so that it is reached
+    // in the access bank.
+    if (this_build.far_data && target->location == RAM_LOC) {
         p->range = FAR_RANGE;
         target->range = FAR_RANGE;
     }
@@ -499,89 +495,6 @@ sym_record *s_called_function(const pcodell_t *callee) {
     return sym && trn_is_function(sym->data.var.type) ? sym : nullptr;
 }
 
-#if !KZ_EXTENDED_MODE
-bool s_contains_call(const pcodell_t *tree) {
-    if (!tree) return false;
-    if (tree->opcode >= I_CALL && tree->opcode <= I_CALLX) return true;
-    return s_contains_call(tree->left) || s_contains_call(tree->right);
-}
-
-// Whether an argument that calls could overwrite the alias of another
-// argument already stored: some static argument and some other argument
-// that contains a call.
-bool s_aliases_at_risk(const pcodell_t *args) {
-    int calling = 0;
-    bool static_alone = false, static_calling = false;
-    for (const pcodell_t *a = args; a && a->opcode != I_NOP; a = a->left) {
-        bool calls = s_contains_call(a->right);
-        if (calls) calling++;
-        if (a->opcode == I_ARGNOP) (calls ? static_calling : static_alone) = true;
-    }
-    return (static_alone && calling > 0) || (static_calling && calling > 1);
-}
-
-int s_argument_temporary_count = 0;
-
-// An automatic local of the calling function that holds an argument until
-// the aliases are stored.
-sym_record *s_argument_temporary(const type_record *type, long line, const char *file) {
-    type_record *t = type_copy(type);
-    t->is_const = 0;
-    std::string name = "__argtmp_" + std::to_string(s_argument_temporary_count++);
-    sym_record *temp = sym_create_symbol(name.c_str(), t, NO_LINKAGE, AUTO);
-    sym_declare_symbol(temp, 0, line, file);
-    trn_place_auto_local(temp);
-    return temp;
-}
-
-// Arguments are computed from the last to the first, and the chain's head
-// last. When an argument calls, the stores of the static arguments move to
-// the head, just before the call: a value that calls is first kept in a
-// temporary, any other is computed there.
-pcodell_t *s_store_aliases_last(pcodell_t *args, long line, const char *file) {
-    // The temporaries are locals: outside a body no call is translated
-    // for running.
-    if (!trnInFunctionBody() || !s_aliases_at_risk(args)) return args;
-    pcodell_t *late = nullptr;
-    pcodell_t **link = &args;
-    while (*link && (*link)->opcode != I_NOP) {
-        pcodell_t *a = *link;
-        if (a->opcode != I_ARGNOP) {
-            link = &a->left;
-            continue;
-        }
-        pcodell_t *store = a->right;
-        if (store->opcode < I_MOV8 || store->opcode > I_MOVX) {
-            link = &a->left;  // refused with its message
-            continue;
-        }
-        if (s_contains_call(store->right)) {
-            pcodell_t *value = store->right;
-            sym_record *keep = s_argument_temporary(store->left->type, line, file);
-            // The kept value has the parameter's type already: it is read
-            // back at that width, unpromoted, as the store expects.
-            store->right = s_rvalue(trnIdent(keep->name, 1, 0, line, file), false);
-            a->right = trnAssign(trnIdent(keep->name, 1, 0, line, file), value, 0, line, file);
-            link = &a->left;
-            pcodell_t *moved = ll_arg(store, 1, line, file);
-            moved->left = late;
-            late = moved;
-        } else {
-            *link = a->left;
-            a->left = late;
-            late = a;
-        }
-    }
-    while (late) {
-        pcodell_t *next = late->left;
-        late->left = args;
-        args = late;
-        late = next;
-    }
-    return args;
-}
-#endif
-
 }  // namespace
 
 pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, long line, const char *file) {
@@ -598,19 +511,13 @@ pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, long line, const char *f
         return callee;
     }
     type_record *ret = type_copy(function->next);
-#if !KZ_EXTENDED_MODE
-    args = s_store_aliases_last(args, line, file);
-#endif
+    args = trn_store_static_arguments_last(args, line, file);
     sym_record *called = s_called_function(callee);
     sym_add_call(current_function, called);
     pcodell_t *r = ll_call(callee, args, line, file);
     r->type = ret;
     trn_check_call_frame(r);
-#if !KZ_EXTENDED_MODE
-    // A later declaration may still make the parameters static, and then
-    // these pushed arguments are never read.
-    if (called && !function->is_prototyped && r->data.call.arg_size > 0) called->has_unprototyped_push = 1;
-#endif
+    trn_note_call(called, function, r);
     return r;
 }
 
@@ -655,15 +562,7 @@ pcodell_t *trnArg(pcodell_t *argument, const type_param *parameter, const pcodel
             }
         }
         if (is_type_scalar(pt)) argument = trnCast(argument, pt, line, file);
-#if !KZ_EXTENDED_MODE
-        // A static parameter is reached through its alias: nothing is
-        // pushed for it.
-        if (parameter->sclass == STATIC || parameter->sclass == OVERLAY) {
-            KZ_ASSERT(parameter->alias != nullptr && "a static parameter without alias");
-            pcodell_t *alias = trnIdent(parameter->alias->name, 1, 0, line, file);
-            return ll_arg(trnAssign(alias, argument, 0, line, file), 1, line, file);
-        }
-#endif
+        if (pcodell_t *stored = trn_static_argument(parameter, argument, line, file)) return stored;
         return ll_arg(argument, 0, line, file);
     }
 

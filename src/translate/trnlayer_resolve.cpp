@@ -47,15 +47,8 @@ bool sTransitionOk(int state, int code) {
     return false;
 }
 
-#if KZ_EXTENDED_MODE
-// A program-memory object without a range of its own takes the default one;
-// data memory is addressed far.
-int s_default_range(int location) { return location == RAM_LOC ? FAR_RANGE : trnGetDefaultRange(ROM_LOC); }
-#else
-// An object without a range of its own takes its memory space's default:
-// data may default to the access bank (near).
-int s_default_range(int location) { return trnGetDefaultRange(location == RAM_LOC ? RAM_LOC : ROM_LOC); }
-#endif
+// An object without a range of its own takes its memory space's default.
+int s_default_range(int location) { return location == RAM_LOC ? default_data_range() : trnGetDefaultRange(ROM_LOC); }
 
 struct resolution {
     int state;
@@ -164,12 +157,7 @@ void s_declare_parameters(type_record *function, const paramhl *params, long lin
         int sclass = trnResolveSclass(p->type);
         type_param *param = zalloc_record<type_param>();
         param->type = type;
-#if KZ_EXTENDED_MODE
-        param->sclass = AUTO;
-#else
-        // A parameter cannot be overlaid; its entry is static instead.
-        param->sclass = default_local_storage_class == OVERLAY ? STATIC : default_local_storage_class;
-#endif
+        param->sclass = trn_parameter_entry_sclass();
         if (sym_record *sym = trn_declare_sym(name.c_str(), type, sclass, 1, 1, line, file)) {
             param->type = sym->data.var.type;
             param->sclass = sym->data.var.sclass;

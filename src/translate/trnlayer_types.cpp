@@ -26,12 +26,11 @@ type_record *s_basic(int base, bool is_signed, bool is_short, bool is_long) {
 }
 
 // A function type in program memory with the default range returning a
-// copy of ret in data memory: far in the extended build, the data default
-// in the traditional one.
+// copy of ret in data memory, with the default range of data.
 type_record *s_function(const type_record *ret, bool prototyped) {
     type_record *result = type_copy(ret);
     result->location = RAM_LOC;
-    result->range = extended_mode_build ? FAR_RANGE : trnGetDefaultRange(RAM_LOC);
+    result->range = default_data_range();
     type_record *f = type_create();
     f->kind = FUNCTION_TYPE;
     f->location = ROM_LOC;

@@ -237,6 +237,13 @@ TEST_F(Inst, AnyLengthOfSymbolNameIsPrintedWhole) {
     inst_free(ins);
 }
 
+TEST_F(Inst, AFirstOperandWithoutItsSymbolIsMarked) {
+    inst_t *ins = ikz_MOVWF(WREGsym, 2, 0);
+    ins->operand[0].data.symbol.sym = nullptr;
+    EXPECT_STREQ(inst_print(ins), "movwf (--null--) + 2, 0");
+    inst_free(ins);
+}
+
 TEST_F(Inst, SectionOperandsNeedASectionSymbol) {
     sym_record *plain = variable("abc");
     EXPECT_DEATH(ikz_LSCNSIZEL(plain, 0), "Internal compiler error");

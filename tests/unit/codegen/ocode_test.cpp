@@ -67,6 +67,10 @@ TEST_F(Ocode, EachKindOfNodePrintsItsListingLine) {
     // The newline flag adds one line end of its own.
     EXPECT_EQ(print(cases[0].node, 1), "(  12): OC_NOP\n");
     EXPECT_EQ(print(cases[16].node, 1), "(   2): OC_BN __tmplbl_0\n\n");
+    // A bit test whose target is of no known kind is the whole line.
+    ocode_t *unknown = ocodeBTFBCSymbol_idx(0, 1, label, 5, "t.c");
+    unknown->data.branch.type = 9;
+    EXPECT_EQ(print(unknown, 0), "(   5): OC_BTFBC xxxx");
 }
 
 TEST_F(Ocode, MarkerNodesHaveNoListingLine) {

@@ -57,6 +57,7 @@ protected:
             case 'S': list = add(list, ikz_SETF(t, n, 0)); break;
             case 'F': list = objAppend(list, okzMovFFX(1, g, 0, t, n, 1, "t.c")); break;
             case 'M': list = objAppend(list, okzMovFFX(1, t, n, g, 0, 1, "t.c")); break;
+            case 'L': list = objAppend(list, okzMovSF(2, t, n, 1, "t.c")); break;
             case 'P': list = objAppend(list, ocodePushTemps(2, "t.c")); break;
             case 'Q': list = objAppend(list, ocodePopTemps(3, "t.c")); break;
             case 'X': list = objAppend(list, okzCallCMATHKZ(f, 1, "t.c")); break;
@@ -195,6 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "movf __tmp_0 + 4127, 0, 1", "movf __tmp_0 + 31, 0, 1", "movf __tmp_0 + 5, 0, 1"},
                   {+1, +1, +1, +1, -1, -1, -1, -1}},
         save_case{"read after but never written before", "P X Q R0", {"call f, 0 / f", "movf __tmp_0, 0, 1"}, {}},
+        save_case{"written from a frame slot by MOVSF", "L1 P X Q R1",
+                  {"movsf 2 / __tmp_0 + 1", "movff __tmp_0 + 1 / POSTINC1", "call f, 0 / f",
+                   "movf POSTDEC1, 1, 0", "movff INDF1 / __tmp_0 + 1", "movf __tmp_0 + 1, 0, 1"},
+                  {+1, -1}},
         save_case{"only markers", "P Q", {}, {}},
         save_case{"no markers", "W0 R0", {"movwf __tmp_0, 1", "movf __tmp_0, 0, 1"}, {}},
         save_case{"a live byte read after a later write of another",

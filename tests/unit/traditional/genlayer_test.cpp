@@ -3,6 +3,7 @@
 // the initial data of an automatic aggregate, address bytes included.
 #include "codegen/codegen_fixture.h"
 #include "codegen/genlayer.h"
+#include "codegen/target_traditional.h"
 
 namespace codegen_test {
 namespace {

@@ -12,6 +12,7 @@
 #include "codegen/ocode.h"
 #include "common/assert.h"
 #include "common/cerror.h"
+#include "options/build.h"
 #include "translate/pcodell.h"
 
 namespace kz {
@@ -90,16 +91,15 @@ void s_stamp_made(const reduction &r) {
         c->collected = 0;
         if (c->rule != 0) continue;
         c->rule = r.rule;
-#if !KZ_EXTENDED_MODE
         // A shared rule whose extended action reaches for the extended mode
-        // would leave an instruction that this device cannot run (or that
-        // means another byte here): stop rather than emit it.
-        if (c->type == OC_INST && c->data.inst.ins && inst_is_extended_only(c->data.inst.ins)) {
+        // would leave an instruction that a device without it cannot run (or
+        // that means another byte there): stop rather than emit it.
+        if (!this_build.extended_instruction_set && c->type == OC_INST && c->data.inst.ins &&
+            inst_is_extended_only(c->data.inst.ins)) {
             fprintf(stderr, "rule %s (%s) emits the extended instruction '%s'\n", rule_name(r.rule).text,
                     _string[r.rule], inst_print(c->data.inst.ins));
             _assert("the traditional build emits no extended instruction", __FILE__, __LINE__);
         }
-#endif
     }
     s_made.resize(r.made);
 }
