@@ -2,7 +2,7 @@
 // line per rule, and so are the closures in their common case (they run
 // for every derivation recorded); everything that is the same for every
 // rule (recording a cheaper derivation, the rule fields, the closures near
-// the cost cap) is a shared helper of src/codegen/grammar/matcher.h driven
+// the cost cap) is a shared helper of src/codegen/grammar/engine/matcher.h driven
 // by the tables written here.
 #include "grammar_emit.h"
 
@@ -91,7 +91,9 @@ void operator_tests(const pattern_node &n, const std::string &path, std::vector<
     for (size_t k = 0; k < n.kids.size(); k++) operator_tests(n.kids[k], path + (k == 0 ? "L" : "R"), tests);
 }
 
-std::string rule_comment(const rule &r) { return "    // " + std::to_string(r.number) + " " + r.text() + "\n"; }
+std::string rule_comment(const grammar &g, const rule &r) {
+    return "    // " + rule_label(g, r.number) + " " + r.text() + "\n";
+}
 
 // The rules of one labeller in their order, with the labeller's kids in the
 // locals l and r.
@@ -103,7 +105,7 @@ std::string rule_lines(const grammar &g, int kids, const std::vector<const rule 
         const rule *r = rules[i];
         std::vector<std::string> tests;
         operator_tests(r->pattern, "", tests);
-        out << rule_comment(*r) << "    ";
+        out << rule_comment(g, *r) << "    ";
         if (!tests.empty()) {
             out << "if (";
             for (size_t t = 0; t < tests.size(); t++) out << (t ? " && " : "") << tests[t];
@@ -175,6 +177,8 @@ std::string header_cxx(const grammar &g, const std::map<int, std::string> &spell
     out << generated_note(g) << "#pragma once\n\nnamespace kz {\n\nstruct pcodell_t;\n\n";
     out << "// The grammar's name, as its main file declares it.\n";
     out << "inline constexpr char KZ_GRAMMAR_NAME[] = " << quoted(g.name) << ";\n";
+    out << "// The letter its rule numbers are shown with: " << rule_label(g, 1) << " is its first rule.\n";
+    out << "inline constexpr char KZ_RULE_LETTER = '" << rule_letter(g) << "';\n";
     out << "constexpr int KZ_NT_COUNT = " << g.nts.size() - 1 << ";\n";
     out << "constexpr int KZ_RULE_COUNT = " << g.rules.size() << ";\n";
     size_t not_built = 0;
@@ -227,7 +231,7 @@ std::string closure_cxx(const grammar &g, size_t n) {
         const nonterminal &target = g.nts[r->lhs_nt];
         unsigned long field = ((1ul << target.width) - 1) << target.shift;
         unsigned long bits = (static_cast<unsigned long>(r->local) << target.shift) & field;
-        out << "    // " << r->number << " " << r->text() << "\n";
+        out << "    // " << rule_label(g, r->number) << " " << r->text() << "\n";
         out << "    if (c + " << r->cost.number << " < s->cost[" << nt_enum(g, r->lhs_nt) << "]) {\n";
         out << "        s->cost[" << nt_enum(g, r->lhs_nt) << "] = static_cast<int16_t>(c + " << r->cost.number
             << ");\n";
@@ -245,7 +249,7 @@ std::string closure_cxx(const grammar &g, size_t n) {
 
 std::string tables_cxx(const grammar &g, const std::map<int, std::string> &spelling) {
     std::ostringstream out;
-    out << generated_note(g) << "#include \"codegen/grammar/matcher.h\"\n\nnamespace kz {\n\n";
+    out << generated_note(g) << "#include \"codegen/grammar/engine/matcher.h\"\n\nnamespace kz {\n\n";
     out << "const char *const _string[KZ_RULE_COUNT + 2] = {\n    nullptr,\n";
     for (const rule &r : g.rules) out << "    " << quoted(r.text()) << ",\n";
     out << "    nullptr,\n};\n\n";
@@ -281,7 +285,7 @@ std::string tables_cxx(const grammar &g, const std::map<int, std::string> &spell
     out << "namespace {\n\n";
     for (const rule &r : g.rules)
         if (r.is_chain() && r.has_condition)
-            out << "// " << r.number << " " << r.text() << "\nbool chain_fits_" << r.number
+            out << "// " << rule_label(g, r.number) << " " << r.text() << "\nbool chain_fits_" << r.number
                 << "(const pcodell_t *p) {\n    using namespace matching;\n    return " << term_cxx(r.condition.value)
                 << ";\n}\n\n";
     out << "// Chain rules by source, in the order the closure tries them:\n"
@@ -366,7 +370,7 @@ std::vector<std::string> labeller_files_cxx(const grammar &g, const std::map<int
     size_t in_file = 0;
     auto start = [&]() {
         file.str("");
-        file << generated_note(g) << "#include \"codegen/grammar/matcher.h\"\n\nnamespace kz {\n\nusing namespace matching;\n\n";
+        file << generated_note(g) << "#include \"codegen/grammar/engine/matcher.h\"\n\nnamespace kz {\n\nusing namespace matching;\n\n";
         in_file = 0;
     };
     auto finish = [&]() {
@@ -397,7 +401,7 @@ std::vector<std::string> labeller_files_cxx(const grammar &g, const std::map<int
 // do not depend on the build mode and are compiled once, with the matcher.
 std::string not_built_cxx(const grammar &g) {
     std::ostringstream out;
-    out << generated_note(g) << "#include \"codegen/grammar/matcher.h\"\n\nnamespace kz {\n\n"
+    out << generated_note(g) << "#include \"codegen/grammar/engine/matcher.h\"\n\nnamespace kz {\n\n"
         << "template <int R> void not_built(pcodell_t *) { rule_not_built(R); }\n\n";
     for (const rule &r : g.rules)
         if (r.action[POST].empty()) out << "template void not_built<" << r.number << ">(pcodell_t *);\n";
@@ -409,7 +413,10 @@ std::string actions_cxx(const grammar &g) {
     static const char *const table_names[3] = {"_action_0_tbl", "_action_1_tbl", "_action_2_tbl"};
     static const char *const phase_names[3] = {"pre", "in", "post"};
     std::ostringstream out;
-    out << generated_note(g) << "#include \"codegen/grammar/actions.h\"\n#include \"codegen/grammar/engine.h\"\n\n"
+    // A grammar's folder is named after it and declares, in its actions.h,
+    // every template its rules name.
+    out << generated_note(g) << "#include \"codegen/grammar/" << g.name << "/actions.h\"\n"
+        << "#include \"codegen/grammar/engine/engine.h\"\n\n"
         << "namespace kz {\n\nnamespace {\n\n";
     // One function per distinct action text; the first rule that has it names it.
     std::map<std::string, std::string> function_of[3];
@@ -419,7 +426,7 @@ std::string actions_cxx(const grammar &g) {
             if (a.empty() || function_of[phase].count(a)) continue;
             std::string fn = std::string(phase_names[phase]) + "_" + std::to_string(r.number);
             function_of[phase][a] = fn;
-            out << "// " << r.number << " " << r.text() << "\nvoid " << fn << "(pcodell_t *p) ";
+            out << "// " << rule_label(g, r.number) << " " << r.text() << "\nvoid " << fn << "(pcodell_t *p) ";
             if (a.front() == '{') {
                 out << a << "\n\n";
             } else {

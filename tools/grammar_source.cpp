@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "codegen/grammar/sequence.h"
+#include "codegen/grammar/shared/sequence.h"
 
 namespace kz::grm {
 
@@ -21,13 +21,23 @@ using file_loader = std::function<bool(const std::string &name, std::string &tex
 struct place {
     std::string file;
     int line = 0;
-    int rule = 0;  // 0 outside a rule
+    int rule = 0;     // 0 outside a rule
+    char letter = 0;  // the letter of the rule's grammar; 0 for none
 };
 
 [[noreturn]] void refuse(const place &at, const std::string &what) {
     std::string message = at.file + ":" + std::to_string(at.line) + ": ";
-    if (at.rule) message += "rule " + std::to_string(at.rule) + ": ";
+    if (at.rule) message += "rule " + std::string(at.letter ? 1 : 0, at.letter) + std::to_string(at.rule) + ": ";
     throw grammar_error{message + what};
+}
+
+// Where rule r of grammar g stands.
+place place_of(const grammar &g, const rule &r) { return place{r.file, r.line, r.number, rule_letter(g)}; }
+
+// The letter of the grammar's rule numbers as text ("" without a name).
+std::string letter_text(const grammar &g) {
+    char letter = rule_letter(g);
+    return letter ? std::string(1, letter) : "";
 }
 
 std::string directory_of(const std::string &path) {
@@ -497,6 +507,7 @@ struct reader {
         };
         if (w[0] == "grammar") {
             if (w.size() != 2) refuse(at, "grammar takes one name");
+            if (!isalpha(static_cast<unsigned char>(w[1][0]))) refuse(at, "a grammar's name begins with a letter");
             g.name = w[1];
         } else if (w[0] == "rules" && w.size() == 2) {
             total_rules = number_arg(1);
@@ -517,7 +528,7 @@ struct reader {
             // still say COND.
             int number = static_cast<int>(number_arg(1));
             std::string cond = trim(text.substr(text.find(w[1]) + w[1].size()));
-            if (!g.departures.emplace(number, cond).second) refuse(at, "rule " + w[1] + " departs twice");
+            if (!g.departures.emplace(number, cond).second) refuse(at, "rule " + rule_label(g, number) + " departs twice");
         } else if (w[0] == "nonterminal" && w.size() == 5) {
             declare_nonterminal(w, at);
         } else {
@@ -609,11 +620,12 @@ struct reader {
         long number;
         parse_long(number_text, number);
         at.rule = static_cast<int>(number);
+        at.letter = rule_letter(g);
         int expected = static_cast<int>(g.rules.size()) + 1;
         if (number != expected) {
             if (g.rules.empty()) refuse(at, "the first rule is numbered 1");
-            refuse(at, "rule numbers run without gaps: rule " + std::to_string(number) + " follows rule " +
-                           std::to_string(expected - 1));
+            refuse(at, "rule numbers run without gaps: rule " + rule_label(g, static_cast<int>(number)) +
+                           " follows rule " + rule_label(g, expected - 1));
         }
         rule r;
         r.number = expected;
@@ -628,7 +640,7 @@ struct reader {
                 refuse(at, "'" + first + "' needs the number of a rule of the base grammar");
             if (!g.base) refuse(at, "'" + first + "' needs a base grammar");
             if (base_number < 1 || base_number > static_cast<long>(g.base->rules.size()))
-                refuse(at, "the base grammar has no rule " + base_text);
+                refuse(at, "the base grammar has no rule " + letter_text(*g.base) + base_text);
             const rule &b = g.base->rules[base_number - 1];
             r.shares = b.number;
             r.pattern_only = first == "shares-pattern";
@@ -739,18 +751,22 @@ struct reader {
 
     void finish() {
         place at = last_rule_place;
+        if (g.name.empty()) refuse(place{g.main_file, 0, 0}, "the grammar has no name (no 'grammar NAME' line)");
+        if (g.base && rule_letter(*g.base) == rule_letter(g))
+            refuse(place{g.main_file, 0, 0}, "the grammar's name begins with the letter of its base grammar's, '" +
+                                                 letter_text(g) + "', which their rule numbers are shown with");
         if (g.rules.empty()) refuse(place{g.main_file, 0, 0}, "the grammar has no rules");
         int last = g.rules.back().number;
         if (total_rules >= 0 && total_rules != last)
             refuse(at, "the grammar declares " + std::to_string(total_rules) + " rules and ends with rule " +
-                           std::to_string(last));
+                           rule_label(g, last));
         for (size_t n = 1; n < g.nts.size(); n++) {
             nonterminal &nt = g.nts[n];
             if (!nt_seen[n])
                 refuse(at, "nonterminal '" + nt.name + "' is declared but no rule names it");
             int count = static_cast<int>(nt.rules.size());
             place nt_at = at;
-            if (count) nt_at = place{g.rules[nt.rules.back() - 1].file, g.rules[nt.rules.back() - 1].line, nt.rules.back()};
+            if (count) nt_at = place_of(g, g.rules[nt.rules.back() - 1]);
             if (count != nt.declared_rules)
                 refuse(nt_at, "'" + nt.name + "' has " + std::to_string(count) + " rules; the table gives " +
                                   std::to_string(nt.declared_rules));
@@ -871,12 +887,11 @@ void check_against_data(const grammar &g, const std::vector<data_row> &rows, con
                         const std::vector<data_row> *base_rows, const std::string &base_data_name) {
     if (rows.size() != g.rules.size()) {
         const rule &last = g.rules.back();
-        refuse(place{last.file, last.line, last.number}, "the grammar has " + std::to_string(g.rules.size()) +
-                                                             " rules and " + data_name + " has " +
-                                                             std::to_string(rows.size()));
+        refuse(place_of(g, last), "the grammar has " + std::to_string(g.rules.size()) + " rules and " + data_name +
+                                      " has " + std::to_string(rows.size()));
     }
     for (const rule &r : g.rules) {
-        place at{r.file, r.line, r.number};
+        place at = place_of(g, r);
         const data_row &d = rows[r.number - 1];
         if (r.text() != d.text) refuse(at, "the text '" + r.text() + "' is not the checked text '" + d.text + "' of " + data_name);
         const std::string &cost = r.cost.text;
@@ -913,9 +928,9 @@ void check_against_data(const grammar &g, const std::vector<data_row> &rows, con
         if (r.shares && base_rows) {
             const data_row *b = data_row_of(*base_rows, r.shares);
             if (!b || b->text != r.text())
-                refuse(at, "the shared rule " + std::to_string(r.shares) + " is '" + r.text() + "', but " + base_data_name +
-                               " has " + (b ? "'" + b->text + "'" : "no such rule") + " as rule " +
-                               std::to_string(r.shares));
+                refuse(at, "the shared rule " + rule_label(*g.base, r.shares) + " is '" + r.text() + "', but " +
+                               base_data_name + " has " + (b ? "'" + b->text + "'" : "no such rule") + " as rule " +
+                               rule_label(*g.base, r.shares));
         }
     }
 }
@@ -987,6 +1002,12 @@ grammar read_both(const grammar_files &files, const operator_table &ops, const f
 }
 
 }  // namespace
+
+char rule_letter(const grammar &g) {
+    return g.name.empty() ? 0 : static_cast<char>(toupper(static_cast<unsigned char>(g.name[0])));
+}
+
+std::string rule_label(const grammar &g, int number) { return letter_text(g) + std::to_string(number); }
 
 int field_width(int count) {
     int width = 1;

@@ -117,6 +117,13 @@ struct grammar {
     std::map<int, std::string> departures;
 };
 
+// The letter a grammar's rule numbers are shown with, so that the numbers of
+// two grammars are told apart: its name's first letter in upper case ('E'
+// for "extended", 'T' for "traditional"); 0 for a grammar without a name.
+char rule_letter(const grammar &g);
+// A rule's number as people read it: "E2686".
+std::string rule_label(const grammar &g, int number);
+
 // Where a grammar's files are: its main file and, when given, the checked
 // rule table it must agree with (number, text, cost, condition, penalty;
 // for a grammar on a base, also which rules share what).

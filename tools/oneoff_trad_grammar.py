@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # One-off: wrote the first version of the traditional grammar,
-# src/codegen/grammar/trad-*.grm, from the checked rule and nonterminal
+# src/codegen/grammar/traditional/trad-*.grm, from the checked rule and nonterminal
 # tables in tests/data/grammar. The grammar files are what is maintained now
 # (rule actions are added to them by hand); this script is kept only as a
 # record of how they came about and is not part of the build. Running it
@@ -13,7 +13,7 @@ import sys
 
 root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
 data = os.path.join(root, "tests", "data", "grammar")
-out_dir = os.path.join(root, "src", "codegen", "grammar")
+out_dir = os.path.join(root, "src", "codegen", "grammar", "traditional")
 
 # The rule groups: file, first and last rule, what the group holds. The
 # groups follow the extended grammar's files where the traditional table

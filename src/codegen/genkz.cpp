@@ -10,7 +10,7 @@
 #include "codegen/genkz-call.h"
 #include "codegen/genkzptr.h"
 #include "codegen/genlayer.h"
-#include "codegen/grammar/gencode.h"
+#include "codegen/grammar/engine/gencode.h"
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/alloc.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "codegen/genkz.h"
-#include "codegen/grammar/gencode.h"
+#include "codegen/grammar/engine/gencode.h"
 #include "codegen/ocode.h"
 #include "common/assert.h"
 #include "common/cerror.h"

@@ -61,28 +61,51 @@ std::string s_arguments(const std::string &s, size_t open, cfact_assert &a, size
     return "the ASSERT does not end on its line";
 }
 
-// What may follow an ASSERT on its line: a semicolon, blanks and a comment.
-bool s_only_comment_follows(const std::string &s, size_t at) {
+// Whether the line ends at `at` but for blanks and a comment.
+bool s_line_ends(const std::string &s, size_t at) {
     at = s_skip_blanks(s, at);
-    if (at < s.size() && s[at] == ';') at = s_skip_blanks(s, at + 1);
     return at == s.size() || s.compare(at, 2, "//") == 0 || s.compare(at, 2, "/*") == 0;
 }
 
-std::string s_read(const std::string &path, bool &ok) {
-    std::ifstream in(path);
-    ok = static_cast<bool>(in);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+// What may follow an ASSERT on its line: a semicolon, blanks and a comment.
+bool s_only_comment_follows(const std::string &s, size_t at) {
+    at = s_skip_blanks(s, at);
+    if (at < s.size() && s[at] == ';') at++;
+    return s_line_ends(s, at);
 }
 
 // Whether the line (from `at`, its first non-blank) is `word` standing
 // alone, but for blanks and a comment.
 bool s_word_line(const std::string &s, size_t at, const char *word) {
     size_t n = strlen(word);
-    if (s.compare(at, n, word) != 0) return false;
-    at = s_skip_blanks(s, at + n);
-    return at == s.size() || s.compare(at, 2, "//") == 0 || s.compare(at, 2, "/*") == 0;
+    return s.compare(at, n, word) == 0 && s_line_ends(s, at + n);
+}
+
+// The name the line (from `at`, its first non-blank) includes as
+// `#include "name"`, or empty where it is no such line.
+std::string s_included_name(const std::string &s, size_t at) {
+    if (at >= s.size() || s[at] != '#') return "";
+    at = s_skip_blanks(s, at + 1);
+    if (s.compare(at, 7, "include") != 0) return "";
+    at = s_skip_blanks(s, at + 7);
+    if (at >= s.size() || s[at] != '"') return "";
+    size_t close = s.find('"', at + 1);
+    if (close == std::string::npos || !s_line_ends(s, close + 1)) return "";
+    return s.substr(at + 1, close - at - 1);
+}
+
+// Where a name included by the file at `path` is: beside that file.
+std::string s_beside(const std::string &path, const std::string &name) {
+    if (!name.empty() && name[0] == '/') return name;
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? name : path.substr(0, slash + 1) + name;
+}
+
+std::vector<std::string> s_lines(const std::string &text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 bool s_assert_line(const std::string &s, size_t at) {
@@ -162,6 +185,52 @@ std::string s_line_directive(int line, const std::string &path) {
     return "#line " + std::to_string(line) + " \"" + path + "\"\n";
 }
 
+// The lines that start a function definition, where sections are asked for.
+std::vector<bool> s_sectioned(const std::vector<std::string> &lines, cfact_sections sections) {
+    return sections != CFACT_DEFAULT_SECTIONS ? s_function_starts(lines) : std::vector<bool>(lines.size());
+}
+
+// The sections of the definition that starts at that line of path, named
+// fact_u<tag> and fact_i<tag>, and the #line back to it.
+std::string s_section_lines(cfact_sections sections, const std::string &tag, int line, const std::string &path) {
+    const std::string access = sections == CFACT_ACCESS_SECTIONS ? "access " : "";
+    return "#pragma udata " + access + "fact_u" + tag + "\n#pragma idata " + access + "fact_i" + tag + "\n" +
+           s_line_directive(line, path);
+}
+
+// Headers inside headers: deeper than this they include each other.
+constexpr int s_header_depth = 8;
+
+// Appends the lines of the header at path to out under a #line of its own,
+// each definition after its sections (named after `tag`, the lines of the
+// includes that led here, and the header's line), its includes spliced in
+// turn. Returns why it could not, or empty.
+std::string s_splice(const std::string &path, const std::string &tag, int depth, cfact_sections sections,
+                     const cfact_reader &read, std::string &out) {
+    if (depth > s_header_depth)
+        return "headers nested more than " + std::to_string(s_header_depth) + " deep at " + path +
+               " (do they include each other?)";
+    std::string text;
+    if (!read(path, text)) return "cannot read the header " + path;
+    std::vector<std::string> lines = s_lines(text);
+    std::vector<bool> starts = s_sectioned(lines, sections);
+    out += s_line_directive(1, path);
+    for (int number = 1; number <= int(lines.size()); number++) {
+        const std::string &line = lines[number - 1];
+        const std::string here = tag + "_" + std::to_string(number);
+        std::string name = s_included_name(line, s_skip_blanks(line, 0));
+        if (!name.empty()) {
+            std::string why = s_splice(s_beside(path, name), here, depth + 1, sections, read, out);
+            if (!why.empty()) return why;
+            out += s_line_directive(number + 1, path);
+            continue;
+        }
+        if (starts[number - 1]) out += s_section_lines(sections, here, number, path);
+        out += line + "\n";
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string cfact_function(int line) { return "__fact_" + std::to_string(line); }
@@ -177,12 +246,19 @@ cfact_sections cfact_sections_for(const std::vector<std::string> &compiler_optio
     return near_data ? CFACT_ACCESS_SECTIONS : CFACT_BANKED_SECTIONS;
 }
 
-cfact_file cfact_parse(const std::string &text, const std::string &path, cfact_sections sections) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    std::vector<bool> starts = sections != CFACT_DEFAULT_SECTIONS ? s_function_starts(lines) : std::vector<bool>(lines.size());
-    const std::string access = sections == CFACT_ACCESS_SECTIONS ? "access " : "";
+bool cfact_read_file(const std::string &path, std::string &text) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::stringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return true;
+}
+
+cfact_file cfact_parse(const std::string &text, const std::string &path, cfact_sections sections,
+                       const cfact_reader &read) {
+    std::vector<std::string> lines = s_lines(text);
+    std::vector<bool> starts = s_sectioned(lines, sections);
     cfact_file f;
     f.source = "long __fact_expected;\n" + s_line_directive(1, path);
     std::string *out = &f.source;
@@ -194,11 +270,19 @@ cfact_file cfact_parse(const std::string &text, const std::string &path, cfact_s
             out = &f.modules.back();
             continue;
         }
-        if (starts[number - 1]) {
-            std::string n = std::to_string(number);
-            *out += "#pragma udata " + access + "fact_u" + n + "\n#pragma idata " + access + "fact_i" + n + "\n" +
-                    s_line_directive(number, path);
+        std::string name = s_included_name(line, at);
+        if (!name.empty()) {
+            std::string spliced;
+            std::string why = s_splice(s_beside(path, name), std::to_string(number), 1, sections, read, spliced);
+            if (why.empty()) {
+                *out += spliced + s_line_directive(number + 1, path);
+            } else {
+                f.errors.push_back(std::to_string(number) + ": " + why);
+                *out += "\n";
+            }
+            continue;
         }
+        if (starts[number - 1]) *out += s_section_lines(sections, std::to_string(number), number, path);
         if (!s_assert_line(line, at)) {
             *out += line + "\n";
             continue;
@@ -220,9 +304,8 @@ cfact_file cfact_parse(const std::string &text, const std::string &path, cfact_s
 }
 
 void cfact_run(const std::string &path, harness_compiler compiler, const std::vector<std::string> &compiler_options) {
-    bool readable = false;
-    std::string text = s_read(path, readable);
-    if (!readable) {
+    std::string text;
+    if (!cfact_read_file(path, text)) {
         ADD_FAILURE() << "cannot read the C-fact file " << path;
         return;
     }

@@ -6,6 +6,7 @@
 // Test code only; DEVELOPING.md tells how to write such a file.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ struct cfact_file {
 // default, -Oa+) in the access bank.
 enum cfact_sections { CFACT_DEFAULT_SECTIONS, CFACT_BANKED_SECTIONS, CFACT_ACCESS_SECTIONS };
 
+// Reads the file at path (a C-fact file or a header it includes) into
+// text; false where it cannot be read.
+using cfact_reader = std::function<bool(const std::string &path, std::string &text)>;
+bool cfact_read_file(const std::string &path, std::string &text);
+
 // Splits the text of the file at path (the name the messages give). With
 // function sections, every line that starts a function definition at file
 // scope is preceded by `#pragma udata` and `#pragma idata` lines naming
@@ -49,8 +55,17 @@ enum cfact_sections { CFACT_DEFAULT_SECTIONS, CFACT_BANKED_SECTIONS, CFACT_ACCES
 // options that make locals and parameters static data, a large file's
 // statics then lie in many small sections, each of which fits in a bank,
 // instead of one default section that does not.
+//
+// A line `#include "name"` is replaced by the lines of that header, read
+// with `read` from the directory of the file that includes it, between a
+// #line of the header's own and one back: the definitions a header holds
+// get their sections as the file's own do, which they could not if the
+// compiler read the header itself. A header's includes are spliced in the
+// same way; its lines are not ASSERT or MODULE lines. A header that cannot
+// be read is an error at the line of the file that (at whatever depth)
+// includes it.
 cfact_file cfact_parse(const std::string &text, const std::string &path,
-                       cfact_sections sections = CFACT_DEFAULT_SECTIONS);
+                       cfact_sections sections = CFACT_DEFAULT_SECTIONS, const cfact_reader &read = cfact_read_file);
 
 // The sections the runner asks cfact_parse for under these compiler
 // options: function sections where locals or parameters without a class

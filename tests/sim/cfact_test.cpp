@@ -3,6 +3,7 @@
 // the compiler gets, line for line.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include "cfact.h"
@@ -136,6 +137,62 @@ TEST(CFactParse, SectionsForOptions) {
     cfact_file f = cfact_parse("int f(void) { return 1; }\nASSERT(1, f())\n", "/facts/t.c", CFACT_ACCESS_SECTIONS);
     EXPECT_NE(f.source.find("#pragma udata access fact_u1\n#pragma idata access fact_i1\n"), std::string::npos)
         << f.source;
+}
+
+// A line #include "name" is replaced by the header beside the file that
+// includes it, between a #line of the header's own and one back to the
+// file; the header's definitions get sections as the file's own do (named
+// after the lines of the includes that led to them), its includes are
+// spliced in turn, and a header that cannot be read, or headers that
+// include each other, are an error at the file's line.
+TEST(CFactParse, HeadersSplicedInPlace) {
+    const std::map<std::string, std::string> headers = {
+        {"/facts/shape.h", "#define NAME(n) n##_s16\n"                   // 1
+                           "int NAME(twice)(int x) { return x + x; }\n"  // 2
+                           "#include \"inner.h\"  /* the rest */\n"      // 3
+                           "int g;\n"},                                   // 4
+        {"/facts/inner.h", "int NAME(third)(int x) { return x / 3; }\n"},
+        {"/facts/loop.h", "#include \"loop.h\"\n"},
+    };
+    cfact_reader read = [&](const std::string &path, std::string &text) {
+        auto found = headers.find(path);
+        if (found == headers.end()) return false;
+        text = found->second;
+        return true;
+    };
+    const char *text = "int before;\n"               // 1
+                       "#include \"shape.h\"\n"      // 2
+                       "ASSERT(4, twice_s16(2))\n"   // 3
+                       "#include <system.h>\n"       // 4: left to the compiler
+                       "# include \"missing.h\"\n"   // 5
+                       "#include \"loop.h\"\n";      // 6
+    cfact_file f = cfact_parse(text, "/facts/t.c", CFACT_BANKED_SECTIONS, read);
+    EXPECT_EQ(f.source, "long __fact_expected;\n#line 1 \"/facts/t.c\"\n"
+                        "int before;\n"
+                        "#line 1 \"/facts/shape.h\"\n"
+                        "#define NAME(n) n##_s16\n"
+                        "#pragma udata fact_u2_2\n#pragma idata fact_i2_2\n#line 2 \"/facts/shape.h\"\n"
+                        "int NAME(twice)(int x) { return x + x; }\n"
+                        "#line 1 \"/facts/inner.h\"\n"
+                        "#pragma udata fact_u2_3_1\n#pragma idata fact_i2_3_1\n#line 1 \"/facts/inner.h\"\n"
+                        "int NAME(third)(int x) { return x / 3; }\n"
+                        "#line 4 \"/facts/shape.h\"\n"
+                        "int g;\n"
+                        "#line 3 \"/facts/t.c\"\n"
+                        "long __fact_3(void) { __fact_expected = (4); return (twice_s16(2)); }\n"
+                        "#include <system.h>\n"
+                        "\n"
+                        "\n");
+    EXPECT_EQ(f.errors, (std::vector<std::string>{
+                            "5: cannot read the header /facts/missing.h",
+                            "6: headers nested more than 8 deep at /facts/loop.h (do they include each other?)"}));
+    ASSERT_EQ(f.asserts.size(), 1u);
+    EXPECT_EQ(f.asserts[0].line, 3);
+    // Without function sections a header is spliced as it stands.
+    cfact_file plain = cfact_parse("#include \"inner.h\"\nASSERT(1, third_s16(3))\n", "/facts/t.c", CFACT_DEFAULT_SECTIONS, read);
+    EXPECT_EQ(plain.source, "long __fact_expected;\n#line 1 \"/facts/t.c\"\n#line 1 \"/facts/inner.h\"\n"
+                            "int NAME(third)(int x) { return x / 3; }\n#line 2 \"/facts/t.c\"\n"
+                            "long __fact_2(void) { __fact_expected = (1); return (third_s16(3)); }\n");
 }
 
 // A MODULE line ends a module: the lines after it are the next one, which

@@ -3,110 +3,12 @@
    path (zero, a shift, a negation, the routine) the value is read back
    through the pointer register, which must hold the address again; a
    remainder also stored into a banked variable. */
-int g_s16, h_s16; int guard_s16 = 0x5A5A;
-rom int r_s16; rom int rguard_s16 = 0x6B6B;
-unsigned int g_u16, h_u16; unsigned int guard_u16 = 0x5A5A;
-rom unsigned int r_u16; rom unsigned int rguard_u16 = 0x6B6B;
-int s16_mul_k0(int *q) { return (*q *= 0) + 1; }
-int s16_mul_k0_r(rom int *q) { return (*q *= 0) + 1; }
-int s16_mul_k1(int *q) { return (*q *= 1) + 1; }
-int s16_mul_k1_r(rom int *q) { return (*q *= 1) + 1; }
-int s16_mul_k2(int *q) { return (*q *= (-1)) + 1; }
-int s16_mul_k2_r(rom int *q) { return (*q *= (-1)) + 1; }
-int s16_mul_k3(int *q) { return (*q *= 2) + 1; }
-int s16_mul_k3_r(rom int *q) { return (*q *= 2) + 1; }
-int s16_mul_k4(int *q) { return (*q *= 256) + 1; }
-int s16_mul_k4_r(rom int *q) { return (*q *= 256) + 1; }
-int s16_mul_k5(int *q) { return (*q *= (-4)) + 1; }
-int s16_mul_k5_r(rom int *q) { return (*q *= (-4)) + 1; }
-int s16_mul_k6(int *q) { return (*q *= 10) + 1; }
-int s16_mul_k6_r(rom int *q) { return (*q *= 10) + 1; }
-int s16_div_k0(int *q) { return (*q /= 1) + 1; }
-int s16_div_k0_r(rom int *q) { return (*q /= 1) + 1; }
-int s16_div_k1(int *q) { return (*q /= (-1)) + 1; }
-int s16_div_k1_r(rom int *q) { return (*q /= (-1)) + 1; }
-int s16_div_k2(int *q) { return (*q /= 2) + 1; }
-int s16_div_k2_r(rom int *q) { return (*q /= 2) + 1; }
-int s16_div_k3(int *q) { return (*q /= 256) + 1; }
-int s16_div_k3_r(rom int *q) { return (*q /= 256) + 1; }
-int s16_div_k4(int *q) { return (*q /= (-4)) + 1; }
-int s16_div_k4_r(rom int *q) { return (*q /= (-4)) + 1; }
-int s16_div_k5(int *q) { return (*q /= 10) + 1; }
-int s16_div_k5_r(rom int *q) { return (*q /= 10) + 1; }
-int s16_mod_k0(int *q) { return (*q %= 1) + 1; }
-int s16_mod_k0_r(rom int *q) { return (*q %= 1) + 1; }
-int s16_mod_k0_h(int *q) { h_s16 = (*q %= 1); return h_s16; }
-int s16_mod_k0_rh(rom int *q) { h_s16 = (*q %= 1); return h_s16; }
-int s16_mod_k1(int *q) { return (*q %= (-1)) + 1; }
-int s16_mod_k1_r(rom int *q) { return (*q %= (-1)) + 1; }
-int s16_mod_k1_h(int *q) { h_s16 = (*q %= (-1)); return h_s16; }
-int s16_mod_k1_rh(rom int *q) { h_s16 = (*q %= (-1)); return h_s16; }
-int s16_mod_k2(int *q) { return (*q %= 2) + 1; }
-int s16_mod_k2_r(rom int *q) { return (*q %= 2) + 1; }
-int s16_mod_k2_h(int *q) { h_s16 = (*q %= 2); return h_s16; }
-int s16_mod_k2_rh(rom int *q) { h_s16 = (*q %= 2); return h_s16; }
-int s16_mod_k3(int *q) { return (*q %= 256) + 1; }
-int s16_mod_k3_r(rom int *q) { return (*q %= 256) + 1; }
-int s16_mod_k3_h(int *q) { h_s16 = (*q %= 256); return h_s16; }
-int s16_mod_k3_rh(rom int *q) { h_s16 = (*q %= 256); return h_s16; }
-int s16_mod_k4(int *q) { return (*q %= (-4)) + 1; }
-int s16_mod_k4_r(rom int *q) { return (*q %= (-4)) + 1; }
-int s16_mod_k4_h(int *q) { h_s16 = (*q %= (-4)); return h_s16; }
-int s16_mod_k4_rh(rom int *q) { h_s16 = (*q %= (-4)); return h_s16; }
-int s16_mod_k5(int *q) { return (*q %= 10) + 1; }
-int s16_mod_k5_r(rom int *q) { return (*q %= 10) + 1; }
-int s16_mod_k5_h(int *q) { h_s16 = (*q %= 10); return h_s16; }
-int s16_mod_k5_rh(rom int *q) { h_s16 = (*q %= 10); return h_s16; }
-unsigned int u16_mul_k0(unsigned int *q) { return (*q *= 0) + 1; }
-unsigned int u16_mul_k0_r(rom unsigned int *q) { return (*q *= 0) + 1; }
-unsigned int u16_mul_k1(unsigned int *q) { return (*q *= 1) + 1; }
-unsigned int u16_mul_k1_r(rom unsigned int *q) { return (*q *= 1) + 1; }
-unsigned int u16_mul_k2(unsigned int *q) { return (*q *= (-1)) + 1; }
-unsigned int u16_mul_k2_r(rom unsigned int *q) { return (*q *= (-1)) + 1; }
-unsigned int u16_mul_k3(unsigned int *q) { return (*q *= 2) + 1; }
-unsigned int u16_mul_k3_r(rom unsigned int *q) { return (*q *= 2) + 1; }
-unsigned int u16_mul_k4(unsigned int *q) { return (*q *= 256) + 1; }
-unsigned int u16_mul_k4_r(rom unsigned int *q) { return (*q *= 256) + 1; }
-unsigned int u16_mul_k5(unsigned int *q) { return (*q *= (-4)) + 1; }
-unsigned int u16_mul_k5_r(rom unsigned int *q) { return (*q *= (-4)) + 1; }
-unsigned int u16_mul_k6(unsigned int *q) { return (*q *= 10) + 1; }
-unsigned int u16_mul_k6_r(rom unsigned int *q) { return (*q *= 10) + 1; }
-unsigned int u16_div_k0(unsigned int *q) { return (*q /= 1) + 1; }
-unsigned int u16_div_k0_r(rom unsigned int *q) { return (*q /= 1) + 1; }
-unsigned int u16_div_k1(unsigned int *q) { return (*q /= (-1)) + 1; }
-unsigned int u16_div_k1_r(rom unsigned int *q) { return (*q /= (-1)) + 1; }
-unsigned int u16_div_k2(unsigned int *q) { return (*q /= 2) + 1; }
-unsigned int u16_div_k2_r(rom unsigned int *q) { return (*q /= 2) + 1; }
-unsigned int u16_div_k3(unsigned int *q) { return (*q /= 256) + 1; }
-unsigned int u16_div_k3_r(rom unsigned int *q) { return (*q /= 256) + 1; }
-unsigned int u16_div_k4(unsigned int *q) { return (*q /= (-4)) + 1; }
-unsigned int u16_div_k4_r(rom unsigned int *q) { return (*q /= (-4)) + 1; }
-unsigned int u16_div_k5(unsigned int *q) { return (*q /= 10) + 1; }
-unsigned int u16_div_k5_r(rom unsigned int *q) { return (*q /= 10) + 1; }
-unsigned int u16_mod_k0(unsigned int *q) { return (*q %= 1) + 1; }
-unsigned int u16_mod_k0_r(rom unsigned int *q) { return (*q %= 1) + 1; }
-unsigned int u16_mod_k0_h(unsigned int *q) { h_u16 = (*q %= 1); return h_u16; }
-unsigned int u16_mod_k0_rh(rom unsigned int *q) { h_u16 = (*q %= 1); return h_u16; }
-unsigned int u16_mod_k1(unsigned int *q) { return (*q %= (-1)) + 1; }
-unsigned int u16_mod_k1_r(rom unsigned int *q) { return (*q %= (-1)) + 1; }
-unsigned int u16_mod_k1_h(unsigned int *q) { h_u16 = (*q %= (-1)); return h_u16; }
-unsigned int u16_mod_k1_rh(rom unsigned int *q) { h_u16 = (*q %= (-1)); return h_u16; }
-unsigned int u16_mod_k2(unsigned int *q) { return (*q %= 2) + 1; }
-unsigned int u16_mod_k2_r(rom unsigned int *q) { return (*q %= 2) + 1; }
-unsigned int u16_mod_k2_h(unsigned int *q) { h_u16 = (*q %= 2); return h_u16; }
-unsigned int u16_mod_k2_rh(rom unsigned int *q) { h_u16 = (*q %= 2); return h_u16; }
-unsigned int u16_mod_k3(unsigned int *q) { return (*q %= 256) + 1; }
-unsigned int u16_mod_k3_r(rom unsigned int *q) { return (*q %= 256) + 1; }
-unsigned int u16_mod_k3_h(unsigned int *q) { h_u16 = (*q %= 256); return h_u16; }
-unsigned int u16_mod_k3_rh(rom unsigned int *q) { h_u16 = (*q %= 256); return h_u16; }
-unsigned int u16_mod_k4(unsigned int *q) { return (*q %= (-4)) + 1; }
-unsigned int u16_mod_k4_r(rom unsigned int *q) { return (*q %= (-4)) + 1; }
-unsigned int u16_mod_k4_h(unsigned int *q) { h_u16 = (*q %= (-4)); return h_u16; }
-unsigned int u16_mod_k4_rh(rom unsigned int *q) { h_u16 = (*q %= (-4)); return h_u16; }
-unsigned int u16_mod_k5(unsigned int *q) { return (*q %= 10) + 1; }
-unsigned int u16_mod_k5_r(rom unsigned int *q) { return (*q %= 10) + 1; }
-unsigned int u16_mod_k5_h(unsigned int *q) { h_u16 = (*q %= 10); return h_u16; }
-unsigned int u16_mod_k5_rh(rom unsigned int *q) { h_u16 = (*q %= 10); return h_u16; }
+#define FACT_TYPE int
+#define FACT_TAG s16
+#include "assign_pointer_const.h"
+#define FACT_TYPE unsigned int
+#define FACT_TAG u16
+#include "assign_pointer_const.h"
 ASSERT(1, (g_s16 = -12345, s16_mul_k0(&g_s16)))
 ASSERT(0, g_s16)
 ASSERT(1, (r_s16 = -12345, s16_mul_k0_r(&r_s16)))

@@ -3,110 +3,12 @@
    path (zero, a shift, a negation, the routine) the value is read back
    through the pointer register, which must hold the address again; a
    remainder also stored into a banked variable. */
-short long g_s24, h_s24; short long guard_s24 = 0x5A5A;
-rom short long r_s24; rom short long rguard_s24 = 0x6B6B;
-unsigned short long g_u24, h_u24; unsigned short long guard_u24 = 0x5A5A;
-rom unsigned short long r_u24; rom unsigned short long rguard_u24 = 0x6B6B;
-short long s24_mul_k0(short long *q) { return (*q *= 0) + 1; }
-short long s24_mul_k0_r(rom short long *q) { return (*q *= 0) + 1; }
-short long s24_mul_k1(short long *q) { return (*q *= 1) + 1; }
-short long s24_mul_k1_r(rom short long *q) { return (*q *= 1) + 1; }
-short long s24_mul_k2(short long *q) { return (*q *= (-1)) + 1; }
-short long s24_mul_k2_r(rom short long *q) { return (*q *= (-1)) + 1; }
-short long s24_mul_k3(short long *q) { return (*q *= 2) + 1; }
-short long s24_mul_k3_r(rom short long *q) { return (*q *= 2) + 1; }
-short long s24_mul_k4(short long *q) { return (*q *= 256) + 1; }
-short long s24_mul_k4_r(rom short long *q) { return (*q *= 256) + 1; }
-short long s24_mul_k5(short long *q) { return (*q *= (-4)) + 1; }
-short long s24_mul_k5_r(rom short long *q) { return (*q *= (-4)) + 1; }
-short long s24_mul_k6(short long *q) { return (*q *= 10) + 1; }
-short long s24_mul_k6_r(rom short long *q) { return (*q *= 10) + 1; }
-short long s24_div_k0(short long *q) { return (*q /= 1) + 1; }
-short long s24_div_k0_r(rom short long *q) { return (*q /= 1) + 1; }
-short long s24_div_k1(short long *q) { return (*q /= (-1)) + 1; }
-short long s24_div_k1_r(rom short long *q) { return (*q /= (-1)) + 1; }
-short long s24_div_k2(short long *q) { return (*q /= 2) + 1; }
-short long s24_div_k2_r(rom short long *q) { return (*q /= 2) + 1; }
-short long s24_div_k3(short long *q) { return (*q /= 256) + 1; }
-short long s24_div_k3_r(rom short long *q) { return (*q /= 256) + 1; }
-short long s24_div_k4(short long *q) { return (*q /= (-4)) + 1; }
-short long s24_div_k4_r(rom short long *q) { return (*q /= (-4)) + 1; }
-short long s24_div_k5(short long *q) { return (*q /= 10) + 1; }
-short long s24_div_k5_r(rom short long *q) { return (*q /= 10) + 1; }
-short long s24_mod_k0(short long *q) { return (*q %= 1) + 1; }
-short long s24_mod_k0_r(rom short long *q) { return (*q %= 1) + 1; }
-short long s24_mod_k0_h(short long *q) { h_s24 = (*q %= 1); return h_s24; }
-short long s24_mod_k0_rh(rom short long *q) { h_s24 = (*q %= 1); return h_s24; }
-short long s24_mod_k1(short long *q) { return (*q %= (-1)) + 1; }
-short long s24_mod_k1_r(rom short long *q) { return (*q %= (-1)) + 1; }
-short long s24_mod_k1_h(short long *q) { h_s24 = (*q %= (-1)); return h_s24; }
-short long s24_mod_k1_rh(rom short long *q) { h_s24 = (*q %= (-1)); return h_s24; }
-short long s24_mod_k2(short long *q) { return (*q %= 2) + 1; }
-short long s24_mod_k2_r(rom short long *q) { return (*q %= 2) + 1; }
-short long s24_mod_k2_h(short long *q) { h_s24 = (*q %= 2); return h_s24; }
-short long s24_mod_k2_rh(rom short long *q) { h_s24 = (*q %= 2); return h_s24; }
-short long s24_mod_k3(short long *q) { return (*q %= 256) + 1; }
-short long s24_mod_k3_r(rom short long *q) { return (*q %= 256) + 1; }
-short long s24_mod_k3_h(short long *q) { h_s24 = (*q %= 256); return h_s24; }
-short long s24_mod_k3_rh(rom short long *q) { h_s24 = (*q %= 256); return h_s24; }
-short long s24_mod_k4(short long *q) { return (*q %= (-4)) + 1; }
-short long s24_mod_k4_r(rom short long *q) { return (*q %= (-4)) + 1; }
-short long s24_mod_k4_h(short long *q) { h_s24 = (*q %= (-4)); return h_s24; }
-short long s24_mod_k4_rh(rom short long *q) { h_s24 = (*q %= (-4)); return h_s24; }
-short long s24_mod_k5(short long *q) { return (*q %= 10) + 1; }
-short long s24_mod_k5_r(rom short long *q) { return (*q %= 10) + 1; }
-short long s24_mod_k5_h(short long *q) { h_s24 = (*q %= 10); return h_s24; }
-short long s24_mod_k5_rh(rom short long *q) { h_s24 = (*q %= 10); return h_s24; }
-unsigned short long u24_mul_k0(unsigned short long *q) { return (*q *= 0) + 1; }
-unsigned short long u24_mul_k0_r(rom unsigned short long *q) { return (*q *= 0) + 1; }
-unsigned short long u24_mul_k1(unsigned short long *q) { return (*q *= 1) + 1; }
-unsigned short long u24_mul_k1_r(rom unsigned short long *q) { return (*q *= 1) + 1; }
-unsigned short long u24_mul_k2(unsigned short long *q) { return (*q *= (-1)) + 1; }
-unsigned short long u24_mul_k2_r(rom unsigned short long *q) { return (*q *= (-1)) + 1; }
-unsigned short long u24_mul_k3(unsigned short long *q) { return (*q *= 2) + 1; }
-unsigned short long u24_mul_k3_r(rom unsigned short long *q) { return (*q *= 2) + 1; }
-unsigned short long u24_mul_k4(unsigned short long *q) { return (*q *= 256) + 1; }
-unsigned short long u24_mul_k4_r(rom unsigned short long *q) { return (*q *= 256) + 1; }
-unsigned short long u24_mul_k5(unsigned short long *q) { return (*q *= (-4)) + 1; }
-unsigned short long u24_mul_k5_r(rom unsigned short long *q) { return (*q *= (-4)) + 1; }
-unsigned short long u24_mul_k6(unsigned short long *q) { return (*q *= 10) + 1; }
-unsigned short long u24_mul_k6_r(rom unsigned short long *q) { return (*q *= 10) + 1; }
-unsigned short long u24_div_k0(unsigned short long *q) { return (*q /= 1) + 1; }
-unsigned short long u24_div_k0_r(rom unsigned short long *q) { return (*q /= 1) + 1; }
-unsigned short long u24_div_k1(unsigned short long *q) { return (*q /= (-1)) + 1; }
-unsigned short long u24_div_k1_r(rom unsigned short long *q) { return (*q /= (-1)) + 1; }
-unsigned short long u24_div_k2(unsigned short long *q) { return (*q /= 2) + 1; }
-unsigned short long u24_div_k2_r(rom unsigned short long *q) { return (*q /= 2) + 1; }
-unsigned short long u24_div_k3(unsigned short long *q) { return (*q /= 256) + 1; }
-unsigned short long u24_div_k3_r(rom unsigned short long *q) { return (*q /= 256) + 1; }
-unsigned short long u24_div_k4(unsigned short long *q) { return (*q /= (-4)) + 1; }
-unsigned short long u24_div_k4_r(rom unsigned short long *q) { return (*q /= (-4)) + 1; }
-unsigned short long u24_div_k5(unsigned short long *q) { return (*q /= 10) + 1; }
-unsigned short long u24_div_k5_r(rom unsigned short long *q) { return (*q /= 10) + 1; }
-unsigned short long u24_mod_k0(unsigned short long *q) { return (*q %= 1) + 1; }
-unsigned short long u24_mod_k0_r(rom unsigned short long *q) { return (*q %= 1) + 1; }
-unsigned short long u24_mod_k0_h(unsigned short long *q) { h_u24 = (*q %= 1); return h_u24; }
-unsigned short long u24_mod_k0_rh(rom unsigned short long *q) { h_u24 = (*q %= 1); return h_u24; }
-unsigned short long u24_mod_k1(unsigned short long *q) { return (*q %= (-1)) + 1; }
-unsigned short long u24_mod_k1_r(rom unsigned short long *q) { return (*q %= (-1)) + 1; }
-unsigned short long u24_mod_k1_h(unsigned short long *q) { h_u24 = (*q %= (-1)); return h_u24; }
-unsigned short long u24_mod_k1_rh(rom unsigned short long *q) { h_u24 = (*q %= (-1)); return h_u24; }
-unsigned short long u24_mod_k2(unsigned short long *q) { return (*q %= 2) + 1; }
-unsigned short long u24_mod_k2_r(rom unsigned short long *q) { return (*q %= 2) + 1; }
-unsigned short long u24_mod_k2_h(unsigned short long *q) { h_u24 = (*q %= 2); return h_u24; }
-unsigned short long u24_mod_k2_rh(rom unsigned short long *q) { h_u24 = (*q %= 2); return h_u24; }
-unsigned short long u24_mod_k3(unsigned short long *q) { return (*q %= 256) + 1; }
-unsigned short long u24_mod_k3_r(rom unsigned short long *q) { return (*q %= 256) + 1; }
-unsigned short long u24_mod_k3_h(unsigned short long *q) { h_u24 = (*q %= 256); return h_u24; }
-unsigned short long u24_mod_k3_rh(rom unsigned short long *q) { h_u24 = (*q %= 256); return h_u24; }
-unsigned short long u24_mod_k4(unsigned short long *q) { return (*q %= (-4)) + 1; }
-unsigned short long u24_mod_k4_r(rom unsigned short long *q) { return (*q %= (-4)) + 1; }
-unsigned short long u24_mod_k4_h(unsigned short long *q) { h_u24 = (*q %= (-4)); return h_u24; }
-unsigned short long u24_mod_k4_rh(rom unsigned short long *q) { h_u24 = (*q %= (-4)); return h_u24; }
-unsigned short long u24_mod_k5(unsigned short long *q) { return (*q %= 10) + 1; }
-unsigned short long u24_mod_k5_r(rom unsigned short long *q) { return (*q %= 10) + 1; }
-unsigned short long u24_mod_k5_h(unsigned short long *q) { h_u24 = (*q %= 10); return h_u24; }
-unsigned short long u24_mod_k5_rh(rom unsigned short long *q) { h_u24 = (*q %= 10); return h_u24; }
+#define FACT_TYPE short long
+#define FACT_TAG s24
+#include "assign_pointer_const.h"
+#define FACT_TYPE unsigned short long
+#define FACT_TAG u24
+#include "assign_pointer_const.h"
 ASSERT(1, (g_s24 = -2345678, s24_mul_k0(&g_s24)))
 ASSERT(0, g_s24)
 ASSERT(1, (r_s24 = -2345678, s24_mul_k0_r(&r_s24)))

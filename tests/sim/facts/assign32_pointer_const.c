@@ -3,110 +3,12 @@
    path (zero, a shift, a negation, the routine) the value is read back
    through the pointer register, which must hold the address again; a
    remainder also stored into a banked variable. */
-long g_s32, h_s32; long guard_s32 = 0x5A5A;
-rom long r_s32; rom long rguard_s32 = 0x6B6B;
-unsigned long g_u32, h_u32; unsigned long guard_u32 = 0x5A5A;
-rom unsigned long r_u32; rom unsigned long rguard_u32 = 0x6B6B;
-long s32_mul_k0(long *q) { return (*q *= 0) + 1; }
-long s32_mul_k0_r(rom long *q) { return (*q *= 0) + 1; }
-long s32_mul_k1(long *q) { return (*q *= 1) + 1; }
-long s32_mul_k1_r(rom long *q) { return (*q *= 1) + 1; }
-long s32_mul_k2(long *q) { return (*q *= (-1)) + 1; }
-long s32_mul_k2_r(rom long *q) { return (*q *= (-1)) + 1; }
-long s32_mul_k3(long *q) { return (*q *= 2) + 1; }
-long s32_mul_k3_r(rom long *q) { return (*q *= 2) + 1; }
-long s32_mul_k4(long *q) { return (*q *= 256) + 1; }
-long s32_mul_k4_r(rom long *q) { return (*q *= 256) + 1; }
-long s32_mul_k5(long *q) { return (*q *= (-4)) + 1; }
-long s32_mul_k5_r(rom long *q) { return (*q *= (-4)) + 1; }
-long s32_mul_k6(long *q) { return (*q *= 10) + 1; }
-long s32_mul_k6_r(rom long *q) { return (*q *= 10) + 1; }
-long s32_div_k0(long *q) { return (*q /= 1) + 1; }
-long s32_div_k0_r(rom long *q) { return (*q /= 1) + 1; }
-long s32_div_k1(long *q) { return (*q /= (-1)) + 1; }
-long s32_div_k1_r(rom long *q) { return (*q /= (-1)) + 1; }
-long s32_div_k2(long *q) { return (*q /= 2) + 1; }
-long s32_div_k2_r(rom long *q) { return (*q /= 2) + 1; }
-long s32_div_k3(long *q) { return (*q /= 256) + 1; }
-long s32_div_k3_r(rom long *q) { return (*q /= 256) + 1; }
-long s32_div_k4(long *q) { return (*q /= (-4)) + 1; }
-long s32_div_k4_r(rom long *q) { return (*q /= (-4)) + 1; }
-long s32_div_k5(long *q) { return (*q /= 10) + 1; }
-long s32_div_k5_r(rom long *q) { return (*q /= 10) + 1; }
-long s32_mod_k0(long *q) { return (*q %= 1) + 1; }
-long s32_mod_k0_r(rom long *q) { return (*q %= 1) + 1; }
-long s32_mod_k0_h(long *q) { h_s32 = (*q %= 1); return h_s32; }
-long s32_mod_k0_rh(rom long *q) { h_s32 = (*q %= 1); return h_s32; }
-long s32_mod_k1(long *q) { return (*q %= (-1)) + 1; }
-long s32_mod_k1_r(rom long *q) { return (*q %= (-1)) + 1; }
-long s32_mod_k1_h(long *q) { h_s32 = (*q %= (-1)); return h_s32; }
-long s32_mod_k1_rh(rom long *q) { h_s32 = (*q %= (-1)); return h_s32; }
-long s32_mod_k2(long *q) { return (*q %= 2) + 1; }
-long s32_mod_k2_r(rom long *q) { return (*q %= 2) + 1; }
-long s32_mod_k2_h(long *q) { h_s32 = (*q %= 2); return h_s32; }
-long s32_mod_k2_rh(rom long *q) { h_s32 = (*q %= 2); return h_s32; }
-long s32_mod_k3(long *q) { return (*q %= 256) + 1; }
-long s32_mod_k3_r(rom long *q) { return (*q %= 256) + 1; }
-long s32_mod_k3_h(long *q) { h_s32 = (*q %= 256); return h_s32; }
-long s32_mod_k3_rh(rom long *q) { h_s32 = (*q %= 256); return h_s32; }
-long s32_mod_k4(long *q) { return (*q %= (-4)) + 1; }
-long s32_mod_k4_r(rom long *q) { return (*q %= (-4)) + 1; }
-long s32_mod_k4_h(long *q) { h_s32 = (*q %= (-4)); return h_s32; }
-long s32_mod_k4_rh(rom long *q) { h_s32 = (*q %= (-4)); return h_s32; }
-long s32_mod_k5(long *q) { return (*q %= 10) + 1; }
-long s32_mod_k5_r(rom long *q) { return (*q %= 10) + 1; }
-long s32_mod_k5_h(long *q) { h_s32 = (*q %= 10); return h_s32; }
-long s32_mod_k5_rh(rom long *q) { h_s32 = (*q %= 10); return h_s32; }
-unsigned long u32_mul_k0(unsigned long *q) { return (*q *= 0) + 1; }
-unsigned long u32_mul_k0_r(rom unsigned long *q) { return (*q *= 0) + 1; }
-unsigned long u32_mul_k1(unsigned long *q) { return (*q *= 1) + 1; }
-unsigned long u32_mul_k1_r(rom unsigned long *q) { return (*q *= 1) + 1; }
-unsigned long u32_mul_k2(unsigned long *q) { return (*q *= (-1)) + 1; }
-unsigned long u32_mul_k2_r(rom unsigned long *q) { return (*q *= (-1)) + 1; }
-unsigned long u32_mul_k3(unsigned long *q) { return (*q *= 2) + 1; }
-unsigned long u32_mul_k3_r(rom unsigned long *q) { return (*q *= 2) + 1; }
-unsigned long u32_mul_k4(unsigned long *q) { return (*q *= 256) + 1; }
-unsigned long u32_mul_k4_r(rom unsigned long *q) { return (*q *= 256) + 1; }
-unsigned long u32_mul_k5(unsigned long *q) { return (*q *= (-4)) + 1; }
-unsigned long u32_mul_k5_r(rom unsigned long *q) { return (*q *= (-4)) + 1; }
-unsigned long u32_mul_k6(unsigned long *q) { return (*q *= 10) + 1; }
-unsigned long u32_mul_k6_r(rom unsigned long *q) { return (*q *= 10) + 1; }
-unsigned long u32_div_k0(unsigned long *q) { return (*q /= 1) + 1; }
-unsigned long u32_div_k0_r(rom unsigned long *q) { return (*q /= 1) + 1; }
-unsigned long u32_div_k1(unsigned long *q) { return (*q /= (-1)) + 1; }
-unsigned long u32_div_k1_r(rom unsigned long *q) { return (*q /= (-1)) + 1; }
-unsigned long u32_div_k2(unsigned long *q) { return (*q /= 2) + 1; }
-unsigned long u32_div_k2_r(rom unsigned long *q) { return (*q /= 2) + 1; }
-unsigned long u32_div_k3(unsigned long *q) { return (*q /= 256) + 1; }
-unsigned long u32_div_k3_r(rom unsigned long *q) { return (*q /= 256) + 1; }
-unsigned long u32_div_k4(unsigned long *q) { return (*q /= (-4)) + 1; }
-unsigned long u32_div_k4_r(rom unsigned long *q) { return (*q /= (-4)) + 1; }
-unsigned long u32_div_k5(unsigned long *q) { return (*q /= 10) + 1; }
-unsigned long u32_div_k5_r(rom unsigned long *q) { return (*q /= 10) + 1; }
-unsigned long u32_mod_k0(unsigned long *q) { return (*q %= 1) + 1; }
-unsigned long u32_mod_k0_r(rom unsigned long *q) { return (*q %= 1) + 1; }
-unsigned long u32_mod_k0_h(unsigned long *q) { h_u32 = (*q %= 1); return h_u32; }
-unsigned long u32_mod_k0_rh(rom unsigned long *q) { h_u32 = (*q %= 1); return h_u32; }
-unsigned long u32_mod_k1(unsigned long *q) { return (*q %= (-1)) + 1; }
-unsigned long u32_mod_k1_r(rom unsigned long *q) { return (*q %= (-1)) + 1; }
-unsigned long u32_mod_k1_h(unsigned long *q) { h_u32 = (*q %= (-1)); return h_u32; }
-unsigned long u32_mod_k1_rh(rom unsigned long *q) { h_u32 = (*q %= (-1)); return h_u32; }
-unsigned long u32_mod_k2(unsigned long *q) { return (*q %= 2) + 1; }
-unsigned long u32_mod_k2_r(rom unsigned long *q) { return (*q %= 2) + 1; }
-unsigned long u32_mod_k2_h(unsigned long *q) { h_u32 = (*q %= 2); return h_u32; }
-unsigned long u32_mod_k2_rh(rom unsigned long *q) { h_u32 = (*q %= 2); return h_u32; }
-unsigned long u32_mod_k3(unsigned long *q) { return (*q %= 256) + 1; }
-unsigned long u32_mod_k3_r(rom unsigned long *q) { return (*q %= 256) + 1; }
-unsigned long u32_mod_k3_h(unsigned long *q) { h_u32 = (*q %= 256); return h_u32; }
-unsigned long u32_mod_k3_rh(rom unsigned long *q) { h_u32 = (*q %= 256); return h_u32; }
-unsigned long u32_mod_k4(unsigned long *q) { return (*q %= (-4)) + 1; }
-unsigned long u32_mod_k4_r(rom unsigned long *q) { return (*q %= (-4)) + 1; }
-unsigned long u32_mod_k4_h(unsigned long *q) { h_u32 = (*q %= (-4)); return h_u32; }
-unsigned long u32_mod_k4_rh(rom unsigned long *q) { h_u32 = (*q %= (-4)); return h_u32; }
-unsigned long u32_mod_k5(unsigned long *q) { return (*q %= 10) + 1; }
-unsigned long u32_mod_k5_r(rom unsigned long *q) { return (*q %= 10) + 1; }
-unsigned long u32_mod_k5_h(unsigned long *q) { h_u32 = (*q %= 10); return h_u32; }
-unsigned long u32_mod_k5_rh(rom unsigned long *q) { h_u32 = (*q %= 10); return h_u32; }
+#define FACT_TYPE long
+#define FACT_TAG s32
+#include "assign_pointer_const.h"
+#define FACT_TYPE unsigned long
+#define FACT_TAG u32
+#include "assign_pointer_const.h"
 ASSERT(1, (g_s32 = -1987654321, s32_mul_k0(&g_s32)))
 ASSERT(0, g_s32)
 ASSERT(1, (r_s32 = -1987654321, s32_mul_k0_r(&r_s32)))

@@ -10,46 +10,9 @@ int ba_y_s16;
 int ba_r_s16;
 #pragma udata
 
-int gg_add_s16(int p, int q) { ba_x_s16 = p; ba_y_s16 = q; ba_r_s16 = ba_x_s16 + ba_y_s16; return ba_r_s16; }
-int gs_add_s16(int p, int q) { ba_x_s16 = p; ba_x2_s16 = q; ba_x2_s16 = ba_x_s16 + ba_x2_s16; return ba_x2_s16; }
-int gp_add_s16(int p, int q) { ba_x_s16 = p; return ba_x_s16 + q; }
-int pg_add_s16(int p, int q) { int l; ba_y_s16 = q; l = p + ba_y_s16; return l; }
-int gl_add_s16(int p, int q) { unsigned char pad; int l; pad = 1; l = q; ba_y_s16 = p; ba_r_s16 = ba_y_s16 + l; return ba_r_s16; }
-int gg_sub_s16(int p, int q) { ba_x_s16 = p; ba_y_s16 = q; ba_r_s16 = ba_x_s16 - ba_y_s16; return ba_r_s16; }
-int gs_sub_s16(int p, int q) { ba_x_s16 = p; ba_x2_s16 = q; ba_x2_s16 = ba_x_s16 - ba_x2_s16; return ba_x2_s16; }
-int gp_sub_s16(int p, int q) { ba_x_s16 = p; return ba_x_s16 - q; }
-int pg_sub_s16(int p, int q) { int l; ba_y_s16 = q; l = p - ba_y_s16; return l; }
-int gl_sub_s16(int p, int q) { unsigned char pad; int l; pad = 1; l = q; ba_y_s16 = p; ba_r_s16 = ba_y_s16 - l; return ba_r_s16; }
-int gg_and_s16(int p, int q) { ba_x_s16 = p; ba_y_s16 = q; ba_r_s16 = ba_x_s16 & ba_y_s16; return ba_r_s16; }
-int gs_and_s16(int p, int q) { ba_x_s16 = p; ba_x2_s16 = q; ba_x2_s16 = ba_x_s16 & ba_x2_s16; return ba_x2_s16; }
-int gp_and_s16(int p, int q) { ba_x_s16 = p; return ba_x_s16 & q; }
-int pg_and_s16(int p, int q) { int l; ba_y_s16 = q; l = p & ba_y_s16; return l; }
-int gl_and_s16(int p, int q) { unsigned char pad; int l; pad = 1; l = q; ba_y_s16 = p; ba_r_s16 = ba_y_s16 & l; return ba_r_s16; }
-int gg_or_s16(int p, int q) { ba_x_s16 = p; ba_y_s16 = q; ba_r_s16 = ba_x_s16 | ba_y_s16; return ba_r_s16; }
-int gs_or_s16(int p, int q) { ba_x_s16 = p; ba_x2_s16 = q; ba_x2_s16 = ba_x_s16 | ba_x2_s16; return ba_x2_s16; }
-int gp_or_s16(int p, int q) { ba_x_s16 = p; return ba_x_s16 | q; }
-int pg_or_s16(int p, int q) { int l; ba_y_s16 = q; l = p | ba_y_s16; return l; }
-int gl_or_s16(int p, int q) { unsigned char pad; int l; pad = 1; l = q; ba_y_s16 = p; ba_r_s16 = ba_y_s16 | l; return ba_r_s16; }
-int gg_xor_s16(int p, int q) { ba_x_s16 = p; ba_y_s16 = q; ba_r_s16 = ba_x_s16 ^ ba_y_s16; return ba_r_s16; }
-int gs_xor_s16(int p, int q) { ba_x_s16 = p; ba_x2_s16 = q; ba_x2_s16 = ba_x_s16 ^ ba_x2_s16; return ba_x2_s16; }
-int gp_xor_s16(int p, int q) { ba_x_s16 = p; return ba_x_s16 ^ q; }
-int pg_xor_s16(int p, int q) { int l; ba_y_s16 = q; l = p ^ ba_y_s16; return l; }
-int gl_xor_s16(int p, int q) { unsigned char pad; int l; pad = 1; l = q; ba_y_s16 = p; ba_r_s16 = ba_y_s16 ^ l; return ba_r_s16; }
-int gg_mul_s16(int p, int q) { ba_x_s16 = p; ba_y_s16 = q; ba_r_s16 = ba_x_s16 * ba_y_s16; return ba_r_s16; }
-int gs_mul_s16(int p, int q) { ba_x_s16 = p; ba_x2_s16 = q; ba_x2_s16 = ba_x_s16 * ba_x2_s16; return ba_x2_s16; }
-int gp_mul_s16(int p, int q) { ba_x_s16 = p; return ba_x_s16 * q; }
-int pg_mul_s16(int p, int q) { int l; ba_y_s16 = q; l = p * ba_y_s16; return l; }
-int gl_mul_s16(int p, int q) { unsigned char pad; int l; pad = 1; l = q; ba_y_s16 = p; ba_r_s16 = ba_y_s16 * l; return ba_r_s16; }
-int gg_div_s16(int p, int q) { ba_x_s16 = p; ba_y_s16 = q; ba_r_s16 = ba_x_s16 / ba_y_s16; return ba_r_s16; }
-int gs_div_s16(int p, int q) { ba_x_s16 = p; ba_x2_s16 = q; ba_x2_s16 = ba_x_s16 / ba_x2_s16; return ba_x2_s16; }
-int gp_div_s16(int p, int q) { ba_x_s16 = p; return ba_x_s16 / q; }
-int pg_div_s16(int p, int q) { int l; ba_y_s16 = q; l = p / ba_y_s16; return l; }
-int gl_div_s16(int p, int q) { unsigned char pad; int l; pad = 1; l = q; ba_y_s16 = p; ba_r_s16 = ba_y_s16 / l; return ba_r_s16; }
-int gg_mod_s16(int p, int q) { ba_x_s16 = p; ba_y_s16 = q; ba_r_s16 = ba_x_s16 % ba_y_s16; return ba_r_s16; }
-int gs_mod_s16(int p, int q) { ba_x_s16 = p; ba_x2_s16 = q; ba_x2_s16 = ba_x_s16 % ba_x2_s16; return ba_x2_s16; }
-int gp_mod_s16(int p, int q) { ba_x_s16 = p; return ba_x_s16 % q; }
-int pg_mod_s16(int p, int q) { int l; ba_y_s16 = q; l = p % ba_y_s16; return l; }
-int gl_mod_s16(int p, int q) { unsigned char pad; int l; pad = 1; l = q; ba_y_s16 = p; ba_r_s16 = ba_y_s16 % l; return ba_r_s16; }
+#define FACT_TYPE int
+#define FACT_TAG s16
+#include "banked_arith.h"
 
 ASSERT(1, gg_add_s16((int)0, (int)1))
 ASSERT(0, gg_add_s16((int)1, (int)(-1)))

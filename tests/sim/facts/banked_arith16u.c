@@ -10,46 +10,9 @@ unsigned int ba_y_u16;
 unsigned int ba_r_u16;
 #pragma udata
 
-unsigned int gg_add_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; ba_y_u16 = q; ba_r_u16 = ba_x_u16 + ba_y_u16; return ba_r_u16; }
-unsigned int gs_add_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; ba_x2_u16 = q; ba_x2_u16 = ba_x_u16 + ba_x2_u16; return ba_x2_u16; }
-unsigned int gp_add_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; return ba_x_u16 + q; }
-unsigned int pg_add_u16(unsigned int p, unsigned int q) { unsigned int l; ba_y_u16 = q; l = p + ba_y_u16; return l; }
-unsigned int gl_add_u16(unsigned int p, unsigned int q) { unsigned char pad; unsigned int l; pad = 1; l = q; ba_y_u16 = p; ba_r_u16 = ba_y_u16 + l; return ba_r_u16; }
-unsigned int gg_sub_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; ba_y_u16 = q; ba_r_u16 = ba_x_u16 - ba_y_u16; return ba_r_u16; }
-unsigned int gs_sub_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; ba_x2_u16 = q; ba_x2_u16 = ba_x_u16 - ba_x2_u16; return ba_x2_u16; }
-unsigned int gp_sub_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; return ba_x_u16 - q; }
-unsigned int pg_sub_u16(unsigned int p, unsigned int q) { unsigned int l; ba_y_u16 = q; l = p - ba_y_u16; return l; }
-unsigned int gl_sub_u16(unsigned int p, unsigned int q) { unsigned char pad; unsigned int l; pad = 1; l = q; ba_y_u16 = p; ba_r_u16 = ba_y_u16 - l; return ba_r_u16; }
-unsigned int gg_and_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; ba_y_u16 = q; ba_r_u16 = ba_x_u16 & ba_y_u16; return ba_r_u16; }
-unsigned int gs_and_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; ba_x2_u16 = q; ba_x2_u16 = ba_x_u16 & ba_x2_u16; return ba_x2_u16; }
-unsigned int gp_and_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; return ba_x_u16 & q; }
-unsigned int pg_and_u16(unsigned int p, unsigned int q) { unsigned int l; ba_y_u16 = q; l = p & ba_y_u16; return l; }
-unsigned int gl_and_u16(unsigned int p, unsigned int q) { unsigned char pad; unsigned int l; pad = 1; l = q; ba_y_u16 = p; ba_r_u16 = ba_y_u16 & l; return ba_r_u16; }
-unsigned int gg_or_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; ba_y_u16 = q; ba_r_u16 = ba_x_u16 | ba_y_u16; return ba_r_u16; }
-unsigned int gs_or_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; ba_x2_u16 = q; ba_x2_u16 = ba_x_u16 | ba_x2_u16; return ba_x2_u16; }
-unsigned int gp_or_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; return ba_x_u16 | q; }
-unsigned int pg_or_u16(unsigned int p, unsigned int q) { unsigned int l; ba_y_u16 = q; l = p | ba_y_u16; return l; }
-unsigned int gl_or_u16(unsigned int p, unsigned int q) { unsigned char pad; unsigned int l; pad = 1; l = q; ba_y_u16 = p; ba_r_u16 = ba_y_u16 | l; return ba_r_u16; }
-unsigned int gg_xor_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; ba_y_u16 = q; ba_r_u16 = ba_x_u16 ^ ba_y_u16; return ba_r_u16; }
-unsigned int gs_xor_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; ba_x2_u16 = q; ba_x2_u16 = ba_x_u16 ^ ba_x2_u16; return ba_x2_u16; }
-unsigned int gp_xor_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; return ba_x_u16 ^ q; }
-unsigned int pg_xor_u16(unsigned int p, unsigned int q) { unsigned int l; ba_y_u16 = q; l = p ^ ba_y_u16; return l; }
-unsigned int gl_xor_u16(unsigned int p, unsigned int q) { unsigned char pad; unsigned int l; pad = 1; l = q; ba_y_u16 = p; ba_r_u16 = ba_y_u16 ^ l; return ba_r_u16; }
-unsigned int gg_mul_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; ba_y_u16 = q; ba_r_u16 = ba_x_u16 * ba_y_u16; return ba_r_u16; }
-unsigned int gs_mul_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; ba_x2_u16 = q; ba_x2_u16 = ba_x_u16 * ba_x2_u16; return ba_x2_u16; }
-unsigned int gp_mul_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; return ba_x_u16 * q; }
-unsigned int pg_mul_u16(unsigned int p, unsigned int q) { unsigned int l; ba_y_u16 = q; l = p * ba_y_u16; return l; }
-unsigned int gl_mul_u16(unsigned int p, unsigned int q) { unsigned char pad; unsigned int l; pad = 1; l = q; ba_y_u16 = p; ba_r_u16 = ba_y_u16 * l; return ba_r_u16; }
-unsigned int gg_div_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; ba_y_u16 = q; ba_r_u16 = ba_x_u16 / ba_y_u16; return ba_r_u16; }
-unsigned int gs_div_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; ba_x2_u16 = q; ba_x2_u16 = ba_x_u16 / ba_x2_u16; return ba_x2_u16; }
-unsigned int gp_div_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; return ba_x_u16 / q; }
-unsigned int pg_div_u16(unsigned int p, unsigned int q) { unsigned int l; ba_y_u16 = q; l = p / ba_y_u16; return l; }
-unsigned int gl_div_u16(unsigned int p, unsigned int q) { unsigned char pad; unsigned int l; pad = 1; l = q; ba_y_u16 = p; ba_r_u16 = ba_y_u16 / l; return ba_r_u16; }
-unsigned int gg_mod_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; ba_y_u16 = q; ba_r_u16 = ba_x_u16 % ba_y_u16; return ba_r_u16; }
-unsigned int gs_mod_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; ba_x2_u16 = q; ba_x2_u16 = ba_x_u16 % ba_x2_u16; return ba_x2_u16; }
-unsigned int gp_mod_u16(unsigned int p, unsigned int q) { ba_x_u16 = p; return ba_x_u16 % q; }
-unsigned int pg_mod_u16(unsigned int p, unsigned int q) { unsigned int l; ba_y_u16 = q; l = p % ba_y_u16; return l; }
-unsigned int gl_mod_u16(unsigned int p, unsigned int q) { unsigned char pad; unsigned int l; pad = 1; l = q; ba_y_u16 = p; ba_r_u16 = ba_y_u16 % l; return ba_r_u16; }
+#define FACT_TYPE unsigned int
+#define FACT_TAG u16
+#include "banked_arith.h"
 
 ASSERT(1, gg_add_u16((unsigned int)0, (unsigned int)1))
 ASSERT(0, gg_add_u16((unsigned int)1, (unsigned int)0xFFFFUL))

@@ -13,46 +13,9 @@ signed char ba_r_s8;
 unsigned char ba_r_u8;
 #pragma udata
 
-signed char gg_add_s8(signed char p, signed char q) { ba_x_s8 = p; ba_y_s8 = q; ba_r_s8 = ba_x_s8 + ba_y_s8; return ba_r_s8; }
-signed char gs_add_s8(signed char p, signed char q) { ba_x_s8 = p; ba_x2_s8 = q; ba_x2_s8 = ba_x_s8 + ba_x2_s8; return ba_x2_s8; }
-signed char gp_add_s8(signed char p, signed char q) { ba_x_s8 = p; return ba_x_s8 + q; }
-signed char pg_add_s8(signed char p, signed char q) { signed char l; ba_y_s8 = q; l = p + ba_y_s8; return l; }
-signed char gl_add_s8(signed char p, signed char q) { unsigned char pad; signed char l; pad = 1; l = q; ba_y_s8 = p; ba_r_s8 = ba_y_s8 + l; return ba_r_s8; }
-signed char gg_sub_s8(signed char p, signed char q) { ba_x_s8 = p; ba_y_s8 = q; ba_r_s8 = ba_x_s8 - ba_y_s8; return ba_r_s8; }
-signed char gs_sub_s8(signed char p, signed char q) { ba_x_s8 = p; ba_x2_s8 = q; ba_x2_s8 = ba_x_s8 - ba_x2_s8; return ba_x2_s8; }
-signed char gp_sub_s8(signed char p, signed char q) { ba_x_s8 = p; return ba_x_s8 - q; }
-signed char pg_sub_s8(signed char p, signed char q) { signed char l; ba_y_s8 = q; l = p - ba_y_s8; return l; }
-signed char gl_sub_s8(signed char p, signed char q) { unsigned char pad; signed char l; pad = 1; l = q; ba_y_s8 = p; ba_r_s8 = ba_y_s8 - l; return ba_r_s8; }
-signed char gg_and_s8(signed char p, signed char q) { ba_x_s8 = p; ba_y_s8 = q; ba_r_s8 = ba_x_s8 & ba_y_s8; return ba_r_s8; }
-signed char gs_and_s8(signed char p, signed char q) { ba_x_s8 = p; ba_x2_s8 = q; ba_x2_s8 = ba_x_s8 & ba_x2_s8; return ba_x2_s8; }
-signed char gp_and_s8(signed char p, signed char q) { ba_x_s8 = p; return ba_x_s8 & q; }
-signed char pg_and_s8(signed char p, signed char q) { signed char l; ba_y_s8 = q; l = p & ba_y_s8; return l; }
-signed char gl_and_s8(signed char p, signed char q) { unsigned char pad; signed char l; pad = 1; l = q; ba_y_s8 = p; ba_r_s8 = ba_y_s8 & l; return ba_r_s8; }
-signed char gg_or_s8(signed char p, signed char q) { ba_x_s8 = p; ba_y_s8 = q; ba_r_s8 = ba_x_s8 | ba_y_s8; return ba_r_s8; }
-signed char gs_or_s8(signed char p, signed char q) { ba_x_s8 = p; ba_x2_s8 = q; ba_x2_s8 = ba_x_s8 | ba_x2_s8; return ba_x2_s8; }
-signed char gp_or_s8(signed char p, signed char q) { ba_x_s8 = p; return ba_x_s8 | q; }
-signed char pg_or_s8(signed char p, signed char q) { signed char l; ba_y_s8 = q; l = p | ba_y_s8; return l; }
-signed char gl_or_s8(signed char p, signed char q) { unsigned char pad; signed char l; pad = 1; l = q; ba_y_s8 = p; ba_r_s8 = ba_y_s8 | l; return ba_r_s8; }
-signed char gg_xor_s8(signed char p, signed char q) { ba_x_s8 = p; ba_y_s8 = q; ba_r_s8 = ba_x_s8 ^ ba_y_s8; return ba_r_s8; }
-signed char gs_xor_s8(signed char p, signed char q) { ba_x_s8 = p; ba_x2_s8 = q; ba_x2_s8 = ba_x_s8 ^ ba_x2_s8; return ba_x2_s8; }
-signed char gp_xor_s8(signed char p, signed char q) { ba_x_s8 = p; return ba_x_s8 ^ q; }
-signed char pg_xor_s8(signed char p, signed char q) { signed char l; ba_y_s8 = q; l = p ^ ba_y_s8; return l; }
-signed char gl_xor_s8(signed char p, signed char q) { unsigned char pad; signed char l; pad = 1; l = q; ba_y_s8 = p; ba_r_s8 = ba_y_s8 ^ l; return ba_r_s8; }
-signed char gg_mul_s8(signed char p, signed char q) { ba_x_s8 = p; ba_y_s8 = q; ba_r_s8 = ba_x_s8 * ba_y_s8; return ba_r_s8; }
-signed char gs_mul_s8(signed char p, signed char q) { ba_x_s8 = p; ba_x2_s8 = q; ba_x2_s8 = ba_x_s8 * ba_x2_s8; return ba_x2_s8; }
-signed char gp_mul_s8(signed char p, signed char q) { ba_x_s8 = p; return ba_x_s8 * q; }
-signed char pg_mul_s8(signed char p, signed char q) { signed char l; ba_y_s8 = q; l = p * ba_y_s8; return l; }
-signed char gl_mul_s8(signed char p, signed char q) { unsigned char pad; signed char l; pad = 1; l = q; ba_y_s8 = p; ba_r_s8 = ba_y_s8 * l; return ba_r_s8; }
-signed char gg_div_s8(signed char p, signed char q) { ba_x_s8 = p; ba_y_s8 = q; ba_r_s8 = ba_x_s8 / ba_y_s8; return ba_r_s8; }
-signed char gs_div_s8(signed char p, signed char q) { ba_x_s8 = p; ba_x2_s8 = q; ba_x2_s8 = ba_x_s8 / ba_x2_s8; return ba_x2_s8; }
-signed char gp_div_s8(signed char p, signed char q) { ba_x_s8 = p; return ba_x_s8 / q; }
-signed char pg_div_s8(signed char p, signed char q) { signed char l; ba_y_s8 = q; l = p / ba_y_s8; return l; }
-signed char gl_div_s8(signed char p, signed char q) { unsigned char pad; signed char l; pad = 1; l = q; ba_y_s8 = p; ba_r_s8 = ba_y_s8 / l; return ba_r_s8; }
-signed char gg_mod_s8(signed char p, signed char q) { ba_x_s8 = p; ba_y_s8 = q; ba_r_s8 = ba_x_s8 % ba_y_s8; return ba_r_s8; }
-signed char gs_mod_s8(signed char p, signed char q) { ba_x_s8 = p; ba_x2_s8 = q; ba_x2_s8 = ba_x_s8 % ba_x2_s8; return ba_x2_s8; }
-signed char gp_mod_s8(signed char p, signed char q) { ba_x_s8 = p; return ba_x_s8 % q; }
-signed char pg_mod_s8(signed char p, signed char q) { signed char l; ba_y_s8 = q; l = p % ba_y_s8; return l; }
-signed char gl_mod_s8(signed char p, signed char q) { unsigned char pad; signed char l; pad = 1; l = q; ba_y_s8 = p; ba_r_s8 = ba_y_s8 % l; return ba_r_s8; }
+#define FACT_TYPE signed char
+#define FACT_TAG s8
+#include "banked_arith.h"
 
 ASSERT(1, gg_add_s8((signed char)0, (signed char)1))
 ASSERT(0, gg_add_s8((signed char)1, (signed char)(-1)))
@@ -525,46 +488,9 @@ ASSERT(1, gl_mod_s8((signed char)127, (signed char)(-7)))
 ASSERT(90, gl_mod_s8((signed char)90, (signed char)100))
 ASSERT(-91, gl_mod_s8((signed char)(-91), (signed char)(-100)))
 
-unsigned char gg_add_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; ba_y_u8 = q; ba_r_u8 = ba_x_u8 + ba_y_u8; return ba_r_u8; }
-unsigned char gs_add_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; ba_x2_u8 = q; ba_x2_u8 = ba_x_u8 + ba_x2_u8; return ba_x2_u8; }
-unsigned char gp_add_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; return ba_x_u8 + q; }
-unsigned char pg_add_u8(unsigned char p, unsigned char q) { unsigned char l; ba_y_u8 = q; l = p + ba_y_u8; return l; }
-unsigned char gl_add_u8(unsigned char p, unsigned char q) { unsigned char pad; unsigned char l; pad = 1; l = q; ba_y_u8 = p; ba_r_u8 = ba_y_u8 + l; return ba_r_u8; }
-unsigned char gg_sub_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; ba_y_u8 = q; ba_r_u8 = ba_x_u8 - ba_y_u8; return ba_r_u8; }
-unsigned char gs_sub_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; ba_x2_u8 = q; ba_x2_u8 = ba_x_u8 - ba_x2_u8; return ba_x2_u8; }
-unsigned char gp_sub_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; return ba_x_u8 - q; }
-unsigned char pg_sub_u8(unsigned char p, unsigned char q) { unsigned char l; ba_y_u8 = q; l = p - ba_y_u8; return l; }
-unsigned char gl_sub_u8(unsigned char p, unsigned char q) { unsigned char pad; unsigned char l; pad = 1; l = q; ba_y_u8 = p; ba_r_u8 = ba_y_u8 - l; return ba_r_u8; }
-unsigned char gg_and_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; ba_y_u8 = q; ba_r_u8 = ba_x_u8 & ba_y_u8; return ba_r_u8; }
-unsigned char gs_and_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; ba_x2_u8 = q; ba_x2_u8 = ba_x_u8 & ba_x2_u8; return ba_x2_u8; }
-unsigned char gp_and_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; return ba_x_u8 & q; }
-unsigned char pg_and_u8(unsigned char p, unsigned char q) { unsigned char l; ba_y_u8 = q; l = p & ba_y_u8; return l; }
-unsigned char gl_and_u8(unsigned char p, unsigned char q) { unsigned char pad; unsigned char l; pad = 1; l = q; ba_y_u8 = p; ba_r_u8 = ba_y_u8 & l; return ba_r_u8; }
-unsigned char gg_or_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; ba_y_u8 = q; ba_r_u8 = ba_x_u8 | ba_y_u8; return ba_r_u8; }
-unsigned char gs_or_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; ba_x2_u8 = q; ba_x2_u8 = ba_x_u8 | ba_x2_u8; return ba_x2_u8; }
-unsigned char gp_or_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; return ba_x_u8 | q; }
-unsigned char pg_or_u8(unsigned char p, unsigned char q) { unsigned char l; ba_y_u8 = q; l = p | ba_y_u8; return l; }
-unsigned char gl_or_u8(unsigned char p, unsigned char q) { unsigned char pad; unsigned char l; pad = 1; l = q; ba_y_u8 = p; ba_r_u8 = ba_y_u8 | l; return ba_r_u8; }
-unsigned char gg_xor_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; ba_y_u8 = q; ba_r_u8 = ba_x_u8 ^ ba_y_u8; return ba_r_u8; }
-unsigned char gs_xor_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; ba_x2_u8 = q; ba_x2_u8 = ba_x_u8 ^ ba_x2_u8; return ba_x2_u8; }
-unsigned char gp_xor_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; return ba_x_u8 ^ q; }
-unsigned char pg_xor_u8(unsigned char p, unsigned char q) { unsigned char l; ba_y_u8 = q; l = p ^ ba_y_u8; return l; }
-unsigned char gl_xor_u8(unsigned char p, unsigned char q) { unsigned char pad; unsigned char l; pad = 1; l = q; ba_y_u8 = p; ba_r_u8 = ba_y_u8 ^ l; return ba_r_u8; }
-unsigned char gg_mul_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; ba_y_u8 = q; ba_r_u8 = ba_x_u8 * ba_y_u8; return ba_r_u8; }
-unsigned char gs_mul_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; ba_x2_u8 = q; ba_x2_u8 = ba_x_u8 * ba_x2_u8; return ba_x2_u8; }
-unsigned char gp_mul_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; return ba_x_u8 * q; }
-unsigned char pg_mul_u8(unsigned char p, unsigned char q) { unsigned char l; ba_y_u8 = q; l = p * ba_y_u8; return l; }
-unsigned char gl_mul_u8(unsigned char p, unsigned char q) { unsigned char pad; unsigned char l; pad = 1; l = q; ba_y_u8 = p; ba_r_u8 = ba_y_u8 * l; return ba_r_u8; }
-unsigned char gg_div_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; ba_y_u8 = q; ba_r_u8 = ba_x_u8 / ba_y_u8; return ba_r_u8; }
-unsigned char gs_div_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; ba_x2_u8 = q; ba_x2_u8 = ba_x_u8 / ba_x2_u8; return ba_x2_u8; }
-unsigned char gp_div_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; return ba_x_u8 / q; }
-unsigned char pg_div_u8(unsigned char p, unsigned char q) { unsigned char l; ba_y_u8 = q; l = p / ba_y_u8; return l; }
-unsigned char gl_div_u8(unsigned char p, unsigned char q) { unsigned char pad; unsigned char l; pad = 1; l = q; ba_y_u8 = p; ba_r_u8 = ba_y_u8 / l; return ba_r_u8; }
-unsigned char gg_mod_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; ba_y_u8 = q; ba_r_u8 = ba_x_u8 % ba_y_u8; return ba_r_u8; }
-unsigned char gs_mod_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; ba_x2_u8 = q; ba_x2_u8 = ba_x_u8 % ba_x2_u8; return ba_x2_u8; }
-unsigned char gp_mod_u8(unsigned char p, unsigned char q) { ba_x_u8 = p; return ba_x_u8 % q; }
-unsigned char pg_mod_u8(unsigned char p, unsigned char q) { unsigned char l; ba_y_u8 = q; l = p % ba_y_u8; return l; }
-unsigned char gl_mod_u8(unsigned char p, unsigned char q) { unsigned char pad; unsigned char l; pad = 1; l = q; ba_y_u8 = p; ba_r_u8 = ba_y_u8 % l; return ba_r_u8; }
+#define FACT_TYPE unsigned char
+#define FACT_TAG u8
+#include "banked_arith.h"
 
 ASSERT(1, gg_add_u8((unsigned char)0, (unsigned char)1))
 ASSERT(0, gg_add_u8((unsigned char)1, (unsigned char)255))

@@ -8,150 +8,37 @@ int bk_x_s16;
 int bk_r_s16;
 #pragma udata
 
-int kr_add_s16_0(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 + (int)0; return bk_r_s16; }
-int kl_add_s16_0(int p) { bk_x_s16 = p; return (int)0 + bk_x_s16; }
-int kr_add_s16_1(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 + (int)1; return bk_r_s16; }
-int kl_add_s16_1(int p) { bk_x_s16 = p; return (int)1 + bk_x_s16; }
-int kr_add_s16_2(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 + (int)(-1); return bk_r_s16; }
-int kl_add_s16_2(int p) { bk_x_s16 = p; return (int)(-1) + bk_x_s16; }
-int kr_add_s16_3(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 + (int)2; return bk_r_s16; }
-int kl_add_s16_3(int p) { bk_x_s16 = p; return (int)2 + bk_x_s16; }
-int kr_add_s16_4(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 + (int)16; return bk_r_s16; }
-int kl_add_s16_4(int p) { bk_x_s16 = p; return (int)16 + bk_x_s16; }
-int kr_add_s16_5(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 + (int)(-32768); return bk_r_s16; }
-int kl_add_s16_5(int p) { bk_x_s16 = p; return (int)(-32768) + bk_x_s16; }
-int kr_add_s16_6(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 + (int)32767; return bk_r_s16; }
-int kl_add_s16_6(int p) { bk_x_s16 = p; return (int)32767 + bk_x_s16; }
-int kr_add_s16_7(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 + (int)256; return bk_r_s16; }
-int kl_add_s16_7(int p) { bk_x_s16 = p; return (int)256 + bk_x_s16; }
-int kr_add_s16_8(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 + (int)(-256); return bk_r_s16; }
-int kl_add_s16_8(int p) { bk_x_s16 = p; return (int)(-256) + bk_x_s16; }
-int kr_sub_s16_0(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 - (int)0; return bk_r_s16; }
-int kl_sub_s16_0(int p) { bk_x_s16 = p; return (int)0 - bk_x_s16; }
-int kr_sub_s16_1(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 - (int)1; return bk_r_s16; }
-int kl_sub_s16_1(int p) { bk_x_s16 = p; return (int)1 - bk_x_s16; }
-int kr_sub_s16_2(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 - (int)(-1); return bk_r_s16; }
-int kl_sub_s16_2(int p) { bk_x_s16 = p; return (int)(-1) - bk_x_s16; }
-int kr_sub_s16_3(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 - (int)2; return bk_r_s16; }
-int kl_sub_s16_3(int p) { bk_x_s16 = p; return (int)2 - bk_x_s16; }
-int kr_sub_s16_4(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 - (int)16; return bk_r_s16; }
-int kl_sub_s16_4(int p) { bk_x_s16 = p; return (int)16 - bk_x_s16; }
-int kr_sub_s16_5(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 - (int)(-32768); return bk_r_s16; }
-int kl_sub_s16_5(int p) { bk_x_s16 = p; return (int)(-32768) - bk_x_s16; }
-int kr_sub_s16_6(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 - (int)32767; return bk_r_s16; }
-int kl_sub_s16_6(int p) { bk_x_s16 = p; return (int)32767 - bk_x_s16; }
-int kr_sub_s16_7(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 - (int)256; return bk_r_s16; }
-int kl_sub_s16_7(int p) { bk_x_s16 = p; return (int)256 - bk_x_s16; }
-int kr_sub_s16_8(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 - (int)(-256); return bk_r_s16; }
-int kl_sub_s16_8(int p) { bk_x_s16 = p; return (int)(-256) - bk_x_s16; }
-int kr_and_s16_0(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 & (int)0; return bk_r_s16; }
-int kl_and_s16_0(int p) { bk_x_s16 = p; return (int)0 & bk_x_s16; }
-int kr_and_s16_1(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 & (int)1; return bk_r_s16; }
-int kl_and_s16_1(int p) { bk_x_s16 = p; return (int)1 & bk_x_s16; }
-int kr_and_s16_2(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 & (int)(-1); return bk_r_s16; }
-int kl_and_s16_2(int p) { bk_x_s16 = p; return (int)(-1) & bk_x_s16; }
-int kr_and_s16_3(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 & (int)2; return bk_r_s16; }
-int kl_and_s16_3(int p) { bk_x_s16 = p; return (int)2 & bk_x_s16; }
-int kr_and_s16_4(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 & (int)16; return bk_r_s16; }
-int kl_and_s16_4(int p) { bk_x_s16 = p; return (int)16 & bk_x_s16; }
-int kr_and_s16_5(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 & (int)(-32768); return bk_r_s16; }
-int kl_and_s16_5(int p) { bk_x_s16 = p; return (int)(-32768) & bk_x_s16; }
-int kr_and_s16_6(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 & (int)32767; return bk_r_s16; }
-int kl_and_s16_6(int p) { bk_x_s16 = p; return (int)32767 & bk_x_s16; }
-int kr_and_s16_7(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 & (int)256; return bk_r_s16; }
-int kl_and_s16_7(int p) { bk_x_s16 = p; return (int)256 & bk_x_s16; }
-int kr_and_s16_8(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 & (int)(-256); return bk_r_s16; }
-int kl_and_s16_8(int p) { bk_x_s16 = p; return (int)(-256) & bk_x_s16; }
-int kr_or_s16_0(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 | (int)0; return bk_r_s16; }
-int kl_or_s16_0(int p) { bk_x_s16 = p; return (int)0 | bk_x_s16; }
-int kr_or_s16_1(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 | (int)1; return bk_r_s16; }
-int kl_or_s16_1(int p) { bk_x_s16 = p; return (int)1 | bk_x_s16; }
-int kr_or_s16_2(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 | (int)(-1); return bk_r_s16; }
-int kl_or_s16_2(int p) { bk_x_s16 = p; return (int)(-1) | bk_x_s16; }
-int kr_or_s16_3(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 | (int)2; return bk_r_s16; }
-int kl_or_s16_3(int p) { bk_x_s16 = p; return (int)2 | bk_x_s16; }
-int kr_or_s16_4(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 | (int)16; return bk_r_s16; }
-int kl_or_s16_4(int p) { bk_x_s16 = p; return (int)16 | bk_x_s16; }
-int kr_or_s16_5(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 | (int)(-32768); return bk_r_s16; }
-int kl_or_s16_5(int p) { bk_x_s16 = p; return (int)(-32768) | bk_x_s16; }
-int kr_or_s16_6(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 | (int)32767; return bk_r_s16; }
-int kl_or_s16_6(int p) { bk_x_s16 = p; return (int)32767 | bk_x_s16; }
-int kr_or_s16_7(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 | (int)256; return bk_r_s16; }
-int kl_or_s16_7(int p) { bk_x_s16 = p; return (int)256 | bk_x_s16; }
-int kr_or_s16_8(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 | (int)(-256); return bk_r_s16; }
-int kl_or_s16_8(int p) { bk_x_s16 = p; return (int)(-256) | bk_x_s16; }
-int kr_xor_s16_0(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 ^ (int)0; return bk_r_s16; }
-int kl_xor_s16_0(int p) { bk_x_s16 = p; return (int)0 ^ bk_x_s16; }
-int kr_xor_s16_1(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 ^ (int)1; return bk_r_s16; }
-int kl_xor_s16_1(int p) { bk_x_s16 = p; return (int)1 ^ bk_x_s16; }
-int kr_xor_s16_2(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 ^ (int)(-1); return bk_r_s16; }
-int kl_xor_s16_2(int p) { bk_x_s16 = p; return (int)(-1) ^ bk_x_s16; }
-int kr_xor_s16_3(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 ^ (int)2; return bk_r_s16; }
-int kl_xor_s16_3(int p) { bk_x_s16 = p; return (int)2 ^ bk_x_s16; }
-int kr_xor_s16_4(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 ^ (int)16; return bk_r_s16; }
-int kl_xor_s16_4(int p) { bk_x_s16 = p; return (int)16 ^ bk_x_s16; }
-int kr_xor_s16_5(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 ^ (int)(-32768); return bk_r_s16; }
-int kl_xor_s16_5(int p) { bk_x_s16 = p; return (int)(-32768) ^ bk_x_s16; }
-int kr_xor_s16_6(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 ^ (int)32767; return bk_r_s16; }
-int kl_xor_s16_6(int p) { bk_x_s16 = p; return (int)32767 ^ bk_x_s16; }
-int kr_xor_s16_7(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 ^ (int)256; return bk_r_s16; }
-int kl_xor_s16_7(int p) { bk_x_s16 = p; return (int)256 ^ bk_x_s16; }
-int kr_xor_s16_8(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 ^ (int)(-256); return bk_r_s16; }
-int kl_xor_s16_8(int p) { bk_x_s16 = p; return (int)(-256) ^ bk_x_s16; }
-int kr_mul_s16_0(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 * (int)0; return bk_r_s16; }
-int kl_mul_s16_0(int p) { bk_x_s16 = p; return (int)0 * bk_x_s16; }
-int kr_mul_s16_1(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 * (int)1; return bk_r_s16; }
-int kl_mul_s16_1(int p) { bk_x_s16 = p; return (int)1 * bk_x_s16; }
-int kr_mul_s16_2(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 * (int)(-1); return bk_r_s16; }
-int kl_mul_s16_2(int p) { bk_x_s16 = p; return (int)(-1) * bk_x_s16; }
-int kr_mul_s16_3(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 * (int)2; return bk_r_s16; }
-int kl_mul_s16_3(int p) { bk_x_s16 = p; return (int)2 * bk_x_s16; }
-int kr_mul_s16_4(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 * (int)16; return bk_r_s16; }
-int kl_mul_s16_4(int p) { bk_x_s16 = p; return (int)16 * bk_x_s16; }
-int kr_mul_s16_5(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 * (int)(-32768); return bk_r_s16; }
-int kl_mul_s16_5(int p) { bk_x_s16 = p; return (int)(-32768) * bk_x_s16; }
-int kr_mul_s16_6(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 * (int)32767; return bk_r_s16; }
-int kl_mul_s16_6(int p) { bk_x_s16 = p; return (int)32767 * bk_x_s16; }
-int kr_mul_s16_7(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 * (int)256; return bk_r_s16; }
-int kl_mul_s16_7(int p) { bk_x_s16 = p; return (int)256 * bk_x_s16; }
-int kr_mul_s16_8(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 * (int)(-256); return bk_r_s16; }
-int kl_mul_s16_8(int p) { bk_x_s16 = p; return (int)(-256) * bk_x_s16; }
-int kr_div_s16_0(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 / (int)0; return bk_r_s16; }
-int kl_div_s16_0(int p) { bk_x_s16 = p; return (int)0 / bk_x_s16; }
-int kr_div_s16_1(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 / (int)1; return bk_r_s16; }
-int kl_div_s16_1(int p) { bk_x_s16 = p; return (int)1 / bk_x_s16; }
-int kr_div_s16_2(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 / (int)(-1); return bk_r_s16; }
-int kl_div_s16_2(int p) { bk_x_s16 = p; return (int)(-1) / bk_x_s16; }
-int kr_div_s16_3(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 / (int)2; return bk_r_s16; }
-int kl_div_s16_3(int p) { bk_x_s16 = p; return (int)2 / bk_x_s16; }
-int kr_div_s16_4(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 / (int)16; return bk_r_s16; }
-int kl_div_s16_4(int p) { bk_x_s16 = p; return (int)16 / bk_x_s16; }
-int kr_div_s16_5(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 / (int)(-32768); return bk_r_s16; }
-int kl_div_s16_5(int p) { bk_x_s16 = p; return (int)(-32768) / bk_x_s16; }
-int kr_div_s16_6(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 / (int)32767; return bk_r_s16; }
-int kl_div_s16_6(int p) { bk_x_s16 = p; return (int)32767 / bk_x_s16; }
-int kr_div_s16_7(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 / (int)256; return bk_r_s16; }
-int kl_div_s16_7(int p) { bk_x_s16 = p; return (int)256 / bk_x_s16; }
-int kr_div_s16_8(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 / (int)(-256); return bk_r_s16; }
-int kl_div_s16_8(int p) { bk_x_s16 = p; return (int)(-256) / bk_x_s16; }
-int kr_mod_s16_0(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 % (int)0; return bk_r_s16; }
-int kl_mod_s16_0(int p) { bk_x_s16 = p; return (int)0 % bk_x_s16; }
-int kr_mod_s16_1(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 % (int)1; return bk_r_s16; }
-int kl_mod_s16_1(int p) { bk_x_s16 = p; return (int)1 % bk_x_s16; }
-int kr_mod_s16_2(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 % (int)(-1); return bk_r_s16; }
-int kl_mod_s16_2(int p) { bk_x_s16 = p; return (int)(-1) % bk_x_s16; }
-int kr_mod_s16_3(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 % (int)2; return bk_r_s16; }
-int kl_mod_s16_3(int p) { bk_x_s16 = p; return (int)2 % bk_x_s16; }
-int kr_mod_s16_4(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 % (int)16; return bk_r_s16; }
-int kl_mod_s16_4(int p) { bk_x_s16 = p; return (int)16 % bk_x_s16; }
-int kr_mod_s16_5(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 % (int)(-32768); return bk_r_s16; }
-int kl_mod_s16_5(int p) { bk_x_s16 = p; return (int)(-32768) % bk_x_s16; }
-int kr_mod_s16_6(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 % (int)32767; return bk_r_s16; }
-int kl_mod_s16_6(int p) { bk_x_s16 = p; return (int)32767 % bk_x_s16; }
-int kr_mod_s16_7(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 % (int)256; return bk_r_s16; }
-int kl_mod_s16_7(int p) { bk_x_s16 = p; return (int)256 % bk_x_s16; }
-int kr_mod_s16_8(int p) { bk_x_s16 = p; bk_r_s16 = bk_x_s16 % (int)(-256); return bk_r_s16; }
-int kl_mod_s16_8(int p) { bk_x_s16 = p; return (int)(-256) % bk_x_s16; }
+#define FACT_TYPE int
+#define FACT_TAG s16
+#define FACT_K 0
+#define FACT_CONSTANT 0
+#include "banked_const.h"
+#define FACT_K 1
+#define FACT_CONSTANT 1
+#include "banked_const.h"
+#define FACT_K 2
+#define FACT_CONSTANT (-1)
+#include "banked_const.h"
+#define FACT_K 3
+#define FACT_CONSTANT 2
+#include "banked_const.h"
+#define FACT_K 4
+#define FACT_CONSTANT 16
+#include "banked_const.h"
+#define FACT_K 5
+#define FACT_CONSTANT (-32768)
+#include "banked_const.h"
+#define FACT_K 6
+#define FACT_CONSTANT 32767
+#include "banked_const.h"
+#define FACT_K 7
+#define FACT_CONSTANT 256
+#include "banked_const.h"
+#define FACT_K 8
+#define FACT_CONSTANT (-256)
+#include "banked_const.h"
+#undef FACT_TYPE
+#undef FACT_TAG
 
 ASSERT(0, kr_add_s16_0((int)0))
 ASSERT(2, kr_add_s16_0((int)2))

@@ -8,134 +8,34 @@ unsigned int bk_x_u16;
 unsigned int bk_r_u16;
 #pragma udata
 
-unsigned int kr_add_u16_0(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 + (unsigned int)0; return bk_r_u16; }
-unsigned int kl_add_u16_0(unsigned int p) { bk_x_u16 = p; return (unsigned int)0 + bk_x_u16; }
-unsigned int kr_add_u16_1(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 + (unsigned int)1; return bk_r_u16; }
-unsigned int kl_add_u16_1(unsigned int p) { bk_x_u16 = p; return (unsigned int)1 + bk_x_u16; }
-unsigned int kr_add_u16_2(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 + (unsigned int)0xFFFFUL; return bk_r_u16; }
-unsigned int kl_add_u16_2(unsigned int p) { bk_x_u16 = p; return (unsigned int)0xFFFFUL + bk_x_u16; }
-unsigned int kr_add_u16_3(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 + (unsigned int)2; return bk_r_u16; }
-unsigned int kl_add_u16_3(unsigned int p) { bk_x_u16 = p; return (unsigned int)2 + bk_x_u16; }
-unsigned int kr_add_u16_4(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 + (unsigned int)16; return bk_r_u16; }
-unsigned int kl_add_u16_4(unsigned int p) { bk_x_u16 = p; return (unsigned int)16 + bk_x_u16; }
-unsigned int kr_add_u16_5(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 + (unsigned int)256; return bk_r_u16; }
-unsigned int kl_add_u16_5(unsigned int p) { bk_x_u16 = p; return (unsigned int)256 + bk_x_u16; }
-unsigned int kr_add_u16_6(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 + (unsigned int)0xFF00UL; return bk_r_u16; }
-unsigned int kl_add_u16_6(unsigned int p) { bk_x_u16 = p; return (unsigned int)0xFF00UL + bk_x_u16; }
-unsigned int kr_add_u16_7(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 + (unsigned int)0x8000UL; return bk_r_u16; }
-unsigned int kl_add_u16_7(unsigned int p) { bk_x_u16 = p; return (unsigned int)0x8000UL + bk_x_u16; }
-unsigned int kr_sub_u16_0(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 - (unsigned int)0; return bk_r_u16; }
-unsigned int kl_sub_u16_0(unsigned int p) { bk_x_u16 = p; return (unsigned int)0 - bk_x_u16; }
-unsigned int kr_sub_u16_1(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 - (unsigned int)1; return bk_r_u16; }
-unsigned int kl_sub_u16_1(unsigned int p) { bk_x_u16 = p; return (unsigned int)1 - bk_x_u16; }
-unsigned int kr_sub_u16_2(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 - (unsigned int)0xFFFFUL; return bk_r_u16; }
-unsigned int kl_sub_u16_2(unsigned int p) { bk_x_u16 = p; return (unsigned int)0xFFFFUL - bk_x_u16; }
-unsigned int kr_sub_u16_3(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 - (unsigned int)2; return bk_r_u16; }
-unsigned int kl_sub_u16_3(unsigned int p) { bk_x_u16 = p; return (unsigned int)2 - bk_x_u16; }
-unsigned int kr_sub_u16_4(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 - (unsigned int)16; return bk_r_u16; }
-unsigned int kl_sub_u16_4(unsigned int p) { bk_x_u16 = p; return (unsigned int)16 - bk_x_u16; }
-unsigned int kr_sub_u16_5(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 - (unsigned int)256; return bk_r_u16; }
-unsigned int kl_sub_u16_5(unsigned int p) { bk_x_u16 = p; return (unsigned int)256 - bk_x_u16; }
-unsigned int kr_sub_u16_6(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 - (unsigned int)0xFF00UL; return bk_r_u16; }
-unsigned int kl_sub_u16_6(unsigned int p) { bk_x_u16 = p; return (unsigned int)0xFF00UL - bk_x_u16; }
-unsigned int kr_sub_u16_7(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 - (unsigned int)0x8000UL; return bk_r_u16; }
-unsigned int kl_sub_u16_7(unsigned int p) { bk_x_u16 = p; return (unsigned int)0x8000UL - bk_x_u16; }
-unsigned int kr_and_u16_0(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 & (unsigned int)0; return bk_r_u16; }
-unsigned int kl_and_u16_0(unsigned int p) { bk_x_u16 = p; return (unsigned int)0 & bk_x_u16; }
-unsigned int kr_and_u16_1(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 & (unsigned int)1; return bk_r_u16; }
-unsigned int kl_and_u16_1(unsigned int p) { bk_x_u16 = p; return (unsigned int)1 & bk_x_u16; }
-unsigned int kr_and_u16_2(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 & (unsigned int)0xFFFFUL; return bk_r_u16; }
-unsigned int kl_and_u16_2(unsigned int p) { bk_x_u16 = p; return (unsigned int)0xFFFFUL & bk_x_u16; }
-unsigned int kr_and_u16_3(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 & (unsigned int)2; return bk_r_u16; }
-unsigned int kl_and_u16_3(unsigned int p) { bk_x_u16 = p; return (unsigned int)2 & bk_x_u16; }
-unsigned int kr_and_u16_4(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 & (unsigned int)16; return bk_r_u16; }
-unsigned int kl_and_u16_4(unsigned int p) { bk_x_u16 = p; return (unsigned int)16 & bk_x_u16; }
-unsigned int kr_and_u16_5(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 & (unsigned int)256; return bk_r_u16; }
-unsigned int kl_and_u16_5(unsigned int p) { bk_x_u16 = p; return (unsigned int)256 & bk_x_u16; }
-unsigned int kr_and_u16_6(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 & (unsigned int)0xFF00UL; return bk_r_u16; }
-unsigned int kl_and_u16_6(unsigned int p) { bk_x_u16 = p; return (unsigned int)0xFF00UL & bk_x_u16; }
-unsigned int kr_and_u16_7(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 & (unsigned int)0x8000UL; return bk_r_u16; }
-unsigned int kl_and_u16_7(unsigned int p) { bk_x_u16 = p; return (unsigned int)0x8000UL & bk_x_u16; }
-unsigned int kr_or_u16_0(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 | (unsigned int)0; return bk_r_u16; }
-unsigned int kl_or_u16_0(unsigned int p) { bk_x_u16 = p; return (unsigned int)0 | bk_x_u16; }
-unsigned int kr_or_u16_1(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 | (unsigned int)1; return bk_r_u16; }
-unsigned int kl_or_u16_1(unsigned int p) { bk_x_u16 = p; return (unsigned int)1 | bk_x_u16; }
-unsigned int kr_or_u16_2(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 | (unsigned int)0xFFFFUL; return bk_r_u16; }
-unsigned int kl_or_u16_2(unsigned int p) { bk_x_u16 = p; return (unsigned int)0xFFFFUL | bk_x_u16; }
-unsigned int kr_or_u16_3(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 | (unsigned int)2; return bk_r_u16; }
-unsigned int kl_or_u16_3(unsigned int p) { bk_x_u16 = p; return (unsigned int)2 | bk_x_u16; }
-unsigned int kr_or_u16_4(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 | (unsigned int)16; return bk_r_u16; }
-unsigned int kl_or_u16_4(unsigned int p) { bk_x_u16 = p; return (unsigned int)16 | bk_x_u16; }
-unsigned int kr_or_u16_5(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 | (unsigned int)256; return bk_r_u16; }
-unsigned int kl_or_u16_5(unsigned int p) { bk_x_u16 = p; return (unsigned int)256 | bk_x_u16; }
-unsigned int kr_or_u16_6(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 | (unsigned int)0xFF00UL; return bk_r_u16; }
-unsigned int kl_or_u16_6(unsigned int p) { bk_x_u16 = p; return (unsigned int)0xFF00UL | bk_x_u16; }
-unsigned int kr_or_u16_7(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 | (unsigned int)0x8000UL; return bk_r_u16; }
-unsigned int kl_or_u16_7(unsigned int p) { bk_x_u16 = p; return (unsigned int)0x8000UL | bk_x_u16; }
-unsigned int kr_xor_u16_0(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 ^ (unsigned int)0; return bk_r_u16; }
-unsigned int kl_xor_u16_0(unsigned int p) { bk_x_u16 = p; return (unsigned int)0 ^ bk_x_u16; }
-unsigned int kr_xor_u16_1(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 ^ (unsigned int)1; return bk_r_u16; }
-unsigned int kl_xor_u16_1(unsigned int p) { bk_x_u16 = p; return (unsigned int)1 ^ bk_x_u16; }
-unsigned int kr_xor_u16_2(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 ^ (unsigned int)0xFFFFUL; return bk_r_u16; }
-unsigned int kl_xor_u16_2(unsigned int p) { bk_x_u16 = p; return (unsigned int)0xFFFFUL ^ bk_x_u16; }
-unsigned int kr_xor_u16_3(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 ^ (unsigned int)2; return bk_r_u16; }
-unsigned int kl_xor_u16_3(unsigned int p) { bk_x_u16 = p; return (unsigned int)2 ^ bk_x_u16; }
-unsigned int kr_xor_u16_4(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 ^ (unsigned int)16; return bk_r_u16; }
-unsigned int kl_xor_u16_4(unsigned int p) { bk_x_u16 = p; return (unsigned int)16 ^ bk_x_u16; }
-unsigned int kr_xor_u16_5(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 ^ (unsigned int)256; return bk_r_u16; }
-unsigned int kl_xor_u16_5(unsigned int p) { bk_x_u16 = p; return (unsigned int)256 ^ bk_x_u16; }
-unsigned int kr_xor_u16_6(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 ^ (unsigned int)0xFF00UL; return bk_r_u16; }
-unsigned int kl_xor_u16_6(unsigned int p) { bk_x_u16 = p; return (unsigned int)0xFF00UL ^ bk_x_u16; }
-unsigned int kr_xor_u16_7(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 ^ (unsigned int)0x8000UL; return bk_r_u16; }
-unsigned int kl_xor_u16_7(unsigned int p) { bk_x_u16 = p; return (unsigned int)0x8000UL ^ bk_x_u16; }
-unsigned int kr_mul_u16_0(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 * (unsigned int)0; return bk_r_u16; }
-unsigned int kl_mul_u16_0(unsigned int p) { bk_x_u16 = p; return (unsigned int)0 * bk_x_u16; }
-unsigned int kr_mul_u16_1(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 * (unsigned int)1; return bk_r_u16; }
-unsigned int kl_mul_u16_1(unsigned int p) { bk_x_u16 = p; return (unsigned int)1 * bk_x_u16; }
-unsigned int kr_mul_u16_2(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 * (unsigned int)0xFFFFUL; return bk_r_u16; }
-unsigned int kl_mul_u16_2(unsigned int p) { bk_x_u16 = p; return (unsigned int)0xFFFFUL * bk_x_u16; }
-unsigned int kr_mul_u16_3(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 * (unsigned int)2; return bk_r_u16; }
-unsigned int kl_mul_u16_3(unsigned int p) { bk_x_u16 = p; return (unsigned int)2 * bk_x_u16; }
-unsigned int kr_mul_u16_4(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 * (unsigned int)16; return bk_r_u16; }
-unsigned int kl_mul_u16_4(unsigned int p) { bk_x_u16 = p; return (unsigned int)16 * bk_x_u16; }
-unsigned int kr_mul_u16_5(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 * (unsigned int)256; return bk_r_u16; }
-unsigned int kl_mul_u16_5(unsigned int p) { bk_x_u16 = p; return (unsigned int)256 * bk_x_u16; }
-unsigned int kr_mul_u16_6(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 * (unsigned int)0xFF00UL; return bk_r_u16; }
-unsigned int kl_mul_u16_6(unsigned int p) { bk_x_u16 = p; return (unsigned int)0xFF00UL * bk_x_u16; }
-unsigned int kr_mul_u16_7(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 * (unsigned int)0x8000UL; return bk_r_u16; }
-unsigned int kl_mul_u16_7(unsigned int p) { bk_x_u16 = p; return (unsigned int)0x8000UL * bk_x_u16; }
-unsigned int kr_div_u16_0(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 / (unsigned int)0; return bk_r_u16; }
-unsigned int kl_div_u16_0(unsigned int p) { bk_x_u16 = p; return (unsigned int)0 / bk_x_u16; }
-unsigned int kr_div_u16_1(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 / (unsigned int)1; return bk_r_u16; }
-unsigned int kl_div_u16_1(unsigned int p) { bk_x_u16 = p; return (unsigned int)1 / bk_x_u16; }
-unsigned int kr_div_u16_2(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 / (unsigned int)0xFFFFUL; return bk_r_u16; }
-unsigned int kl_div_u16_2(unsigned int p) { bk_x_u16 = p; return (unsigned int)0xFFFFUL / bk_x_u16; }
-unsigned int kr_div_u16_3(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 / (unsigned int)2; return bk_r_u16; }
-unsigned int kl_div_u16_3(unsigned int p) { bk_x_u16 = p; return (unsigned int)2 / bk_x_u16; }
-unsigned int kr_div_u16_4(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 / (unsigned int)16; return bk_r_u16; }
-unsigned int kl_div_u16_4(unsigned int p) { bk_x_u16 = p; return (unsigned int)16 / bk_x_u16; }
-unsigned int kr_div_u16_5(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 / (unsigned int)256; return bk_r_u16; }
-unsigned int kl_div_u16_5(unsigned int p) { bk_x_u16 = p; return (unsigned int)256 / bk_x_u16; }
-unsigned int kr_div_u16_6(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 / (unsigned int)0xFF00UL; return bk_r_u16; }
-unsigned int kl_div_u16_6(unsigned int p) { bk_x_u16 = p; return (unsigned int)0xFF00UL / bk_x_u16; }
-unsigned int kr_div_u16_7(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 / (unsigned int)0x8000UL; return bk_r_u16; }
-unsigned int kl_div_u16_7(unsigned int p) { bk_x_u16 = p; return (unsigned int)0x8000UL / bk_x_u16; }
-unsigned int kr_mod_u16_0(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 % (unsigned int)0; return bk_r_u16; }
-unsigned int kl_mod_u16_0(unsigned int p) { bk_x_u16 = p; return (unsigned int)0 % bk_x_u16; }
-unsigned int kr_mod_u16_1(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 % (unsigned int)1; return bk_r_u16; }
-unsigned int kl_mod_u16_1(unsigned int p) { bk_x_u16 = p; return (unsigned int)1 % bk_x_u16; }
-unsigned int kr_mod_u16_2(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 % (unsigned int)0xFFFFUL; return bk_r_u16; }
-unsigned int kl_mod_u16_2(unsigned int p) { bk_x_u16 = p; return (unsigned int)0xFFFFUL % bk_x_u16; }
-unsigned int kr_mod_u16_3(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 % (unsigned int)2; return bk_r_u16; }
-unsigned int kl_mod_u16_3(unsigned int p) { bk_x_u16 = p; return (unsigned int)2 % bk_x_u16; }
-unsigned int kr_mod_u16_4(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 % (unsigned int)16; return bk_r_u16; }
-unsigned int kl_mod_u16_4(unsigned int p) { bk_x_u16 = p; return (unsigned int)16 % bk_x_u16; }
-unsigned int kr_mod_u16_5(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 % (unsigned int)256; return bk_r_u16; }
-unsigned int kl_mod_u16_5(unsigned int p) { bk_x_u16 = p; return (unsigned int)256 % bk_x_u16; }
-unsigned int kr_mod_u16_6(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 % (unsigned int)0xFF00UL; return bk_r_u16; }
-unsigned int kl_mod_u16_6(unsigned int p) { bk_x_u16 = p; return (unsigned int)0xFF00UL % bk_x_u16; }
-unsigned int kr_mod_u16_7(unsigned int p) { bk_x_u16 = p; bk_r_u16 = bk_x_u16 % (unsigned int)0x8000UL; return bk_r_u16; }
-unsigned int kl_mod_u16_7(unsigned int p) { bk_x_u16 = p; return (unsigned int)0x8000UL % bk_x_u16; }
+#define FACT_TYPE unsigned int
+#define FACT_TAG u16
+#define FACT_K 0
+#define FACT_CONSTANT 0
+#include "banked_const.h"
+#define FACT_K 1
+#define FACT_CONSTANT 1
+#include "banked_const.h"
+#define FACT_K 2
+#define FACT_CONSTANT 0xFFFFUL
+#include "banked_const.h"
+#define FACT_K 3
+#define FACT_CONSTANT 2
+#include "banked_const.h"
+#define FACT_K 4
+#define FACT_CONSTANT 16
+#include "banked_const.h"
+#define FACT_K 5
+#define FACT_CONSTANT 256
+#include "banked_const.h"
+#define FACT_K 6
+#define FACT_CONSTANT 0xFF00UL
+#include "banked_const.h"
+#define FACT_K 7
+#define FACT_CONSTANT 0x8000UL
+#include "banked_const.h"
+#undef FACT_TYPE
+#undef FACT_TAG
 
 ASSERT(0, kr_add_u16_0((unsigned int)0))
 ASSERT(2, kr_add_u16_0((unsigned int)2))

@@ -10,118 +10,31 @@ signed char bk_r_s8;
 unsigned char bk_r_u8;
 #pragma udata
 
-signed char kr_add_s8_0(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 + (signed char)0; return bk_r_s8; }
-signed char kl_add_s8_0(signed char p) { bk_x_s8 = p; return (signed char)0 + bk_x_s8; }
-signed char kr_add_s8_1(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 + (signed char)1; return bk_r_s8; }
-signed char kl_add_s8_1(signed char p) { bk_x_s8 = p; return (signed char)1 + bk_x_s8; }
-signed char kr_add_s8_2(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 + (signed char)(-1); return bk_r_s8; }
-signed char kl_add_s8_2(signed char p) { bk_x_s8 = p; return (signed char)(-1) + bk_x_s8; }
-signed char kr_add_s8_3(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 + (signed char)2; return bk_r_s8; }
-signed char kl_add_s8_3(signed char p) { bk_x_s8 = p; return (signed char)2 + bk_x_s8; }
-signed char kr_add_s8_4(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 + (signed char)16; return bk_r_s8; }
-signed char kl_add_s8_4(signed char p) { bk_x_s8 = p; return (signed char)16 + bk_x_s8; }
-signed char kr_add_s8_5(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 + (signed char)(-128); return bk_r_s8; }
-signed char kl_add_s8_5(signed char p) { bk_x_s8 = p; return (signed char)(-128) + bk_x_s8; }
-signed char kr_add_s8_6(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 + (signed char)127; return bk_r_s8; }
-signed char kl_add_s8_6(signed char p) { bk_x_s8 = p; return (signed char)127 + bk_x_s8; }
-signed char kr_sub_s8_0(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 - (signed char)0; return bk_r_s8; }
-signed char kl_sub_s8_0(signed char p) { bk_x_s8 = p; return (signed char)0 - bk_x_s8; }
-signed char kr_sub_s8_1(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 - (signed char)1; return bk_r_s8; }
-signed char kl_sub_s8_1(signed char p) { bk_x_s8 = p; return (signed char)1 - bk_x_s8; }
-signed char kr_sub_s8_2(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 - (signed char)(-1); return bk_r_s8; }
-signed char kl_sub_s8_2(signed char p) { bk_x_s8 = p; return (signed char)(-1) - bk_x_s8; }
-signed char kr_sub_s8_3(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 - (signed char)2; return bk_r_s8; }
-signed char kl_sub_s8_3(signed char p) { bk_x_s8 = p; return (signed char)2 - bk_x_s8; }
-signed char kr_sub_s8_4(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 - (signed char)16; return bk_r_s8; }
-signed char kl_sub_s8_4(signed char p) { bk_x_s8 = p; return (signed char)16 - bk_x_s8; }
-signed char kr_sub_s8_5(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 - (signed char)(-128); return bk_r_s8; }
-signed char kl_sub_s8_5(signed char p) { bk_x_s8 = p; return (signed char)(-128) - bk_x_s8; }
-signed char kr_sub_s8_6(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 - (signed char)127; return bk_r_s8; }
-signed char kl_sub_s8_6(signed char p) { bk_x_s8 = p; return (signed char)127 - bk_x_s8; }
-signed char kr_and_s8_0(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 & (signed char)0; return bk_r_s8; }
-signed char kl_and_s8_0(signed char p) { bk_x_s8 = p; return (signed char)0 & bk_x_s8; }
-signed char kr_and_s8_1(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 & (signed char)1; return bk_r_s8; }
-signed char kl_and_s8_1(signed char p) { bk_x_s8 = p; return (signed char)1 & bk_x_s8; }
-signed char kr_and_s8_2(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 & (signed char)(-1); return bk_r_s8; }
-signed char kl_and_s8_2(signed char p) { bk_x_s8 = p; return (signed char)(-1) & bk_x_s8; }
-signed char kr_and_s8_3(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 & (signed char)2; return bk_r_s8; }
-signed char kl_and_s8_3(signed char p) { bk_x_s8 = p; return (signed char)2 & bk_x_s8; }
-signed char kr_and_s8_4(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 & (signed char)16; return bk_r_s8; }
-signed char kl_and_s8_4(signed char p) { bk_x_s8 = p; return (signed char)16 & bk_x_s8; }
-signed char kr_and_s8_5(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 & (signed char)(-128); return bk_r_s8; }
-signed char kl_and_s8_5(signed char p) { bk_x_s8 = p; return (signed char)(-128) & bk_x_s8; }
-signed char kr_and_s8_6(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 & (signed char)127; return bk_r_s8; }
-signed char kl_and_s8_6(signed char p) { bk_x_s8 = p; return (signed char)127 & bk_x_s8; }
-signed char kr_or_s8_0(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 | (signed char)0; return bk_r_s8; }
-signed char kl_or_s8_0(signed char p) { bk_x_s8 = p; return (signed char)0 | bk_x_s8; }
-signed char kr_or_s8_1(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 | (signed char)1; return bk_r_s8; }
-signed char kl_or_s8_1(signed char p) { bk_x_s8 = p; return (signed char)1 | bk_x_s8; }
-signed char kr_or_s8_2(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 | (signed char)(-1); return bk_r_s8; }
-signed char kl_or_s8_2(signed char p) { bk_x_s8 = p; return (signed char)(-1) | bk_x_s8; }
-signed char kr_or_s8_3(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 | (signed char)2; return bk_r_s8; }
-signed char kl_or_s8_3(signed char p) { bk_x_s8 = p; return (signed char)2 | bk_x_s8; }
-signed char kr_or_s8_4(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 | (signed char)16; return bk_r_s8; }
-signed char kl_or_s8_4(signed char p) { bk_x_s8 = p; return (signed char)16 | bk_x_s8; }
-signed char kr_or_s8_5(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 | (signed char)(-128); return bk_r_s8; }
-signed char kl_or_s8_5(signed char p) { bk_x_s8 = p; return (signed char)(-128) | bk_x_s8; }
-signed char kr_or_s8_6(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 | (signed char)127; return bk_r_s8; }
-signed char kl_or_s8_6(signed char p) { bk_x_s8 = p; return (signed char)127 | bk_x_s8; }
-signed char kr_xor_s8_0(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 ^ (signed char)0; return bk_r_s8; }
-signed char kl_xor_s8_0(signed char p) { bk_x_s8 = p; return (signed char)0 ^ bk_x_s8; }
-signed char kr_xor_s8_1(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 ^ (signed char)1; return bk_r_s8; }
-signed char kl_xor_s8_1(signed char p) { bk_x_s8 = p; return (signed char)1 ^ bk_x_s8; }
-signed char kr_xor_s8_2(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 ^ (signed char)(-1); return bk_r_s8; }
-signed char kl_xor_s8_2(signed char p) { bk_x_s8 = p; return (signed char)(-1) ^ bk_x_s8; }
-signed char kr_xor_s8_3(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 ^ (signed char)2; return bk_r_s8; }
-signed char kl_xor_s8_3(signed char p) { bk_x_s8 = p; return (signed char)2 ^ bk_x_s8; }
-signed char kr_xor_s8_4(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 ^ (signed char)16; return bk_r_s8; }
-signed char kl_xor_s8_4(signed char p) { bk_x_s8 = p; return (signed char)16 ^ bk_x_s8; }
-signed char kr_xor_s8_5(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 ^ (signed char)(-128); return bk_r_s8; }
-signed char kl_xor_s8_5(signed char p) { bk_x_s8 = p; return (signed char)(-128) ^ bk_x_s8; }
-signed char kr_xor_s8_6(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 ^ (signed char)127; return bk_r_s8; }
-signed char kl_xor_s8_6(signed char p) { bk_x_s8 = p; return (signed char)127 ^ bk_x_s8; }
-signed char kr_mul_s8_0(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 * (signed char)0; return bk_r_s8; }
-signed char kl_mul_s8_0(signed char p) { bk_x_s8 = p; return (signed char)0 * bk_x_s8; }
-signed char kr_mul_s8_1(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 * (signed char)1; return bk_r_s8; }
-signed char kl_mul_s8_1(signed char p) { bk_x_s8 = p; return (signed char)1 * bk_x_s8; }
-signed char kr_mul_s8_2(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 * (signed char)(-1); return bk_r_s8; }
-signed char kl_mul_s8_2(signed char p) { bk_x_s8 = p; return (signed char)(-1) * bk_x_s8; }
-signed char kr_mul_s8_3(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 * (signed char)2; return bk_r_s8; }
-signed char kl_mul_s8_3(signed char p) { bk_x_s8 = p; return (signed char)2 * bk_x_s8; }
-signed char kr_mul_s8_4(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 * (signed char)16; return bk_r_s8; }
-signed char kl_mul_s8_4(signed char p) { bk_x_s8 = p; return (signed char)16 * bk_x_s8; }
-signed char kr_mul_s8_5(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 * (signed char)(-128); return bk_r_s8; }
-signed char kl_mul_s8_5(signed char p) { bk_x_s8 = p; return (signed char)(-128) * bk_x_s8; }
-signed char kr_mul_s8_6(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 * (signed char)127; return bk_r_s8; }
-signed char kl_mul_s8_6(signed char p) { bk_x_s8 = p; return (signed char)127 * bk_x_s8; }
-signed char kr_div_s8_0(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 / (signed char)0; return bk_r_s8; }
-signed char kl_div_s8_0(signed char p) { bk_x_s8 = p; return (signed char)0 / bk_x_s8; }
-signed char kr_div_s8_1(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 / (signed char)1; return bk_r_s8; }
-signed char kl_div_s8_1(signed char p) { bk_x_s8 = p; return (signed char)1 / bk_x_s8; }
-signed char kr_div_s8_2(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 / (signed char)(-1); return bk_r_s8; }
-signed char kl_div_s8_2(signed char p) { bk_x_s8 = p; return (signed char)(-1) / bk_x_s8; }
-signed char kr_div_s8_3(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 / (signed char)2; return bk_r_s8; }
-signed char kl_div_s8_3(signed char p) { bk_x_s8 = p; return (signed char)2 / bk_x_s8; }
-signed char kr_div_s8_4(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 / (signed char)16; return bk_r_s8; }
-signed char kl_div_s8_4(signed char p) { bk_x_s8 = p; return (signed char)16 / bk_x_s8; }
-signed char kr_div_s8_5(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 / (signed char)(-128); return bk_r_s8; }
-signed char kl_div_s8_5(signed char p) { bk_x_s8 = p; return (signed char)(-128) / bk_x_s8; }
-signed char kr_div_s8_6(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 / (signed char)127; return bk_r_s8; }
-signed char kl_div_s8_6(signed char p) { bk_x_s8 = p; return (signed char)127 / bk_x_s8; }
-signed char kr_mod_s8_0(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 % (signed char)0; return bk_r_s8; }
-signed char kl_mod_s8_0(signed char p) { bk_x_s8 = p; return (signed char)0 % bk_x_s8; }
-signed char kr_mod_s8_1(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 % (signed char)1; return bk_r_s8; }
-signed char kl_mod_s8_1(signed char p) { bk_x_s8 = p; return (signed char)1 % bk_x_s8; }
-signed char kr_mod_s8_2(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 % (signed char)(-1); return bk_r_s8; }
-signed char kl_mod_s8_2(signed char p) { bk_x_s8 = p; return (signed char)(-1) % bk_x_s8; }
-signed char kr_mod_s8_3(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 % (signed char)2; return bk_r_s8; }
-signed char kl_mod_s8_3(signed char p) { bk_x_s8 = p; return (signed char)2 % bk_x_s8; }
-signed char kr_mod_s8_4(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 % (signed char)16; return bk_r_s8; }
-signed char kl_mod_s8_4(signed char p) { bk_x_s8 = p; return (signed char)16 % bk_x_s8; }
-signed char kr_mod_s8_5(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 % (signed char)(-128); return bk_r_s8; }
-signed char kl_mod_s8_5(signed char p) { bk_x_s8 = p; return (signed char)(-128) % bk_x_s8; }
-signed char kr_mod_s8_6(signed char p) { bk_x_s8 = p; bk_r_s8 = bk_x_s8 % (signed char)127; return bk_r_s8; }
-signed char kl_mod_s8_6(signed char p) { bk_x_s8 = p; return (signed char)127 % bk_x_s8; }
+#define FACT_TYPE signed char
+#define FACT_TAG s8
+#define FACT_K 0
+#define FACT_CONSTANT 0
+#include "banked_const.h"
+#define FACT_K 1
+#define FACT_CONSTANT 1
+#include "banked_const.h"
+#define FACT_K 2
+#define FACT_CONSTANT (-1)
+#include "banked_const.h"
+#define FACT_K 3
+#define FACT_CONSTANT 2
+#include "banked_const.h"
+#define FACT_K 4
+#define FACT_CONSTANT 16
+#include "banked_const.h"
+#define FACT_K 5
+#define FACT_CONSTANT (-128)
+#include "banked_const.h"
+#define FACT_K 6
+#define FACT_CONSTANT 127
+#include "banked_const.h"
+#undef FACT_TYPE
+#undef FACT_TAG
 
 ASSERT(0, kr_add_s8_0((signed char)0))
 ASSERT(2, kr_add_s8_0((signed char)2))
@@ -454,102 +367,28 @@ ASSERT(27, kl_mod_s8_6((signed char)(-100)))
 ASSERT(37, kl_mod_s8_6((signed char)90))
 ASSERT(0, kl_mod_s8_6((signed char)1))
 
-unsigned char kr_add_u8_0(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 + (unsigned char)0; return bk_r_u8; }
-unsigned char kl_add_u8_0(unsigned char p) { bk_x_u8 = p; return (unsigned char)0 + bk_x_u8; }
-unsigned char kr_add_u8_1(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 + (unsigned char)1; return bk_r_u8; }
-unsigned char kl_add_u8_1(unsigned char p) { bk_x_u8 = p; return (unsigned char)1 + bk_x_u8; }
-unsigned char kr_add_u8_2(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 + (unsigned char)255; return bk_r_u8; }
-unsigned char kl_add_u8_2(unsigned char p) { bk_x_u8 = p; return (unsigned char)255 + bk_x_u8; }
-unsigned char kr_add_u8_3(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 + (unsigned char)2; return bk_r_u8; }
-unsigned char kl_add_u8_3(unsigned char p) { bk_x_u8 = p; return (unsigned char)2 + bk_x_u8; }
-unsigned char kr_add_u8_4(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 + (unsigned char)16; return bk_r_u8; }
-unsigned char kl_add_u8_4(unsigned char p) { bk_x_u8 = p; return (unsigned char)16 + bk_x_u8; }
-unsigned char kr_add_u8_5(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 + (unsigned char)128; return bk_r_u8; }
-unsigned char kl_add_u8_5(unsigned char p) { bk_x_u8 = p; return (unsigned char)128 + bk_x_u8; }
-unsigned char kr_sub_u8_0(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 - (unsigned char)0; return bk_r_u8; }
-unsigned char kl_sub_u8_0(unsigned char p) { bk_x_u8 = p; return (unsigned char)0 - bk_x_u8; }
-unsigned char kr_sub_u8_1(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 - (unsigned char)1; return bk_r_u8; }
-unsigned char kl_sub_u8_1(unsigned char p) { bk_x_u8 = p; return (unsigned char)1 - bk_x_u8; }
-unsigned char kr_sub_u8_2(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 - (unsigned char)255; return bk_r_u8; }
-unsigned char kl_sub_u8_2(unsigned char p) { bk_x_u8 = p; return (unsigned char)255 - bk_x_u8; }
-unsigned char kr_sub_u8_3(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 - (unsigned char)2; return bk_r_u8; }
-unsigned char kl_sub_u8_3(unsigned char p) { bk_x_u8 = p; return (unsigned char)2 - bk_x_u8; }
-unsigned char kr_sub_u8_4(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 - (unsigned char)16; return bk_r_u8; }
-unsigned char kl_sub_u8_4(unsigned char p) { bk_x_u8 = p; return (unsigned char)16 - bk_x_u8; }
-unsigned char kr_sub_u8_5(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 - (unsigned char)128; return bk_r_u8; }
-unsigned char kl_sub_u8_5(unsigned char p) { bk_x_u8 = p; return (unsigned char)128 - bk_x_u8; }
-unsigned char kr_and_u8_0(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 & (unsigned char)0; return bk_r_u8; }
-unsigned char kl_and_u8_0(unsigned char p) { bk_x_u8 = p; return (unsigned char)0 & bk_x_u8; }
-unsigned char kr_and_u8_1(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 & (unsigned char)1; return bk_r_u8; }
-unsigned char kl_and_u8_1(unsigned char p) { bk_x_u8 = p; return (unsigned char)1 & bk_x_u8; }
-unsigned char kr_and_u8_2(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 & (unsigned char)255; return bk_r_u8; }
-unsigned char kl_and_u8_2(unsigned char p) { bk_x_u8 = p; return (unsigned char)255 & bk_x_u8; }
-unsigned char kr_and_u8_3(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 & (unsigned char)2; return bk_r_u8; }
-unsigned char kl_and_u8_3(unsigned char p) { bk_x_u8 = p; return (unsigned char)2 & bk_x_u8; }
-unsigned char kr_and_u8_4(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 & (unsigned char)16; return bk_r_u8; }
-unsigned char kl_and_u8_4(unsigned char p) { bk_x_u8 = p; return (unsigned char)16 & bk_x_u8; }
-unsigned char kr_and_u8_5(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 & (unsigned char)128; return bk_r_u8; }
-unsigned char kl_and_u8_5(unsigned char p) { bk_x_u8 = p; return (unsigned char)128 & bk_x_u8; }
-unsigned char kr_or_u8_0(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 | (unsigned char)0; return bk_r_u8; }
-unsigned char kl_or_u8_0(unsigned char p) { bk_x_u8 = p; return (unsigned char)0 | bk_x_u8; }
-unsigned char kr_or_u8_1(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 | (unsigned char)1; return bk_r_u8; }
-unsigned char kl_or_u8_1(unsigned char p) { bk_x_u8 = p; return (unsigned char)1 | bk_x_u8; }
-unsigned char kr_or_u8_2(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 | (unsigned char)255; return bk_r_u8; }
-unsigned char kl_or_u8_2(unsigned char p) { bk_x_u8 = p; return (unsigned char)255 | bk_x_u8; }
-unsigned char kr_or_u8_3(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 | (unsigned char)2; return bk_r_u8; }
-unsigned char kl_or_u8_3(unsigned char p) { bk_x_u8 = p; return (unsigned char)2 | bk_x_u8; }
-unsigned char kr_or_u8_4(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 | (unsigned char)16; return bk_r_u8; }
-unsigned char kl_or_u8_4(unsigned char p) { bk_x_u8 = p; return (unsigned char)16 | bk_x_u8; }
-unsigned char kr_or_u8_5(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 | (unsigned char)128; return bk_r_u8; }
-unsigned char kl_or_u8_5(unsigned char p) { bk_x_u8 = p; return (unsigned char)128 | bk_x_u8; }
-unsigned char kr_xor_u8_0(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 ^ (unsigned char)0; return bk_r_u8; }
-unsigned char kl_xor_u8_0(unsigned char p) { bk_x_u8 = p; return (unsigned char)0 ^ bk_x_u8; }
-unsigned char kr_xor_u8_1(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 ^ (unsigned char)1; return bk_r_u8; }
-unsigned char kl_xor_u8_1(unsigned char p) { bk_x_u8 = p; return (unsigned char)1 ^ bk_x_u8; }
-unsigned char kr_xor_u8_2(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 ^ (unsigned char)255; return bk_r_u8; }
-unsigned char kl_xor_u8_2(unsigned char p) { bk_x_u8 = p; return (unsigned char)255 ^ bk_x_u8; }
-unsigned char kr_xor_u8_3(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 ^ (unsigned char)2; return bk_r_u8; }
-unsigned char kl_xor_u8_3(unsigned char p) { bk_x_u8 = p; return (unsigned char)2 ^ bk_x_u8; }
-unsigned char kr_xor_u8_4(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 ^ (unsigned char)16; return bk_r_u8; }
-unsigned char kl_xor_u8_4(unsigned char p) { bk_x_u8 = p; return (unsigned char)16 ^ bk_x_u8; }
-unsigned char kr_xor_u8_5(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 ^ (unsigned char)128; return bk_r_u8; }
-unsigned char kl_xor_u8_5(unsigned char p) { bk_x_u8 = p; return (unsigned char)128 ^ bk_x_u8; }
-unsigned char kr_mul_u8_0(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 * (unsigned char)0; return bk_r_u8; }
-unsigned char kl_mul_u8_0(unsigned char p) { bk_x_u8 = p; return (unsigned char)0 * bk_x_u8; }
-unsigned char kr_mul_u8_1(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 * (unsigned char)1; return bk_r_u8; }
-unsigned char kl_mul_u8_1(unsigned char p) { bk_x_u8 = p; return (unsigned char)1 * bk_x_u8; }
-unsigned char kr_mul_u8_2(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 * (unsigned char)255; return bk_r_u8; }
-unsigned char kl_mul_u8_2(unsigned char p) { bk_x_u8 = p; return (unsigned char)255 * bk_x_u8; }
-unsigned char kr_mul_u8_3(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 * (unsigned char)2; return bk_r_u8; }
-unsigned char kl_mul_u8_3(unsigned char p) { bk_x_u8 = p; return (unsigned char)2 * bk_x_u8; }
-unsigned char kr_mul_u8_4(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 * (unsigned char)16; return bk_r_u8; }
-unsigned char kl_mul_u8_4(unsigned char p) { bk_x_u8 = p; return (unsigned char)16 * bk_x_u8; }
-unsigned char kr_mul_u8_5(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 * (unsigned char)128; return bk_r_u8; }
-unsigned char kl_mul_u8_5(unsigned char p) { bk_x_u8 = p; return (unsigned char)128 * bk_x_u8; }
-unsigned char kr_div_u8_0(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 / (unsigned char)0; return bk_r_u8; }
-unsigned char kl_div_u8_0(unsigned char p) { bk_x_u8 = p; return (unsigned char)0 / bk_x_u8; }
-unsigned char kr_div_u8_1(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 / (unsigned char)1; return bk_r_u8; }
-unsigned char kl_div_u8_1(unsigned char p) { bk_x_u8 = p; return (unsigned char)1 / bk_x_u8; }
-unsigned char kr_div_u8_2(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 / (unsigned char)255; return bk_r_u8; }
-unsigned char kl_div_u8_2(unsigned char p) { bk_x_u8 = p; return (unsigned char)255 / bk_x_u8; }
-unsigned char kr_div_u8_3(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 / (unsigned char)2; return bk_r_u8; }
-unsigned char kl_div_u8_3(unsigned char p) { bk_x_u8 = p; return (unsigned char)2 / bk_x_u8; }
-unsigned char kr_div_u8_4(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 / (unsigned char)16; return bk_r_u8; }
-unsigned char kl_div_u8_4(unsigned char p) { bk_x_u8 = p; return (unsigned char)16 / bk_x_u8; }
-unsigned char kr_div_u8_5(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 / (unsigned char)128; return bk_r_u8; }
-unsigned char kl_div_u8_5(unsigned char p) { bk_x_u8 = p; return (unsigned char)128 / bk_x_u8; }
-unsigned char kr_mod_u8_0(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 % (unsigned char)0; return bk_r_u8; }
-unsigned char kl_mod_u8_0(unsigned char p) { bk_x_u8 = p; return (unsigned char)0 % bk_x_u8; }
-unsigned char kr_mod_u8_1(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 % (unsigned char)1; return bk_r_u8; }
-unsigned char kl_mod_u8_1(unsigned char p) { bk_x_u8 = p; return (unsigned char)1 % bk_x_u8; }
-unsigned char kr_mod_u8_2(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 % (unsigned char)255; return bk_r_u8; }
-unsigned char kl_mod_u8_2(unsigned char p) { bk_x_u8 = p; return (unsigned char)255 % bk_x_u8; }
-unsigned char kr_mod_u8_3(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 % (unsigned char)2; return bk_r_u8; }
-unsigned char kl_mod_u8_3(unsigned char p) { bk_x_u8 = p; return (unsigned char)2 % bk_x_u8; }
-unsigned char kr_mod_u8_4(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 % (unsigned char)16; return bk_r_u8; }
-unsigned char kl_mod_u8_4(unsigned char p) { bk_x_u8 = p; return (unsigned char)16 % bk_x_u8; }
-unsigned char kr_mod_u8_5(unsigned char p) { bk_x_u8 = p; bk_r_u8 = bk_x_u8 % (unsigned char)128; return bk_r_u8; }
-unsigned char kl_mod_u8_5(unsigned char p) { bk_x_u8 = p; return (unsigned char)128 % bk_x_u8; }
+#define FACT_TYPE unsigned char
+#define FACT_TAG u8
+#define FACT_K 0
+#define FACT_CONSTANT 0
+#include "banked_const.h"
+#define FACT_K 1
+#define FACT_CONSTANT 1
+#include "banked_const.h"
+#define FACT_K 2
+#define FACT_CONSTANT 255
+#include "banked_const.h"
+#define FACT_K 3
+#define FACT_CONSTANT 2
+#include "banked_const.h"
+#define FACT_K 4
+#define FACT_CONSTANT 16
+#include "banked_const.h"
+#define FACT_K 5
+#define FACT_CONSTANT 128
+#include "banked_const.h"
+#undef FACT_TYPE
+#undef FACT_TAG
 
 ASSERT(0, kr_add_u8_0((unsigned char)0))
 ASSERT(2, kr_add_u8_0((unsigned char)2))

@@ -6,72 +6,24 @@
    assignment, and ++/-- whose old value is used. */
 unsigned char gl, gh;
 signed char gold;
-struct b1 { unsigned char f : 3; unsigned char hi : 5; };
-unsigned char stb1z(unsigned char v) { struct b1 s; s.hi = 0xFF; s.f = v; gl = 0; gh = s.hi; return s.f; }
-unsigned char skb1z(void) { struct b1 s; s.hi = 0xFF; s.f = 90; gl = 0; gh = s.hi; return s.f; }
-unsigned char avb1z(unsigned char v) { struct b1 s; s.hi = 0xFF; return s.f = v; }
-unsigned char pib1z(unsigned char v) { struct b1 s; s.hi = 0xFF; s.f = v; gold = s.f++; gl = 0; gh = s.hi; return s.f; }
-unsigned char pdb1z(unsigned char v) { struct b1 s; s.hi = 0xFF; s.f = v; gold = s.f--; gl = 0; gh = s.hi; return s.f; }
-unsigned char stb1o(unsigned char v) { unsigned char pad; struct b1 s; pad = 1; s.hi = 0xFF; s.f = v; gl = 0; gh = s.hi; return s.f; }
-unsigned char skb1o(void) { unsigned char pad; struct b1 s; pad = 1; s.hi = 0xFF; s.f = 90; gl = 0; gh = s.hi; return s.f; }
-unsigned char avb1o(unsigned char v) { unsigned char pad; struct b1 s; pad = 1; s.hi = 0xFF; return s.f = v; }
-unsigned char pib1o(unsigned char v) { unsigned char pad; struct b1 s; pad = 1; s.hi = 0xFF; s.f = v; gold = s.f++; gl = 0; gh = s.hi; return s.f; }
-unsigned char pdb1o(unsigned char v) { unsigned char pad; struct b1 s; pad = 1; s.hi = 0xFF; s.f = v; gold = s.f--; gl = 0; gh = s.hi; return s.f; }
-struct b2 { signed char f : 3; unsigned char hi : 5; };
-signed char stb2z(unsigned char v) { struct b2 s; s.hi = 0xFF; s.f = v; gl = 0; gh = s.hi; return s.f; }
-signed char skb2z(void) { struct b2 s; s.hi = 0xFF; s.f = 90; gl = 0; gh = s.hi; return s.f; }
-signed char avb2z(unsigned char v) { struct b2 s; s.hi = 0xFF; return s.f = v; }
-signed char pib2z(unsigned char v) { struct b2 s; s.hi = 0xFF; s.f = v; gold = s.f++; gl = 0; gh = s.hi; return s.f; }
-signed char pdb2z(unsigned char v) { struct b2 s; s.hi = 0xFF; s.f = v; gold = s.f--; gl = 0; gh = s.hi; return s.f; }
-signed char stb2o(unsigned char v) { unsigned char pad; struct b2 s; pad = 1; s.hi = 0xFF; s.f = v; gl = 0; gh = s.hi; return s.f; }
-signed char skb2o(void) { unsigned char pad; struct b2 s; pad = 1; s.hi = 0xFF; s.f = 90; gl = 0; gh = s.hi; return s.f; }
-signed char avb2o(unsigned char v) { unsigned char pad; struct b2 s; pad = 1; s.hi = 0xFF; return s.f = v; }
-signed char pib2o(unsigned char v) { unsigned char pad; struct b2 s; pad = 1; s.hi = 0xFF; s.f = v; gold = s.f++; gl = 0; gh = s.hi; return s.f; }
-signed char pdb2o(unsigned char v) { unsigned char pad; struct b2 s; pad = 1; s.hi = 0xFF; s.f = v; gold = s.f--; gl = 0; gh = s.hi; return s.f; }
-struct b3 { unsigned char lo : 2; unsigned char f : 3; unsigned char hi : 3; };
-unsigned char stb3z(unsigned char v) { struct b3 s; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gl = s.lo; gh = s.hi; return s.f; }
-unsigned char skb3z(void) { struct b3 s; s.lo = 0xFF; s.hi = 0xFF; s.f = 90; gl = s.lo; gh = s.hi; return s.f; }
-unsigned char avb3z(unsigned char v) { struct b3 s; s.lo = 0xFF; s.hi = 0xFF; return s.f = v; }
-unsigned char pib3z(unsigned char v) { struct b3 s; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gold = s.f++; gl = s.lo; gh = s.hi; return s.f; }
-unsigned char pdb3z(unsigned char v) { struct b3 s; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gold = s.f--; gl = s.lo; gh = s.hi; return s.f; }
-unsigned char stb3o(unsigned char v) { unsigned char pad; struct b3 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gl = s.lo; gh = s.hi; return s.f; }
-unsigned char skb3o(void) { unsigned char pad; struct b3 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; s.f = 90; gl = s.lo; gh = s.hi; return s.f; }
-unsigned char avb3o(unsigned char v) { unsigned char pad; struct b3 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; return s.f = v; }
-unsigned char pib3o(unsigned char v) { unsigned char pad; struct b3 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gold = s.f++; gl = s.lo; gh = s.hi; return s.f; }
-unsigned char pdb3o(unsigned char v) { unsigned char pad; struct b3 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gold = s.f--; gl = s.lo; gh = s.hi; return s.f; }
-struct b4 { unsigned char lo : 2; signed char f : 3; unsigned char hi : 3; };
-signed char stb4z(unsigned char v) { struct b4 s; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gl = s.lo; gh = s.hi; return s.f; }
-signed char skb4z(void) { struct b4 s; s.lo = 0xFF; s.hi = 0xFF; s.f = 90; gl = s.lo; gh = s.hi; return s.f; }
-signed char avb4z(unsigned char v) { struct b4 s; s.lo = 0xFF; s.hi = 0xFF; return s.f = v; }
-signed char pib4z(unsigned char v) { struct b4 s; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gold = s.f++; gl = s.lo; gh = s.hi; return s.f; }
-signed char pdb4z(unsigned char v) { struct b4 s; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gold = s.f--; gl = s.lo; gh = s.hi; return s.f; }
-signed char stb4o(unsigned char v) { unsigned char pad; struct b4 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gl = s.lo; gh = s.hi; return s.f; }
-signed char skb4o(void) { unsigned char pad; struct b4 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; s.f = 90; gl = s.lo; gh = s.hi; return s.f; }
-signed char avb4o(unsigned char v) { unsigned char pad; struct b4 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; return s.f = v; }
-signed char pib4o(unsigned char v) { unsigned char pad; struct b4 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gold = s.f++; gl = s.lo; gh = s.hi; return s.f; }
-signed char pdb4o(unsigned char v) { unsigned char pad; struct b4 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gold = s.f--; gl = s.lo; gh = s.hi; return s.f; }
-struct b5 { unsigned char lo : 5; unsigned char f : 3; };
-unsigned char stb5z(unsigned char v) { struct b5 s; s.lo = 0xFF; s.f = v; gl = s.lo; gh = 0; return s.f; }
-unsigned char skb5z(void) { struct b5 s; s.lo = 0xFF; s.f = 90; gl = s.lo; gh = 0; return s.f; }
-unsigned char avb5z(unsigned char v) { struct b5 s; s.lo = 0xFF; return s.f = v; }
-unsigned char pib5z(unsigned char v) { struct b5 s; s.lo = 0xFF; s.f = v; gold = s.f++; gl = s.lo; gh = 0; return s.f; }
-unsigned char pdb5z(unsigned char v) { struct b5 s; s.lo = 0xFF; s.f = v; gold = s.f--; gl = s.lo; gh = 0; return s.f; }
-unsigned char stb5o(unsigned char v) { unsigned char pad; struct b5 s; pad = 1; s.lo = 0xFF; s.f = v; gl = s.lo; gh = 0; return s.f; }
-unsigned char skb5o(void) { unsigned char pad; struct b5 s; pad = 1; s.lo = 0xFF; s.f = 90; gl = s.lo; gh = 0; return s.f; }
-unsigned char avb5o(unsigned char v) { unsigned char pad; struct b5 s; pad = 1; s.lo = 0xFF; return s.f = v; }
-unsigned char pib5o(unsigned char v) { unsigned char pad; struct b5 s; pad = 1; s.lo = 0xFF; s.f = v; gold = s.f++; gl = s.lo; gh = 0; return s.f; }
-unsigned char pdb5o(unsigned char v) { unsigned char pad; struct b5 s; pad = 1; s.lo = 0xFF; s.f = v; gold = s.f--; gl = s.lo; gh = 0; return s.f; }
-struct b6 { unsigned char lo : 5; signed char f : 3; };
-signed char stb6z(unsigned char v) { struct b6 s; s.lo = 0xFF; s.f = v; gl = s.lo; gh = 0; return s.f; }
-signed char skb6z(void) { struct b6 s; s.lo = 0xFF; s.f = 90; gl = s.lo; gh = 0; return s.f; }
-signed char avb6z(unsigned char v) { struct b6 s; s.lo = 0xFF; return s.f = v; }
-signed char pib6z(unsigned char v) { struct b6 s; s.lo = 0xFF; s.f = v; gold = s.f++; gl = s.lo; gh = 0; return s.f; }
-signed char pdb6z(unsigned char v) { struct b6 s; s.lo = 0xFF; s.f = v; gold = s.f--; gl = s.lo; gh = 0; return s.f; }
-signed char stb6o(unsigned char v) { unsigned char pad; struct b6 s; pad = 1; s.lo = 0xFF; s.f = v; gl = s.lo; gh = 0; return s.f; }
-signed char skb6o(void) { unsigned char pad; struct b6 s; pad = 1; s.lo = 0xFF; s.f = 90; gl = s.lo; gh = 0; return s.f; }
-signed char avb6o(unsigned char v) { unsigned char pad; struct b6 s; pad = 1; s.lo = 0xFF; return s.f = v; }
-signed char pib6o(unsigned char v) { unsigned char pad; struct b6 s; pad = 1; s.lo = 0xFF; s.f = v; gold = s.f++; gl = s.lo; gh = 0; return s.f; }
-signed char pdb6o(unsigned char v) { unsigned char pad; struct b6 s; pad = 1; s.lo = 0xFF; s.f = v; gold = s.f--; gl = s.lo; gh = 0; return s.f; }
+#define FACT_UNSIGNED b1
+#define FACT_SIGNED b2
+#define FACT_LO 0
+#define FACT_WIDTH 3
+#define FACT_HI 5
+#include "bitfield_widths.h"
+#define FACT_UNSIGNED b3
+#define FACT_SIGNED b4
+#define FACT_LO 2
+#define FACT_WIDTH 3
+#define FACT_HI 3
+#include "bitfield_widths.h"
+#define FACT_UNSIGNED b5
+#define FACT_SIGNED b6
+#define FACT_LO 5
+#define FACT_WIDTH 3
+#define FACT_HI 0
+#include "bitfield_widths.h"
 ASSERT(0, stb1z(0))
 ASSERT(31, gl * 256L + gh)
 ASSERT(0, avb1z(0))

@@ -6,72 +6,24 @@
    assignment, and ++/-- whose old value is used. */
 unsigned char gl, gh;
 signed char gold;
-struct b7 { unsigned char f : 6; unsigned char hi : 2; };
-unsigned char stb7z(unsigned char v) { struct b7 s; s.hi = 0xFF; s.f = v; gl = 0; gh = s.hi; return s.f; }
-unsigned char skb7z(void) { struct b7 s; s.hi = 0xFF; s.f = 90; gl = 0; gh = s.hi; return s.f; }
-unsigned char avb7z(unsigned char v) { struct b7 s; s.hi = 0xFF; return s.f = v; }
-unsigned char pib7z(unsigned char v) { struct b7 s; s.hi = 0xFF; s.f = v; gold = s.f++; gl = 0; gh = s.hi; return s.f; }
-unsigned char pdb7z(unsigned char v) { struct b7 s; s.hi = 0xFF; s.f = v; gold = s.f--; gl = 0; gh = s.hi; return s.f; }
-unsigned char stb7o(unsigned char v) { unsigned char pad; struct b7 s; pad = 1; s.hi = 0xFF; s.f = v; gl = 0; gh = s.hi; return s.f; }
-unsigned char skb7o(void) { unsigned char pad; struct b7 s; pad = 1; s.hi = 0xFF; s.f = 90; gl = 0; gh = s.hi; return s.f; }
-unsigned char avb7o(unsigned char v) { unsigned char pad; struct b7 s; pad = 1; s.hi = 0xFF; return s.f = v; }
-unsigned char pib7o(unsigned char v) { unsigned char pad; struct b7 s; pad = 1; s.hi = 0xFF; s.f = v; gold = s.f++; gl = 0; gh = s.hi; return s.f; }
-unsigned char pdb7o(unsigned char v) { unsigned char pad; struct b7 s; pad = 1; s.hi = 0xFF; s.f = v; gold = s.f--; gl = 0; gh = s.hi; return s.f; }
-struct b8 { signed char f : 6; unsigned char hi : 2; };
-signed char stb8z(unsigned char v) { struct b8 s; s.hi = 0xFF; s.f = v; gl = 0; gh = s.hi; return s.f; }
-signed char skb8z(void) { struct b8 s; s.hi = 0xFF; s.f = 90; gl = 0; gh = s.hi; return s.f; }
-signed char avb8z(unsigned char v) { struct b8 s; s.hi = 0xFF; return s.f = v; }
-signed char pib8z(unsigned char v) { struct b8 s; s.hi = 0xFF; s.f = v; gold = s.f++; gl = 0; gh = s.hi; return s.f; }
-signed char pdb8z(unsigned char v) { struct b8 s; s.hi = 0xFF; s.f = v; gold = s.f--; gl = 0; gh = s.hi; return s.f; }
-signed char stb8o(unsigned char v) { unsigned char pad; struct b8 s; pad = 1; s.hi = 0xFF; s.f = v; gl = 0; gh = s.hi; return s.f; }
-signed char skb8o(void) { unsigned char pad; struct b8 s; pad = 1; s.hi = 0xFF; s.f = 90; gl = 0; gh = s.hi; return s.f; }
-signed char avb8o(unsigned char v) { unsigned char pad; struct b8 s; pad = 1; s.hi = 0xFF; return s.f = v; }
-signed char pib8o(unsigned char v) { unsigned char pad; struct b8 s; pad = 1; s.hi = 0xFF; s.f = v; gold = s.f++; gl = 0; gh = s.hi; return s.f; }
-signed char pdb8o(unsigned char v) { unsigned char pad; struct b8 s; pad = 1; s.hi = 0xFF; s.f = v; gold = s.f--; gl = 0; gh = s.hi; return s.f; }
-struct b9 { unsigned char lo : 1; unsigned char f : 6; unsigned char hi : 1; };
-unsigned char stb9z(unsigned char v) { struct b9 s; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gl = s.lo; gh = s.hi; return s.f; }
-unsigned char skb9z(void) { struct b9 s; s.lo = 0xFF; s.hi = 0xFF; s.f = 90; gl = s.lo; gh = s.hi; return s.f; }
-unsigned char avb9z(unsigned char v) { struct b9 s; s.lo = 0xFF; s.hi = 0xFF; return s.f = v; }
-unsigned char pib9z(unsigned char v) { struct b9 s; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gold = s.f++; gl = s.lo; gh = s.hi; return s.f; }
-unsigned char pdb9z(unsigned char v) { struct b9 s; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gold = s.f--; gl = s.lo; gh = s.hi; return s.f; }
-unsigned char stb9o(unsigned char v) { unsigned char pad; struct b9 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gl = s.lo; gh = s.hi; return s.f; }
-unsigned char skb9o(void) { unsigned char pad; struct b9 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; s.f = 90; gl = s.lo; gh = s.hi; return s.f; }
-unsigned char avb9o(unsigned char v) { unsigned char pad; struct b9 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; return s.f = v; }
-unsigned char pib9o(unsigned char v) { unsigned char pad; struct b9 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gold = s.f++; gl = s.lo; gh = s.hi; return s.f; }
-unsigned char pdb9o(unsigned char v) { unsigned char pad; struct b9 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gold = s.f--; gl = s.lo; gh = s.hi; return s.f; }
-struct b10 { unsigned char lo : 1; signed char f : 6; unsigned char hi : 1; };
-signed char stb10z(unsigned char v) { struct b10 s; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gl = s.lo; gh = s.hi; return s.f; }
-signed char skb10z(void) { struct b10 s; s.lo = 0xFF; s.hi = 0xFF; s.f = 90; gl = s.lo; gh = s.hi; return s.f; }
-signed char avb10z(unsigned char v) { struct b10 s; s.lo = 0xFF; s.hi = 0xFF; return s.f = v; }
-signed char pib10z(unsigned char v) { struct b10 s; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gold = s.f++; gl = s.lo; gh = s.hi; return s.f; }
-signed char pdb10z(unsigned char v) { struct b10 s; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gold = s.f--; gl = s.lo; gh = s.hi; return s.f; }
-signed char stb10o(unsigned char v) { unsigned char pad; struct b10 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gl = s.lo; gh = s.hi; return s.f; }
-signed char skb10o(void) { unsigned char pad; struct b10 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; s.f = 90; gl = s.lo; gh = s.hi; return s.f; }
-signed char avb10o(unsigned char v) { unsigned char pad; struct b10 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; return s.f = v; }
-signed char pib10o(unsigned char v) { unsigned char pad; struct b10 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gold = s.f++; gl = s.lo; gh = s.hi; return s.f; }
-signed char pdb10o(unsigned char v) { unsigned char pad; struct b10 s; pad = 1; s.lo = 0xFF; s.hi = 0xFF; s.f = v; gold = s.f--; gl = s.lo; gh = s.hi; return s.f; }
-struct b11 { unsigned char lo : 2; unsigned char f : 6; };
-unsigned char stb11z(unsigned char v) { struct b11 s; s.lo = 0xFF; s.f = v; gl = s.lo; gh = 0; return s.f; }
-unsigned char skb11z(void) { struct b11 s; s.lo = 0xFF; s.f = 90; gl = s.lo; gh = 0; return s.f; }
-unsigned char avb11z(unsigned char v) { struct b11 s; s.lo = 0xFF; return s.f = v; }
-unsigned char pib11z(unsigned char v) { struct b11 s; s.lo = 0xFF; s.f = v; gold = s.f++; gl = s.lo; gh = 0; return s.f; }
-unsigned char pdb11z(unsigned char v) { struct b11 s; s.lo = 0xFF; s.f = v; gold = s.f--; gl = s.lo; gh = 0; return s.f; }
-unsigned char stb11o(unsigned char v) { unsigned char pad; struct b11 s; pad = 1; s.lo = 0xFF; s.f = v; gl = s.lo; gh = 0; return s.f; }
-unsigned char skb11o(void) { unsigned char pad; struct b11 s; pad = 1; s.lo = 0xFF; s.f = 90; gl = s.lo; gh = 0; return s.f; }
-unsigned char avb11o(unsigned char v) { unsigned char pad; struct b11 s; pad = 1; s.lo = 0xFF; return s.f = v; }
-unsigned char pib11o(unsigned char v) { unsigned char pad; struct b11 s; pad = 1; s.lo = 0xFF; s.f = v; gold = s.f++; gl = s.lo; gh = 0; return s.f; }
-unsigned char pdb11o(unsigned char v) { unsigned char pad; struct b11 s; pad = 1; s.lo = 0xFF; s.f = v; gold = s.f--; gl = s.lo; gh = 0; return s.f; }
-struct b12 { unsigned char lo : 2; signed char f : 6; };
-signed char stb12z(unsigned char v) { struct b12 s; s.lo = 0xFF; s.f = v; gl = s.lo; gh = 0; return s.f; }
-signed char skb12z(void) { struct b12 s; s.lo = 0xFF; s.f = 90; gl = s.lo; gh = 0; return s.f; }
-signed char avb12z(unsigned char v) { struct b12 s; s.lo = 0xFF; return s.f = v; }
-signed char pib12z(unsigned char v) { struct b12 s; s.lo = 0xFF; s.f = v; gold = s.f++; gl = s.lo; gh = 0; return s.f; }
-signed char pdb12z(unsigned char v) { struct b12 s; s.lo = 0xFF; s.f = v; gold = s.f--; gl = s.lo; gh = 0; return s.f; }
-signed char stb12o(unsigned char v) { unsigned char pad; struct b12 s; pad = 1; s.lo = 0xFF; s.f = v; gl = s.lo; gh = 0; return s.f; }
-signed char skb12o(void) { unsigned char pad; struct b12 s; pad = 1; s.lo = 0xFF; s.f = 90; gl = s.lo; gh = 0; return s.f; }
-signed char avb12o(unsigned char v) { unsigned char pad; struct b12 s; pad = 1; s.lo = 0xFF; return s.f = v; }
-signed char pib12o(unsigned char v) { unsigned char pad; struct b12 s; pad = 1; s.lo = 0xFF; s.f = v; gold = s.f++; gl = s.lo; gh = 0; return s.f; }
-signed char pdb12o(unsigned char v) { unsigned char pad; struct b12 s; pad = 1; s.lo = 0xFF; s.f = v; gold = s.f--; gl = s.lo; gh = 0; return s.f; }
+#define FACT_UNSIGNED b7
+#define FACT_SIGNED b8
+#define FACT_LO 0
+#define FACT_WIDTH 6
+#define FACT_HI 2
+#include "bitfield_widths.h"
+#define FACT_UNSIGNED b9
+#define FACT_SIGNED b10
+#define FACT_LO 1
+#define FACT_WIDTH 6
+#define FACT_HI 1
+#include "bitfield_widths.h"
+#define FACT_UNSIGNED b11
+#define FACT_SIGNED b12
+#define FACT_LO 2
+#define FACT_WIDTH 6
+#define FACT_HI 0
+#include "bitfield_widths.h"
 
 ASSERT(0, stb7z(0))
 ASSERT(3, gl * 256L + gh)

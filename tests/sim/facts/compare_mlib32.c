@@ -12,17 +12,10 @@ long cm_g_s32;
 unsigned long cm_g_u32;
 #pragma udata
 
-unsigned char b_mul_p_s32(long a, long b, long c) { cw_r = 0; if (a * b < c) cw_r |= 32; if (a * b <= c) cw_r |= 16; if (a * b > c) cw_r |= 8; if (a * b >= c) cw_r |= 4; if (a * b == c) cw_r |= 2; if (a * b != c) cw_r |= 1; return cw_r; }
-unsigned char v_p_div_s32(long a, long b, long c) { cw_t = c < a / b; cw_r = cw_t; cw_t = c <= a / b; cw_r = (cw_r << 1) | cw_t; cw_t = c > a / b; cw_r = (cw_r << 1) | cw_t; cw_t = c >= a / b; cw_r = (cw_r << 1) | cw_t; cw_t = c == a / b; cw_r = (cw_r << 1) | cw_t; cw_t = c != a / b; cw_r = (cw_r << 1) | cw_t; return cw_r; }
-unsigned char b_mod_0_s32(long a, long b) { cw_r = 0; if (a % b < (long)0) cw_r |= 32; if (a % b <= (long)0) cw_r |= 16; if (a % b > (long)0) cw_r |= 8; if (a % b >= (long)0) cw_r |= 4; if (a % b == (long)0) cw_r |= 2; if (a % b != (long)0) cw_r |= 1; return cw_r; }
-unsigned char v_mul_div_s32(long a, long b, long c, long e) { cw_t = a * b < c / e; cw_r = cw_t; cw_t = a * b <= c / e; cw_r = (cw_r << 1) | cw_t; cw_t = a * b > c / e; cw_r = (cw_r << 1) | cw_t; cw_t = a * b >= c / e; cw_r = (cw_r << 1) | cw_t; cw_t = a * b == c / e; cw_r = (cw_r << 1) | cw_t; cw_t = a * b != c / e; cw_r = (cw_r << 1) | cw_t; return cw_r; }
-unsigned char b_div_mod_s32(long a, long b, long c, long e) { cw_r = 0; if (a / b < c % e) cw_r |= 32; if (a / b <= c % e) cw_r |= 16; if (a / b > c % e) cw_r |= 8; if (a / b >= c % e) cw_r |= 4; if (a / b == c % e) cw_r |= 2; if (a / b != c % e) cw_r |= 1; return cw_r; }
-unsigned char v_mod_g_s32(long a, long b, long c) { cm_g_s32 = c; cw_t = a % b < cm_g_s32; cw_r = cw_t; cw_t = a % b <= cm_g_s32; cw_r = (cw_r << 1) | cw_t; cw_t = a % b > cm_g_s32; cw_r = (cw_r << 1) | cw_t; cw_t = a % b >= cm_g_s32; cw_r = (cw_r << 1) | cw_t; cw_t = a % b == cm_g_s32; cw_r = (cw_r << 1) | cw_t; cw_t = a % b != cm_g_s32; cw_r = (cw_r << 1) | cw_t; return cw_r; }
-unsigned char b_g_mul_s32(long a, long b, long c) { cm_g_s32 = c; cw_r = 0; if (cm_g_s32 < a * b) cw_r |= 32; if (cm_g_s32 <= a * b) cw_r |= 16; if (cm_g_s32 > a * b) cw_r |= 8; if (cm_g_s32 >= a * b) cw_r |= 4; if (cm_g_s32 == a * b) cw_r |= 2; if (cm_g_s32 != a * b) cw_r |= 1; return cw_r; }
-unsigned char v_l_mod_s32(long a, long b, long c) { long x; x = c; cw_t = x < a % b; cw_r = cw_t; cw_t = x <= a % b; cw_r = (cw_r << 1) | cw_t; cw_t = x > a % b; cw_r = (cw_r << 1) | cw_t; cw_t = x >= a % b; cw_r = (cw_r << 1) | cw_t; cw_t = x == a % b; cw_r = (cw_r << 1) | cw_t; cw_t = x != a % b; cw_r = (cw_r << 1) | cw_t; return cw_r; }
-unsigned char b_n_div_s32(long a, long b, long c) { cm_n_s32 = c; cw_r = 0; if (cm_n_s32 < a / b) cw_r |= 32; if (cm_n_s32 <= a / b) cw_r |= 16; if (cm_n_s32 > a / b) cw_r |= 8; if (cm_n_s32 >= a / b) cw_r |= 4; if (cm_n_s32 == a / b) cw_r |= 2; if (cm_n_s32 != a / b) cw_r |= 1; return cw_r; }
-unsigned char v_mul_k_s32(long a, long b) { cw_t = a * b < (long)-1L; cw_r = cw_t; cw_t = a * b <= (long)-1L; cw_r = (cw_r << 1) | cw_t; cw_t = a * b > (long)-1L; cw_r = (cw_r << 1) | cw_t; cw_t = a * b >= (long)-1L; cw_r = (cw_r << 1) | cw_t; cw_t = a * b == (long)-1L; cw_r = (cw_r << 1) | cw_t; cw_t = a * b != (long)-1L; cw_r = (cw_r << 1) | cw_t; return cw_r; }
-unsigned char b_div_gmul_s32(long a, long b, long c, long e) { cm_g_s32 = c; cw_r = 0; if (a / b < cm_g_s32 * e) cw_r |= 32; if (a / b <= cm_g_s32 * e) cw_r |= 16; if (a / b > cm_g_s32 * e) cw_r |= 8; if (a / b >= cm_g_s32 * e) cw_r |= 4; if (a / b == cm_g_s32 * e) cw_r |= 2; if (a / b != cm_g_s32 * e) cw_r |= 1; return cw_r; }
+#define FACT_TYPE long
+#define FACT_TAG s32
+#define FACT_CONSTANT -1L
+#include "compare_mlib.h"
 
 ASSERT(22, b_mul_p_s32((long)1234, (long)56, (long)0x10DF0UL))
 ASSERT(13, b_mul_p_s32((long)1234, (long)56, (long)0x10DEFUL))
@@ -157,17 +150,10 @@ ASSERT(13, b_div_gmul_s32((long)0x7FFFFFFFUL, (long)3, (long)0x2AAAAAA9UL, (long
 ASSERT(13, b_div_gmul_s32((long)0x7FFFFFFFUL, (long)3, (long)0x2AAAAAABUL, (long)0x4602B28AUL))
 ASSERT(49, b_div_gmul_s32((long)0x7FFFFFFFUL, (long)3, (long)0x657962B8UL, (long)-269L))
 
-unsigned char b_mul_p_u32(unsigned long a, unsigned long b, unsigned long c) { cw_r = 0; if (a * b < c) cw_r |= 32; if (a * b <= c) cw_r |= 16; if (a * b > c) cw_r |= 8; if (a * b >= c) cw_r |= 4; if (a * b == c) cw_r |= 2; if (a * b != c) cw_r |= 1; return cw_r; }
-unsigned char v_p_div_u32(unsigned long a, unsigned long b, unsigned long c) { cw_t = c < a / b; cw_r = cw_t; cw_t = c <= a / b; cw_r = (cw_r << 1) | cw_t; cw_t = c > a / b; cw_r = (cw_r << 1) | cw_t; cw_t = c >= a / b; cw_r = (cw_r << 1) | cw_t; cw_t = c == a / b; cw_r = (cw_r << 1) | cw_t; cw_t = c != a / b; cw_r = (cw_r << 1) | cw_t; return cw_r; }
-unsigned char b_mod_0_u32(unsigned long a, unsigned long b) { cw_r = 0; if (a % b < (unsigned long)0) cw_r |= 32; if (a % b <= (unsigned long)0) cw_r |= 16; if (a % b > (unsigned long)0) cw_r |= 8; if (a % b >= (unsigned long)0) cw_r |= 4; if (a % b == (unsigned long)0) cw_r |= 2; if (a % b != (unsigned long)0) cw_r |= 1; return cw_r; }
-unsigned char v_mul_div_u32(unsigned long a, unsigned long b, unsigned long c, unsigned long e) { cw_t = a * b < c / e; cw_r = cw_t; cw_t = a * b <= c / e; cw_r = (cw_r << 1) | cw_t; cw_t = a * b > c / e; cw_r = (cw_r << 1) | cw_t; cw_t = a * b >= c / e; cw_r = (cw_r << 1) | cw_t; cw_t = a * b == c / e; cw_r = (cw_r << 1) | cw_t; cw_t = a * b != c / e; cw_r = (cw_r << 1) | cw_t; return cw_r; }
-unsigned char b_div_mod_u32(unsigned long a, unsigned long b, unsigned long c, unsigned long e) { cw_r = 0; if (a / b < c % e) cw_r |= 32; if (a / b <= c % e) cw_r |= 16; if (a / b > c % e) cw_r |= 8; if (a / b >= c % e) cw_r |= 4; if (a / b == c % e) cw_r |= 2; if (a / b != c % e) cw_r |= 1; return cw_r; }
-unsigned char v_mod_g_u32(unsigned long a, unsigned long b, unsigned long c) { cm_g_u32 = c; cw_t = a % b < cm_g_u32; cw_r = cw_t; cw_t = a % b <= cm_g_u32; cw_r = (cw_r << 1) | cw_t; cw_t = a % b > cm_g_u32; cw_r = (cw_r << 1) | cw_t; cw_t = a % b >= cm_g_u32; cw_r = (cw_r << 1) | cw_t; cw_t = a % b == cm_g_u32; cw_r = (cw_r << 1) | cw_t; cw_t = a % b != cm_g_u32; cw_r = (cw_r << 1) | cw_t; return cw_r; }
-unsigned char b_g_mul_u32(unsigned long a, unsigned long b, unsigned long c) { cm_g_u32 = c; cw_r = 0; if (cm_g_u32 < a * b) cw_r |= 32; if (cm_g_u32 <= a * b) cw_r |= 16; if (cm_g_u32 > a * b) cw_r |= 8; if (cm_g_u32 >= a * b) cw_r |= 4; if (cm_g_u32 == a * b) cw_r |= 2; if (cm_g_u32 != a * b) cw_r |= 1; return cw_r; }
-unsigned char v_l_mod_u32(unsigned long a, unsigned long b, unsigned long c) { unsigned long x; x = c; cw_t = x < a % b; cw_r = cw_t; cw_t = x <= a % b; cw_r = (cw_r << 1) | cw_t; cw_t = x > a % b; cw_r = (cw_r << 1) | cw_t; cw_t = x >= a % b; cw_r = (cw_r << 1) | cw_t; cw_t = x == a % b; cw_r = (cw_r << 1) | cw_t; cw_t = x != a % b; cw_r = (cw_r << 1) | cw_t; return cw_r; }
-unsigned char b_n_div_u32(unsigned long a, unsigned long b, unsigned long c) { cm_n_u32 = c; cw_r = 0; if (cm_n_u32 < a / b) cw_r |= 32; if (cm_n_u32 <= a / b) cw_r |= 16; if (cm_n_u32 > a / b) cw_r |= 8; if (cm_n_u32 >= a / b) cw_r |= 4; if (cm_n_u32 == a / b) cw_r |= 2; if (cm_n_u32 != a / b) cw_r |= 1; return cw_r; }
-unsigned char v_mul_k_u32(unsigned long a, unsigned long b) { cw_t = a * b < (unsigned long)256; cw_r = cw_t; cw_t = a * b <= (unsigned long)256; cw_r = (cw_r << 1) | cw_t; cw_t = a * b > (unsigned long)256; cw_r = (cw_r << 1) | cw_t; cw_t = a * b >= (unsigned long)256; cw_r = (cw_r << 1) | cw_t; cw_t = a * b == (unsigned long)256; cw_r = (cw_r << 1) | cw_t; cw_t = a * b != (unsigned long)256; cw_r = (cw_r << 1) | cw_t; return cw_r; }
-unsigned char b_div_gmul_u32(unsigned long a, unsigned long b, unsigned long c, unsigned long e) { cm_g_u32 = c; cw_r = 0; if (a / b < cm_g_u32 * e) cw_r |= 32; if (a / b <= cm_g_u32 * e) cw_r |= 16; if (a / b > cm_g_u32 * e) cw_r |= 8; if (a / b >= cm_g_u32 * e) cw_r |= 4; if (a / b == cm_g_u32 * e) cw_r |= 2; if (a / b != cm_g_u32 * e) cw_r |= 1; return cw_r; }
+#define FACT_TYPE unsigned long
+#define FACT_TAG u32
+#define FACT_CONSTANT 256
+#include "compare_mlib.h"
 
 ASSERT(22, b_mul_p_u32((unsigned long)1234, (unsigned long)56, (unsigned long)0x10DF0UL))
 ASSERT(13, b_mul_p_u32((unsigned long)1234, (unsigned long)56, (unsigned long)0x10DEFUL))

@@ -20,34 +20,10 @@ long cv_d_s32;
 unsigned long cv_d_u32;
 #pragma udata
 
-signed char cp_s24_s8(short long p) { return (signed char)p; }
-signed char cg_s24_s8(short long p) { cv_g_s24 = p; cv_d_s8 = cv_g_s24; return cv_d_s8; }
-signed char cn_s24_s8(short long p) { signed char l; cv_n_s24 = p; l = cv_n_s24; return l; }
-signed char cc_s24_s8(short long p, short long q) { return (signed char)(short long)(p * q); }
-unsigned char cp_s24_u8(short long p) { return (unsigned char)p; }
-unsigned char cg_s24_u8(short long p) { cv_g_s24 = p; cv_d_u8 = cv_g_s24; return cv_d_u8; }
-unsigned char cn_s24_u8(short long p) { unsigned char l; cv_n_s24 = p; l = cv_n_s24; return l; }
-unsigned char cc_s24_u8(short long p, short long q) { return (unsigned char)(short long)(p * q); }
-int cp_s24_s16(short long p) { return (int)p; }
-int cg_s24_s16(short long p) { cv_g_s24 = p; cv_d_s16 = cv_g_s24; return cv_d_s16; }
-int cn_s24_s16(short long p) { int l; cv_n_s24 = p; l = cv_n_s24; return l; }
-int cc_s24_s16(short long p, short long q) { return (int)(short long)(p * q); }
-unsigned int cp_s24_u16(short long p) { return (unsigned int)p; }
-unsigned int cg_s24_u16(short long p) { cv_g_s24 = p; cv_d_u16 = cv_g_s24; return cv_d_u16; }
-unsigned int cn_s24_u16(short long p) { unsigned int l; cv_n_s24 = p; l = cv_n_s24; return l; }
-unsigned int cc_s24_u16(short long p, short long q) { return (unsigned int)(short long)(p * q); }
-unsigned short long cp_s24_u24(short long p) { return (unsigned short long)p; }
-unsigned short long cg_s24_u24(short long p) { cv_g_s24 = p; cv_d_u24 = cv_g_s24; return cv_d_u24; }
-unsigned short long cn_s24_u24(short long p) { unsigned short long l; cv_n_s24 = p; l = cv_n_s24; return l; }
-unsigned short long cc_s24_u24(short long p, short long q) { return (unsigned short long)(short long)(p * q); }
-long cp_s24_s32(short long p) { return (long)p; }
-long cg_s24_s32(short long p) { cv_g_s24 = p; cv_d_s32 = cv_g_s24; return cv_d_s32; }
-long cn_s24_s32(short long p) { long l; cv_n_s24 = p; l = cv_n_s24; return l; }
-long cc_s24_s32(short long p, short long q) { return (long)(short long)(p * q); }
-unsigned long cp_s24_u32(short long p) { return (unsigned long)p; }
-unsigned long cg_s24_u32(short long p) { cv_g_s24 = p; cv_d_u32 = cv_g_s24; return cv_d_u32; }
-unsigned long cn_s24_u32(short long p) { unsigned long l; cv_n_s24 = p; l = cv_n_s24; return l; }
-unsigned long cc_s24_u32(short long p, short long q) { return (unsigned long)(short long)(p * q); }
+#define FACT_TYPE short long
+#define FACT_TAG s24
+#define FACT_OP *
+#include "convert.h"
 
 ASSERT(0, cp_s24_s8((short long)0))
 ASSERT(0, cg_s24_s8((short long)0))
@@ -344,34 +320,10 @@ ASSERT(4290768256, cc_s24_u32((short long)-32769L, (short long)4736))
 ASSERT(65535, cc_s24_u32((short long)3, (short long)21845))
 ASSERT(4294967167, cc_s24_u32((short long)-3L, (short long)43))
 
-signed char cp_u24_s8(unsigned short long p) { return (signed char)p; }
-signed char cg_u24_s8(unsigned short long p) { cv_g_u24 = p; cv_d_s8 = cv_g_u24; return cv_d_s8; }
-signed char cn_u24_s8(unsigned short long p) { signed char l; cv_n_u24 = p; l = cv_n_u24; return l; }
-signed char cc_u24_s8(unsigned short long p, unsigned short long q) { return (signed char)(unsigned short long)(p * q); }
-unsigned char cp_u24_u8(unsigned short long p) { return (unsigned char)p; }
-unsigned char cg_u24_u8(unsigned short long p) { cv_g_u24 = p; cv_d_u8 = cv_g_u24; return cv_d_u8; }
-unsigned char cn_u24_u8(unsigned short long p) { unsigned char l; cv_n_u24 = p; l = cv_n_u24; return l; }
-unsigned char cc_u24_u8(unsigned short long p, unsigned short long q) { return (unsigned char)(unsigned short long)(p * q); }
-int cp_u24_s16(unsigned short long p) { return (int)p; }
-int cg_u24_s16(unsigned short long p) { cv_g_u24 = p; cv_d_s16 = cv_g_u24; return cv_d_s16; }
-int cn_u24_s16(unsigned short long p) { int l; cv_n_u24 = p; l = cv_n_u24; return l; }
-int cc_u24_s16(unsigned short long p, unsigned short long q) { return (int)(unsigned short long)(p * q); }
-unsigned int cp_u24_u16(unsigned short long p) { return (unsigned int)p; }
-unsigned int cg_u24_u16(unsigned short long p) { cv_g_u24 = p; cv_d_u16 = cv_g_u24; return cv_d_u16; }
-unsigned int cn_u24_u16(unsigned short long p) { unsigned int l; cv_n_u24 = p; l = cv_n_u24; return l; }
-unsigned int cc_u24_u16(unsigned short long p, unsigned short long q) { return (unsigned int)(unsigned short long)(p * q); }
-short long cp_u24_s24(unsigned short long p) { return (short long)p; }
-short long cg_u24_s24(unsigned short long p) { cv_g_u24 = p; cv_d_s24 = cv_g_u24; return cv_d_s24; }
-short long cn_u24_s24(unsigned short long p) { short long l; cv_n_u24 = p; l = cv_n_u24; return l; }
-short long cc_u24_s24(unsigned short long p, unsigned short long q) { return (short long)(unsigned short long)(p * q); }
-long cp_u24_s32(unsigned short long p) { return (long)p; }
-long cg_u24_s32(unsigned short long p) { cv_g_u24 = p; cv_d_s32 = cv_g_u24; return cv_d_s32; }
-long cn_u24_s32(unsigned short long p) { long l; cv_n_u24 = p; l = cv_n_u24; return l; }
-long cc_u24_s32(unsigned short long p, unsigned short long q) { return (long)(unsigned short long)(p * q); }
-unsigned long cp_u24_u32(unsigned short long p) { return (unsigned long)p; }
-unsigned long cg_u24_u32(unsigned short long p) { cv_g_u24 = p; cv_d_u32 = cv_g_u24; return cv_d_u32; }
-unsigned long cn_u24_u32(unsigned short long p) { unsigned long l; cv_n_u24 = p; l = cv_n_u24; return l; }
-unsigned long cc_u24_u32(unsigned short long p, unsigned short long q) { return (unsigned long)(unsigned short long)(p * q); }
+#define FACT_TYPE unsigned short long
+#define FACT_TAG u24
+#define FACT_OP *
+#include "convert.h"
 
 ASSERT(0, cp_u24_s8((unsigned short long)0))
 ASSERT(0, cg_u24_s8((unsigned short long)0))

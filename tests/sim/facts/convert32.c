@@ -20,34 +20,10 @@ long cv_d_s32;
 unsigned long cv_d_u32;
 #pragma udata
 
-signed char cp_s32_s8(long p) { return (signed char)p; }
-signed char cg_s32_s8(long p) { cv_g_s32 = p; cv_d_s8 = cv_g_s32; return cv_d_s8; }
-signed char cn_s32_s8(long p) { signed char l; cv_n_s32 = p; l = cv_n_s32; return l; }
-signed char cc_s32_s8(long p, long q) { return (signed char)(long)(p * q); }
-unsigned char cp_s32_u8(long p) { return (unsigned char)p; }
-unsigned char cg_s32_u8(long p) { cv_g_s32 = p; cv_d_u8 = cv_g_s32; return cv_d_u8; }
-unsigned char cn_s32_u8(long p) { unsigned char l; cv_n_s32 = p; l = cv_n_s32; return l; }
-unsigned char cc_s32_u8(long p, long q) { return (unsigned char)(long)(p * q); }
-int cp_s32_s16(long p) { return (int)p; }
-int cg_s32_s16(long p) { cv_g_s32 = p; cv_d_s16 = cv_g_s32; return cv_d_s16; }
-int cn_s32_s16(long p) { int l; cv_n_s32 = p; l = cv_n_s32; return l; }
-int cc_s32_s16(long p, long q) { return (int)(long)(p * q); }
-unsigned int cp_s32_u16(long p) { return (unsigned int)p; }
-unsigned int cg_s32_u16(long p) { cv_g_s32 = p; cv_d_u16 = cv_g_s32; return cv_d_u16; }
-unsigned int cn_s32_u16(long p) { unsigned int l; cv_n_s32 = p; l = cv_n_s32; return l; }
-unsigned int cc_s32_u16(long p, long q) { return (unsigned int)(long)(p * q); }
-short long cp_s32_s24(long p) { return (short long)p; }
-short long cg_s32_s24(long p) { cv_g_s32 = p; cv_d_s24 = cv_g_s32; return cv_d_s24; }
-short long cn_s32_s24(long p) { short long l; cv_n_s32 = p; l = cv_n_s32; return l; }
-short long cc_s32_s24(long p, long q) { return (short long)(long)(p * q); }
-unsigned short long cp_s32_u24(long p) { return (unsigned short long)p; }
-unsigned short long cg_s32_u24(long p) { cv_g_s32 = p; cv_d_u24 = cv_g_s32; return cv_d_u24; }
-unsigned short long cn_s32_u24(long p) { unsigned short long l; cv_n_s32 = p; l = cv_n_s32; return l; }
-unsigned short long cc_s32_u24(long p, long q) { return (unsigned short long)(long)(p * q); }
-unsigned long cp_s32_u32(long p) { return (unsigned long)p; }
-unsigned long cg_s32_u32(long p) { cv_g_s32 = p; cv_d_u32 = cv_g_s32; return cv_d_u32; }
-unsigned long cn_s32_u32(long p) { unsigned long l; cv_n_s32 = p; l = cv_n_s32; return l; }
-unsigned long cc_s32_u32(long p, long q) { return (unsigned long)(long)(p * q); }
+#define FACT_TYPE long
+#define FACT_TAG s32
+#define FACT_OP *
+#include "convert.h"
 
 ASSERT(0, cp_s32_s8((long)0))
 ASSERT(0, cg_s32_s8((long)0))
@@ -435,34 +411,10 @@ ASSERT(2844262400, cc_s32_u32((long)-65536L, (long)0x12345678UL))
 ASSERT(65535, cc_s32_u32((long)3, (long)21845))
 ASSERT(4294967167, cc_s32_u32((long)-3L, (long)43))
 
-signed char cp_u32_s8(unsigned long p) { return (signed char)p; }
-signed char cg_u32_s8(unsigned long p) { cv_g_u32 = p; cv_d_s8 = cv_g_u32; return cv_d_s8; }
-signed char cn_u32_s8(unsigned long p) { signed char l; cv_n_u32 = p; l = cv_n_u32; return l; }
-signed char cc_u32_s8(unsigned long p, unsigned long q) { return (signed char)(unsigned long)(p * q); }
-unsigned char cp_u32_u8(unsigned long p) { return (unsigned char)p; }
-unsigned char cg_u32_u8(unsigned long p) { cv_g_u32 = p; cv_d_u8 = cv_g_u32; return cv_d_u8; }
-unsigned char cn_u32_u8(unsigned long p) { unsigned char l; cv_n_u32 = p; l = cv_n_u32; return l; }
-unsigned char cc_u32_u8(unsigned long p, unsigned long q) { return (unsigned char)(unsigned long)(p * q); }
-int cp_u32_s16(unsigned long p) { return (int)p; }
-int cg_u32_s16(unsigned long p) { cv_g_u32 = p; cv_d_s16 = cv_g_u32; return cv_d_s16; }
-int cn_u32_s16(unsigned long p) { int l; cv_n_u32 = p; l = cv_n_u32; return l; }
-int cc_u32_s16(unsigned long p, unsigned long q) { return (int)(unsigned long)(p * q); }
-unsigned int cp_u32_u16(unsigned long p) { return (unsigned int)p; }
-unsigned int cg_u32_u16(unsigned long p) { cv_g_u32 = p; cv_d_u16 = cv_g_u32; return cv_d_u16; }
-unsigned int cn_u32_u16(unsigned long p) { unsigned int l; cv_n_u32 = p; l = cv_n_u32; return l; }
-unsigned int cc_u32_u16(unsigned long p, unsigned long q) { return (unsigned int)(unsigned long)(p * q); }
-short long cp_u32_s24(unsigned long p) { return (short long)p; }
-short long cg_u32_s24(unsigned long p) { cv_g_u32 = p; cv_d_s24 = cv_g_u32; return cv_d_s24; }
-short long cn_u32_s24(unsigned long p) { short long l; cv_n_u32 = p; l = cv_n_u32; return l; }
-short long cc_u32_s24(unsigned long p, unsigned long q) { return (short long)(unsigned long)(p * q); }
-unsigned short long cp_u32_u24(unsigned long p) { return (unsigned short long)p; }
-unsigned short long cg_u32_u24(unsigned long p) { cv_g_u32 = p; cv_d_u24 = cv_g_u32; return cv_d_u24; }
-unsigned short long cn_u32_u24(unsigned long p) { unsigned short long l; cv_n_u32 = p; l = cv_n_u32; return l; }
-unsigned short long cc_u32_u24(unsigned long p, unsigned long q) { return (unsigned short long)(unsigned long)(p * q); }
-long cp_u32_s32(unsigned long p) { return (long)p; }
-long cg_u32_s32(unsigned long p) { cv_g_u32 = p; cv_d_s32 = cv_g_u32; return cv_d_s32; }
-long cn_u32_s32(unsigned long p) { long l; cv_n_u32 = p; l = cv_n_u32; return l; }
-long cc_u32_s32(unsigned long p, unsigned long q) { return (long)(unsigned long)(p * q); }
+#define FACT_TYPE unsigned long
+#define FACT_TAG u32
+#define FACT_OP *
+#include "convert.h"
 
 ASSERT(0, cp_u32_s8((unsigned long)0))
 ASSERT(0, cg_u32_s8((unsigned long)0))

@@ -24,34 +24,10 @@ long cv_d_s32;
 unsigned long cv_d_u32;
 #pragma udata
 
-unsigned char cp_s8_u8(signed char p) { return (unsigned char)p; }
-unsigned char cg_s8_u8(signed char p) { cv_g_s8 = p; cv_d_u8 = cv_g_s8; return cv_d_u8; }
-unsigned char cn_s8_u8(signed char p) { unsigned char l; cv_n_s8 = p; l = cv_n_s8; return l; }
-unsigned char cc_s8_u8(signed char p, signed char q) { return (unsigned char)(signed char)(p + q); }
-int cp_s8_s16(signed char p) { return (int)p; }
-int cg_s8_s16(signed char p) { cv_g_s8 = p; cv_d_s16 = cv_g_s8; return cv_d_s16; }
-int cn_s8_s16(signed char p) { int l; cv_n_s8 = p; l = cv_n_s8; return l; }
-int cc_s8_s16(signed char p, signed char q) { return (int)(signed char)(p + q); }
-unsigned int cp_s8_u16(signed char p) { return (unsigned int)p; }
-unsigned int cg_s8_u16(signed char p) { cv_g_s8 = p; cv_d_u16 = cv_g_s8; return cv_d_u16; }
-unsigned int cn_s8_u16(signed char p) { unsigned int l; cv_n_s8 = p; l = cv_n_s8; return l; }
-unsigned int cc_s8_u16(signed char p, signed char q) { return (unsigned int)(signed char)(p + q); }
-short long cp_s8_s24(signed char p) { return (short long)p; }
-short long cg_s8_s24(signed char p) { cv_g_s8 = p; cv_d_s24 = cv_g_s8; return cv_d_s24; }
-short long cn_s8_s24(signed char p) { short long l; cv_n_s8 = p; l = cv_n_s8; return l; }
-short long cc_s8_s24(signed char p, signed char q) { return (short long)(signed char)(p + q); }
-unsigned short long cp_s8_u24(signed char p) { return (unsigned short long)p; }
-unsigned short long cg_s8_u24(signed char p) { cv_g_s8 = p; cv_d_u24 = cv_g_s8; return cv_d_u24; }
-unsigned short long cn_s8_u24(signed char p) { unsigned short long l; cv_n_s8 = p; l = cv_n_s8; return l; }
-unsigned short long cc_s8_u24(signed char p, signed char q) { return (unsigned short long)(signed char)(p + q); }
-long cp_s8_s32(signed char p) { return (long)p; }
-long cg_s8_s32(signed char p) { cv_g_s8 = p; cv_d_s32 = cv_g_s8; return cv_d_s32; }
-long cn_s8_s32(signed char p) { long l; cv_n_s8 = p; l = cv_n_s8; return l; }
-long cc_s8_s32(signed char p, signed char q) { return (long)(signed char)(p + q); }
-unsigned long cp_s8_u32(signed char p) { return (unsigned long)p; }
-unsigned long cg_s8_u32(signed char p) { cv_g_s8 = p; cv_d_u32 = cv_g_s8; return cv_d_u32; }
-unsigned long cn_s8_u32(signed char p) { unsigned long l; cv_n_s8 = p; l = cv_n_s8; return l; }
-unsigned long cc_s8_u32(signed char p, signed char q) { return (unsigned long)(signed char)(p + q); }
+#define FACT_TYPE signed char
+#define FACT_TAG s8
+#define FACT_OP +
+#include "convert.h"
 
 ASSERT(0, cp_s8_u8((signed char)0))
 ASSERT(0, cg_s8_u8((signed char)0))
@@ -173,34 +149,10 @@ ASSERT(4294967168, cc_s8_u32((signed char)127, (signed char)1))
 ASSERT(88, cc_s8_u32((signed char)3, (signed char)85))
 ASSERT(40, cc_s8_u32((signed char)(-3), (signed char)43))
 
-signed char cp_u8_s8(unsigned char p) { return (signed char)p; }
-signed char cg_u8_s8(unsigned char p) { cv_g_u8 = p; cv_d_s8 = cv_g_u8; return cv_d_s8; }
-signed char cn_u8_s8(unsigned char p) { signed char l; cv_n_u8 = p; l = cv_n_u8; return l; }
-signed char cc_u8_s8(unsigned char p, unsigned char q) { return (signed char)(unsigned char)(p + q); }
-int cp_u8_s16(unsigned char p) { return (int)p; }
-int cg_u8_s16(unsigned char p) { cv_g_u8 = p; cv_d_s16 = cv_g_u8; return cv_d_s16; }
-int cn_u8_s16(unsigned char p) { int l; cv_n_u8 = p; l = cv_n_u8; return l; }
-int cc_u8_s16(unsigned char p, unsigned char q) { return (int)(unsigned char)(p + q); }
-unsigned int cp_u8_u16(unsigned char p) { return (unsigned int)p; }
-unsigned int cg_u8_u16(unsigned char p) { cv_g_u8 = p; cv_d_u16 = cv_g_u8; return cv_d_u16; }
-unsigned int cn_u8_u16(unsigned char p) { unsigned int l; cv_n_u8 = p; l = cv_n_u8; return l; }
-unsigned int cc_u8_u16(unsigned char p, unsigned char q) { return (unsigned int)(unsigned char)(p + q); }
-short long cp_u8_s24(unsigned char p) { return (short long)p; }
-short long cg_u8_s24(unsigned char p) { cv_g_u8 = p; cv_d_s24 = cv_g_u8; return cv_d_s24; }
-short long cn_u8_s24(unsigned char p) { short long l; cv_n_u8 = p; l = cv_n_u8; return l; }
-short long cc_u8_s24(unsigned char p, unsigned char q) { return (short long)(unsigned char)(p + q); }
-unsigned short long cp_u8_u24(unsigned char p) { return (unsigned short long)p; }
-unsigned short long cg_u8_u24(unsigned char p) { cv_g_u8 = p; cv_d_u24 = cv_g_u8; return cv_d_u24; }
-unsigned short long cn_u8_u24(unsigned char p) { unsigned short long l; cv_n_u8 = p; l = cv_n_u8; return l; }
-unsigned short long cc_u8_u24(unsigned char p, unsigned char q) { return (unsigned short long)(unsigned char)(p + q); }
-long cp_u8_s32(unsigned char p) { return (long)p; }
-long cg_u8_s32(unsigned char p) { cv_g_u8 = p; cv_d_s32 = cv_g_u8; return cv_d_s32; }
-long cn_u8_s32(unsigned char p) { long l; cv_n_u8 = p; l = cv_n_u8; return l; }
-long cc_u8_s32(unsigned char p, unsigned char q) { return (long)(unsigned char)(p + q); }
-unsigned long cp_u8_u32(unsigned char p) { return (unsigned long)p; }
-unsigned long cg_u8_u32(unsigned char p) { cv_g_u8 = p; cv_d_u32 = cv_g_u8; return cv_d_u32; }
-unsigned long cn_u8_u32(unsigned char p) { unsigned long l; cv_n_u8 = p; l = cv_n_u8; return l; }
-unsigned long cc_u8_u32(unsigned char p, unsigned char q) { return (unsigned long)(unsigned char)(p + q); }
+#define FACT_TYPE unsigned char
+#define FACT_TAG u8
+#define FACT_OP +
+#include "convert.h"
 
 ASSERT(0, cp_u8_s8((unsigned char)0))
 ASSERT(0, cg_u8_s8((unsigned char)0))
@@ -322,34 +274,10 @@ ASSERT(128, cc_u8_u32((unsigned char)127, (unsigned char)1))
 ASSERT(88, cc_u8_u32((unsigned char)3, (unsigned char)85))
 ASSERT(40, cc_u8_u32((unsigned char)253, (unsigned char)43))
 
-signed char cp_s16_s8(int p) { return (signed char)p; }
-signed char cg_s16_s8(int p) { cv_g_s16 = p; cv_d_s8 = cv_g_s16; return cv_d_s8; }
-signed char cn_s16_s8(int p) { signed char l; cv_n_s16 = p; l = cv_n_s16; return l; }
-signed char cc_s16_s8(int p, int q) { return (signed char)(int)(p * q); }
-unsigned char cp_s16_u8(int p) { return (unsigned char)p; }
-unsigned char cg_s16_u8(int p) { cv_g_s16 = p; cv_d_u8 = cv_g_s16; return cv_d_u8; }
-unsigned char cn_s16_u8(int p) { unsigned char l; cv_n_s16 = p; l = cv_n_s16; return l; }
-unsigned char cc_s16_u8(int p, int q) { return (unsigned char)(int)(p * q); }
-unsigned int cp_s16_u16(int p) { return (unsigned int)p; }
-unsigned int cg_s16_u16(int p) { cv_g_s16 = p; cv_d_u16 = cv_g_s16; return cv_d_u16; }
-unsigned int cn_s16_u16(int p) { unsigned int l; cv_n_s16 = p; l = cv_n_s16; return l; }
-unsigned int cc_s16_u16(int p, int q) { return (unsigned int)(int)(p * q); }
-short long cp_s16_s24(int p) { return (short long)p; }
-short long cg_s16_s24(int p) { cv_g_s16 = p; cv_d_s24 = cv_g_s16; return cv_d_s24; }
-short long cn_s16_s24(int p) { short long l; cv_n_s16 = p; l = cv_n_s16; return l; }
-short long cc_s16_s24(int p, int q) { return (short long)(int)(p * q); }
-unsigned short long cp_s16_u24(int p) { return (unsigned short long)p; }
-unsigned short long cg_s16_u24(int p) { cv_g_s16 = p; cv_d_u24 = cv_g_s16; return cv_d_u24; }
-unsigned short long cn_s16_u24(int p) { unsigned short long l; cv_n_s16 = p; l = cv_n_s16; return l; }
-unsigned short long cc_s16_u24(int p, int q) { return (unsigned short long)(int)(p * q); }
-long cp_s16_s32(int p) { return (long)p; }
-long cg_s16_s32(int p) { cv_g_s16 = p; cv_d_s32 = cv_g_s16; return cv_d_s32; }
-long cn_s16_s32(int p) { long l; cv_n_s16 = p; l = cv_n_s16; return l; }
-long cc_s16_s32(int p, int q) { return (long)(int)(p * q); }
-unsigned long cp_s16_u32(int p) { return (unsigned long)p; }
-unsigned long cg_s16_u32(int p) { cv_g_s16 = p; cv_d_u32 = cv_g_s16; return cv_d_u32; }
-unsigned long cn_s16_u32(int p) { unsigned long l; cv_n_s16 = p; l = cv_n_s16; return l; }
-unsigned long cc_s16_u32(int p, int q) { return (unsigned long)(int)(p * q); }
+#define FACT_TYPE int
+#define FACT_TAG s16
+#define FACT_OP *
+#include "convert.h"
 
 ASSERT(0, cp_s16_s8((int)0))
 ASSERT(0, cg_s16_s8((int)0))
@@ -576,34 +504,10 @@ ASSERT(4294943835, cc_s16_u32((int)255, (int)165))
 ASSERT(4294967295, cc_s16_u32((int)3, (int)21845))
 ASSERT(4294967167, cc_s16_u32((int)(-3), (int)43))
 
-signed char cp_u16_s8(unsigned int p) { return (signed char)p; }
-signed char cg_u16_s8(unsigned int p) { cv_g_u16 = p; cv_d_s8 = cv_g_u16; return cv_d_s8; }
-signed char cn_u16_s8(unsigned int p) { signed char l; cv_n_u16 = p; l = cv_n_u16; return l; }
-signed char cc_u16_s8(unsigned int p, unsigned int q) { return (signed char)(unsigned int)(p * q); }
-unsigned char cp_u16_u8(unsigned int p) { return (unsigned char)p; }
-unsigned char cg_u16_u8(unsigned int p) { cv_g_u16 = p; cv_d_u8 = cv_g_u16; return cv_d_u8; }
-unsigned char cn_u16_u8(unsigned int p) { unsigned char l; cv_n_u16 = p; l = cv_n_u16; return l; }
-unsigned char cc_u16_u8(unsigned int p, unsigned int q) { return (unsigned char)(unsigned int)(p * q); }
-int cp_u16_s16(unsigned int p) { return (int)p; }
-int cg_u16_s16(unsigned int p) { cv_g_u16 = p; cv_d_s16 = cv_g_u16; return cv_d_s16; }
-int cn_u16_s16(unsigned int p) { int l; cv_n_u16 = p; l = cv_n_u16; return l; }
-int cc_u16_s16(unsigned int p, unsigned int q) { return (int)(unsigned int)(p * q); }
-short long cp_u16_s24(unsigned int p) { return (short long)p; }
-short long cg_u16_s24(unsigned int p) { cv_g_u16 = p; cv_d_s24 = cv_g_u16; return cv_d_s24; }
-short long cn_u16_s24(unsigned int p) { short long l; cv_n_u16 = p; l = cv_n_u16; return l; }
-short long cc_u16_s24(unsigned int p, unsigned int q) { return (short long)(unsigned int)(p * q); }
-unsigned short long cp_u16_u24(unsigned int p) { return (unsigned short long)p; }
-unsigned short long cg_u16_u24(unsigned int p) { cv_g_u16 = p; cv_d_u24 = cv_g_u16; return cv_d_u24; }
-unsigned short long cn_u16_u24(unsigned int p) { unsigned short long l; cv_n_u16 = p; l = cv_n_u16; return l; }
-unsigned short long cc_u16_u24(unsigned int p, unsigned int q) { return (unsigned short long)(unsigned int)(p * q); }
-long cp_u16_s32(unsigned int p) { return (long)p; }
-long cg_u16_s32(unsigned int p) { cv_g_u16 = p; cv_d_s32 = cv_g_u16; return cv_d_s32; }
-long cn_u16_s32(unsigned int p) { long l; cv_n_u16 = p; l = cv_n_u16; return l; }
-long cc_u16_s32(unsigned int p, unsigned int q) { return (long)(unsigned int)(p * q); }
-unsigned long cp_u16_u32(unsigned int p) { return (unsigned long)p; }
-unsigned long cg_u16_u32(unsigned int p) { cv_g_u16 = p; cv_d_u32 = cv_g_u16; return cv_d_u32; }
-unsigned long cn_u16_u32(unsigned int p) { unsigned long l; cv_n_u16 = p; l = cv_n_u16; return l; }
-unsigned long cc_u16_u32(unsigned int p, unsigned int q) { return (unsigned long)(unsigned int)(p * q); }
+#define FACT_TYPE unsigned int
+#define FACT_TAG u16
+#define FACT_OP *
+#include "convert.h"
 
 ASSERT(0, cp_u16_s8((unsigned int)0))
 ASSERT(0, cg_u16_s8((unsigned int)0))

@@ -4,137 +4,17 @@
    by constants (0, 1, -1, powers of two and their negatives, 256, 65536,
    the largest values of the width) in place into a frame value and into a
    banked global, the constant on either side of a product. */
-short long s24_g1, s24_g2;
-unsigned short long u24_g1, u24_g2;
-#pragma udata access fast
-near short long s24_n1, s24_n2;
-near unsigned short long u24_n1, u24_n2;
-#pragma udata
-short long s24_mul(short long x, short long y) { return x * y; }
-short long s24_mul_local(short long x, short long y) { short long a, b; a = x; b = y; return a * b; }
-short long s24_mul_beyond(short long x, short long y) { unsigned char pad; short long a, b; pad = 0; a = x; b = y; return a * b; }
-short long s24_mul_global(short long x, short long y) { s24_g1 = x; s24_g2 = y; return s24_g1 * s24_g2; }
-short long s24_mul_near(short long x, short long y) { s24_n1 = x; s24_n2 = y; return s24_n1 * s24_n2; }
-short long s24_div(short long x, short long y) { return x / y; }
-short long s24_div_local(short long x, short long y) { short long a, b; a = x; b = y; return a / b; }
-short long s24_div_beyond(short long x, short long y) { unsigned char pad; short long a, b; pad = 0; a = x; b = y; return a / b; }
-short long s24_div_global(short long x, short long y) { s24_g1 = x; s24_g2 = y; return s24_g1 / s24_g2; }
-short long s24_div_near(short long x, short long y) { s24_n1 = x; s24_n2 = y; return s24_n1 / s24_n2; }
-short long s24_mod(short long x, short long y) { return x % y; }
-short long s24_mod_local(short long x, short long y) { short long a, b; a = x; b = y; return a % b; }
-short long s24_mod_beyond(short long x, short long y) { unsigned char pad; short long a, b; pad = 0; a = x; b = y; return a % b; }
-short long s24_mod_global(short long x, short long y) { s24_g1 = x; s24_g2 = y; return s24_g1 % s24_g2; }
-short long s24_mod_near(short long x, short long y) { s24_n1 = x; s24_n2 = y; return s24_n1 % s24_n2; }
-short long s24_mul_k0(short long x) { return x * 0; }
-short long s24_mul_gk0(short long x) { s24_g1 = x * 0; return s24_g1; }
-short long s24_mul_kl0(short long x) { return 0 * x; }
-short long s24_mul_k1(short long x) { return x * 1; }
-short long s24_mul_gk1(short long x) { s24_g1 = x * 1; return s24_g1; }
-short long s24_mul_kl1(short long x) { return 1 * x; }
-short long s24_mul_k8(short long x) { return x * 8; }
-short long s24_mul_gk8(short long x) { s24_g1 = x * 8; return s24_g1; }
-short long s24_mul_kl8(short long x) { return 8 * x; }
-short long s24_mul_km4(short long x) { return x * (-4); }
-short long s24_mul_gkm4(short long x) { s24_g1 = x * (-4); return s24_g1; }
-short long s24_mul_klm4(short long x) { return (-4) * x; }
-short long s24_mul_k10(short long x) { return x * 10; }
-short long s24_mul_gk10(short long x) { s24_g1 = x * 10; return s24_g1; }
-short long s24_mul_kl10(short long x) { return 10 * x; }
-short long s24_mul_k65536(short long x) { return x * 65536; }
-short long s24_mul_gk65536(short long x) { s24_g1 = x * 65536; return s24_g1; }
-short long s24_mul_kl65536(short long x) { return 65536 * x; }
-short long s24_mul_km2(short long x) { return x * (-2); }
-short long s24_mul_gkm2(short long x) { s24_g1 = x * (-2); return s24_g1; }
-short long s24_mul_klm2(short long x) { return (-2) * x; }
-short long s24_mul_k256(short long x) { return x * 256; }
-short long s24_mul_gk256(short long x) { s24_g1 = x * 256; return s24_g1; }
-short long s24_mul_kl256(short long x) { return 256 * x; }
-short long s24_div_k1(short long x) { return x / 1; }
-short long s24_div_gk1(short long x) { s24_g1 = x / 1; return s24_g1; }
-short long s24_div_k16(short long x) { return x / 16; }
-short long s24_div_gk16(short long x) { s24_g1 = x / 16; return s24_g1; }
-short long s24_div_k256(short long x) { return x / 256; }
-short long s24_div_gk256(short long x) { s24_g1 = x / 256; return s24_g1; }
-short long s24_div_k7(short long x) { return x / 7; }
-short long s24_div_gk7(short long x) { s24_g1 = x / 7; return s24_g1; }
-short long s24_div_km3(short long x) { return x / (-3); }
-short long s24_div_gkm3(short long x) { s24_g1 = x / (-3); return s24_g1; }
-short long s24_div_km1(short long x) { return x / (-1); }
-short long s24_div_gkm1(short long x) { s24_g1 = x / (-1); return s24_g1; }
-short long s24_mod_k1(short long x) { return x % 1; }
-short long s24_mod_gk1(short long x) { s24_g1 = x % 1; return s24_g1; }
-short long s24_mod_km1(short long x) { return x % (-1); }
-short long s24_mod_gkm1(short long x) { s24_g1 = x % (-1); return s24_g1; }
-short long s24_mod_k8(short long x) { return x % 8; }
-short long s24_mod_gk8(short long x) { s24_g1 = x % 8; return s24_g1; }
-short long s24_mod_k3(short long x) { return x % 3; }
-short long s24_mod_gk3(short long x) { s24_g1 = x % 3; return s24_g1; }
-short long s24_mod_km3(short long x) { return x % (-3); }
-short long s24_mod_gkm3(short long x) { s24_g1 = x % (-3); return s24_g1; }
-short long s24_mod_k256(short long x) { return x % 256; }
-short long s24_mod_gk256(short long x) { s24_g1 = x % 256; return s24_g1; }
-short long s24_mod_km16(short long x) { return x % (-16); }
-short long s24_mod_gkm16(short long x) { s24_g1 = x % (-16); return s24_g1; }
-unsigned short long u24_mul(unsigned short long x, unsigned short long y) { return x * y; }
-unsigned short long u24_mul_local(unsigned short long x, unsigned short long y) { unsigned short long a, b; a = x; b = y; return a * b; }
-unsigned short long u24_mul_beyond(unsigned short long x, unsigned short long y) { unsigned char pad; unsigned short long a, b; pad = 0; a = x; b = y; return a * b; }
-unsigned short long u24_mul_global(unsigned short long x, unsigned short long y) { u24_g1 = x; u24_g2 = y; return u24_g1 * u24_g2; }
-unsigned short long u24_mul_near(unsigned short long x, unsigned short long y) { u24_n1 = x; u24_n2 = y; return u24_n1 * u24_n2; }
-unsigned short long u24_div(unsigned short long x, unsigned short long y) { return x / y; }
-unsigned short long u24_div_local(unsigned short long x, unsigned short long y) { unsigned short long a, b; a = x; b = y; return a / b; }
-unsigned short long u24_div_beyond(unsigned short long x, unsigned short long y) { unsigned char pad; unsigned short long a, b; pad = 0; a = x; b = y; return a / b; }
-unsigned short long u24_div_global(unsigned short long x, unsigned short long y) { u24_g1 = x; u24_g2 = y; return u24_g1 / u24_g2; }
-unsigned short long u24_div_near(unsigned short long x, unsigned short long y) { u24_n1 = x; u24_n2 = y; return u24_n1 / u24_n2; }
-unsigned short long u24_mod(unsigned short long x, unsigned short long y) { return x % y; }
-unsigned short long u24_mod_local(unsigned short long x, unsigned short long y) { unsigned short long a, b; a = x; b = y; return a % b; }
-unsigned short long u24_mod_beyond(unsigned short long x, unsigned short long y) { unsigned char pad; unsigned short long a, b; pad = 0; a = x; b = y; return a % b; }
-unsigned short long u24_mod_global(unsigned short long x, unsigned short long y) { u24_g1 = x; u24_g2 = y; return u24_g1 % u24_g2; }
-unsigned short long u24_mod_near(unsigned short long x, unsigned short long y) { u24_n1 = x; u24_n2 = y; return u24_n1 % u24_n2; }
-unsigned short long u24_mul_k0(unsigned short long x) { return x * 0U; }
-unsigned short long u24_mul_gk0(unsigned short long x) { u24_g1 = x * 0U; return u24_g1; }
-unsigned short long u24_mul_kl0(unsigned short long x) { return 0U * x; }
-unsigned short long u24_mul_k1(unsigned short long x) { return x * 1U; }
-unsigned short long u24_mul_gk1(unsigned short long x) { u24_g1 = x * 1U; return u24_g1; }
-unsigned short long u24_mul_kl1(unsigned short long x) { return 1U * x; }
-unsigned short long u24_mul_k8(unsigned short long x) { return x * 8U; }
-unsigned short long u24_mul_gk8(unsigned short long x) { u24_g1 = x * 8U; return u24_g1; }
-unsigned short long u24_mul_kl8(unsigned short long x) { return 8U * x; }
-unsigned short long u24_mul_k10(unsigned short long x) { return x * 10U; }
-unsigned short long u24_mul_gk10(unsigned short long x) { u24_g1 = x * 10U; return u24_g1; }
-unsigned short long u24_mul_kl10(unsigned short long x) { return 10U * x; }
-unsigned short long u24_mul_k65536(unsigned short long x) { return x * 65536U; }
-unsigned short long u24_mul_gk65536(unsigned short long x) { u24_g1 = x * 65536U; return u24_g1; }
-unsigned short long u24_mul_kl65536(unsigned short long x) { return 65536U * x; }
-unsigned short long u24_mul_k256(unsigned short long x) { return x * 256U; }
-unsigned short long u24_mul_gk256(unsigned short long x) { u24_g1 = x * 256U; return u24_g1; }
-unsigned short long u24_mul_kl256(unsigned short long x) { return 256U * x; }
-unsigned short long u24_mul_k16777215(unsigned short long x) { return x * 16777215U; }
-unsigned short long u24_mul_gk16777215(unsigned short long x) { u24_g1 = x * 16777215U; return u24_g1; }
-unsigned short long u24_mul_kl16777215(unsigned short long x) { return 16777215U * x; }
-unsigned short long u24_div_k1(unsigned short long x) { return x / 1U; }
-unsigned short long u24_div_gk1(unsigned short long x) { u24_g1 = x / 1U; return u24_g1; }
-unsigned short long u24_div_k16(unsigned short long x) { return x / 16U; }
-unsigned short long u24_div_gk16(unsigned short long x) { u24_g1 = x / 16U; return u24_g1; }
-unsigned short long u24_div_k256(unsigned short long x) { return x / 256U; }
-unsigned short long u24_div_gk256(unsigned short long x) { u24_g1 = x / 256U; return u24_g1; }
-unsigned short long u24_div_k7(unsigned short long x) { return x / 7U; }
-unsigned short long u24_div_gk7(unsigned short long x) { u24_g1 = x / 7U; return u24_g1; }
-unsigned short long u24_div_k16777215(unsigned short long x) { return x / 16777215U; }
-unsigned short long u24_div_gk16777215(unsigned short long x) { u24_g1 = x / 16777215U; return u24_g1; }
-unsigned short long u24_mod_k1(unsigned short long x) { return x % 1U; }
-unsigned short long u24_mod_gk1(unsigned short long x) { u24_g1 = x % 1U; return u24_g1; }
-unsigned short long u24_mod_k256(unsigned short long x) { return x % 256U; }
-unsigned short long u24_mod_gk256(unsigned short long x) { u24_g1 = x % 256U; return u24_g1; }
-unsigned short long u24_mod_k65536(unsigned short long x) { return x % 65536U; }
-unsigned short long u24_mod_gk65536(unsigned short long x) { u24_g1 = x % 65536U; return u24_g1; }
-unsigned short long u24_mod_k3(unsigned short long x) { return x % 3U; }
-unsigned short long u24_mod_gk3(unsigned short long x) { u24_g1 = x % 3U; return u24_g1; }
-unsigned short long u24_mod_k16777215(unsigned short long x) { return x % 16777215U; }
-unsigned short long u24_mod_gk16777215(unsigned short long x) { u24_g1 = x % 16777215U; return u24_g1; }
-unsigned short long u24_mod_k16776960(unsigned short long x) { return x % 16776960U; }
-unsigned short long u24_mod_gk16776960(unsigned short long x) { u24_g1 = x % 16776960U; return u24_g1; }
-unsigned short long u24_mod_k16777200(unsigned short long x) { return x % 16777200U; }
-unsigned short long u24_mod_gk16777200(unsigned short long x) { u24_g1 = x % 16777200U; return u24_g1; }
+#define FACT_TYPE short long
+#define FACT_TAG s24
+#define FACT_SIGNED 1
+#include "muldiv.h"
+#define FACT_TYPE unsigned short long
+#define FACT_TAG u24
+#define FACT_SIGNED 0
+#define FACT_MAX 16777215
+#define FACT_MAX_BYTE0 16776960
+#define FACT_MAX_NIBBLE0 16777200
+#include "muldiv.h"
 
 ASSERT(7000, s24_mul(1000, 7))
 ASSERT(7000, s24_mul_local(1000, 7))

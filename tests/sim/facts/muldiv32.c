@@ -4,137 +4,17 @@
    by constants (0, 1, -1, powers of two and their negatives, 256, 65536,
    the largest values of the width) in place into a frame value and into a
    banked global, the constant on either side of a product. */
-long s32_g1, s32_g2;
-unsigned long u32_g1, u32_g2;
-#pragma udata access fast
-near long s32_n1, s32_n2;
-near unsigned long u32_n1, u32_n2;
-#pragma udata
-long s32_mul(long x, long y) { return x * y; }
-long s32_mul_local(long x, long y) { long a, b; a = x; b = y; return a * b; }
-long s32_mul_beyond(long x, long y) { unsigned char pad; long a, b; pad = 0; a = x; b = y; return a * b; }
-long s32_mul_global(long x, long y) { s32_g1 = x; s32_g2 = y; return s32_g1 * s32_g2; }
-long s32_mul_near(long x, long y) { s32_n1 = x; s32_n2 = y; return s32_n1 * s32_n2; }
-long s32_div(long x, long y) { return x / y; }
-long s32_div_local(long x, long y) { long a, b; a = x; b = y; return a / b; }
-long s32_div_beyond(long x, long y) { unsigned char pad; long a, b; pad = 0; a = x; b = y; return a / b; }
-long s32_div_global(long x, long y) { s32_g1 = x; s32_g2 = y; return s32_g1 / s32_g2; }
-long s32_div_near(long x, long y) { s32_n1 = x; s32_n2 = y; return s32_n1 / s32_n2; }
-long s32_mod(long x, long y) { return x % y; }
-long s32_mod_local(long x, long y) { long a, b; a = x; b = y; return a % b; }
-long s32_mod_beyond(long x, long y) { unsigned char pad; long a, b; pad = 0; a = x; b = y; return a % b; }
-long s32_mod_global(long x, long y) { s32_g1 = x; s32_g2 = y; return s32_g1 % s32_g2; }
-long s32_mod_near(long x, long y) { s32_n1 = x; s32_n2 = y; return s32_n1 % s32_n2; }
-long s32_mul_k0(long x) { return x * 0; }
-long s32_mul_gk0(long x) { s32_g1 = x * 0; return s32_g1; }
-long s32_mul_kl0(long x) { return 0 * x; }
-long s32_mul_k1(long x) { return x * 1; }
-long s32_mul_gk1(long x) { s32_g1 = x * 1; return s32_g1; }
-long s32_mul_kl1(long x) { return 1 * x; }
-long s32_mul_k8(long x) { return x * 8; }
-long s32_mul_gk8(long x) { s32_g1 = x * 8; return s32_g1; }
-long s32_mul_kl8(long x) { return 8 * x; }
-long s32_mul_km4(long x) { return x * (-4); }
-long s32_mul_gkm4(long x) { s32_g1 = x * (-4); return s32_g1; }
-long s32_mul_klm4(long x) { return (-4) * x; }
-long s32_mul_k10(long x) { return x * 10; }
-long s32_mul_gk10(long x) { s32_g1 = x * 10; return s32_g1; }
-long s32_mul_kl10(long x) { return 10 * x; }
-long s32_mul_k65536(long x) { return x * 65536; }
-long s32_mul_gk65536(long x) { s32_g1 = x * 65536; return s32_g1; }
-long s32_mul_kl65536(long x) { return 65536 * x; }
-long s32_mul_km2(long x) { return x * (-2); }
-long s32_mul_gkm2(long x) { s32_g1 = x * (-2); return s32_g1; }
-long s32_mul_klm2(long x) { return (-2) * x; }
-long s32_mul_k256(long x) { return x * 256; }
-long s32_mul_gk256(long x) { s32_g1 = x * 256; return s32_g1; }
-long s32_mul_kl256(long x) { return 256 * x; }
-long s32_div_k1(long x) { return x / 1; }
-long s32_div_gk1(long x) { s32_g1 = x / 1; return s32_g1; }
-long s32_div_k16(long x) { return x / 16; }
-long s32_div_gk16(long x) { s32_g1 = x / 16; return s32_g1; }
-long s32_div_k256(long x) { return x / 256; }
-long s32_div_gk256(long x) { s32_g1 = x / 256; return s32_g1; }
-long s32_div_k7(long x) { return x / 7; }
-long s32_div_gk7(long x) { s32_g1 = x / 7; return s32_g1; }
-long s32_div_km3(long x) { return x / (-3); }
-long s32_div_gkm3(long x) { s32_g1 = x / (-3); return s32_g1; }
-long s32_div_km1(long x) { return x / (-1); }
-long s32_div_gkm1(long x) { s32_g1 = x / (-1); return s32_g1; }
-long s32_mod_k1(long x) { return x % 1; }
-long s32_mod_gk1(long x) { s32_g1 = x % 1; return s32_g1; }
-long s32_mod_km1(long x) { return x % (-1); }
-long s32_mod_gkm1(long x) { s32_g1 = x % (-1); return s32_g1; }
-long s32_mod_k8(long x) { return x % 8; }
-long s32_mod_gk8(long x) { s32_g1 = x % 8; return s32_g1; }
-long s32_mod_k3(long x) { return x % 3; }
-long s32_mod_gk3(long x) { s32_g1 = x % 3; return s32_g1; }
-long s32_mod_km3(long x) { return x % (-3); }
-long s32_mod_gkm3(long x) { s32_g1 = x % (-3); return s32_g1; }
-long s32_mod_k256(long x) { return x % 256; }
-long s32_mod_gk256(long x) { s32_g1 = x % 256; return s32_g1; }
-long s32_mod_km16(long x) { return x % (-16); }
-long s32_mod_gkm16(long x) { s32_g1 = x % (-16); return s32_g1; }
-unsigned long u32_mul(unsigned long x, unsigned long y) { return x * y; }
-unsigned long u32_mul_local(unsigned long x, unsigned long y) { unsigned long a, b; a = x; b = y; return a * b; }
-unsigned long u32_mul_beyond(unsigned long x, unsigned long y) { unsigned char pad; unsigned long a, b; pad = 0; a = x; b = y; return a * b; }
-unsigned long u32_mul_global(unsigned long x, unsigned long y) { u32_g1 = x; u32_g2 = y; return u32_g1 * u32_g2; }
-unsigned long u32_mul_near(unsigned long x, unsigned long y) { u32_n1 = x; u32_n2 = y; return u32_n1 * u32_n2; }
-unsigned long u32_div(unsigned long x, unsigned long y) { return x / y; }
-unsigned long u32_div_local(unsigned long x, unsigned long y) { unsigned long a, b; a = x; b = y; return a / b; }
-unsigned long u32_div_beyond(unsigned long x, unsigned long y) { unsigned char pad; unsigned long a, b; pad = 0; a = x; b = y; return a / b; }
-unsigned long u32_div_global(unsigned long x, unsigned long y) { u32_g1 = x; u32_g2 = y; return u32_g1 / u32_g2; }
-unsigned long u32_div_near(unsigned long x, unsigned long y) { u32_n1 = x; u32_n2 = y; return u32_n1 / u32_n2; }
-unsigned long u32_mod(unsigned long x, unsigned long y) { return x % y; }
-unsigned long u32_mod_local(unsigned long x, unsigned long y) { unsigned long a, b; a = x; b = y; return a % b; }
-unsigned long u32_mod_beyond(unsigned long x, unsigned long y) { unsigned char pad; unsigned long a, b; pad = 0; a = x; b = y; return a % b; }
-unsigned long u32_mod_global(unsigned long x, unsigned long y) { u32_g1 = x; u32_g2 = y; return u32_g1 % u32_g2; }
-unsigned long u32_mod_near(unsigned long x, unsigned long y) { u32_n1 = x; u32_n2 = y; return u32_n1 % u32_n2; }
-unsigned long u32_mul_k0(unsigned long x) { return x * 0U; }
-unsigned long u32_mul_gk0(unsigned long x) { u32_g1 = x * 0U; return u32_g1; }
-unsigned long u32_mul_kl0(unsigned long x) { return 0U * x; }
-unsigned long u32_mul_k1(unsigned long x) { return x * 1U; }
-unsigned long u32_mul_gk1(unsigned long x) { u32_g1 = x * 1U; return u32_g1; }
-unsigned long u32_mul_kl1(unsigned long x) { return 1U * x; }
-unsigned long u32_mul_k8(unsigned long x) { return x * 8U; }
-unsigned long u32_mul_gk8(unsigned long x) { u32_g1 = x * 8U; return u32_g1; }
-unsigned long u32_mul_kl8(unsigned long x) { return 8U * x; }
-unsigned long u32_mul_k10(unsigned long x) { return x * 10U; }
-unsigned long u32_mul_gk10(unsigned long x) { u32_g1 = x * 10U; return u32_g1; }
-unsigned long u32_mul_kl10(unsigned long x) { return 10U * x; }
-unsigned long u32_mul_k65536(unsigned long x) { return x * 65536U; }
-unsigned long u32_mul_gk65536(unsigned long x) { u32_g1 = x * 65536U; return u32_g1; }
-unsigned long u32_mul_kl65536(unsigned long x) { return 65536U * x; }
-unsigned long u32_mul_k256(unsigned long x) { return x * 256U; }
-unsigned long u32_mul_gk256(unsigned long x) { u32_g1 = x * 256U; return u32_g1; }
-unsigned long u32_mul_kl256(unsigned long x) { return 256U * x; }
-unsigned long u32_mul_k4294967295(unsigned long x) { return x * 4294967295U; }
-unsigned long u32_mul_gk4294967295(unsigned long x) { u32_g1 = x * 4294967295U; return u32_g1; }
-unsigned long u32_mul_kl4294967295(unsigned long x) { return 4294967295U * x; }
-unsigned long u32_div_k1(unsigned long x) { return x / 1U; }
-unsigned long u32_div_gk1(unsigned long x) { u32_g1 = x / 1U; return u32_g1; }
-unsigned long u32_div_k16(unsigned long x) { return x / 16U; }
-unsigned long u32_div_gk16(unsigned long x) { u32_g1 = x / 16U; return u32_g1; }
-unsigned long u32_div_k256(unsigned long x) { return x / 256U; }
-unsigned long u32_div_gk256(unsigned long x) { u32_g1 = x / 256U; return u32_g1; }
-unsigned long u32_div_k7(unsigned long x) { return x / 7U; }
-unsigned long u32_div_gk7(unsigned long x) { u32_g1 = x / 7U; return u32_g1; }
-unsigned long u32_div_k4294967295(unsigned long x) { return x / 4294967295U; }
-unsigned long u32_div_gk4294967295(unsigned long x) { u32_g1 = x / 4294967295U; return u32_g1; }
-unsigned long u32_mod_k1(unsigned long x) { return x % 1U; }
-unsigned long u32_mod_gk1(unsigned long x) { u32_g1 = x % 1U; return u32_g1; }
-unsigned long u32_mod_k256(unsigned long x) { return x % 256U; }
-unsigned long u32_mod_gk256(unsigned long x) { u32_g1 = x % 256U; return u32_g1; }
-unsigned long u32_mod_k65536(unsigned long x) { return x % 65536U; }
-unsigned long u32_mod_gk65536(unsigned long x) { u32_g1 = x % 65536U; return u32_g1; }
-unsigned long u32_mod_k3(unsigned long x) { return x % 3U; }
-unsigned long u32_mod_gk3(unsigned long x) { u32_g1 = x % 3U; return u32_g1; }
-unsigned long u32_mod_k4294967295(unsigned long x) { return x % 4294967295U; }
-unsigned long u32_mod_gk4294967295(unsigned long x) { u32_g1 = x % 4294967295U; return u32_g1; }
-unsigned long u32_mod_k4294967040(unsigned long x) { return x % 4294967040U; }
-unsigned long u32_mod_gk4294967040(unsigned long x) { u32_g1 = x % 4294967040U; return u32_g1; }
-unsigned long u32_mod_k4294967280(unsigned long x) { return x % 4294967280U; }
-unsigned long u32_mod_gk4294967280(unsigned long x) { u32_g1 = x % 4294967280U; return u32_g1; }
+#define FACT_TYPE long
+#define FACT_TAG s32
+#define FACT_SIGNED 1
+#include "muldiv.h"
+#define FACT_TYPE unsigned long
+#define FACT_TAG u32
+#define FACT_SIGNED 0
+#define FACT_MAX 4294967295
+#define FACT_MAX_BYTE0 4294967040
+#define FACT_MAX_NIBBLE0 4294967280
+#include "muldiv.h"
 
 ASSERT(7000, s32_mul(1000, 7))
 ASSERT(7000, s32_mul_local(1000, 7))

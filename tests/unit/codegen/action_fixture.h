@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "codegen/genkz-8.h"
-#include "codegen/grammar/actions.h"
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/shared/actions.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "emit_fixture.h"
 #include "frontend/const.h"
 #include "translate/pcodell.h"
@@ -115,8 +115,8 @@ protected:
         attrib_record out = run(rule, p, result, std::move(leaves));
         lines text = with_label_names(listing(out.ilist));
         for (ocode_t *n = out.ilist; n; n = n->next) {
-            EXPECT_EQ(n->line, 7) << "rule " << rule;
-            EXPECT_STREQ(n->file, "u.c") << "rule " << rule;
+            EXPECT_EQ(n->line, 7) << "rule " << rule_name(rule).text;
+            EXPECT_STREQ(n->file, "u.c") << "rule " << rule_name(rule).text;
         }
         objFree(out.ilist);
         return text;

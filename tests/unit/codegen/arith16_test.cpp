@@ -6,8 +6,8 @@
 #include <regex>
 
 #include "codegen/genkz-8.h"
-#include "codegen/grammar/actions.h"
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/shared/actions.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "action_fixture.h"
 #include "emit_fixture.h"
 #include "rule_operands_fixture.h"
@@ -126,7 +126,7 @@ protected:
     // apply to the rule.
     bool run_case(int rule, const grammar_test::data_rule &data, int cop, const int values[2], target t) {
         rule_shape s = shape_of(data);
-        std::string what = "rule " + std::to_string(rule) + " cop " + std::to_string(cop) + " values " +
+        std::string what = "rule " + std::string(rule_name(rule).text) + " cop " + std::to_string(cop) + " values " +
                            std::to_string(values[0]) + ", " + std::to_string(values[1]) + " target " +
                            std::to_string(t);
         location dest = destination(s.dest);
@@ -263,7 +263,7 @@ TEST_F(Arith16, EveryRuleComputesWhatCDefines) {
                 }
             }
         }
-        EXPECT_GT(ran, 0) << "rule " << rule << " never ran";
+        EXPECT_GT(ran, 0) << "rule " << rule_name(rule).text << " never ran";
     }
 }
 
@@ -403,7 +403,7 @@ TEST_F(Arith16Sequences, Examples) {
          slot(6),
          {"<1>", "<0>", "subfsr 1, 2", "andwf INDF1, 0, 0", "movwf 6, 0", "clrf 7, 0"}},
     };
-    for (const sequence_case &row : cases) EXPECT_EQ(listing_of(row), row.expected) << "rule " << row.rule;
+    for (const sequence_case &row : cases) EXPECT_EQ(listing_of(row), row.expected) << "rule " << rule_name(row.rule).text;
 }
 
 }  // namespace
@@ -436,10 +436,10 @@ TEST_F(Arith16, WideRulesHandTheirDestinationToTheOperand) {
                 int leaf = phase == 0 ? row.pre_leaf : row.in_leaf;
                 rule_action action = (phase == 0 ? _action_0_tbl : _action_1_tbl)[rule];
                 if (leaf < 0) {
-                    EXPECT_EQ(action, nullptr) << rule;
+                    EXPECT_EQ(action, nullptr) << rule_name(rule).text;
                     continue;
                 }
-                ASSERT_NE(action, nullptr) << rule;
+                ASSERT_NE(action, nullptr) << rule_name(rule).text;
                 for (int i = 0; i < 4; i++) attrib_stack[i] = attrib_record{};
                 attrib_stack[0].sym = x;
                 attrib_stack[0].offset = 3;
@@ -450,9 +450,9 @@ TEST_F(Arith16, WideRulesHandTheirDestinationToTheOperand) {
                 for (int i = 0; i < 3; i++) {
                     const attrib_record &r = attrib_stack[1 + i];
                     bool to = i == leaf;
-                    EXPECT_EQ(r.sym, to ? x : nullptr) << rule << " leaf " << i;
-                    EXPECT_EQ(r.offset, to ? 3 : 0) << rule << " leaf " << i;
-                    EXPECT_EQ(r.size, to && row.size ? 5 : 0) << rule << " leaf " << i;
+                    EXPECT_EQ(r.sym, to ? x : nullptr) << rule_name(rule).text << " leaf " << i;
+                    EXPECT_EQ(r.offset, to ? 3 : 0) << rule_name(rule).text << " leaf " << i;
+                    EXPECT_EQ(r.size, to && row.size ? 5 : 0) << rule_name(rule).text << " leaf " << i;
                 }
             }
         }
@@ -483,10 +483,10 @@ TEST_F(Arith16, StackArgumentRulesRecordTheirStackChanges) {
             StkAdjListStartPtr = StkAdjListPtr = nullptr;
             const grammar_test::data_rule &data = data_rules()[row.rule];
             int values[2] = {1, 1};
-            ASSERT_TRUE(run_case(row.rule, data, row.cop, values, FRESH)) << row.rule;
+            ASSERT_TRUE(run_case(row.rule, data, row.cop, values, FRESH)) << rule_name(row.rule).text;
             std::vector<int> got;
             for (stk_analysis_entry *e = StkAdjListStartPtr; e; e = e->next) got.push_back(e->delta);
-            EXPECT_EQ(got, on ? row.deltas : std::vector<int>{}) << "rule " << row.rule;
+            EXPECT_EQ(got, on ? row.deltas : std::vector<int>{}) << "rule " << rule_name(row.rule).text;
         }
     stk_analysis_flag = 0;
 }

@@ -4,8 +4,8 @@
 #include <regex>
 
 #include "codegen/genkz-8.h"
-#include "codegen/grammar/actions.h"
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/shared/actions.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "emit_fixture.h"
 #include "grammar_test_util.h"
 #include "translate/pcodell.h"
@@ -301,7 +301,7 @@ TEST_F(Arith8, SequencesByOperandKind) {
         {756, 0, 0, {"<0>", "tblrd", "decf TABLAT, 1, 0", "tblwt"}},
     };
     for (const listing_case &row : cases)
-        EXPECT_EQ(listing_of(row.rule, row.cop, row.c), row.expected) << "rule " << row.rule;
+        EXPECT_EQ(listing_of(row.rule, row.cop, row.c), row.expected) << "rule " << rule_name(row.rule).text;
 }
 
 TEST_F(Arith8, ResultRecords) {
@@ -314,10 +314,10 @@ TEST_F(Arith8, ResultRecords) {
         attrib_stack[1].ilist = mark(0);
         attrib_stack[0] = attrib_record{};
         attrib_record *r = run(rule, tree(rule_pattern(dbg_brg_rule_string(rule)), 0, 0));
-        EXPECT_EQ(r->sym, g) << rule;
-        EXPECT_EQ(r->offset, 5) << rule;
-        EXPECT_EQ(r->icnst, 9) << rule;
-        EXPECT_EQ(listing(r->ilist), lines{"movlw 160"}) << rule;
+        EXPECT_EQ(r->sym, g) << rule_name(rule).text;
+        EXPECT_EQ(r->offset, 5) << rule_name(rule).text;
+        EXPECT_EQ(r->icnst, 9) << rule_name(rule).text;
+        EXPECT_EQ(listing(r->ilist), lines{"movlw 160"}) << rule_name(rule).text;
         objFree(r->ilist);
     }
     // An identity names the operand's location; a frame slot only its
@@ -335,9 +335,9 @@ TEST_F(Arith8, ResultRecords) {
         attrib_stack[0] = attrib_record{};
         attrib_stack[0].sym = d;
         attrib_record *r = run(row.rule, tree(pat, B_ADD, 0));
-        EXPECT_EQ(r->sym, row.sym) << row.rule;
-        EXPECT_EQ(r->offset, row.offset) << row.rule;
-        EXPECT_EQ(listing(r->ilist), lines{"movlw 160"}) << row.rule;
+        EXPECT_EQ(r->sym, row.sym) << rule_name(row.rule).text;
+        EXPECT_EQ(r->offset, row.offset) << rule_name(row.rule).text;
+        EXPECT_EQ(listing(r->ilist), lines{"movlw 160"}) << rule_name(row.rule).text;
         objFree(r->ilist);
     }
     // The remainder by 1 is the constant 0 and keeps the dividend's code.
@@ -404,7 +404,7 @@ TEST_F(Arith8, EveryRuleComputesWhatCDefines) {
                             child[1] == 0)
                             continue;
                         tested++;
-                        SCOPED_TRACE("rule " + std::to_string(rule) + " " + data.text + " cop " +
+                        SCOPED_TRACE("rule " + std::string(rule_name(rule).text) + " " + data.text + " cop " +
                                      std::to_string(cop) + " c " + std::to_string(c) + " a " + std::to_string(a) +
                                      " b " + std::to_string(b));
                         run_case(rule, data, pat, leaves, cop, c, values, child);
@@ -413,7 +413,7 @@ TEST_F(Arith8, EveryRuleComputesWhatCDefines) {
                 }
             }
         }
-        EXPECT_GT(tested, 0) << "rule " << rule << " never tested";
+        EXPECT_GT(tested, 0) << "rule " << rule_name(rule).text << " never tested";
     }
 }
 

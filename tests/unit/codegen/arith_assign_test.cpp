@@ -6,8 +6,8 @@
 #include <regex>
 
 #include "codegen/genkz-8.h"
-#include "codegen/grammar/actions.h"
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/shared/actions.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "emit_fixture.h"
 #include "grammar_test_util.h"
 #include "translate/pcodell.h"
@@ -280,7 +280,7 @@ protected:
         if (uint32_t at = address_of(yk, false)) put(m, at, yk == K_WIDE8 ? y & 0xFF : y, yk == K_WIDE8 ? 1 : yk == K_WIDE16 ? 2 : n);
         uint16_t fsr1 = sim_fsr(m, 1);
         objFree(r->ilist);
-        std::string what = "rule " + std::to_string(rule) + " cop " + std::to_string(cop) + " x " + std::to_string(x) +
+        std::string what = "rule " + std::string(rule_name(rule).text) + " cop " + std::to_string(cop) + " x " + std::to_string(x) +
                            " y " + std::to_string(y);
         if (!sim_run(m)) {
             ADD_FAILURE() << what;
@@ -342,7 +342,7 @@ TEST_F(ArithAssign, EveryRuleComputesWhatCDefines) {
                 for (uint32_t x : edges(o.bytes)) run_case(rule, data.lhs, pat, cop, x, y);
             }
         }
-        EXPECT_TRUE(tried) << "rule " << rule << " has no case";
+        EXPECT_TRUE(tried) << "rule " << rule_name(rule).text << " has no case";
     }
 }
 
@@ -385,7 +385,7 @@ TEST_F(ArithAssign, FieldsComputeWhatCDefines) {
                         put(m, at, byte);
                         put(m, address_of(yk, false), y);
                         objFree(r->ilist);
-                        std::string what = "rule " + std::to_string(rule) + " cop " + std::to_string(cop) + " field " +
+                        std::string what = "rule " + std::string(rule_name(rule).text) + " cop " + std::to_string(cop) + " field " +
                                            std::to_string(f.offset) + "/" + std::to_string(f.width) +
                                            (f.is_signed ? "s" : "u") + " byte " + std::to_string(byte) + " y " +
                                            std::to_string(y);
@@ -429,9 +429,9 @@ TEST_F(ArithAssign, FieldsComputeWhatCDefines) {
                         attrib_record *r = run(rule, p);
                         // A field that stays an lvalue is named by the result.
                         if (std::string(dbg_brg_rule_string(rule)).rfind("stmt:", 0) != 0) {
-                            EXPECT_EQ(r->bit_offset, bit) << rule;
-                            EXPECT_EQ(r->bit_size, 1) << rule;
-                            EXPECT_EQ(r->sym, ok == K_BANKED ? h : g) << rule;
+                            EXPECT_EQ(r->bit_offset, bit) << rule_name(rule).text;
+                            EXPECT_EQ(r->bit_size, 1) << rule_name(rule).text;
+                            EXPECT_EQ(r->sym, ok == K_BANKED ? h : g) << rule_name(rule).text;
                         }
                         sim_machine m = sim_with_code(r->ilist, {{"g", G}, {"h", H}});
                         sim_set_bsr(m, 0);
@@ -439,7 +439,7 @@ TEST_F(ArithAssign, FieldsComputeWhatCDefines) {
                         sim_set_fsr(m, 2, FRAME);
                         put(m, address_of(ok, true), byte);
                         objFree(r->ilist);
-                        std::string what = "rule " + std::to_string(rule) + " cop " + std::to_string(cop) + " c " +
+                        std::string what = "rule " + std::string(rule_name(rule).text) + " cop " + std::to_string(cop) + " c " +
                                            std::to_string(c) + " byte " + std::to_string(byte) + " bit " + std::to_string(bit);
                         if (!sim_run(m)) {
                             ADD_FAILURE() << what;
@@ -611,7 +611,7 @@ TEST_F(ArithAssignListing, SequencesOfTheObjectAndOperandKinds) {
         {2874, 0, 0x100, { "<0>", "movff h + 3 / h + 2", "movff h + 4 / h + 3", "movff h + 5 / h + 4", "movlb high( h + 5 )", "clrf h + 5, 1" }},
         {2875, 0, 0x100, { "<0>", "movff g + 2 / g + 1", "movff g + 3 / g + 2", "movff g + 4 / g + 3", "clrf g + 4, 0" }},
     };
-    for (const listing_case &row : cases) EXPECT_EQ(listing_of(row), row.expected) << "rule " << row.rule;
+    for (const listing_case &row : cases) EXPECT_EQ(listing_of(row), row.expected) << "rule " << rule_name(row.rule).text;
 }
 
 TEST_F(ArithAssignListing, FieldsOfAnyWidth) {
@@ -622,11 +622,11 @@ TEST_F(ArithAssignListing, FieldsOfAnyWidth) {
         {2561, 0, 0, { "<1>", "<0>", "movf INDF0, 0, 0", "andlw 28", "rrncf WREG, 1, 0", "rrncf WREG, 1, 0", "bsf STATUS, 0, 0", "subfwb u, 0, 0", "andlw 7", "movwf PRODL, 0", "movwf PRODH, 0", "rlncf PRODL, 1, 0", "rlncf PRODL, 1, 0", "movlw 227", "andwf INDF0, 0, 0", "iorwf PRODL, 0, 0", "movwf INDF0, 0", "movf PRODH, 0, 0" }},
         {2622, 0, 0, { "<1>", "<0>", "movf INDF0, 0, 0", "andlw 28", "rrncf WREG, 1, 0", "rrncf WREG, 1, 0", "mulwf u, 0", "movf PRODL, 0, 0", "andlw 7", "movwf PRODL, 0", "movwf PRODH, 0", "rlncf PRODL, 1, 0", "rlncf PRODL, 1, 0", "movlw 227", "andwf INDF0, 0, 0", "iorwf PRODL, 0, 0", "movwf INDF0, 0", "movf PRODH, 0, 0" }},
     };
-    for (const listing_case &row : unsigned_cases) EXPECT_EQ(listing_of(row), row.expected) << "rule " << row.rule;
+    for (const listing_case &row : unsigned_cases) EXPECT_EQ(listing_of(row), row.expected) << "rule " << rule_name(row.rule).text;
     const std::vector<listing_case> signed_cases = {
         {2465, B_ADD, 0, { "<1>", "<0>", "movf INDF0, 0, 0", "andlw 28", "rrncf WREG, 1, 0", "rrncf WREG, 1, 0", "OC_BTFBC WREG+0, 2, 0 --> 2", "iorlw 248", "addwf u, 0, 0", "andlw 7", "movwf PRODL, 0", "movwf PRODH, 0", "rlncf PRODL, 1, 0", "rlncf PRODL, 1, 0", "movlw 227", "andwf INDF0, 0, 0", "iorwf PRODL, 0, 0", "movwf INDF0, 0", "movf PRODH, 0, 0", "OC_BTFBC WREG+0, 2, 0 --> 2", "iorlw 248" }},
     };
-    for (const listing_case &row : signed_cases) EXPECT_EQ(listing_of(row, true), row.expected) << "rule " << row.rule;
+    for (const listing_case &row : signed_cases) EXPECT_EQ(listing_of(row, true), row.expected) << "rule " << rule_name(row.rule).text;
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "codegen/genkz-8.h"
-#include "codegen/grammar/assign_actions.h"
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/shared/assign_actions.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "emit_fixture.h"
 #include "translate/pcodell.h"
 
@@ -111,7 +111,7 @@ protected:
     }
     void check(const rule_case &row) {
         ocode_t *code = run(row);
-        EXPECT_EQ(with_label_names(listing(code)), row.expected) << "rule " << row.rule << ": " << row.what;
+        EXPECT_EQ(with_label_names(listing(code)), row.expected) << "rule " << rule_name(row.rule).text << ": " << row.what;
         for (ocode_t *n = code; n; n = n->next) {
             EXPECT_EQ(n->line, 1) << row.what;
         }
@@ -376,7 +376,7 @@ TEST_F(Assign, Widenings) {
         _action_2_tbl[row.rule](p);
         attrib_stack_tos = attrib_stack;
         ocode_t *code = attrib_stack[0].ilist;
-        EXPECT_EQ(listing(code), row.expected) << row.rule << " " << row.what;
+        EXPECT_EQ(listing(code), row.expected) << rule_name(row.rule).text << " " << row.what;
         EXPECT_EQ(attrib_stack[0].sym, row.destination.sym) << row.what;
         objFree(code);
     }
@@ -451,16 +451,16 @@ TEST_F(Assign, MemoryToMemoryStoresRun) {
         if (dst == SK_BANKED || src == SK_BANKED) sim_set_bsr(m, 0);
         const uint32_t pattern = 0x44332211u;
         put(m, saddr, pattern, bytes);
-        ASSERT_TRUE(sim_run(m)) << rule;
-        EXPECT_EQ(get(m, daddr, bytes), pattern & (bytes == 4 ? ~0u : (1u << (8 * bytes)) - 1)) << "rule " << rule;
+        ASSERT_TRUE(sim_run(m)) << rule_name(rule).text;
+        EXPECT_EQ(get(m, daddr, bytes), pattern & (bytes == 4 ? ~0u : (1u << (8 * bytes)) - 1)) << "rule " << rule_name(rule).text;
         int advance = n == 0 ? bytes : n <= 2 ? 0 : (dst == SK_STK || src == SK_STK) ? n - 1 : n;
         if (dst == SK_FSR0 || src == SK_FSR0) {
-            EXPECT_EQ(sim_fsr(m, 0), POINTEE + advance) << "rule " << rule;
+            EXPECT_EQ(sim_fsr(m, 0), POINTEE + advance) << "rule " << rule_name(rule).text;
         }
         if (dst == SK_TBLPTR || src == SK_TBLPTR) {
-            EXPECT_EQ(sim_tblptr(m), ROM + advance) << "rule " << rule;
+            EXPECT_EQ(sim_tblptr(m), ROM + advance) << "rule " << rule_name(rule).text;
         }
-        EXPECT_EQ(sim_fsr(m, 2), FRAME) << rule;
+        EXPECT_EQ(sim_fsr(m, 2), FRAME) << rule_name(rule).text;
         objFree(code);
         run_count++;
     }

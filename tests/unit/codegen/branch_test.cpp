@@ -59,7 +59,7 @@ TEST_F(Branch, JumpsAndBranchesOnFlags) {
         const char *branch;
     } rows[] = {{1476, "OC_BC T"}, {1477, "OC_BNC T"}, {1478, "OC_BZ T"}, {1479, "OC_BNZ T"}};
     for (const row &r : rows)
-        EXPECT_EQ(listing_of(r.rule, jump(I_IF), {}, {flag(0)}), lines({"OC_LABEL: K1", r.branch})) << r.rule;
+        EXPECT_EQ(listing_of(r.rule, jump(I_IF), {}, {flag(0)}), lines({"OC_LABEL: K1", r.branch})) << rule_name(r.rule).text;
     // A test or a negation of a flag condition adds nothing; the chain rules
     // that turn one sense into the other toggle the flag.
     EXPECT_EQ(listing_of(1484, node(I_TST16), {}, {flag(0)}), lines({"OC_LABEL: K1"}));
@@ -81,10 +81,10 @@ TEST_F(Branch, FlagConditionsBranchAsTheirLabelsAsk) {
     for (const row &r : rows) {
         EXPECT_EQ(listing_of(r.rule, node(I_TST8), labels(T, F, 1), {flag(0)}),
                   lines({"OC_LABEL: K1", r.falls_to_true}))
-            << r.rule;
+            << rule_name(r.rule).text;
         EXPECT_EQ(listing_of(r.rule, node(I_TST8), labels(T, F, 0), {flag(0)}),
                   lines({"OC_LABEL: K1", r.falls_to_false}))
-            << r.rule;
+            << rule_name(r.rule).text;
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(Branch, TruthValues) {
                    "clrf g + 3, 0", "clrf g + 4, 0", "clrf g + 5, 0"}},
     };
     for (const row &r : rows)
-        EXPECT_EQ(listing_of(r.rule, node(I_TST8), location(r.sym, 2), {flag(0)}), r.expected) << r.rule;
+        EXPECT_EQ(listing_of(r.rule, node(I_TST8), location(r.sym, 2), {flag(0)}), r.expected) << rule_name(r.rule).text;
 
     // From a short-circuit condition: both paths meet with 0 or 1 in W;
     // a banked destination's bank is selected after they meet.

@@ -59,8 +59,8 @@ protected:
             else if (r.left != NONE)
                 right = constant_node(r.constant);
             pcodell_t *p = node(opcode, left, right);
-            EXPECT_EQ(listing_of(r.rule, p, attrib_record{}, leaves), r.expected) << "rule " << r.rule;
-            EXPECT_EQ(stack_deltas(), r.stack) << "rule " << r.rule;
+            EXPECT_EQ(listing_of(r.rule, p, attrib_record{}, leaves), r.expected) << "rule " << rule_name(r.rule).text;
+            EXPECT_EQ(stack_deltas(), r.stack) << "rule " << rule_name(r.rule).text;
         }
     }
 };

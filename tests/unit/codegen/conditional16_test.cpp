@@ -7,8 +7,8 @@
 
 #include "action_fixture.h"
 #include "codegen/genkz-8.h"
-#include "codegen/grammar/actions.h"
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/shared/actions.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "emit_fixture.h"
 #include "rule_operands_fixture.h"
 #include "grammar_test_util.h"
@@ -124,7 +124,7 @@ protected:
     // Runs one rule on one pair of values; address_bits, when not negative,
     // makes a general constant an address constant of those bits.
     void run_case(int rule, const rule_shape &s, const uint32_t values[2], int64_t address_bits) {
-        std::string what = "rule " + std::to_string(rule) + " values " + std::to_string(values[0]) + ", " +
+        std::string what = "rule " + std::string(rule_name(rule).text) + " values " + std::to_string(values[0]) + ", " +
                            std::to_string(values[1]) +
                            (address_bits >= 0 ? " address " + std::to_string(address_bits) : "");
         const operand_shape *ops[2] = {&s.x, &s.y};
@@ -218,7 +218,7 @@ TEST_F(Conditional16, EveryRuleDecidesWhatCDefines) {
                 if (s.x.place == 'C' || s.y.place == 'C')
                     for (uint32_t bits : ADDRESS_BITS) run_case(rule, s, values, bits);
             }
-        EXPECT_GT(ran, 0) << "rule " << rule << " never ran";
+        EXPECT_GT(ran, 0) << "rule " << rule_name(rule).text << " never ran";
     }
 }
 

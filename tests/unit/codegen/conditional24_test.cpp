@@ -451,7 +451,7 @@ TEST_F(Conditional24, PushedAndZeroExtendedOperandsOnTheSimulator) {
         for (uint32_t other : others)
             for (uint32_t frame : frames) {
                 char what[64];
-                snprintf(what, sizeof what, "rule %d frame 0x%x other 0x%x", c.rule, frame, other);
+                snprintf(what, sizeof what, "rule %s frame 0x%x other 0x%x", rule_name(c.rule).text, frame, other);
                 StkAdjListStartPtr = StkAdjListPtr = nullptr;
                 leaf_reduction frame_leaf = at(c.other_left ? 1 : 0, nullptr, SLOT);
                 leaf_reduction other_leaf = at(c.other_left ? 0 : 1, nullptr, 0);

@@ -178,7 +178,7 @@ TEST_F(Conditional8, ConditionalExpressions) {
     for (const row &r : rows)
         EXPECT_EQ(listing_of(r.rule, cond(I_COND8), attrib_record{}, leaves()),
                   lines({"OC_LABEL: K1", r.branch, "OC_LABEL: K2", "OC_LABEL: K3"}))
-            << r.rule;
+            << rule_name(r.rule).text;
     EXPECT_EQ(listing_of(1651, cond(I_CONDSEP), attrib_record{}, leaves()),
               lines({"OC_LABEL: K1", "OC_BRANCH X", "OC_LABEL: K2", "OC_LABEL: K3"}));
 

@@ -3,8 +3,8 @@
 // registers, sequencing, if-else, the address arithmetic and the aggregate
 // return, each against the instruction sequence its rule gives.
 #include "codegen/genkz-8.h"
-#include "codegen/grammar/core_actions.h"
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/shared/core_actions.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "codegen_fixture.h"
 #include "frontend/const.h"
 

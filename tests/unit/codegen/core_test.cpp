@@ -6,8 +6,8 @@
 #include <regex>
 
 #include "codegen/genkztmp.h"
-#include "codegen/grammar/gencode.h"
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/engine/gencode.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "codegen/ocode.h"
 #include "codegen/olayer.h"
 

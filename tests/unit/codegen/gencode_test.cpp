@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "codegen/grammar/gencode.h"
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/engine/gencode.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "codegen_fixture.h"
 #include "common/alloc.h"
 #include "common/list.h"

@@ -321,7 +321,7 @@ const amended_condition amended_conditions[] = {
 const amended_condition *amendment(const data_rule &d) {
     for (const amended_condition &a : amended_conditions) {
         if (a.rule != d.number || strcmp(a.grammar_name, KZ_GRAMMAR_NAME) != 0) continue;
-        EXPECT_EQ(d.cond, a.data) << "rule " << d.number << " is amended because " << a.reason;
+        EXPECT_EQ(d.cond, a.data) << "rule " << rule_name(d.number).text << " is amended because " << a.reason;
         return &a;
     }
     return nullptr;
@@ -579,22 +579,22 @@ bool check_root(built_tree &t, const checked_rule &r, const std::string &what, c
     _labellers[p->opcode - KZ_FIRST_OPERATOR](p);
     std::vector<int64_t> want = reference_costs(p);
     for (int n = 1; n <= KZ_NT_COUNT; n++) {
-        EXPECT_EQ(p->state->cost[n], want[n]) << "rule " << r.number << " (" << what << "): " << _ntname[n];
+        EXPECT_EQ(p->state->cost[n], want[n]) << "rule " << rule_name(r.number).text << " (" << what << "): " << _ntname[n];
         int chosen = _rule(p->state, n);
-        EXPECT_EQ(chosen != 0, want[n] != NO_DERIVATION) << "rule " << r.number << ": " << _ntname[n];
+        EXPECT_EQ(chosen != 0, want[n] != NO_DERIVATION) << "rule " << rule_name(r.number).text << ": " << _ntname[n];
         if (!chosen) continue;
         const checked_rule &c = checked_rules()[chosen];
         EXPECT_EQ(c.lhs, n);
         if (c.root) {
             int64_t sum = own_cost(c, p);
             for (size_t i = 0; i < c.leaves.size(); i++) sum += at(p, c.leaf_paths[i])->state->cost[c.leaves[i]];
-            EXPECT_EQ(sum, want[n]) << "rule " << chosen << " recorded for " << _ntname[n];
+            EXPECT_EQ(sum, want[n]) << "rule " << rule_name(chosen).text << " recorded for " << _ntname[n];
         } else {
             EXPECT_EQ(want[c.leaves[0]] + own_cost(c, p), want[n]) << "chain rule " << chosen;
         }
     }
     int64_t own = own_cost(r, p);
-    EXPECT_LE(p->state->cost[r.lhs], own) << "rule " << r.number << " (" << what << ")";
+    EXPECT_LE(p->state->cost[r.lhs], own) << "rule " << rule_name(r.number).text << " (" << what << ")";
     if (_rule(p->state, r.lhs) != r.number) return false;
     counts.chosen.insert(r.number);
     return true;
@@ -644,8 +644,8 @@ TEST(GrammarCosts, EveryRuleAgainstTheData) {
                 return met && failed && (won || tries >= 32) && values.size() >= 4;
             },
             stop);
-        EXPECT_TRUE(met) << "rule " << r.number << ": no datum meets " << data_rules()[r.number].cond;
-        EXPECT_TRUE(failed) << "rule " << r.number << ": no datum fails " << data_rules()[r.number].cond;
+        EXPECT_TRUE(met) << "rule " << rule_name(r.number).text << ": no datum meets " << data_rules()[r.number].cond;
+        EXPECT_TRUE(failed) << "rule " << rule_name(r.number).text << ": no datum fails " << data_rules()[r.number].cond;
         if (r.has_cond) conditional++;
     }
     EXPECT_EQ(conditional, figures().conditional_rules);

@@ -2,7 +2,7 @@
 // statement of a module that uses the C constructs of each rule group has a
 // derivation of stmt whose rules all meet their conditions, so that the
 // reducer will find a rule for it.
-#include "codegen/grammar/engine.h"
+#include "codegen/grammar/engine/engine.h"
 #include "translate/translation_fixture.h"
 
 namespace translation_test {

@@ -126,6 +126,14 @@ TEST(GrammarGenerator, WritesLabellersTablesAndActions) {
               true);
     EXPECT_NE(code.not_built.find("template void not_built<6>(pcodell_t *);"), std::string::npos);
     EXPECT_EQ(code.not_built.find("not_built<2>"), std::string::npos);
+    // Rule numbers are shown after the grammar's letter, in the comments and
+    // by the compiler (KZ_RULE_LETTER); the actions name the grammar's folder.
+    EXPECT_NE(code.header.find("inline constexpr char KZ_RULE_LETTER = 'D';"), std::string::npos) << code.header;
+    EXPECT_NE(labellers.find("    // D5 reg: I_ADD(I_IND(cnst),cnst)\n"), std::string::npos);
+    EXPECT_NE(code.tables.find("    // D6 stmt: reg\n"), std::string::npos) << code.tables;
+    EXPECT_NE(guarded.tables.find("// D6 stmt: reg\nbool chain_fits_6"), std::string::npos);
+    EXPECT_NE(code.actions.find("// D2 reg: I_ADD(reg,cnst)\nvoid post_2"), std::string::npos);
+    EXPECT_NE(code.actions.find("#include \"codegen/grammar/demo/actions.h\"\n"), std::string::npos);
 }
 
 TEST(GrammarGenerator, ActionBodiesMayContinueOnFollowingLines) {
@@ -138,7 +146,7 @@ TEST(GrammarGenerator, ActionBodiesMayContinueOnFollowingLines) {
 // rule it shares, with a cost of its own; an action of its own replaces the
 // shared one. The pattern-only form takes none of the actions.
 const std::string derived_text =
-    "grammar derived\n"
+    "grammar own\n"
     "nonterminal 1 stmt 2 2\n"
     "nonterminal 2 reg  2 2\n"
     "nonterminal 3 cnst 1 1\n"
@@ -214,11 +222,11 @@ TEST(GrammarGenerator, SharedRulesOfAGrammarOnABase) {
         }
         return std::string("(accepted)");
     };
-    EXPECT_EQ(refused(derived_text, ""), "own.grm:5: rule 1: 'shares' needs a base grammar");
+    EXPECT_EQ(refused(derived_text, ""), "own.grm:5: rule O1: 'shares' needs a base grammar");
     EXPECT_EQ(refused(replaced(derived_text, "shares 4", "shares 9"), "main.grm"),
-              "own.grm:7: rule 3: the base grammar has no rule 9");
+              "own.grm:7: rule O3: the base grammar has no rule D9");
     EXPECT_EQ(refused(replaced(derived_text, "shares-pattern 3", "shares-pattern x"), "main.grm"),
-              "own.grm:9: rule 5: 'shares-pattern' needs the number of a rule of the base grammar");
+              "own.grm:9: rule O5: 'shares-pattern' needs the number of a rule of the base grammar");
 }
 
 // Each line is held to the checked tables: its own number, text, cost and
@@ -232,38 +240,42 @@ TEST(GrammarGenerator, RefusesALineThatDiffersFromTheCheckedData) {
     };
     const std::vector<data_case> cases = {
         {"another text", derived_text, replaced(derived_data_text, "stmt: I_RET", "stmt: I_GOTO"), base_data_text,
-         "own.grm:8: rule 4: the text 'stmt: I_RET' is not the checked text 'stmt: I_GOTO' of own.tsv"},
+         "own.grm:8: rule O4: the text 'stmt: I_RET' is not the checked text 'stmt: I_GOTO' of own.tsv"},
         {"another cost", derived_text, replaced(derived_data_text, "I_IND(cnst)\t7", "I_IND(cnst)\t6"), base_data_text,
-         "own.grm:6: rule 2: 'cost 7' is not the checked 'cost 6' of own.tsv"},
+         "own.grm:6: rule O2: 'cost 7' is not the checked 'cost 6' of own.tsv"},
         {"a condition the data lacks", replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"),
          derived_data_text, base_data_text,
-         "own.grm:9: rule 5: 'cost 2 if L.int8==0 else 1000' is not the checked 'cost 2' of own.tsv"},
+         "own.grm:9: rule O5: 'cost 2 if L.int8==0 else 1000' is not the checked 'cost 2' of own.tsv"},
         {"all actions where the data shares the pattern only", replaced(derived_text, "shares-pattern 3", "shares 3"),
-         derived_data_text, base_data_text, "own.grm:9: rule 5: own.tsv has 'shares-pattern 3' here, the grammar 'shares 3'"},
+         derived_data_text, base_data_text, "own.grm:9: rule O5: own.tsv has 'shares-pattern 3' here, the grammar 'shares 3'"},
         {"a rule of its own where the data shares one", replaced(derived_text, "3  shares 4  cost 1", "3  cnst: I_CNST  cost 1"),
-         derived_data_text, base_data_text, "own.grm:7: rule 3: own.tsv has 'shares 4' here, the grammar a rule of its own"},
+         derived_data_text, base_data_text, "own.grm:7: rule O3: own.tsv has 'shares 4' here, the grammar a rule of its own"},
         {"a renumbered base", derived_text, derived_data_text,
          replaced(replaced(base_data_text, "3\treg\treg: I_IND(cnst)", "3\treg\treg: I_ADD(I_IND(cnst),cnst)"),
                   "5\treg\treg: I_ADD(I_IND(cnst),cnst)", "5\treg\treg: I_IND(cnst)"),
-         "own.grm:6: rule 2: the shared rule 3 is 'reg: I_IND(cnst)', but base.tsv has "
-         "'reg: I_ADD(I_IND(cnst),cnst)' as rule 3"},
+         "own.grm:6: rule O2: the shared rule D3 is 'reg: I_IND(cnst)', but base.tsv has "
+         "'reg: I_ADD(I_IND(cnst),cnst)' as rule D3"},
         {"a table with another number of rules", derived_text,
          derived_data_text + "6\tstmt\tstmt: I_RET\t0\t\t\tI_RET\t\town\n", base_data_text,
-         "own.grm:9: rule 5: the grammar has 5 rules and own.tsv has 6"},
+         "own.grm:9: rule O5: the grammar has 5 rules and own.tsv has 6"},
         {"a departure from a condition the data does not have",
          replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"), "nonterminal 1",
                   "departs 5 L.int8==1\nnonterminal 1"),
-         derived_data_text, base_data_text, "own.grm:10: rule 5: departs from 'L.int8==1', but own.tsv has ''"},
+         derived_data_text, base_data_text, "own.grm:10: rule O5: departs from 'L.int8==1', but own.tsv has ''"},
         {"a departure that has the data's condition",
          replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==1 else 1000\n"), "nonterminal 1",
                   "departs 5 L.int8==1\nnonterminal 1"),
          replaced(derived_data_text, "I_IND(cnst)\t2\t\t", "I_IND(cnst)\t2\tL.int8==1\t1000"), base_data_text,
-         "own.grm:10: rule 5: departs from the checked condition but has it"},
+         "own.grm:10: rule O5: departs from the checked condition but has it"},
         {"a departure from no condition where the data has one",
          replaced(replaced(derived_text, "cost 2\n", "cost 2 if L.int8==0 else 1000\n"), "nonterminal 1",
                   "departs 5\nnonterminal 1"),
          replaced(derived_data_text, "I_IND(cnst)\t2\t\t", "I_IND(cnst)\t2\tL.int8==1\t1000"), base_data_text,
-         "own.grm:10: rule 5: departs from '', but own.tsv has 'L.int8==1'"},
+         "own.grm:10: rule O5: departs from '', but own.tsv has 'L.int8==1'"},
+        {"the base grammar's letter", replaced(derived_text, "grammar own", "grammar dual"), derived_data_text,
+         base_data_text,
+         "own.grm:0: the grammar's name begins with the letter of its base grammar's, 'D', which their rule numbers "
+         "are shown with"},
         {"a table with a gap", derived_text, replaced(derived_data_text, "\n5\treg", "\n6\treg"), base_data_text,
          "own.tsv:6: rule numbers run 1, 2, 3 ... without gaps"},
     };
@@ -292,77 +304,82 @@ struct refusal_case {
 TEST(GrammarGenerator, RefusesWithTheRuleNumber) {
     const std::vector<refusal_case> cases = {
         {"a gap", main_text, replaced(more_text, "5  reg", "7  reg"),
-         "more.grm:3: rule 7: rule numbers run without gaps: rule 7 follows rule 4"},
+         "more.grm:3: rule D7: rule numbers run without gaps: rule D7 follows rule D4"},
         {"a number twice", main_text, replaced(more_text, "4  cnst", "3  cnst"),
-         "more.grm:2: rule 3: rule numbers run without gaps: rule 3 follows rule 3"},
+         "more.grm:2: rule D3: rule numbers run without gaps: rule D3 follows rule D3"},
         {"no blank after the colon", replaced(main_text, "reg: I_IND(cnst)", "reg:I_IND(cnst)"), more_text,
-         "main.grm:11: rule 3: malformed rule text: 'lhs: pattern' expected"},
+         "main.grm:11: rule D3: malformed rule text: 'lhs: pattern' expected"},
         {"a blank in the pattern", replaced(main_text, "I_ADD(reg,cnst)", "I_ADD(reg, cnst)"), more_text,
-         "main.grm:10: rule 2: malformed pattern 'I_ADD(reg,': a name expected at position 11"},
+         "main.grm:10: rule D2: malformed pattern 'I_ADD(reg,': a name expected at position 11"},
         {"an open parenthesis", replaced(main_text, "I_IND(cnst)  ", "I_IND(cnst   "), more_text,
-         "main.grm:11: rule 3: malformed pattern 'I_IND(cnst': ',' or ')' expected at position 11"},
+         "main.grm:11: rule D3: malformed pattern 'I_IND(cnst': ',' or ')' expected at position 11"},
         {"an unknown operator", replaced(main_text, "I_IND(cnst)", "I_INX(cnst)"), more_text,
-         "main.grm:11: rule 3: unknown operator 'I_INX'"},
+         "main.grm:11: rule D3: unknown operator 'I_INX'"},
         {"an unknown nonterminal", replaced(main_text, "I_IND(cnst)", "I_IND(cnsx)"), more_text,
-         "main.grm:11: rule 3: unknown nonterminal 'cnsx'"},
+         "main.grm:11: rule D3: unknown nonterminal 'cnsx'"},
         {"a nonterminal with kids", main_text, replaced(more_text, "stmt: reg ", "stmt: reg(cnst)"),
-         "more.grm:4: rule 6: malformed pattern 'reg(cnst)': nonterminal 'reg' has kids"},
+         "more.grm:4: rule D6: malformed pattern 'reg(cnst)': nonterminal 'reg' has kids"},
         {"an operator with two arities", main_text, replaced(more_text, "I_ADD(I_IND(cnst),cnst)", "I_ADD(I_IND(cnst,cnst),cnst)"),
-         "more.grm:3: rule 5: I_IND has 2 kids here and 1 elsewhere"},
+         "more.grm:3: rule D5: I_IND has 2 kids here and 1 elsewhere"},
         {"more rules than declared", replaced(main_text, "reg  3 2", "reg  2 2"), more_text,
-         "more.grm:3: rule 5: 'reg' is declared with 2 rules and this is rule 3 of it"},
+         "more.grm:3: rule D5: 'reg' is declared with 2 rules and this is rule 3 of it"},
         {"fewer rules than declared", replaced(main_text, "stmt 2 2", "stmt 3 2"), more_text,
-         "more.grm:4: rule 6: 'stmt' has 2 rules; the table gives 3"},
+         "more.grm:4: rule D6: 'stmt' has 2 rules; the table gives 3"},
         {"a rule field too narrow", replaced(main_text, "reg  3 2", "reg  3 1"), more_text,
-         "main.grm:11: rule 3: local index 2 does not fit the 1-bit rule field of 'reg'"},
+         "main.grm:11: rule D3: local index 2 does not fit the 1-bit rule field of 'reg'"},
         {"a rule field too wide", replaced(main_text, "cnst 1 1", "cnst 1 2"), more_text,
-         "more.grm:2: rule 4: the rule field of 'cnst' is declared 2 bits wide; its 1 rules take 1"},
+         "more.grm:2: rule D4: the rule field of 'cnst' is declared 2 bits wide; its 1 rules take 1"},
         {"numbers out of first-appearance order",
          replaced(replaced(main_text, "2 reg ", "2 cnst"), "3 cnst", "3 reg "), more_text,
-         "main.grm:10: rule 2: 'reg' first appears here, which makes it nonterminal 2, but it is declared as 3"},
+         "main.grm:10: rule D2: 'reg' first appears here, which makes it nonterminal 2, but it is declared as 3"},
         {"a declared nonterminal no rule names", replaced(main_text, "nonterminal 3 cnst 1 1\n", "nonterminal 3 cnst 1 1\nnonterminal 4 spare 0 1\n"), more_text,
-         "more.grm:4: rule 6: nonterminal 'spare' is declared but no rule names it"},
+         "more.grm:4: rule D6: nonterminal 'spare' is declared but no rule names it"},
         {"four leaves", main_text, replaced(more_text, "I_ADD(I_IND(cnst),cnst)", "I_ADD(I_ADD(reg,cnst),I_ADD(reg,cnst))"),
-         "more.grm:3: rule 5: a rule has at most three nonterminal leaves"},
+         "more.grm:3: rule D5: a rule has at most three nonterminal leaves"},
         {"a leaf-list count that does not add up", replaced(main_text, "leaf-lists 5", "leaf-lists 6"), more_text,
-         "more.grm:4: rule 6: the grammar declares 6 distinct leaf lists and has 5"},
+         "more.grm:4: rule D6: the grammar declares 6 distinct leaf lists and has 5"},
         {"a rule count that does not add up", replaced(main_text, "rules 6", "rules 7"), more_text,
-         "more.grm:4: rule 6: the grammar declares 7 rules and ends with rule 6"},
+         "more.grm:4: rule D6: the grammar declares 7 rules and ends with rule D6"},
         {"a chain-rule count that does not add up", replaced(main_text, "chain-rules 1", "chain-rules 2"), more_text,
-         "more.grm:4: rule 6: the grammar declares 2 chain rules and has 1"},
+         "more.grm:4: rule D6: the grammar declares 2 chain rules and has 1"},
         {"a chain rule with a computed cost", main_text, replaced(more_text, "stmt: reg                 cost 0", "stmt: reg  cost p.cop"),
-         "more.grm:4: rule 6: a chain rule costs a constant"},
+         "more.grm:4: rule D6: a chain rule costs a constant"},
         {"a chain rule's condition on a node below it", main_text,
          replaced(more_text, "stmt: reg                 cost 0", "stmt: reg  cost 0 if L.int8==0 else 5"),
-         "more.grm:4: rule 6: 'L' is not a node of the pattern, in 'L.int8==0'"},
+         "more.grm:4: rule D6: 'L' is not a node of the pattern, in 'L.int8==0'"},
         {"a node outside the pattern", replaced(main_text, "cost 2  pre", "cost LL.int8  pre"), more_text,
-         "main.grm:11: rule 3: 'LL' is not a node of the pattern, in 'LL.int8'"},
+         "main.grm:11: rule D3: 'LL' is not a node of the pattern, in 'LL.int8'"},
         {"an unknown field", replaced(main_text, "cost 2  pre", "cost L.value  pre"), more_text,
-         "main.grm:11: rule 3: unknown field 'value' in 'L.value'"},
+         "main.grm:11: rule D3: unknown field 'value' in 'L.value'"},
         {"an unknown function", replaced(main_text, "cost 2  pre", "cost log10(L.int8)  pre"), more_text,
-         "main.grm:11: rule 3: unknown function 'log10' in 'log10(L.int8)'"},
+         "main.grm:11: rule D3: unknown function 'log10' in 'log10(L.int8)'"},
         {"a signedness test of no node", replaced(main_text, "cost 2  pre", "cost is_unsigned(L.int8)  pre"), more_text,
-         "main.grm:11: rule 3: wrong argument of is_unsigned in 'is_unsigned(L.int8)'"},
+         "main.grm:11: rule D3: wrong argument of is_unsigned in 'is_unsigned(L.int8)'"},
         {"an unknown name", replaced(main_text, "cost 2  pre", "cost B_SUB  pre"), more_text,
-         "main.grm:11: rule 3: unknown name 'B_SUB' in 'B_SUB'"},
+         "main.grm:11: rule D3: unknown name 'B_SUB' in 'B_SUB'"},
         {"a malformed term", replaced(main_text, "cost 2  pre", "cost (L.int8  pre"), more_text,
-         "main.grm:11: rule 3: unbalanced parentheses or braces"},
+         "main.grm:11: rule D3: unbalanced parentheses or braces"},
         {"a condition without penalty", replaced(main_text, " else 10000", ""), more_text,
-         "main.grm:10: rule 2: 'if' needs 'else' and the penalty"},
+         "main.grm:10: rule D2: 'if' needs 'else' and the penalty"},
         {"no cost", main_text, replaced(more_text, "cost 0  post notbuilt", "post notbuilt"),
-         "more.grm:2: rule 4: 'cost' expected after the pattern"},
+         "more.grm:2: rule D4: 'cost' expected after the pattern"},
         {"two post-order actions", main_text, replaced(more_text, "post notbuilt", "post a() post b()"),
-         "more.grm:2: rule 4: two 'post' actions"},
+         "more.grm:2: rule D4: two 'post' actions"},
         {"an action that is no call", main_text, replaced(more_text, "post notbuilt", "post a;"),
-         "more.grm:2: rule 4: the post action is a template call 'name(parameters)' or a body '{ ... }'"},
+         "more.grm:2: rule D4: the post action is a template call 'name(parameters)' or a body '{ ... }'"},
         {"a malformed instruction sequence", main_text,
          replaced(more_text, "post notbuilt", "post a16(\"A=A,B/LR\", \"MOVF x,W; MOVWX d\")"),
-         "more.grm:2: rule 4: a16 sequence \"MOVF x,W; MOVWX d\": unknown instruction 'MOVWX' at column 11"},
+         "more.grm:2: rule D4: a16 sequence \"MOVF x,W; MOVWX d\": unknown instruction 'MOVWX' at column 11"},
         {"a malformed shape", replaced(main_text, "pre hand_down()", "pre a16_opF16(\"A=A,F/RX\")"), more_text,
-         "main.grm:11: rule 3: a16_opF16 shape \"A=A,F/RX\": the order is LR or RL, not 'RX' at column 7"},
+         "main.grm:11: rule D3: a16_opF16 shape \"A=A,F/RX\": the order is LR or RL, not 'RX' at column 7"},
         {"a missing include", replaced(main_text, "more.grm", "less.grm"), more_text,
          "main.grm:12: cannot read 'less.grm'"},
         {"an unknown line", replaced(main_text, "rules 6", "rulez 6"), more_text, "main.grm:2: unknown line 'rulez 6'"},
+        // The name gives the letter the rule numbers are shown with.
+        {"no name", replaced(main_text, "grammar demo\n", ""), more_text,
+         "main.grm:0: the grammar has no name (no 'grammar NAME' line)"},
+        {"a name without a letter first", replaced(main_text, "grammar demo", "grammar 2demo"), more_text,
+         "main.grm:1: a grammar's name begins with a letter"},
     };
     for (const refusal_case &c : cases) EXPECT_EQ(refusal(files(c.main, c.more)), c.message) << c.what;
 }

@@ -26,7 +26,7 @@ void expect_derivations(const pcodell_t *p, std::initializer_list<expect_nt> wan
     }
 }
 
-// I_MOV8 of an I_CNST8 into access RAM: rules 188 (value 0) and 189 (0xFF)
+// I_MOV8 of an I_CNST8 into access RAM: rules E188 (value 0) and E189 (0xFF)
 // share their pattern; a failed condition costs 10000 in place of 1, and of
 // two equal sums the earlier rule stays.
 TEST(GrammarLabel, ConditionsPenaltiesAndTies) {
@@ -61,8 +61,8 @@ TEST(GrammarLabel, SumsTooDearAreCappedAndMissingLeavesFail) {
         EXPECT_EQ(cost_of(p, "gcnst"), MAX_DERIVATION_COST) << leaf_cost;
         pcodellFreeTree(p);
     }
-    // At the cap, rule 189 (value 0xFF), whose condition holds, is chosen
-    // over the earlier 188 (value 0), whose condition fails: the penalty
+    // At the cap, rule E189 (value 0xFF), whose condition holds, is chosen
+    // over the earlier E188 (value 0), whose condition fails: the penalty
     // of a refused rule still counts once both totals are capped.
     pcodell_t *p = node(I_MOV8, node(I_IND8RAM8, leaf({{"pram8", 32765}})), cnst(I_CNST8, 0xFF));
     p->right->state = fresh_state();
@@ -75,7 +75,7 @@ TEST(GrammarLabel, SumsTooDearAreCappedAndMissingLeavesFail) {
     expect_derivations(p, {{"icnst", 20001, 189}});
     pcodellFreeTree(p);
 
-    // Rule 185 "v8ram8: I_MOV8(I_IND8RAM8(pram8),rv8ram8)" costs its leaves
+    // Rule E185 "v8ram8: I_MOV8(I_IND8RAM8(pram8),rv8ram8)" costs its leaves
     // alone, but only when the right kid derives rv8ram8.
     p = node(I_MOV8, node(I_IND8RAM8, leaf({{"pram8", 3}})), leaf({{"rv8ram8", 4}}));
     label_root(p);
@@ -88,7 +88,7 @@ TEST(GrammarLabel, SumsTooDearAreCappedAndMissingLeavesFail) {
 }
 
 // A rule reads the costs at its leaves, not the state of a nested operator
-// node (rule 178 through an I_IND8RAM8 whose own state derives nothing).
+// node (rule E178 through an I_IND8RAM8 whose own state derives nothing).
 TEST(GrammarLabel, NestedOperatorStatesAreNotRead) {
     pcodell_t *p = node(I_MOV8, node(I_IND8RAM8, leaf({{"pram8", 2}})), leaf({{"v8stk_i", 5}}));
     label_root(p);
@@ -96,8 +96,8 @@ TEST(GrammarLabel, NestedOperatorStatesAreNotRead) {
     pcodellFreeTree(p);
 }
 
-// A later rule replaces an earlier one only when strictly cheaper: rule 642
-// (x2 by a direct compare) after rule 616 (x2 through log2).
+// A later rule replaces an earlier one only when strictly cheaper: rule E642
+// (x2 by a direct compare) after rule E616 (x2 through log2).
 TEST(GrammarLabel, LaterCheaperRuleReplacesEarlier) {
     pcodell_t *p = node(I_MUL8S, leaf({{"wreg", 3}}), cnst(I_CNST8, 2));
     p->right->state = fresh_state();
@@ -105,14 +105,14 @@ TEST(GrammarLabel, LaterCheaperRuleReplacesEarlier) {
     expect_derivations(p, {{"wreg_Z", 4, 642}});
     pcodellFreeTree(p);
 
-    // Rule 465 records bnzero at 3 before rule 1643 offers 2 + 1.
+    // Rule E465 records bnzero at 3 before rule E1643 offers 2 + 1.
     p = node(I_TST8, leaf({{"wreg_Z", 3}, {"wreg", 2}}));
     label_root(p);
     expect_derivations(p, {{"bnzero", 3, 465}});
     pcodellFreeTree(p);
 }
 
-// Rule 261: 4, less one for each byte of the constant that is 0x00 or 0xFF.
+// Rule E261: 4, less one for each byte of the constant that is 0x00 or 0xFF.
 TEST(GrammarLabel, ComputedCost) {
     for (auto [value, cost] : {std::pair{0x00FFu, 2}, {0xFF80u, 3}, {0x1234u, 4}}) {
         pcodell_t *p = node(I_MOV16, node(I_IND16RAM16, leaf({{"pstk_i", 0}})), cnst(I_CNST16, value));
@@ -171,7 +171,7 @@ TEST(GrammarLabel, ClosuresInTheirOrder) {
 
 // From a cost just below the cap, the chain rules' totals are held at the
 // cap, and among equal capped totals the first one found stays: rv8ram8
-// comes through rv8ram16 (rule 116) before its own chain rule from wreg.
+// comes through rv8ram16 (rule E116) before its own chain rule from wreg.
 TEST(GrammarLabel, ClosureNearTheCap) {
     pcodell_t *p = node(I_NOP);
     const int c = MAX_FITTING_COST - 1;
@@ -247,7 +247,7 @@ TEST(GrammarLabel, WholeTreesThroughLabel) {
         pcodellFreeTree(p);
     }
 
-    // Rules 108 and 109 offer what the closure of gcnst recorded first.
+    // Rules E108 and E109 offer what the closure of gcnst recorded first.
     p = tree(I_CNSTF);
     _label(p);
     expect_derivations(p, {{"gcnst", 0, 106}, {"rv32ram8", 8, 176}, {"rv32ram16", 9, 177}});
@@ -282,7 +282,7 @@ TEST(GrammarLabel, ArgumentConstants) {
     }
 }
 
-// Rule 2377 "pstk_i: I_IDSTK" needs a frame offset of 0 or more.
+// Rule E2377 "pstk_i: I_IDSTK" needs a frame offset of 0 or more.
 TEST(GrammarLabel, StackAddressNeedsAnOffset) {
     records r;
     for (auto [offset, penalty] : {std::pair{-1L, 10000}, {0L, 0}, {5L, 0}}) {
@@ -365,7 +365,7 @@ TEST(GrammarLabelDeathTest, LabelStops) {
 // written without one still names the rule.
 TEST(GrammarLabelDeathTest, NotBuiltActionNamesItsRule) {
     EXPECT_DEATH(rule_not_built(1194),
-                 "rule 1194 \\(v8ram8: I_C16TO8\\(I_DIV16S\\(v16ram8,I_CNST16\\)\\)\\) has no code generator yet\n"
+                 "rule E1194 \\(v8ram8: I_C16TO8\\(I_DIV16S\\(v16ram8,I_CNST16\\)\\)\\) has no code generator yet\n"
                  "Internal compiler error");
 }
 

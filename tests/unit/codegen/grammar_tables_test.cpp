@@ -19,7 +19,7 @@ TEST(GrammarTables, RuleTextsAreTheCheckedTexts) {
     EXPECT_EQ(_string[KZ_RULE_COUNT + 1], nullptr);
     for (int r = 1; r <= KZ_RULE_COUNT; r++) {
         ASSERT_NE(_string[r], nullptr) << r;
-        EXPECT_EQ(std::string(_string[r]), data_rules()[r].text) << "rule " << r;
+        EXPECT_EQ(std::string(_string[r]), data_rules()[r].text) << "rule " << rule_name(r).text;
     }
     EXPECT_STREQ(dbg_brg_rule_string(1), "stmt: I_BFUNCT");
     EXPECT_EQ(dbg_brg_rule_string(KZ_RULE_COUNT), data_rules()[KZ_RULE_COUNT].text);
@@ -69,7 +69,7 @@ TEST(GrammarTables, LeafListsFollowThePatterns) {
         for (const std::string &n : names) want.push_back(nt_number(n));
         std::vector<int> got;
         for (const short *l = _nts[r]; *l; l++) got.push_back(*l);
-        EXPECT_EQ(got, want) << "rule " << r;
+        EXPECT_EQ(got, want) << "rule " << rule_name(r).text;
         distinct.insert(got);
         shared.insert(_nts[r]);
         if (data_rules()[r].root.empty()) chains++;
@@ -148,10 +148,10 @@ TEST(GrammarTables, KidsFollowEveryRulesPattern) {
         pcodell_t *kids[4] = {nullptr, nullptr, nullptr, nullptr};
         _kids(root, r, kids);
         for (size_t i = 0; i < want.size(); i++) {
-            ASSERT_NE(kids[i], nullptr) << "rule " << r;
-            EXPECT_EQ(path_of[kids[i]], want[i]) << "rule " << r << " leaf " << i;
+            ASSERT_NE(kids[i], nullptr) << "rule " << rule_name(r).text;
+            EXPECT_EQ(path_of[kids[i]], want[i]) << "rule " << rule_name(r).text << " leaf " << i;
         }
-        EXPECT_EQ(kids[want.size()], nullptr) << "rule " << r;
+        EXPECT_EQ(kids[want.size()], nullptr) << "rule " << rule_name(r).text;
     }
     pcodellFreeTree(root);
 }

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "codegen/grammar/engine.h"
+#include "codegen/grammar/engine/engine.h"
 #include "common/alloc.h"
 #include "translate/pcodell.h"
 
@@ -72,8 +72,9 @@ struct grammar_figures {
 
 inline const grammar_figures &figures() {
     static const grammar_figures table[] = {
-        // 108 and 109 lose to the closure of gcnst, 616 to 619 and 668 to 671
-        // to the direct rules for 2 and 4, 1140 and 1162 repeat 1026 and 1027.
+        // E108 and E109 lose to the closure of gcnst, E616 to E619 and E668 to
+        // E671 to the direct rules for 2 and 4, E1140 and E1162 repeat E1026
+        // and E1027.
         {"extended", 311, 751, 531, 17, 1179,
          {108, 109, 495, 496, 616, 617, 618, 619, 668, 669, 670, 671, 845, 1140, 1162, 1181, 1188, 1910, 2500, 2503,
           2510, 2521, 2927, 2935, 3605}},

@@ -359,8 +359,8 @@ TEST_F(Mlib, FloatStepValueStaysInTheDestination) {
               {4370, {at(0, nullptr, 0)}}, {4371, {at(0, nullptr, 0)}}};
   for (auto &r : rows) {
     attrib_record out = run(r.rule, node(I_NOP), place(h, 4), r.leaves);
-    EXPECT_EQ(out.sym, h) << r.rule;
-    EXPECT_EQ(out.offset, 4) << r.rule;
+    EXPECT_EQ(out.sym, h) << rule_name(r.rule).text;
+    EXPECT_EQ(out.offset, 4) << rule_name(r.rule).text;
     objFree(out.ilist);
   }
 }

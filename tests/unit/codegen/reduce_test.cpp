@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "codegen_fixture.h"
 #include "common/alloc.h"
 #include "translate/pcodell.h"
@@ -188,10 +188,10 @@ TEST_F(Reduce, TraceShowsLineRuleAndTextIndentedByDepth) {
     reduce(nop_then_label());
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out,
-              "   7: <   62>    stmt: I_RIGHT(stmt,stmt)\n"
-              "   7: <    5>        stmt: I_NOP\n"
-              "   7: <   12>        stmt: label\n"
-              "   7: <   13>            label: I_LABEL\n");
+              "   7: <  E62>    stmt: I_RIGHT(stmt,stmt)\n"
+              "   7: <   E5>        stmt: I_NOP\n"
+              "   7: <  E12>        stmt: label\n"
+              "   7: <  E13>            label: I_LABEL\n");
 }
 
 TEST_F(Reduce, NoDerivationDumpsTheTreeAndStops) {

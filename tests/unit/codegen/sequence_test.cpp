@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "codegen/grammar/sequence.h"
-#include "codegen/grammar/actions.h"
+#include "codegen/grammar/shared/sequence.h"
+#include "codegen/grammar/shared/actions.h"
 #include "emit_fixture.h"
 
 namespace codegen_test {

@@ -6,8 +6,8 @@
 #include <regex>
 
 #include "codegen/genkz-8.h"
-#include "codegen/grammar/actions.h"
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/shared/actions.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "action_fixture.h"
 #include "emit_fixture.h"
 #include "grammar_test_util.h"
@@ -146,7 +146,7 @@ protected:
     // the operand's own location. False when the case does not apply.
     bool run_case(int rule, const grammar_test::data_rule &data, const shape &s, uint32_t v, uint32_t count,
                   bool into_operand) {
-        std::string what = "rule " + std::to_string(rule) + " " + data.text + " value " + std::to_string(v) +
+        std::string what = "rule " + std::string(rule_name(rule).text) + " " + data.text + " value " + std::to_string(v) +
                            " count " + std::to_string(count) + (into_operand ? " into the operand" : "");
         const std::string &lhs = data.lhs;
         location dest = destination(lhs), val = value_location(s.value), cnt = count_location(s.count);
@@ -304,7 +304,7 @@ TEST_F(Shift, EveryRuleComputesWhatCDefines) {
             for (uint32_t v : edge_values)
                 for (bool into_operand : {false, true})
                     if (run_case(rule, data, s, v, count, into_operand)) ran++;
-        EXPECT_GT(ran, 0) << "rule " << rule << " never ran";
+        EXPECT_GT(ran, 0) << "rule " << rule_name(rule).text << " never ran";
         if (HasFailure()) return;
     }
 }
@@ -331,7 +331,7 @@ TEST_F(Shift, BitFieldRules) {
             uint32_t mask = (1u << f.width) - 1;
             for (uint32_t byte : {0x00u, 0xFFu, 0xA5u, 0x5Au, 0x81u})
                 for (uint32_t count : {0u, 1u, 2u, 7u, 8u}) {
-                    std::string what = "rule " + std::to_string(rule) + " field at " + std::to_string(f.pos) +
+                    std::string what = "rule " + std::string(rule_name(rule).text) + " field at " + std::to_string(f.pos) +
                                        " width " + std::to_string(f.width) + (f.is_signed ? " signed" : "") +
                                        " byte " + std::to_string(byte) + " count " + std::to_string(count);
                     attrib_record &r = attrib_stack[1];
@@ -491,7 +491,7 @@ TEST_F(ShiftSequences, Examples) {
          at(d, 0),
          {"<0>", "movff h + 2 / d", "movff h + 3 / d + 1", "clrf d + 2, 0", "clrf d + 3, 0"}},
     };
-    for (const sequence_case &row : cases) EXPECT_EQ(listing_of(row), row.expected) << "rule " << row.rule;
+    for (const sequence_case &row : cases) EXPECT_EQ(listing_of(row), row.expected) << "rule " << rule_name(row.rule).text;
 }
 
 }  // namespace

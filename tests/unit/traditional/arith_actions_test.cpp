@@ -118,15 +118,15 @@ TEST_F(TraditionalArithRules, ByteWithConstants) {
     };
     for (const same &s : identities) {
         attrib_record r = run(s.rule, s.p, {}, {at(0, nullptr, s.off)});
-        EXPECT_EQ(r.offset, s.off) << "rule " << s.rule;
-        EXPECT_EQ(listing(r.ilist), lines({"OC_LABEL: K1"})) << "rule " << s.rule;
+        EXPECT_EQ(r.offset, s.off) << "rule " << rule_name(s.rule).text;
+        EXPECT_EQ(listing(r.ilist), lines({"OC_LABEL: K1"})) << "rule " << rule_name(s.rule).text;
         objFree(r.ilist);
     }
     // x % 1 and x % -1: the constant 0, the operand's code kept.
     for (int rule : {887, 897}) {
         attrib_record r = run(rule, op(I_MOD8S, 0, nullptr, cnst8(1)), {}, {at(0, nullptr, 3)});
-        EXPECT_EQ(r.icnst, 0) << "rule " << rule;
-        EXPECT_EQ(listing(r.ilist), lines({"OC_LABEL: K1"})) << "rule " << rule;
+        EXPECT_EQ(r.icnst, 0) << "rule " << rule_name(rule).text;
+        EXPECT_EQ(listing(r.ilist), lines({"OC_LABEL: K1"})) << "rule " << rule_name(rule).text;
         objFree(r.ilist);
     }
 }
@@ -292,8 +292,8 @@ TEST_F(TraditionalArithRules, NarrowingInPlace) {
     // record is the result, with no code.
     for (int rule : {491, 492, 497, 500, 508, 513, 516, 524, 529, 532}) {
         attrib_record r = run(rule, node(I_C16TO8), {}, {at(0, rule == 492 ? nullptr : g, rule == 492 ? 0 : 5)});
-        EXPECT_EQ(r.offset, rule == 492 ? 0 : 5) << "rule " << rule;
-        EXPECT_EQ(listing(r.ilist), lines({"OC_LABEL: K1"})) << "rule " << rule;
+        EXPECT_EQ(r.offset, rule == 492 ? 0 : 5) << "rule " << rule_name(rule).text;
+        EXPECT_EQ(listing(r.ilist), lines({"OC_LABEL: K1"})) << "rule " << rule_name(rule).text;
         objFree(r.ilist);
     }
 }

@@ -81,7 +81,7 @@ TEST_F(TradBitRules, BitTestsOfFrameBytes) {
             at(0, nullptr, r.off)(rec);
             rec->bit_offset = 2;
         };
-        EXPECT_EQ(listing_of(r.rule, p, {}, {mask}), r.code) << "rule " << r.rule;
+        EXPECT_EQ(listing_of(r.rule, p, {}, {mask}), r.code) << "rule " << rule_name(r.rule).text;
     }
 }
 

@@ -212,7 +212,7 @@ TEST_F(TraditionalCallRules, WideResultsAreMathOperands) {
     // The chain rules hand the call's code on unchanged.
     for (int rule : {3733, 3739}) {
         attrib_record r = run(rule, call(I_CALL24, 0, 3), {}, {at(0, nullptr, 0)});
-        EXPECT_EQ(listing(r.ilist), lines({"OC_LABEL: K1"})) << rule;
+        EXPECT_EQ(listing(r.ilist), lines({"OC_LABEL: K1"})) << rule_name(rule).text;
         objFree(r.ilist);
     }
 }
@@ -231,7 +231,7 @@ TEST_F(TraditionalCallRules, Returns) {
     for (int rule : {3761, 3763})
         EXPECT_EQ(listing_of(rule, ret_node(I_RET32, 4), {}, {at(0, nullptr, 0)}),
                   lines({"OC_LABEL: K1", "OC_BRANCH ret_l"}))
-            << rule;
+            << rule_name(rule).text;
     EXPECT_EQ(listing_of(3765, ret_node(I_RET32, 4), {}, {at(0, nullptr, 0)}),
               lines({"OC_LABEL: K1", "movff POSTINC2 / __AARGB3", "movff POSTINC2 / __AARGB3 + 1",
                      "movff POSTINC2 / __AARGB3 + 2", "movff POSTDEC2 / __AARGB3 + 3", "movf POSTDEC2, 1, 0",

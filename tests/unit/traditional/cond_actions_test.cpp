@@ -74,7 +74,7 @@ protected:
         set(m);
         bool result = false;
         if (sim_run(m)) {
-            EXPECT_EQ(sim_fsr(m, 2), FRAME) << "rule " << rule << " moved FSR2";
+            EXPECT_EQ(sim_fsr(m, 2), FRAME) << "rule " << rule_name(rule).text << " moved FSR2";
             result = c == COND_NCARRY ? !sim_flag(m, SIM_C) : (c == COND_ZERO) == sim_flag(m, SIM_Z);
         }
         objFree(out.ilist);
@@ -210,7 +210,7 @@ TEST_F(TraditionalCompareRules, SixteenBitsRunAsC) {
             for (const pair_rule &r : signed_rules) {
                 bool expected = r.opcode == I_LT16S ? sx < sy : sx > sy;
                 EXPECT_EQ(holds(r.rule, node(r.opcode), {at(0, r.sym_a, 0), at(1, r.sym_b, 0)}, COND_NCARRY, set), expected)
-                    << "rule " << r.rule << ": " << what;
+                    << "rule " << rule_name(r.rule).text << ": " << what;
             }
             // k < x and x > k with k the constant y.
             EXPECT_EQ(holds(1721, node(I_LT16U), {constant_leaf(y), at(1, a, 0)}, COND_NCARRY, set), y < x) << what;
@@ -254,7 +254,7 @@ TEST_F(TraditionalCompareRules, SixteenBitsRunAsC) {
                 for (bool const_left : {false, true}) {
                     int rule = first + (const_left ? 12 : 0);
                     EXPECT_EQ(holds(rule, and_test(k, const_left), {at(0, nullptr, off)}, COND_NZERO, set_f), (x & k) != 0)
-                        << "rule " << rule << ": " << x << " & " << k << " at " << off;
+                        << "rule " << rule_name(rule).text << ": " << x << " & " << k << " at " << off;
                 }
             }
         }
@@ -290,7 +290,7 @@ TEST_F(TraditionalCompareRules, MathLibraryValuesRunAsC) {
                     int64_t l = math_left ? (f.is_signed ? sx : ux) : (f.is_signed ? sy : uy);
                     int64_t r = math_left ? (f.is_signed ? sy : uy) : (f.is_signed ? sx : ux);
                     EXPECT_EQ(holds(f.first + form, node(f.opcode), kids, COND_NCARRY, set), f.is_gt ? l > r : l < r)
-                        << "rule " << f.first + form << ": " << what;
+                        << "rule " << rule_name(f.first + form).text << ": " << what;
                 }
             }
             struct const_rule {
@@ -308,7 +308,7 @@ TEST_F(TraditionalCompareRules, MathLibraryValuesRunAsC) {
                 int64_t xv = is_signed ? sx : ux, kv = is_signed ? sy : uy;
                 int64_t l = c.const_left ? kv : xv, r = c.const_left ? xv : kv;
                 EXPECT_EQ(holds(c.rule, node(c.opcode), kids, COND_NCARRY, set), is_gt ? l > r : l < r)
-                    << "rule " << c.rule << ": " << what;
+                    << "rule " << rule_name(c.rule).text << ": " << what;
             }
             EXPECT_EQ(holds(1902, node(I_EQ24), {at(0, a, 0), at(1, math, 0)}, COND_ZERO, set), x == y) << what;
             EXPECT_EQ(holds(1903, node(I_EQ24), {at(0, math, 0), at(1, a, 0)}, COND_ZERO, set), x == y) << what;
@@ -335,14 +335,14 @@ TEST_F(TraditionalCompareRules, MathLibraryOperandCodeComesLast) {
                          1942, 1945, 1968, 1971, 1986, 1989, 2012, 2015, 2030, 2031, 1954, 1974, 2003, 2022, 2047};
     for (int rule : rules) {
         lines text = listing_of(rule, node(I_LT24U), {}, {at(0, AARGB2sym, 0), at(1, a, 0)});
-        ASSERT_GE(text.size(), 2u) << rule;
+        ASSERT_GE(text.size(), 2u) << rule_name(rule).text;
         // K1 (the A value's code) after K2, or after the constant leaf's
         // code, which is empty.
         auto k1 = std::find(text.begin(), text.end(), "OC_LABEL: K1");
         auto k2 = std::find(text.begin(), text.end(), "OC_LABEL: K2");
-        ASSERT_NE(k1, text.end()) << rule;
+        ASSERT_NE(k1, text.end()) << rule_name(rule).text;
         if (k2 != text.end()) {
-            EXPECT_LT(k2 - text.begin(), k1 - text.begin()) << "rule " << rule;
+            EXPECT_LT(k2 - text.begin(), k1 - text.begin()) << "rule " << rule_name(rule).text;
         }
     }
 }

@@ -1,9 +1,12 @@
 // The traditional build's runtime symbols: the math-library registers with
 // the status byte and its bit view, the 39 routines, and the two tests that
-// tell routines and registers apart.
+// tell routines and registers apart, checked against the runtime library's
+// contract (its registers by role, its routines row by row) and against the
+// simulator harness's stand-ins.
 #include "codegen/codegen_fixture.h"
 
 #include <cstring>
+#include <vector>
 
 #include "codegen/genlayer.h"
 #include "mlib_runtime.h"
@@ -16,29 +19,69 @@ struct named {
     sym_record *const *global;
 };
 
-// In the order genInitSymbols creates them.
-const named s_math_registers[] = {
-    {"__AEXP", &AEXPsym},     {"__BEXP", &BEXPsym},     {"__AARGB0", &AARGB0sym}, {"__AARGB1", &AARGB1sym},
-    {"__AARGB2", &AARGB2sym}, {"__AARGB3", &AARGB3sym}, {"__AARGB4", &AARGB4sym}, {"__AARGB5", &AARGB5sym},
-    {"__AARGB6", &AARGB6sym}, {"__AARGB7", &AARGB7sym}, {"__BARGB1", &BARGB1sym}, {"__BARGB0", &BARGB0sym},
-    {"__BARGB2", &BARGB2sym}, {"__BARGB3", &BARGB3sym}, {"__REMB1", &REMB1sym},   {"__REMB2", &REMB2sym},
-    {"__REMB3", &REMB3sym},   {"__REMB0", &REMB0sym},   {"__TEMP", &TEMPsym},     {"__TEMPB0", &TEMPB0sym},
-    {"__TEMPB1", &TEMPB1sym}, {"__TEMPB2", &TEMPB2sym}, {"__TEMPB3", &TEMPB3sym}, {"__FPFLAGS", &FPFLAGSsym},
-    {"__FPFLAGSbits", &FPFLAGSbitssym},
+// A runtime symbol and the global the code generator keeps it in, which
+// bears its name (the register's without the leading underscores) followed
+// by sym.
+#define ROUTINE(name) named{#name, &name##sym}
+#define REGISTER(name) named{"__" #name, &name##sym}
+
+// The math-library registers as the runtime library's contract lists them,
+// by role.
+struct register_role {
+    const char *role;
+    std::vector<named> registers;
+};
+const register_role s_register_roles[] = {
+    {"exponent bytes of the floating-point arguments A and B", {REGISTER(AEXP), REGISTER(BEXP)}},
+    {"argument A, and the result of every routine",
+     {REGISTER(AARGB0), REGISTER(AARGB1), REGISTER(AARGB2), REGISTER(AARGB3), REGISTER(AARGB4), REGISTER(AARGB5),
+      REGISTER(AARGB6), REGISTER(AARGB7)}},
+    {"argument B", {REGISTER(BARGB0), REGISTER(BARGB1), REGISTER(BARGB2), REGISTER(BARGB3)}},
+    {"the remainder of a division", {REGISTER(REMB0), REGISTER(REMB1), REGISTER(REMB2), REGISTER(REMB3)}},
+    {"scratch bytes of the routines",
+     {REGISTER(TEMP), REGISTER(TEMPB0), REGISTER(TEMPB1), REGISTER(TEMPB2), REGISTER(TEMPB3)}},
+    {"the floating-point status byte", {REGISTER(FPFLAGS)}},
+    {"the status byte seen as one-bit fields", {REGISTER(FPFLAGSbits)}},
 };
 
-const named s_routines[] = {
-    {"FXD0808U", &FXD0808Usym}, {"FXD0808S", &FXD0808Ssym}, {"FXD1616U", &FXD1616Usym}, {"FXD1616S", &FXD1616Ssym},
-    {"FXD2424U", &FXD2424Usym}, {"FXD2424S", &FXD2424Ssym}, {"FXD3232U", &FXD3232Usym}, {"FXD3232S", &FXD3232Ssym},
-    {"FXM0808U", &FXM0808Usym}, {"FXM0808S", &FXM0808Ssym}, {"FXM1616U", &FXM1616Usym}, {"FXM1616S", &FXM1616Ssym},
-    {"FXM2424U", &FXM2424Usym}, {"FXM2424S", &FXM2424Ssym}, {"FXM3232U", &FXM3232Usym}, {"FXM3232S", &FXM3232Ssym},
-    {"FXM3232", &FXM3232sym},   {"FPA32", &FPA32sym},       {"FPS32", &FPS32sym},       {"FPM32", &FPM32sym},
-    {"FPD32", &FPD32sym},       {"INT3232", &INT3232sym},   {"INT3224", &INT3224sym},   {"INT3216", &INT3216sym},
-    {"INT3208", &INT3208sym},   {"FLO3232S", &FLO3232Ssym}, {"FLO2432S", &FLO2432Ssym}, {"FLO1632S", &FLO1632Ssym},
-    {"FLO0832S", &FLO0832Ssym}, {"FLO3232U", &FLO3232Usym}, {"FLO2432U", &FLO2432Usym}, {"FLO1632U", &FLO1632Usym},
-    {"FLO0832U", &FLO0832Usym}, {"TALTB32", &TALTB32sym},   {"TALEB32", &TALEB32sym},   {"TAGTB32", &TAGTB32sym},
-    {"TAGEB32", &TAGEB32sym},   {"TAEQB32", &TAEQB32sym},   {"pow2x16", &pow2x16sym},
+// The routines as the runtime library's contract lists them: what each row
+// of them does, and their names.
+struct routine_row {
+    const char *operation;
+    std::vector<named> routines;
 };
+const routine_row s_routine_rows[] = {
+    {"8 / 8 divide, unsigned and signed: the quotient in A, the remainder in REMB",
+     {ROUTINE(FXD0808U), ROUTINE(FXD0808S)}},
+    {"16 / 16 divide", {ROUTINE(FXD1616U), ROUTINE(FXD1616S)}},
+    {"24 / 24 divide", {ROUTINE(FXD2424U), ROUTINE(FXD2424S)}},
+    {"32 / 32 divide", {ROUTINE(FXD3232U), ROUTINE(FXD3232S)}},
+    {"8 x 8 multiply", {ROUTINE(FXM0808U), ROUTINE(FXM0808S)}},
+    {"16 x 16 multiply: the 32-bit product in A", {ROUTINE(FXM1616U), ROUTINE(FXM1616S)}},
+    {"24 x 24 multiply: the 48-bit product in A", {ROUTINE(FXM2424U)}},
+    {"24 x 24 signed, 32 x 32 unsigned and signed multiply",
+     {ROUTINE(FXM2424S), ROUTINE(FXM3232U), ROUTINE(FXM3232S)}},
+    {"32 x 32 multiply: the 64-bit product in A", {ROUTINE(FXM3232)}},
+    {"float add, subtract, multiply and divide: A op B into A",
+     {ROUTINE(FPA32), ROUTINE(FPS32), ROUTINE(FPM32), ROUTINE(FPD32)}},
+    {"float to a 32-, 24-, 16- and 8-bit integer",
+     {ROUTINE(INT3232), ROUTINE(INT3224), ROUTINE(INT3216), ROUTINE(INT3208)}},
+    {"a signed, then an unsigned integer of 32, 24, 16 and 8 bits to float",
+     {ROUTINE(FLO3232S), ROUTINE(FLO2432S), ROUTINE(FLO1632S), ROUTINE(FLO0832S), ROUTINE(FLO3232U),
+      ROUTINE(FLO2432U), ROUTINE(FLO1632U), ROUTINE(FLO0832U)}},
+    {"float compare: less, less or equal, greater, greater or equal, equal",
+     {ROUTINE(TALTB32), ROUTINE(TALEB32), ROUTINE(TAGTB32), ROUTINE(TAGEB32), ROUTINE(TAEQB32)}},
+    {"2 to the power of W on 16 bits: the result in PRODH:PRODL", {ROUTINE(pow2x16)}},
+};
+
+template <typename Row, size_t n>
+std::vector<named> s_every(const Row (&rows)[n], std::vector<named> Row::*members) {
+    std::vector<named> all;
+    for (const Row &row : rows) all.insert(all.end(), (row.*members).begin(), (row.*members).end());
+    return all;
+}
+const std::vector<named> s_math_registers = s_every(s_register_roles, &register_role::registers);
+const std::vector<named> s_routines = s_every(s_routine_rows, &routine_row::routines);
 
 // Every runtime symbol is external, declared at file scope without a source
 // position, and found by its name.
@@ -56,7 +99,7 @@ void expect_external(const named &n) {
 using TraditionalSymbols = Codegen;
 
 TEST_F(TraditionalSymbols, MathRegistersAreAccessBankBytes) {
-    ASSERT_EQ(std::size(s_math_registers), 25u);
+    ASSERT_EQ(s_math_registers.size(), 25u);
     for (const named &n : s_math_registers) {
         expect_external(n);
         const type_record *t = (*n.global)->data.var.type;
@@ -119,7 +162,7 @@ TEST_F(TraditionalSymbols, TheStatusBitsAreEightOneBitFields) {
 }
 
 TEST_F(TraditionalSymbols, RoutinesArePrototypedFunctionsInProgramMemory) {
-    ASSERT_EQ(std::size(s_routines), 39u);
+    ASSERT_EQ(s_routines.size(), 39u);
     for (const named &n : s_routines) {
         expect_external(n);
         const type_record *t = (*n.global)->data.var.type;
@@ -164,13 +207,16 @@ TEST_F(TraditionalSymbols, RoutinesAndRegistersAreToldApart) {
 }
 
 // The simulator tests run traditional code with stand-ins of the routines
-// and the registers at harness addresses: every routine and register this
-// build declares has its stand-in or its address, and nothing else has.
+// and the registers at harness addresses: every routine and register of the
+// contract has its stand-in or its address, and each of those is one of
+// this build's.
 TEST_F(TraditionalSymbols, TheSimulatorHarnessHasEveryRoutineAndRegister) {
     std::map<std::string, uint32_t> stand_ins = kz::mlib_symbols(kz::HARNESS_TRADITIONAL);
     const std::map<std::string, uint32_t> &registers = kz::harness_math_symbols();
-    EXPECT_EQ(stand_ins.size(), std::size(s_routines));
-    EXPECT_EQ(registers.size(), std::size(s_math_registers));
+    EXPECT_EQ(stand_ins.size(), s_routines.size());
+    EXPECT_EQ(registers.size(), s_math_registers.size());
+    for (const named &n : s_routines) EXPECT_EQ(stand_ins.count(n.name), 1u) << n.name << " has no stand-in";
+    for (const named &n : s_math_registers) EXPECT_EQ(registers.count(n.name), 1u) << n.name << " has no address";
     for (const auto &[name, address] : stand_ins)
         EXPECT_TRUE(is_runtime_routine(sym_lookup_sym(name.c_str(), 0))) << name << " is no routine of this build";
     for (const auto &[name, address] : registers)

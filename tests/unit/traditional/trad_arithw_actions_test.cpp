@@ -8,8 +8,8 @@
 
 #include "codegen/action_fixture.h"
 #include "codegen/genkz.h"
-#include "codegen/grammar/core_actions.h"
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/shared/core_actions.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "frontend/const.h"
 #include "traditional_fixture.h"
 #include "translate/pcodell.h"

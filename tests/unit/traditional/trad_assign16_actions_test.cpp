@@ -10,7 +10,7 @@
 
 #include "codegen/action_fixture.h"
 #include "codegen/genkz.h"
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "codegen/inst.h"
 #include "frontend/symtbl.h"
 #include "traditional_fixture.h"

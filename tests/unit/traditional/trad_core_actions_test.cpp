@@ -9,7 +9,7 @@
 
 #include "codegen/action_fixture.h"
 #include "codegen/genkz.h"
-#include "codegen/grammar/reduce.h"
+#include "codegen/grammar/engine/reduce.h"
 #include "codegen/inst.h"
 #include "options/options.h"
 #include "frontend/const.h"
@@ -355,7 +355,7 @@ TEST_F(TradReducer, ARuleEmittingAnExtendedInstructionStops) {
     reduce_set_action_tables_for_tests(none_tbl, none_tbl, s_post);
     pcodell_t *nop = node(I_NOP);
     _label(nop);
-    EXPECT_DEATH(sReduce(nop, 1), "rule 5 \\(stmt: I_NOP\\) emits the extended instruction 'clrf 2, 0'");
+    EXPECT_DEATH(sReduce(nop, 1), "rule T5 \\(stmt: I_NOP\\) emits the extended instruction 'clrf 2, 0'");
 }
 
 }  // namespace

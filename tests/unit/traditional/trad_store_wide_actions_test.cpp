@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "codegen/action_fixture.h"
-#include "codegen/grammar/trad_store_wide_actions.h"
+#include "codegen/grammar/traditional/trad_store_wide_actions.h"
 #include "options/options.h"
 
 namespace codegen_test {
@@ -45,8 +45,8 @@ protected:
     }
     void check(const wide_case &row) {
         attrib_record out = run(row.rule, row.tree(), attrib_record{}, row.leaves);
-        EXPECT_EQ(with_label_names(listing(out.ilist)), row.expected) << "rule " << row.rule << ": " << row.what;
-        EXPECT_EQ(out.offset, row.result_offset) << "rule " << row.rule << ": " << row.what;
+        EXPECT_EQ(with_label_names(listing(out.ilist)), row.expected) << "rule " << rule_name(row.rule).text << ": " << row.what;
+        EXPECT_EQ(out.offset, row.result_offset) << "rule " << rule_name(row.rule).text << ": " << row.what;
         objFree(out.ilist);
     }
 };
@@ -251,7 +251,7 @@ TEST_F(TradStoreWide, FrameAddressesPlusConstantsAndDereferences) {
     objFree(out.ilist);
     for (int rule : {2116, 2121, 2122, 2123, 2124, 2125, 2126}) {
         out = run(rule, node(I_IND32RAM16, node(I_IDSTK)), attrib_record{}, {at(0, nullptr, rule < 2123 ? 6 : 0)});
-        EXPECT_EQ(out.offset, rule < 2123 ? 6 : 0) << "rule " << rule;
+        EXPECT_EQ(out.offset, rule < 2123 ? 6 : 0) << "rule " << rule_name(rule).text;
         objFree(out.ilist);
     }
 }
