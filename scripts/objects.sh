@@ -69,10 +69,19 @@ one() {
   local args=()
   [ "$setting" = default ] || args=("$setting")
   [ -z "${extra_option:-}" ] || args+=("$extra_option")
+  # In a sanitizer build the leak check at a compiler's exit costs several
+  # times the compilation (it symbolizes the records the compiler keeps
+  # until then to match them with the suppressions): leaks are looked for
+  # at the default setting of each compiler, in the flow that encodes each
+  # function as it is generated, and not at the other settings.
+  local asan=${ASAN_OPTIONS:-}
+  if [ "$setting" != default ] || [ -n "${extra_option:-}" ]; then
+    asan="${asan:+$asan:}detect_leaks=0"
+  fi
   rm -f object.o
   # (The group's redirection also silences the shell's report of a
   # compiler that dies of a signal, which counts as refused.)
-  if { "$bin/$compiler" "$file" "${args[@]}" -fo=object.o -fe=errors.txt >/dev/null 2>&1; } 2>/dev/null && [ -f object.o ]; then
+  if { ASAN_OPTIONS=$asan "$bin/$compiler" "$file" "${args[@]}" -fo=object.o -fe=errors.txt >/dev/null 2>stderr.txt; } 2>/dev/null && [ -f object.o ]; then
     local sum
     sum=$(WORK=$work perl -0777 -pe 'substr($_, 4, 4) = "\0\0\0\0" if length($_) >= 8;
       my $w = $ENV{WORK}; (my $m = $w) =~ s/[^.\/]+$/"0" x length($&)/e; s/\Q$w\E/$m/g' object.o |
@@ -80,8 +89,13 @@ one() {
     echo "$compiler $setting $file $sum" > "$out"
   else
     echo "$compiler $setting $file failed" > "$out"
+    # A sanitizer's report (a leak, a fault) is the reason to show.
+    if grep -q "Sanitizer" stderr.txt; then
+      echo "$compiler $setting $file:" >&2
+      cat stderr.txt >&2
+    fi
   fi
-  rm -f object.o errors.txt
+  rm -f object.o errors.txt stderr.txt
 }
 
 # each_setting BIN FILE OUT: the lines of FILE into OUT, compiled in a

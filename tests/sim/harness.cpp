@@ -29,6 +29,34 @@ std::string read_file(const std::string &path) {
     return s.str();
 }
 
+// The environment the compilers run in: the harness's own with the
+// sanitizers' leak check off. The tables and the C-fact files run the
+// compilers by the thousand for the bytes and values of their code, and a
+// compiler's leak check at exit, which symbolizes the records it keeps until
+// then to match them with the suppressions, would take most of each run.
+// The compilers' leaks are looked for where each is run as a user runs it:
+// the end-to-end cases and the objects at each compiler's default setting
+// (scripts/objects.sh). The harness's own process keeps the check.
+char **compiler_environment() {
+    static std::vector<std::string> entries;
+    static std::vector<char *> pointers;
+    if (pointers.empty()) {
+        const std::string name = "ASAN_OPTIONS=";
+        std::string options;
+        for (char **e = environ; *e; e++) {
+            if (strncmp(*e, name.c_str(), name.size()) == 0)
+                options = *e + name.size();
+            else
+                entries.push_back(*e);
+        }
+        // The last setting of a flag holds.
+        entries.push_back(name + options + (options.empty() ? "" : ":") + "detect_leaks=0");
+        for (std::string &e : entries) pointers.push_back(e.data());
+        pointers.push_back(nullptr);
+    }
+    return pointers.data();
+}
+
 // Runs the program in dir with standard output and error in one file;
 // returns the exit status (-1 when it could not start) and the output.
 int run_captured(const std::vector<std::string> &argv, const std::string &dir, std::string &output) {
@@ -41,7 +69,7 @@ int run_captured(const std::vector<std::string> &argv, const std::string &dir, s
     for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid;
-    int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, args.data(), environ);
+    int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, args.data(), compiler_environment());
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
         output = "cannot start " + argv[0] + ": " + std::strerror(rc);
