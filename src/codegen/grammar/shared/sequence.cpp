@@ -488,16 +488,29 @@ bool parse_sequence(const std::string &text, const shape *against, program &out,
     return true;
 }
 
-std::string check_action(const std::string &action) {
+namespace {
+
+// The template a rule's action calls and its arguments, when it is one that
+// takes these strings.
+const template_entry *s_call(const std::string &action, std::string &name, std::vector<std::string> &args) {
     size_t open = action.find('(');
-    if (action.empty() || action[0] == '{' || open == std::string::npos || action.back() != ')') return "";
-    std::string name = action.substr(0, open);
+    if (action.empty() || action[0] == '{' || open == std::string::npos || action.back() != ')') return nullptr;
+    name = action.substr(0, open);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     const template_entry *t = nullptr;
     for (const template_entry &e : s_templates)
         if (name == e.name) t = &e;
+    if (t) args = s_arguments(action.substr(open + 1, action.size() - open - 2));
+    return t;
+}
+
+}  // namespace
+
+std::string check_action(const std::string &action) {
+    std::string name;
+    std::vector<std::string> args;
+    const template_entry *t = s_call(action, name, args);
     if (!t) return "";
-    std::vector<std::string> args = s_arguments(action.substr(open + 1, action.size() - open - 2));
     if (static_cast<int>(args.size()) != t->args)
         return name + " takes " + (t->sequence_arg < 0 ? "a shape" : "a shape and a sequence");
     std::string shape_text, sequence_text;
@@ -512,6 +525,17 @@ std::string check_action(const std::string &action) {
     if (!parse_sequence(sequence_text, &s, p, err))
         return name + " sequence \"" + sequence_text + "\": " + err.what + " at column " + std::to_string(err.column);
     return "";
+}
+
+bool action_strings(const std::string &action, std::string &shape_text, std::string &sequence_text) {
+    std::string name;
+    std::vector<std::string> args;
+    const template_entry *t = s_call(action, name, args);
+    shape_text.clear();
+    sequence_text.clear();
+    if (!t || static_cast<int>(args.size()) != t->args || !s_literal(args[0], shape_text)) return false;
+    if (t->sequence_arg >= 0 && !s_literal(args[t->sequence_arg], sequence_text)) return false;
+    return true;
 }
 
 }  // namespace kz::seq

@@ -202,5 +202,8 @@ bool parse_sequence(const std::string &text, const shape *against, program &out,
 // naming the template, the string and the column, or "" when there is none
 // or the action calls no template that takes these strings.
 std::string check_action(const std::string &action);
+// The shape and the sequence (empty for a template that takes none) of an
+// action that calls one of these templates; false for any other action.
+bool action_strings(const std::string &action, std::string &shape_text, std::string &sequence_text);
 
 }  // namespace kz::seq
