@@ -170,6 +170,12 @@ TEST(SequenceReader, RefusesWithTheColumn) {
         {"A=A,B/LR", "!R1; INCF x,F", "'!R1' needs a terminal constant on the right (place N)", 1},
         {"A=N,B/", "!L1; !R0; INCF y,F", "'!R0' needs a terminal constant on the right (place N)", 6},
         {"S=S,M/LR", "!add !cnf; MOVF x,W", "'!cnf' needs a general constant (place C)", 6},
+        // The 8-bit forms: the constant k, the result x, LFF.
+        {"-=w,a/RL", "OPLW k", "'OPLW' needs an 8-bit constant (place k)", 1},
+        {"-=w,k/RL", "MULLW -k", "only ADDLW takes '-k'", 7},
+        {"-=w,k/RL", "ADDLW 3", "'k' or '-k' expected, not '3'", 7},
+        {"x=a,w/LR", "MOVWF d", "'d' names no file: its place is 'x'", 7},
+        {"-=a,N", "!LBFF INCF x,W", "'!LBFF' needs a terminal constant on the left (place N)", 1},
     };
     for (const fault_case &c : cases) expect_refused(c);
     // Without a shape only what the text alone says is checked.
@@ -184,6 +190,10 @@ TEST(SequenceCheck, ChecksTheStringsOfTheTemplatesThatTakeThem) {
     EXPECT_EQ(check_action(R"(a16("A=A,B/LR", "MOVF x,W; OPLO y,W; MOVWF d"))"), "");
     EXPECT_EQ(check_action(R"(aa16("S=S,C/LR", "!cnf; LO; OPLO x,F; HI; OPHI x+1,F"))"), "");
     EXPECT_EQ(check_action(R"(a16_opF16("B=A,F/LR"))"), "");
+    EXPECT_EQ(check_action(R"(a8("-=N,b", "!LBFF BS y; INCF y,W; NEGF WREG"))"), "");
+    EXPECT_EQ(check_action(R"(a8("x=t,b/RL", "BS y; MOVF y,W; TBLRD*; MULWF TABLAT; MOVFF PRODL,TABLAT; TBLWT*"))"), "");
+    EXPECT_EQ(check_action(R"(a16("x=a,w/LR", "OPLO x,F"))"),
+              R"(a16 shape "x=a,w/LR": only a8 hands on its left operand (x))");
     // Other templates and bodies are not this language's.
     EXPECT_EQ(check_action(R"(aw_op(3, "A=A,Q"))"), "");
     EXPECT_EQ(check_action(R"({ a16(p, "?", "?"); })"), "");

@@ -26,6 +26,8 @@ const instruction_entry instructions[] = {
     {"MOVWF", op::MOVWF, form::FILE, needs::NOTHING},
     {"CLRF", op::CLRF, form::FILE, needs::NOTHING},
     {"SETF", op::SETF, form::FILE, needs::NOTHING},
+    {"NEGF", op::NEGF, form::FILE, needs::NOTHING},
+    {"MULWF", op::MULWF, form::FILE, needs::NOTHING},
     {"BS", op::BS, form::FILE, needs::NOTHING},
     {"BSF", op::BSF, form::FILE_BIT, needs::NOTHING},
     {"BCF", op::BCF, form::FILE_BIT, needs::NOTHING},
@@ -41,6 +43,9 @@ const instruction_entry instructions[] = {
     {"BNZ", op::BNZ, form::DISTANCE, needs::NOTHING},
     {"MOVLW", op::MOVLW, form::LITERAL, needs::NOTHING},
     {"ANDLW", op::ANDLW_C, form::CONSTANT_BYTE, needs::TERMINAL_CONSTANT},
+    {"OPLW", op::OPLW, form::BYTE_CONSTANT, needs::BYTE_CONSTANT},
+    {"ADDLW", op::ADDLW, form::BYTE_CONSTANT, needs::BYTE_CONSTANT},
+    {"MULLW", op::MULLW, form::BYTE_CONSTANT, needs::BYTE_CONSTANT},
     {"LO", op::LO, form::NONE, needs::GENERAL_CONSTANT},
     {"HI", op::HI, form::NONE, needs::GENERAL_CONSTANT},
     {"ADDLO", op::ADDLO, form::NONE, needs::GENERAL_CONSTANT},
@@ -52,6 +57,7 @@ const instruction_entry instructions[] = {
     {"TBLRD+*", op::TBLRD_PREINC, form::NONE, needs::NOTHING},
     {"TBLWT*+", op::TBLWT_POSTINC, form::NONE, needs::NOTHING},
     {"TBLWT*-", op::TBLWT_POSTDEC, form::NONE, needs::NOTHING},
+    {"TBLWT*", op::TBLWT, form::NONE, needs::NOTHING},
     {"BNC2", op::BNC2, form::NONE, needs::NOTHING},
     {"SKIPC", op::SKIPC, form::NONE, needs::NOTHING},
     {"SUBFSR", op::SUBFSR, form::SUBFSR, needs::NOTHING},
@@ -92,6 +98,7 @@ const flag_entry requirements[] = {
     {"!R1", R_R1, needs::RIGHT_TERMINAL},
     {"!RFFFF", R_RFFFF, needs::RIGHT_TERMINAL},
     {"!cnf", R_CNF, needs::GENERAL_CONSTANT},
+    {"!LBFF", R_LBFF, needs::LEFT_TERMINAL},
 };
 const int requirement_count = sizeof requirements / sizeof requirements[0];
 
@@ -101,7 +108,7 @@ const int register_count = sizeof registers / sizeof registers[0];
 
 namespace {
 
-const char *const s_operand_places = "ABSFTCNZWMwabsftm_";
+const char *const s_operand_places = "ABSFTCNZWMwabsftmk_";
 
 // A piece of the text: [begin, end) of the whole string, which columns
 // count in.
@@ -179,6 +186,7 @@ const char *s_form_text(form f) {
         case form::FILE_FILE: return "f,f";
         case form::SLOT_SLOT: return "s,s";
         case form::SLOT_FILE: return "s,f";
+        case form::BYTE_CONSTANT: return "k or -k";
     }
     return "";
 }
@@ -186,7 +194,8 @@ const char *s_form_text(form f) {
 size_t s_operand_count(form f) {
     switch (f) {
         case form::NONE: return 0;
-        case form::FILE: case form::DISTANCE: case form::LITERAL: case form::CONSTANT_BYTE: return 1;
+        case form::FILE: case form::DISTANCE: case form::LITERAL: case form::CONSTANT_BYTE: case form::BYTE_CONSTANT:
+            return 1;
         case form::FILE_BIT_DISTANCE: return 3;
         default: return 2;
     }
@@ -216,6 +225,9 @@ struct reader {
             case needs::RIGHT_TERMINAL:
                 if (s.right != 'N') s_fail(at, "'" + name + "' needs a terminal constant on the right (place N)");
                 return;
+            case needs::BYTE_CONSTANT:
+                if (s.left != 'k' && s.right != 'k') s_fail(at, "'" + name + "' needs an 8-bit constant (place k)");
+                return;
         }
     }
 
@@ -230,7 +242,7 @@ struct reader {
             o.name = name.at(0);
             if (against) {
                 char place = o.name == 'x' ? against->left : o.name == 'y' ? against->right : against->dest;
-                if (o.name == 'd' ? place == '-' : !is_ram(place) && !is_slot(place))
+                if (o.name == 'd' ? place == '-' || place == 'x' : !is_ram(place) && !is_slot(place))
                     s_fail(at, std::string("'") + o.name + "' names no file: its place is '" + place + "'");
             }
             return o;
@@ -319,6 +331,11 @@ struct reader {
                 }
                 break;
             case form::CONSTANT_BYTE: st.value = constant_byte(a[0], mnemonic.str()); break;
+            case form::BYTE_CONSTANT:
+                if (!a[0].is("k") && !a[0].is("-k")) s_fail(a[0], "'k' or '-k' expected, not '" + a[0].str() + "'");
+                if (a[0].is("-k") && st.code != op::ADDLW) s_fail(a[0], "only ADDLW takes '-k'");
+                st.value = a[0].is("-k") ? 1 : 0;
+                break;
             case form::NONE: break;
             case form::SUBFSR:
                 st.distance = a.size() == 2 ? s_number(a[0], 0, 2, "FSR number") : 1;
@@ -405,7 +422,7 @@ struct template_entry {
     int sequence_arg;
 };
 const template_entry s_templates[] = {
-    {"a16", 2, 1}, {"aa16", 2, 1}, {"a16_opF16", 1, -1}, {"a16_opGconst16", 1, -1}, {"a16_opLiteral8", 1, -1},
+    {"a8", 2, 1}, {"a16", 2, 1}, {"aa16", 2, 1}, {"a16_opF16", 1, -1}, {"a16_opGconst16", 1, -1}, {"a16_opLiteral8", 1, -1},
 };
 
 // The call's arguments, split at the commas outside string literals.
@@ -456,7 +473,7 @@ bool parse_shape(const std::string &text, shape &out, error &err) {
             if (i >= t.size() || t.at(i) != c) s_fail(t.sub(i, i), std::string("'") + c + "' expected");
             i++;
         };
-        out.dest = place("-ABS", "result place");
+        out.dest = place("-ABSx", "result place");
         punct('=');
         out.left = place(s_operand_places, "operand place");
         punct(',');
@@ -519,6 +536,7 @@ std::string check_action(const std::string &action) {
     error err;
     if (!parse_shape(shape_text, s, err))
         return name + " shape \"" + shape_text + "\": " + err.what + " at column " + std::to_string(err.column);
+    if (s.dest == 'x' && name != "a8") return name + " shape \"" + shape_text + "\": only a8 hands on its left operand (x)";
     if (t->sequence_arg < 0) return "";
     if (!s_literal(args[t->sequence_arg], sequence_text)) return "the sequence of " + name + " is a string literal";
     program p;

@@ -80,6 +80,9 @@ int32_t s_cnst16(const leaf &o) { return o.node->data.expr.cnst.value.value.int1
 // Byte k of the terminal constant.
 int32_t s_cnst_byte(const operands &s, int k) { return (s_cnst16(constant(s, 'N')) >> (8 * k)) & 0xFF; }
 
+// The low byte of the 8-bit constant's record.
+int32_t s_icnst(const operands &s) { return constant(s, 'k').rec->icnst & 0xFF; }
+
 // A file operand: a RAM location, or a frame slot.
 struct file {
     sym_record *sym = nullptr;
@@ -175,14 +178,20 @@ struct builder {
                 break;
             case op::MOVWF:
             case op::CLRF:
-            case op::SETF: {
+            case op::SETF:
+            case op::NEGF:
+            case op::MULWF: {
                 file f = resolve(st.f);
                 if (st.code == op::MOVWF)
                     e.add(f.slot ? ikz_MOVWF_idx(f.off) : ikz_MOVWF(f.sym, f.off, 0));
                 else if (st.code == op::CLRF)
                     e.add(f.slot ? ikz_CLRF_idx(f.off) : ikz_CLRF(f.sym, f.off, 0));
-                else
+                else if (st.code == op::SETF)
                     e.add(f.slot ? ikz_SETF_idx(f.off) : ikz_SETF(f.sym, f.off, 0));
+                else if (st.code == op::NEGF)
+                    e.add(f.slot ? ikz_NEGF_idx(f.off) : ikz_NEGF(f.sym, f.off));
+                else
+                    e.add(f.slot ? ikz_MULWF_idx(f.off) : ikz_MULWF(f.sym, f.off));
                 break;
             }
             case op::BS: {
@@ -225,6 +234,10 @@ struct builder {
             // A byte of the terminal constant.
             case op::MOVLW_C: e.add(ikz_MOVLW(s_cnst_byte(s, st.value))); break;
             case op::ANDLW_C: e.add(ikz_ANDLW(s_cnst_byte(s, st.value))); break;
+            // The 8-bit constant's low byte, or (-k) its negation's.
+            case op::OPLW: e.add(okzcopLW(cop(), s_icnst(s), line, fn)); break;
+            case op::ADDLW: e.add(ikz_ADDLW(st.value ? -s_icnst(s) & 0xFF : s_icnst(s))); break;
+            case op::MULLW: e.add(ikz_MULLW(s_icnst(s))); break;
             case op::LO: case op::HI: case op::ADDLO: case op::SUBLO: case op::LITLO: literal(st.code); break;
             case op::TBLRD_POSTINC: e.add(ikz_TBLRDPOSTINC()); break;
             case op::TBLRD_POSTDEC: e.add(ikz_TBLRDPOSTDEC()); break;
@@ -232,6 +245,7 @@ struct builder {
             case op::TBLRD_PREINC: e.add(ikz_TBLRDPREINC()); break;
             case op::TBLWT_POSTINC: e.add(ikz_TBLWTPOSTINC()); break;
             case op::TBLWT_POSTDEC: e.add(ikz_TBLWTPOSTDEC()); break;
+            case op::TBLWT: e.add(ikz_TBLWT()); break;
             case op::BNC2: e.add(ocodeBNCLiteral(2, line, fn)); break;
             // Skips the next instruction when STATUS C (bit 0) is set.
             case op::SKIPC: e.add(ocodeBTFBSLiteral(STATUSsym, 0, 0, 0, 2, line, fn)); break;
@@ -292,6 +306,7 @@ struct builder {
             case R_L0: return static_cast<uint16_t>(s_cnst16(s.x)) == 0;
             case R_R0: return static_cast<uint16_t>(s_cnst16(s.y)) == 0;
             case R_RFFFF: return static_cast<uint16_t>(s_cnst16(s.y)) == 0xFFFF;
+            case R_LBFF: return (s_cnst16(s.x) & 0xFF) == 0xFF;
             case R_CNF: return constant(s).rec->gcnst.type != FLOAT_CONST;
         }
         s_bad("unknown requirement");
