@@ -37,6 +37,8 @@ void a8(pcodell_t *p, const char *shape, const char *sequence) {
     seq::operands s = seq::resolve(p, shape);
     attrib_record *result = result_rec();
     result->ilist = seq::emit(p, s, sequence, seq::joined(s));
+    // x | 0xFF and x & 0: the constant.
+    if (s.form.dest == 'N') result->icnst = seq::constant(s, 'N').node->data.expr.cnst.value.value.int8 & 0xFF;
     if (s.form.dest != 'x') return;
     if (seq::is_ram(s.x.place)) {
         result->sym = s.x.rec->sym;

@@ -43,7 +43,7 @@ enum a8_step_value {
 // A form given as a shape and a sequence (sequence.h): the leaves' code
 // joined in the shape's order, then the sequence's instructions; with the
 // result place x the result is the left operand's byte, its location handed
-// on.
+// on, with N the terminal constant's low byte.
 void a8(pcodell_t *p, const char *shape, const char *sequence);
 // The instructions of the traditional build's frame operands with W once
 // the byte f can be addressed: W with f by the operation with names, the

@@ -31,6 +31,7 @@ const instruction_entry instructions[] = {
     {"BS", op::BS, form::FILE, needs::NOTHING},
     {"BSF", op::BSF, form::FILE_BIT, needs::NOTHING},
     {"BCF", op::BCF, form::FILE_BIT, needs::NOTHING},
+    {"BTG", op::BTG, form::FILE_BIT, needs::NOTHING},
     {"BTFSC", op::BTFSC, form::FILE_BIT, needs::NOTHING},
     {"BTFSS", op::BTFSS, form::FILE_BIT, needs::NOTHING},
     {"BTFBC", op::BTFBC, form::FILE_BIT_DISTANCE, needs::NOTHING},
@@ -91,6 +92,7 @@ const flag_entry requirements[] = {
     {"!nadd", R_NADD, needs::NOTHING},
     {"!and", R_AND, needs::NOTHING},
     {"!or", R_OR, needs::NOTHING},
+    {"!xor", R_XOR, needs::NOTHING},
     {"!andxor", R_ANDXOR, needs::NOTHING},
     {"!L0", R_L0, needs::LEFT_TERMINAL},
     {"!L1", R_L1, needs::LEFT_TERMINAL},
@@ -99,6 +101,9 @@ const flag_entry requirements[] = {
     {"!RFFFF", R_RFFFF, needs::RIGHT_TERMINAL},
     {"!cnf", R_CNF, needs::GENERAL_CONSTANT},
     {"!LBFF", R_LBFF, needs::LEFT_TERMINAL},
+    {"!RB0", R_RB0, needs::RIGHT_TERMINAL},
+    {"!RB1", R_RB1, needs::RIGHT_TERMINAL},
+    {"!RBFF", R_RBFF, needs::RIGHT_TERMINAL},
 };
 const int requirement_count = sizeof requirements / sizeof requirements[0];
 
@@ -242,7 +247,7 @@ struct reader {
             o.name = name.at(0);
             if (against) {
                 char place = o.name == 'x' ? against->left : o.name == 'y' ? against->right : against->dest;
-                if (o.name == 'd' ? place == '-' || place == 'x' : !is_ram(place) && !is_slot(place))
+                if (o.name == 'd' ? place != 'A' && place != 'B' && place != 'S' : !is_ram(place) && !is_slot(place))
                     s_fail(at, std::string("'") + o.name + "' names no file: its place is '" + place + "'");
             }
             return o;
@@ -318,7 +323,12 @@ struct reader {
             case form::FILE_BIT:
             case form::FILE_BIT_DISTANCE:
                 st.f = file(a[0]);
-                st.value = s_number(a[1], 0, 7, "bit");
+                if (e->operands == form::FILE_BIT && (a[1].is("c.set") || a[1].is("c.clear"))) {
+                    need(needs::TERMINAL_CONSTANT, a[1], a[1].str());
+                    st.value = a[1].is("c.set") ? BIT_SET : BIT_CLEAR;
+                } else {
+                    st.value = s_number(a[1], 0, 7, "bit");
+                }
                 if (e->operands == form::FILE_BIT_DISTANCE) st.distance = distance(a[2]);
                 break;
             case form::DISTANCE: st.distance = distance(a[0]); break;
@@ -473,7 +483,7 @@ bool parse_shape(const std::string &text, shape &out, error &err) {
             if (i >= t.size() || t.at(i) != c) s_fail(t.sub(i, i), std::string("'") + c + "' expected");
             i++;
         };
-        out.dest = place("-ABSx", "result place");
+        out.dest = place("-ABSxN", "result place");
         punct('=');
         out.left = place(s_operand_places, "operand place");
         punct(',');
@@ -537,6 +547,8 @@ std::string check_action(const std::string &action) {
     if (!parse_shape(shape_text, s, err))
         return name + " shape \"" + shape_text + "\": " + err.what + " at column " + std::to_string(err.column);
     if (s.dest == 'x' && name != "a8") return name + " shape \"" + shape_text + "\": only a8 hands on its left operand (x)";
+    if (s.dest == 'N' && (name != "a8" || (s.left != 'N' && s.right != 'N')))
+        return name + " shape \"" + shape_text + "\": only a8 hands on a terminal constant (N), and only one it has";
     if (t->sequence_arg < 0) return "";
     if (!s_literal(args[t->sequence_arg], sequence_text)) return "the sequence of " + name + " is a string literal";
     program p;

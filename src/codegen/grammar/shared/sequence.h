@@ -29,10 +29,13 @@
 //   x  (as D, a8 only) the left operand itself: the result is its byte, its
 //      location handed on as far as its place names one (symbol and offset
 //      of a or b, the slot of s)
-// D is one of A, B, S, - and x.
+//   N  (as D, a8 only) the result is a known constant: the low byte of the
+//      terminal constant (x | 0xFF, x & 0)
+// D is one of A, B, S, -, x and N.
 //
-// Sequence: instructions separated by ';'. Operands are x and y (the left
-// and the right operand; a frame operand is its slot), d (the result), each
+// Sequence: instructions separated by ';' (none at all when the rule's code
+// is its leaves'). Operands are x and y (the left and the right operand; a
+// frame operand is its slot), d (the result), each
 // with +1 for the high byte, or a register name (the table `registers`).
 // x and y name a file only when their place is A, B, S, a, b or s; d only
 // when D is A, B or S (a byte behind FSR0 or TBLPTR is INDF0 or TABLAT). The instructions (the table `instructions`, with
@@ -41,7 +44,9 @@
 //   COMF f,W|F   the byte operations, into W or into the file
 //   OPLO f,W|F   OPHI f,W|F  the node's operation on the low and the high
 //                byte (ADDWF/ADDWFC, ANDWF, IORWF, XORWF)
-//   MOVWF f, CLRF f, SETF f, NEGF f, MULWF f; BSF f,b and BCF f,b
+//   MOVWF f, CLRF f, SETF f, NEGF f, MULWF f; BSF f,b, BCF f,b and BTG f,b,
+//                where b is a bit number or, of the terminal constant's low
+//                byte, c.set (its one bit set) or c.clear (its one bit clear)
 //   LO, HI, ADDLO, SUBLO, LITLO  load or combine a byte of the general
 //                constant (the shape names a C operand); LITLO combines
 //                by the node's operation
@@ -73,9 +78,9 @@
 // (byte 0 or 1 of the terminal constant is 0); the first alternative whose
 // guards all hold is emitted.
 // Requirements come first, separated by blanks or ';', each as !name (add,
-// nadd, and, or, andxor: the node's operation; L0, L1 (x), R0, R1, RFFFF (y):
-// the terminal constant's value; LBFF (x): the low byte of the terminal
-// constant is 0xFF; cnf: the general constant is not a float);
+// nadd, and, or, xor, andxor: the node's operation; L0, L1 (x), R0, R1, RFFFF (y):
+// the terminal constant's value; LBFF (x), RB0, RB1, RBFF (y): the low byte of
+// the terminal constant; cnf: the general constant is not a float);
 // an unmet one is an internal error.
 #pragma once
 
@@ -108,7 +113,7 @@ enum class op : uint8_t {
     // f
     MOVWF, CLRF, SETF, NEGF, MULWF, BS,
     // f,b
-    BSF, BCF, BTFSC, BTFSS,
+    BSF, BCF, BTG, BTFSC, BTFSS,
     // f,b,+n
     BTFBC, BTFBS,
     // +n
@@ -141,11 +146,14 @@ struct operand {
 struct step {
     op code = op::MOVF;
     operand f, g;      // the file operands (g: MOVFF, MOVSS and MOVSF's second)
-    int value = 0;     // to F (1) or W (0); the bit; the literal; the constant's byte; SUBFSR's amount;
-                       // 1 for -k
+    int value = 0;     // to F (1) or W (0); the bit (BIT_SET, BIT_CLEAR: c.set, c.clear); the literal;
+                       // the constant's byte; SUBFSR's amount; 1 for -k
     int distance = 0;  // of a literal branch; SUBFSR's register
     int record = 0;    // the stack-usage change, 0 for none
 };
+
+// The bits c.set and c.clear.
+enum : int { BIT_SET = -1, BIT_CLEAR = -2 };
 
 // Guards and requirements, as bits.
 enum : uint32_t {
@@ -156,6 +164,7 @@ enum : uint32_t {
 enum : uint32_t {
     R_ADD = 1u << 0, R_NADD = 1u << 1, R_AND = 1u << 2, R_OR = 1u << 3, R_ANDXOR = 1u << 4, R_L0 = 1u << 5,
     R_L1 = 1u << 6, R_R0 = 1u << 7, R_R1 = 1u << 8, R_RFFFF = 1u << 9, R_CNF = 1u << 10, R_LBFF = 1u << 11,
+    R_XOR = 1u << 12, R_RB0 = 1u << 13, R_RB1 = 1u << 14, R_RBFF = 1u << 15,
 };
 
 struct alternative {

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "codegen/costs.h"
 #include "codegen/genkz-16.h"
 #include "codegen/genkz-8.h"
 #include "codegen/genkz.h"
@@ -156,6 +157,15 @@ struct builder {
         }
     }
 
+    // A bit number, or the terminal constant's one bit set or clear.
+    int bit(int value) {
+        if (value >= 0) return value;
+        int32_t c = s_cnst_byte(s, 0);
+        int b = log2(static_cast<uint8_t>(value == BIT_SET ? c : ~c));
+        if (b < 0) s_bad(std::string("the constant has not one bit ") + (value == BIT_SET ? "set" : "clear"));
+        return b;
+    }
+
     void instruction(const step &st) {
         static const int file_opcodes[] = {MOVF, ADDWF, ADDWFC, ANDWF, IORWF, XORWF, SUBWF,
                                            SUBWFB, SUBFWB, INCF, DECF, RLCF, COMF};
@@ -200,13 +210,16 @@ struct builder {
                 break;
             }
             case op::BSF:
-            case op::BCF: {
+            case op::BCF:
+            case op::BTG: {
                 file f = resolve(st.f);
-                bool set = st.code == op::BSF;
-                if (f.slot)
-                    e.add(set ? ikz_BSF_idx(f.off, st.value) : ikz_BCF_idx(f.off, st.value));
+                int b = bit(st.value);
+                if (st.code == op::BSF)
+                    e.add(f.slot ? ikz_BSF_idx(f.off, b) : ikz_BSF(f.sym, f.off, b));
+                else if (st.code == op::BCF)
+                    e.add(f.slot ? ikz_BCF_idx(f.off, b) : ikz_BCF(f.sym, f.off, b));
                 else
-                    e.add(set ? ikz_BSF(f.sym, f.off, st.value) : ikz_BCF(f.sym, f.off, st.value));
+                    e.add(f.slot ? ikz_BTG_idx(f.off, b) : ikz_BTG(f.sym, f.off, b));
                 break;
             }
             case op::BTFSC:
@@ -300,13 +313,18 @@ struct builder {
             case R_NADD: return cop() != B_ADD;
             case R_AND: return cop() == B_AND;
             case R_OR: return cop() == B_OR;
+            case R_XOR: return cop() == B_XOR;
             case R_ANDXOR: return cop() == B_AND || cop() == B_XOR;
             case R_L1: return static_cast<uint16_t>(s_cnst16(s.x)) == 1;
             case R_R1: return static_cast<uint16_t>(s_cnst16(s.y)) == 1;
             case R_L0: return static_cast<uint16_t>(s_cnst16(s.x)) == 0;
             case R_R0: return static_cast<uint16_t>(s_cnst16(s.y)) == 0;
             case R_RFFFF: return static_cast<uint16_t>(s_cnst16(s.y)) == 0xFFFF;
+            // The low byte alone: an 8-bit constant's.
             case R_LBFF: return (s_cnst16(s.x) & 0xFF) == 0xFF;
+            case R_RB0: return (s_cnst16(s.y) & 0xFF) == 0;
+            case R_RB1: return (s_cnst16(s.y) & 0xFF) == 1;
+            case R_RBFF: return (s_cnst16(s.y) & 0xFF) == 0xFF;
             case R_CNF: return constant(s).rec->gcnst.type != FLOAT_CONST;
         }
         s_bad("unknown requirement");
