@@ -180,6 +180,10 @@ TEST(SequenceReader, RefusesWithTheColumn) {
         {"x=a,w/LR", "BSF x,c.set", "'c.set' needs a terminal constant (place N)", 7},
         {"x=a,N", "BSF x,c.one", "malformed bit 'c.one'", 7},
         {"N=a,N", "CLRF d", "'d' names no file: its place is 'N'", 6},
+        // The traditional frame bytes: named by their registers, their offset
+        // loaded from the record.
+        {"-=p,N", "MOVLW y.off; COMF PLUSW2,W", "'y.off' needs an operand with a record, not 'N'", 7},
+        {"x=p,a/LR", "MOVF x,W", "'x' names no file: its place is 'p'", 6},
     };
     for (const fault_case &c : cases) expect_refused(c);
     // Without a shape only what the text alone says is checked.
@@ -198,6 +202,7 @@ TEST(SequenceCheck, ChecksTheStringsOfTheTemplatesThatTakeThem) {
     EXPECT_EQ(check_action(R"(a8("x=t,b/RL", "BS y; MOVF y,W; TBLRD*; MULWF TABLAT; MOVFF PRODL,TABLAT; TBLWT*"))"), "");
     EXPECT_EQ(check_action(R"(a8("x=s,N", "!xor BTG x,c.set"))"), "");
     EXPECT_EQ(check_action(R"(a8("x=b,N", "!and BS x; BCF x,c.clear"))"), "");
+    EXPECT_EQ(check_action(R"(a8("x=p,z/LR", "MOVLW x.off; MOVFF PLUSW2,INDF1; MOVF INDF2,W; OPLO INDF1,F; MOVLW x.off; MOVFF INDF1,PLUSW2"))"), "");
     // Nothing to do: the code is the leaves'.
     EXPECT_EQ(check_action(R"(a8("x=t,N", "!or"))"), "");
     EXPECT_EQ(check_action(R"(a16("x=a,w/LR", "OPLO x,F"))"),

@@ -43,8 +43,10 @@ void a8(pcodell_t *p, const char *shape, const char *sequence) {
     if (seq::is_ram(s.x.place)) {
         result->sym = s.x.rec->sym;
         result->offset = s.x.rec->offset;
-    } else if (seq::is_slot(s.x.place)) {
+    } else if (seq::is_slot(s.x.place) || s.x.place == 'p') {
         result->offset = s.x.rec->offset;
+    } else if (s.x.place == 'z') {
+        result->offset = 0;
     }
 }
 

@@ -108,12 +108,13 @@ const flag_entry requirements[] = {
 const int requirement_count = sizeof requirements / sizeof requirements[0];
 
 const char *const registers[] = {"WREG",     "STATUS", "INDF0", "POSTINC0", "POSTDEC0", "PREINC0", "INDF1", "PLUSW1",
-                                 "POSTDEC1", "TABLAT", "PRODL", "PRODH",    "FSR0L",    "TBLPTRL", "TBLPTRH"};
+                                 "POSTDEC1", "TABLAT", "PRODL", "PRODH",    "FSR0L",    "TBLPTRL", "TBLPTRH",
+                                 "INDF2",    "PLUSW2"};
 const int register_count = sizeof registers / sizeof registers[0];
 
 namespace {
 
-const char *const s_operand_places = "ABSFTCNZWMwabsftmk_";
+const char *const s_operand_places = "ABSFTCNZWMwabsftmkzp_";
 
 // A piece of the text: [begin, end) of the whole string, which columns
 // count in.
@@ -184,7 +185,7 @@ const char *s_form_text(form f) {
         case form::FILE_BIT: return "f,b";
         case form::FILE_BIT_DISTANCE: return "f,b,+n";
         case form::DISTANCE: return "+n";
-        case form::LITERAL: return "k or c.k";
+        case form::LITERAL: return "k, c.k or x.off";
         case form::CONSTANT_BYTE: return "c.k";
         case form::NONE: return "no operands";
         case form::SUBFSR: return "n or r,n";
@@ -333,7 +334,13 @@ struct reader {
                 break;
             case form::DISTANCE: st.distance = distance(a[0]); break;
             case form::LITERAL:
-                if (a[0].size() >= 2 && a[0].at(0) == 'c' && a[0].at(1) == '.') {
+                if (a[0].is("x.off") || a[0].is("y.off")) {
+                    st.code = op::MOVLW_OFF;
+                    st.f.name = a[0].at(0);
+                    char place = !against ? 0 : st.f.name == 'x' ? against->left : against->right;
+                    if (against && !has_record(place))
+                        s_fail(a[0], "'" + a[0].str() + "' needs an operand with a record, not '" + place + "'");
+                } else if (a[0].size() >= 2 && a[0].at(0) == 'c' && a[0].at(1) == '.') {
                     st.code = op::MOVLW_C;
                     st.value = constant_byte(a[0], mnemonic.str());
                 } else {

@@ -23,12 +23,16 @@
 //   v8ram16 and pram16; v8stk_i and pstk_i)
 //   f, t, m    a byte behind FSR0 or TBLPTR, or popped (marg8)
 //   k  an 8-bit constant (icnst): the low byte of the record's icnst
+//   z, p  a frame byte of the traditional build, which has no indexed
+//      operands: at offset 0 (v8stk0, pstk0), named INDF2; at the record's
+//      offset (v8stk, pstk), named PLUSW2 once MOVLW x.off has put that
+//      offset in W
 //   _  no operand (the node has one child)
 //   -  (as D) no location: the value is left in W, or only STATUS tells
 //      the result (the compares)
 //   x  (as D, a8 only) the left operand itself: the result is its byte, its
 //      location handed on as far as its place names one (symbol and offset
-//      of a or b, the slot of s)
+//      of a or b, the slot of s, p's offset, z's 0)
 //   N  (as D, a8 only) the result is a known constant: the low byte of the
 //      terminal constant (x | 0xFF, x & 0)
 // D is one of A, B, S, -, x and N.
@@ -51,7 +55,9 @@
 //                constant (the shape names a C operand); LITLO combines
 //                by the node's operation
 //   MOVLW k (0..255, decimal or 0x hex); MOVLW c.k and ANDLW c.k take byte
-//                k (0 or 1) of the I_CNST16 terminal (an N operand)
+//                k (0 or 1) of the I_CNST16 terminal (an N operand);
+//                MOVLW x.off, MOVLW y.off the low byte of the operand's
+//                record offset (its frame offset)
 //   OPLW k, ADDLW k, ADDLW -k, MULLW k  the 8-bit constant (a k operand)
 //                combined with W: by the node's operation (ADDLW, ANDLW,
 //                IORLW, XORLW), added, its negation added, multiplied
@@ -118,8 +124,8 @@ enum class op : uint8_t {
     BTFBC, BTFBS,
     // +n
     BN, BNN, BC, BNC, BZ, BNZ,
-    // k; c.k (MOVLW_C is MOVLW with c.k)
-    MOVLW, MOVLW_C, ANDLW_C,
+    // k; c.k (MOVLW_C is MOVLW with c.k); x.off, y.off (MOVLW_OFF)
+    MOVLW, MOVLW_C, ANDLW_C, MOVLW_OFF,
     // k or -k of the 8-bit constant
     OPLW, ADDLW, MULLW,
     // no operands
@@ -134,7 +140,7 @@ enum class op : uint8_t {
 // The registers a sequence may name, in the order of `registers`.
 enum class reg : uint8_t {
     WREG, STATUS, INDF0, POSTINC0, POSTDEC0, PREINC0, INDF1, PLUSW1, POSTDEC1, TABLAT, PRODL, PRODH, FSR0L, TBLPTRL,
-    TBLPTRH,
+    TBLPTRH, INDF2, PLUSW2,
 };
 
 struct operand {

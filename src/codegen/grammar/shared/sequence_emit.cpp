@@ -64,6 +64,8 @@ sym_record *s_register(reg r) {
         case reg::FSR0L: return FSR0Lsym;
         case reg::TBLPTRL: return TBLPTRLsym;
         case reg::TBLPTRH: return TBLPTRHsym;
+        case reg::INDF2: return INDF2sym;
+        case reg::PLUSW2: return PLUSW2sym;
     }
     s_bad("no register");
 }
@@ -244,6 +246,8 @@ struct builder {
                 e.add(branches[static_cast<int>(st.code) - static_cast<int>(op::BN)](st.distance, line, fn));
                 break;
             case op::MOVLW: e.add(ikz_MOVLW(st.value)); break;
+            // The low byte of an operand's frame offset.
+            case op::MOVLW_OFF: e.add(ikz_MOVLW((st.f.name == 'x' ? s.x : s.y).rec->offset & 0xFF)); break;
             // A byte of the terminal constant.
             case op::MOVLW_C: e.add(ikz_MOVLW(s_cnst_byte(s, st.value))); break;
             case op::ANDLW_C: e.add(ikz_ANDLW(s_cnst_byte(s, st.value))); break;
