@@ -79,7 +79,10 @@ struct walker {
     const call_graph &g;
     const std::string &root;
     std::ostream &out;
-    std::set<int> shown, passed;
+    std::set<int> passed;
+    // By name and place: a constructor's or destructor's two symbols are
+    // one function to the reader.
+    std::set<std::string> shown;
 
     void line(const cg_node &n, int depth, const char *note) {
         out << std::string(2 * depth, ' ') << n.name;
@@ -92,9 +95,11 @@ struct walker {
     }
 
     // The layers below code generation (src/common, src/translate ...) end
-    // a path.
+    // a path, and so does the reader of the sequence notation, which turns a
+    // rule's text into steps and emits nothing.
     bool followed(const cg_node &n) const {
         std::string f = s_relative(n.file, root);
+        if (f == "src/codegen/grammar/shared/sequence.cpp") return false;
         return f.rfind("src/", 0) != 0 || f.rfind("src/codegen/", 0) == 0;
     }
 
@@ -110,7 +115,7 @@ struct walker {
             for (int t : n.refers) visit(t, depth);
             return;
         }
-        if (!shown.insert(i).second) {
+        if (!shown.insert(n.name + "@" + n.file + ":" + std::to_string(n.line)).second) {
             line(n, depth, "  (above)");
             return;
         }
