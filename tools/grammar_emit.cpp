@@ -394,21 +394,19 @@ std::vector<std::string> labeller_files_cxx(const grammar &g, const std::map<int
 
 std::string actions_cxx(const grammar &g) {
     static const char *const table_names[3] = {"_action_0_tbl", "_action_1_tbl", "_action_2_tbl"};
-    static const char *const phase_names[3] = {"pre", "in", "post"};
     std::ostringstream out;
     // A grammar's folder is named after it and declares, in its actions.h,
     // every template its rules name.
     out << generated_note(g) << "#include \"codegen/grammar/" << g.name << "/actions.h\"\n"
         << "#include \"codegen/grammar/engine/engine.h\"\n\n"
         << "namespace kz {\n\nnamespace {\n\n";
-    // One function per distinct action text; the first rule that has it names it.
     std::map<std::string, std::string> function_of[3];
     for (int phase = 0; phase < 3; phase++) {
+        function_of[phase] = action_functions(g, phase);
         for (const rule &r : g.rules) {
             const std::string &a = r.action[phase];
-            if (a.empty() || function_of[phase].count(a)) continue;
-            std::string fn = std::string(phase_names[phase]) + "_" + std::to_string(r.number);
-            function_of[phase][a] = fn;
+            if (a.empty() || function_of[phase][a] != action_function(phase, r.number)) continue;
+            const std::string &fn = function_of[phase][a];
             out << "// " << rule_label(g, r.number) << " " << r.text() << "\nvoid " << fn << "(pcodell_t *p) ";
             if (a.front() == '{') {
                 out << a << "\n\n";
@@ -443,6 +441,20 @@ std::string actions_cxx(const grammar &g) {
 }
 
 }  // namespace
+
+std::string action_function(int phase, int number) {
+    static const char *const phase_names[3] = {"pre", "in", "post"};
+    return std::string(phase_names[phase]) + "_" + std::to_string(number);
+}
+
+std::map<std::string, std::string> action_functions(const grammar &g, int phase) {
+    std::map<std::string, std::string> function_of;
+    for (const rule &r : g.rules) {
+        const std::string &a = r.action[phase];
+        if (!a.empty() && !function_of.count(a)) function_of[a] = action_function(phase, r.number);
+    }
+    return function_of;
+}
 
 std::string term_cxx(const expr &e) {
     switch (e.kind) {

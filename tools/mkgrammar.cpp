@@ -11,14 +11,24 @@
 // DIR/NAME-labelN.cpp and DIR/NAME-actions.cpp. A grammar that breaks one
 // of the rules the matcher relies on is refused with its file, line and rule
 // number, and nothing is written.
+//
+//   mkgrammar --operators opcodes.def [--base base-main.grm] --explain RULE
+//             [--callgraph DIR]... [--root DIR] main.grm
+//
+// prints one rule read whole instead (grammar_explain.h): with --callgraph,
+// the objects of a build made for it (scripts/explain.sh), every function
+// its actions reach; --root is left off the front of the file names.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "callgraph.h"
 #include "grammar_emit.h"
+#include "grammar_explain.h"
 #include "grammar_source.h"
 
 namespace {
@@ -26,7 +36,9 @@ namespace {
 [[noreturn]] void usage() {
     fprintf(stderr,
             "usage: mkgrammar --operators opcodes.def [--data rules.tsv] [--base base-main.grm "
-            "[--base-data base-rules.tsv]] --labellers N --out DIR --name NAME main.grm\n");
+            "[--base-data base-rules.tsv]] --labellers N --out DIR --name NAME main.grm\n"
+            "       mkgrammar --operators opcodes.def [--base base-main.grm] --explain RULE [--callgraph DIR]... "
+            "[--root DIR] main.grm\n");
     exit(2);
 }
 
@@ -49,7 +61,8 @@ void write_file(const std::string &path, const std::string &text) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    std::string operators, out_dir, name;
+    std::string operators, out_dir, name, explain, root;
+    std::vector<std::string> callgraph;
     kz::grm::grammar_files files, base;
     int labellers = 1;
     for (int i = 1; i < argc; i++) {
@@ -65,10 +78,30 @@ int main(int argc, char **argv) {
         else if (arg == "--out") out_dir = value();
         else if (arg == "--name") name = value();
         else if (arg == "--labellers") labellers = atoi(value().c_str());
+        else if (arg == "--explain") explain = value();
+        else if (arg == "--callgraph") callgraph.push_back(value());
+        else if (arg == "--root") root = value();
         else if (!arg.empty() && arg[0] == '-') usage();
         else if (files.main.empty()) files.main = arg;
         else usage();
     }
+    if (!explain.empty()) {
+        if (operators.empty() || files.main.empty()) usage();
+        try {
+            kz::grm::grammar g = kz::grm::read_grammar(files, kz::grm::read_operators(operators), base);
+            kz::grm::call_graph cg;
+            if (!callgraph.empty()) cg = kz::grm::read_call_graph(callgraph);
+            fputs(kz::grm::explain_rule(g, explain, callgraph.empty() ? nullptr : &cg, root).c_str(), stdout);
+        } catch (const kz::grm::grammar_error &e) {
+            fprintf(stderr, "%s\n", e.message.c_str());
+            return 1;
+        } catch (const kz::grm::callgraph_error &e) {
+            fprintf(stderr, "mkgrammar: %s\n", e.message.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (!callgraph.empty() || !root.empty()) usage();
     if (operators.empty() || out_dir.empty() || name.empty() || files.main.empty() || labellers < 1) usage();
     if (!base.data.empty() && base.main.empty()) usage();
     try {

@@ -19,7 +19,8 @@
 # sequence, and both compiler libraries link it to read the sequences.
 add_library(kzsequence STATIC ${KZ_SRC}/codegen/grammar/shared/sequence.cpp)
 target_include_directories(kzsequence PUBLIC ${KZ_SRC})
-add_library(kzgrammargen STATIC ${CMAKE_SOURCE_DIR}/tools/grammar_source.cpp ${CMAKE_SOURCE_DIR}/tools/grammar_emit.cpp)
+add_library(kzgrammargen STATIC ${CMAKE_SOURCE_DIR}/tools/grammar_source.cpp ${CMAKE_SOURCE_DIR}/tools/grammar_emit.cpp
+            ${CMAKE_SOURCE_DIR}/tools/grammar_explain.cpp ${CMAKE_SOURCE_DIR}/tools/callgraph.cpp)
 target_include_directories(kzgrammargen PUBLIC ${CMAKE_SOURCE_DIR}/tools)
 target_link_libraries(kzgrammargen PUBLIC kzsequence)
 add_executable(mkgrammar ${CMAKE_SOURCE_DIR}/tools/mkgrammar.cpp)

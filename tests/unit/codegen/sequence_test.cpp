@@ -1,4 +1,4 @@
-// The 16-bit templates' sequence language: shapes and sequences read into
+// The 8- and 16-bit templates' sequence language: shapes and sequences read into
 // steps, each fault refused with its column, the check of a rule action's
 // strings, and the emitter reading a text once without mistaking another
 // text at the same address for it.
@@ -170,6 +170,20 @@ TEST(SequenceReader, RefusesWithTheColumn) {
         {"A=A,B/LR", "!R1; INCF x,F", "'!R1' needs a terminal constant on the right (place N)", 1},
         {"A=N,B/", "!L1; !R0; INCF y,F", "'!R0' needs a terminal constant on the right (place N)", 6},
         {"S=S,M/LR", "!add !cnf; MOVF x,W", "'!cnf' needs a general constant (place C)", 6},
+        // The 8-bit forms: the constant k, the result x, LFF.
+        {"-=w,a/RL", "OPLW k", "'OPLW' needs an 8-bit constant (place k)", 1},
+        {"-=w,k/RL", "MULLW -k", "only ADDLW takes '-k'", 7},
+        {"-=w,k/RL", "ADDLW 3", "'k' or '-k' expected, not '3'", 7},
+        {"x=a,w/LR", "MOVWF d", "'d' names no file: its place is 'x'", 7},
+        {"-=a,N", "!LBFF INCF x,W", "'!LBFF' needs a terminal constant on the left (place N)", 1},
+        {"x=a,w/LR", "!RB1 INCF x,F", "'!RB1' needs a terminal constant on the right (place N)", 1},
+        {"x=a,w/LR", "BSF x,c.set", "'c.set' needs a terminal constant (place N)", 7},
+        {"x=a,N", "BSF x,c.one", "malformed bit 'c.one'", 7},
+        {"N=a,N", "CLRF d", "'d' names no file: its place is 'N'", 6},
+        // The traditional frame bytes: named by their registers, their offset
+        // loaded from the record.
+        {"-=p,N", "MOVLW y.off; COMF PLUSW2,W", "'y.off' needs an operand with a record, not 'N'", 7},
+        {"x=p,a/LR", "MOVF x,W", "'x' names no file: its place is 'p'", 6},
     };
     for (const fault_case &c : cases) expect_refused(c);
     // Without a shape only what the text alone says is checked.
@@ -184,6 +198,17 @@ TEST(SequenceCheck, ChecksTheStringsOfTheTemplatesThatTakeThem) {
     EXPECT_EQ(check_action(R"(a16("A=A,B/LR", "MOVF x,W; OPLO y,W; MOVWF d"))"), "");
     EXPECT_EQ(check_action(R"(aa16("S=S,C/LR", "!cnf; LO; OPLO x,F; HI; OPHI x+1,F"))"), "");
     EXPECT_EQ(check_action(R"(a16_opF16("B=A,F/LR"))"), "");
+    EXPECT_EQ(check_action(R"(a8("-=N,b", "!LBFF BS y; INCF y,W; NEGF WREG"))"), "");
+    EXPECT_EQ(check_action(R"(a8("x=t,b/RL", "BS y; MOVF y,W; TBLRD*; MULWF TABLAT; MOVFF PRODL,TABLAT; TBLWT*"))"), "");
+    EXPECT_EQ(check_action(R"(a8("x=s,N", "!xor BTG x,c.set"))"), "");
+    EXPECT_EQ(check_action(R"(a8("x=b,N", "!and BS x; BCF x,c.clear"))"), "");
+    EXPECT_EQ(check_action(R"(a8("x=p,z/LR", "MOVLW x.off; MOVFF PLUSW2,INDF1; MOVF INDF2,W; OPLO INDF1,F; MOVLW x.off; MOVFF INDF1,PLUSW2"))"), "");
+    // Nothing to do: the code is the leaves'.
+    EXPECT_EQ(check_action(R"(a8("x=t,N", "!or"))"), "");
+    EXPECT_EQ(check_action(R"(a16("x=a,w/LR", "OPLO x,F"))"),
+              R"(a16 shape "x=a,w/LR": only a8 hands on its left operand (x))");
+    EXPECT_EQ(check_action(R"(a8("N=a,w/LR", "CLRF x"))"),
+              R"(a8 shape "N=a,w/LR": only a8 hands on a terminal constant (N), and only one it has)");
     // Other templates and bodies are not this language's.
     EXPECT_EQ(check_action(R"(aw_op(3, "A=A,Q"))"), "");
     EXPECT_EQ(check_action(R"({ a16(p, "?", "?"); })"), "");

@@ -40,20 +40,19 @@ enum a8_step_value {
     A8_NEW_BYTE,  // the byte itself after the change, as an operand of its own kind
 };
 
-// W (leaf wreg_leaf) with the other leaf's operand, into W or PRODL.
-void a8_with_w(pcodell_t *p, int with, int place, int wreg_leaf);
-// The instructions of a8_with_w (and of the traditional build's frame
-// operands) once the byte f can be addressed: W with f by the operation
-// with names, the root's data.expr.cop for A8_COP.
+// A form given as a shape and a sequence (sequence.h): the leaves' code
+// joined in the shape's order, then the sequence's instructions; with the
+// result place x the result is the left operand's byte, its location handed
+// on, with N the terminal constant's low byte.
+void a8(pcodell_t *p, const char *shape, const char *sequence);
+// The instructions of the traditional build's frame operands with W once
+// the byte f can be addressed: W with f by the operation with names, the
+// root's data.expr.cop for A8_COP.
 void a8_op_with_w(rule_emitter &e, int with, const fbyte &f);
 // The operation leaves its operand as it is: the result is the operand.
 void a8_same(pcodell_t *p, int place);
 // The result is a constant whatever the operand; the operand's code stays.
 void a8_constant(pcodell_t *p, int value);
-// One operation of the operand into W (COMF, INCF, DECF); with negate,
-// NEGF WREG after it (0xFF minus the operand, whose constant is the left
-// child).
-void a8_into_w(pcodell_t *p, int opcode, int place, int negate);
 // W times 2^n by a mask and rotations, negated after it with negate; n = 0
 // with negate is W times -1.
 void a8_w_scale(pcodell_t *p, int n, int negate);
@@ -67,7 +66,5 @@ void a8_w_remainder(pcodell_t *p);
 // A byte variable times -1 into the result's own location: copy, then
 // negate there.
 void a8_negate_into(pcodell_t *p, int place);
-// An increment (INCF) or decrement (DECF) of the byte in place.
-void a8_step(pcodell_t *p, int opcode, int place, int value);
 
 }  // namespace kz

@@ -121,18 +121,6 @@ void s_name_object(attrib_record *result, const attrib_record *x, int place) {
 
 bool s_is_frame(int place) { return place == AA_FRAME0 || place == AA_FRAME; }
 
-bool s_in_class(int c, int cls) {
-    switch (cls) {
-    case AA_BIT: return log2(c) >= 0;
-    case AA_CLEAR_BIT: return log2(~c & 0xFF) >= 0;
-    case AA_ALL_ONES: return c == 0xFF;
-    case AA_ONE: return c == 1;
-    case AA_ZERO: return c == 0;
-    }
-    KZ_ASSERT(!"constant class");
-    return false;
-}
-
 // W op the variable (or W itself), into W, for a bit-field's value.
 bool s_is_library(int op) { return op >= AA_DIVS && op <= AA_MODU; }
 
@@ -217,32 +205,6 @@ void aa8(pcodell_t *p, int op, int place, int src, int result) {
     s_close(e, at);
     if (place == AA_FRAME) s_unpark(e, slot, op == AA_MUL ? PRODLsym : INDF1sym);
     if (result == AA_LOC || (result == AA_W && !s_is_frame(place))) s_name_object(d, x, place);
-    d->ilist = e.list;
-}
-
-void aa8_const(pcodell_t *p, int place, int op, int cls, int result) {
-    const attrib_record *x = leaf_rec(0);
-    attrib_record *d = result_rec();
-    int c = s_constant_byte(p);
-    KZ_ASSERT(s_in_class(c, cls));
-    KZ_ASSERT(op == AA_SUB || p->data.expr.cop == op);
-    int bit;
-    // x - c is x + (-c), whose 1 and 0xFF have their instructions.
-    int form = op == AA_SUB ? okzByteOpForm(B_ADD, static_cast<uint8_t>(-c), BYTE_INC_DEC | BYTE_DEC_ALL_ONES, &bit)
-                            : okzByteOpForm(op, static_cast<uint8_t>(c), BYTE_INC_DEC | BYTE_DEC_ALL_ONES, &bit);
-    KZ_ASSERT(form != BYTE_GENERAL);
-    byte_at at = s_object(x, place);
-    rule_emitter e = {p, x->ilist};
-    if (form == BYTE_NO_CHANGE) {
-        // Not even the bank is selected; a value wanted in TABLAT is read.
-        if (result == AA_TABLAT) e.add(ikz_TBLRD());
-    } else {
-        s_open(e, at, form != SETF && form != CLRF);
-        s_one(e, form, bit, at);
-        s_close(e, at);
-    }
-    if (result == AA_LOC) s_name_object(d, x, place);
-    if (result == AA_ICNST) d->icnst = form == SETF ? 0xFF : 0;
     d->ilist = e.list;
 }
 

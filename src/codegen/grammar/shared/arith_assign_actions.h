@@ -37,17 +37,6 @@ enum {
     AA_LOC,     // the object itself, as its kind names it (location, or only the code)
     AA_CODE,    // nothing but the code (prodl, tablat, rv8fsr0 and the like)
     AA_W,       // wreg_Z: the new value also in W with Z set from it, and the location
-    AA_ICNST,   // the value is a known constant (the record's icnst)
-    AA_TABLAT,  // tablat: the value in TABLAT, read even when it does not change
-};
-
-// Classes of the constant byte c of a rule.
-enum {
-    AA_BIT,        // exactly one bit set
-    AA_CLEAR_BIT,  // exactly one bit clear
-    AA_ALL_ONES,   // 0xFF
-    AA_ONE,        // 1
-    AA_ZERO,       // 0
 };
 
 // ---- bytes ----
@@ -56,9 +45,6 @@ enum {
 // (through TBLRD*, TABLAT and TBLWT* in program memory); a product's low
 // byte copied back from PRODL.
 void aa8(pcodell_t *p, int op, int place, int src, int result);
-// x op= c for the constant classes with one instruction or none; op is a
-// cop kind or AA_SUB, cls the class the rule's condition names.
-void aa8_const(pcodell_t *p, int place, int op, int cls, int result);
 // A frame slot and= c or or= c one bit instruction per bit to change
 // (place LOC_STACK, or AA_FRAME with the whole offset in W first).
 void aa8_stack_bits(pcodell_t *p, int op, int place = LOC_STACK);

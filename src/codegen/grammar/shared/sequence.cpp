@@ -26,9 +26,12 @@ const instruction_entry instructions[] = {
     {"MOVWF", op::MOVWF, form::FILE, needs::NOTHING},
     {"CLRF", op::CLRF, form::FILE, needs::NOTHING},
     {"SETF", op::SETF, form::FILE, needs::NOTHING},
+    {"NEGF", op::NEGF, form::FILE, needs::NOTHING},
+    {"MULWF", op::MULWF, form::FILE, needs::NOTHING},
     {"BS", op::BS, form::FILE, needs::NOTHING},
     {"BSF", op::BSF, form::FILE_BIT, needs::NOTHING},
     {"BCF", op::BCF, form::FILE_BIT, needs::NOTHING},
+    {"BTG", op::BTG, form::FILE_BIT, needs::NOTHING},
     {"BTFSC", op::BTFSC, form::FILE_BIT, needs::NOTHING},
     {"BTFSS", op::BTFSS, form::FILE_BIT, needs::NOTHING},
     {"BTFBC", op::BTFBC, form::FILE_BIT_DISTANCE, needs::NOTHING},
@@ -41,6 +44,9 @@ const instruction_entry instructions[] = {
     {"BNZ", op::BNZ, form::DISTANCE, needs::NOTHING},
     {"MOVLW", op::MOVLW, form::LITERAL, needs::NOTHING},
     {"ANDLW", op::ANDLW_C, form::CONSTANT_BYTE, needs::TERMINAL_CONSTANT},
+    {"OPLW", op::OPLW, form::BYTE_CONSTANT, needs::BYTE_CONSTANT},
+    {"ADDLW", op::ADDLW, form::BYTE_CONSTANT, needs::BYTE_CONSTANT},
+    {"MULLW", op::MULLW, form::BYTE_CONSTANT, needs::BYTE_CONSTANT},
     {"LO", op::LO, form::NONE, needs::GENERAL_CONSTANT},
     {"HI", op::HI, form::NONE, needs::GENERAL_CONSTANT},
     {"ADDLO", op::ADDLO, form::NONE, needs::GENERAL_CONSTANT},
@@ -52,6 +58,7 @@ const instruction_entry instructions[] = {
     {"TBLRD+*", op::TBLRD_PREINC, form::NONE, needs::NOTHING},
     {"TBLWT*+", op::TBLWT_POSTINC, form::NONE, needs::NOTHING},
     {"TBLWT*-", op::TBLWT_POSTDEC, form::NONE, needs::NOTHING},
+    {"TBLWT*", op::TBLWT, form::NONE, needs::NOTHING},
     {"BNC2", op::BNC2, form::NONE, needs::NOTHING},
     {"SKIPC", op::SKIPC, form::NONE, needs::NOTHING},
     {"SUBFSR", op::SUBFSR, form::SUBFSR, needs::NOTHING},
@@ -85,6 +92,7 @@ const flag_entry requirements[] = {
     {"!nadd", R_NADD, needs::NOTHING},
     {"!and", R_AND, needs::NOTHING},
     {"!or", R_OR, needs::NOTHING},
+    {"!xor", R_XOR, needs::NOTHING},
     {"!andxor", R_ANDXOR, needs::NOTHING},
     {"!L0", R_L0, needs::LEFT_TERMINAL},
     {"!L1", R_L1, needs::LEFT_TERMINAL},
@@ -92,16 +100,21 @@ const flag_entry requirements[] = {
     {"!R1", R_R1, needs::RIGHT_TERMINAL},
     {"!RFFFF", R_RFFFF, needs::RIGHT_TERMINAL},
     {"!cnf", R_CNF, needs::GENERAL_CONSTANT},
+    {"!LBFF", R_LBFF, needs::LEFT_TERMINAL},
+    {"!RB0", R_RB0, needs::RIGHT_TERMINAL},
+    {"!RB1", R_RB1, needs::RIGHT_TERMINAL},
+    {"!RBFF", R_RBFF, needs::RIGHT_TERMINAL},
 };
 const int requirement_count = sizeof requirements / sizeof requirements[0];
 
 const char *const registers[] = {"WREG",     "STATUS", "INDF0", "POSTINC0", "POSTDEC0", "PREINC0", "INDF1", "PLUSW1",
-                                 "POSTDEC1", "TABLAT", "PRODL", "PRODH",    "FSR0L",    "TBLPTRL", "TBLPTRH"};
+                                 "POSTDEC1", "TABLAT", "PRODL", "PRODH",    "FSR0L",    "TBLPTRL", "TBLPTRH",
+                                 "INDF2",    "PLUSW2"};
 const int register_count = sizeof registers / sizeof registers[0];
 
 namespace {
 
-const char *const s_operand_places = "ABSFTCNZWMwabsftm_";
+const char *const s_operand_places = "ABSFTCNZWMwabsftmkzp_";
 
 // A piece of the text: [begin, end) of the whole string, which columns
 // count in.
@@ -172,13 +185,14 @@ const char *s_form_text(form f) {
         case form::FILE_BIT: return "f,b";
         case form::FILE_BIT_DISTANCE: return "f,b,+n";
         case form::DISTANCE: return "+n";
-        case form::LITERAL: return "k or c.k";
+        case form::LITERAL: return "k, c.k or x.off";
         case form::CONSTANT_BYTE: return "c.k";
         case form::NONE: return "no operands";
         case form::SUBFSR: return "n or r,n";
         case form::FILE_FILE: return "f,f";
         case form::SLOT_SLOT: return "s,s";
         case form::SLOT_FILE: return "s,f";
+        case form::BYTE_CONSTANT: return "k or -k";
     }
     return "";
 }
@@ -186,7 +200,8 @@ const char *s_form_text(form f) {
 size_t s_operand_count(form f) {
     switch (f) {
         case form::NONE: return 0;
-        case form::FILE: case form::DISTANCE: case form::LITERAL: case form::CONSTANT_BYTE: return 1;
+        case form::FILE: case form::DISTANCE: case form::LITERAL: case form::CONSTANT_BYTE: case form::BYTE_CONSTANT:
+            return 1;
         case form::FILE_BIT_DISTANCE: return 3;
         default: return 2;
     }
@@ -216,6 +231,9 @@ struct reader {
             case needs::RIGHT_TERMINAL:
                 if (s.right != 'N') s_fail(at, "'" + name + "' needs a terminal constant on the right (place N)");
                 return;
+            case needs::BYTE_CONSTANT:
+                if (s.left != 'k' && s.right != 'k') s_fail(at, "'" + name + "' needs an 8-bit constant (place k)");
+                return;
         }
     }
 
@@ -230,7 +248,7 @@ struct reader {
             o.name = name.at(0);
             if (against) {
                 char place = o.name == 'x' ? against->left : o.name == 'y' ? against->right : against->dest;
-                if (o.name == 'd' ? place == '-' : !is_ram(place) && !is_slot(place))
+                if (o.name == 'd' ? place != 'A' && place != 'B' && place != 'S' : !is_ram(place) && !is_slot(place))
                     s_fail(at, std::string("'") + o.name + "' names no file: its place is '" + place + "'");
             }
             return o;
@@ -306,12 +324,23 @@ struct reader {
             case form::FILE_BIT:
             case form::FILE_BIT_DISTANCE:
                 st.f = file(a[0]);
-                st.value = s_number(a[1], 0, 7, "bit");
+                if (e->operands == form::FILE_BIT && (a[1].is("c.set") || a[1].is("c.clear"))) {
+                    need(needs::TERMINAL_CONSTANT, a[1], a[1].str());
+                    st.value = a[1].is("c.set") ? BIT_SET : BIT_CLEAR;
+                } else {
+                    st.value = s_number(a[1], 0, 7, "bit");
+                }
                 if (e->operands == form::FILE_BIT_DISTANCE) st.distance = distance(a[2]);
                 break;
             case form::DISTANCE: st.distance = distance(a[0]); break;
             case form::LITERAL:
-                if (a[0].size() >= 2 && a[0].at(0) == 'c' && a[0].at(1) == '.') {
+                if (a[0].is("x.off") || a[0].is("y.off")) {
+                    st.code = op::MOVLW_OFF;
+                    st.f.name = a[0].at(0);
+                    char place = !against ? 0 : st.f.name == 'x' ? against->left : against->right;
+                    if (against && !has_record(place))
+                        s_fail(a[0], "'" + a[0].str() + "' needs an operand with a record, not '" + place + "'");
+                } else if (a[0].size() >= 2 && a[0].at(0) == 'c' && a[0].at(1) == '.') {
                     st.code = op::MOVLW_C;
                     st.value = constant_byte(a[0], mnemonic.str());
                 } else {
@@ -319,6 +348,11 @@ struct reader {
                 }
                 break;
             case form::CONSTANT_BYTE: st.value = constant_byte(a[0], mnemonic.str()); break;
+            case form::BYTE_CONSTANT:
+                if (!a[0].is("k") && !a[0].is("-k")) s_fail(a[0], "'k' or '-k' expected, not '" + a[0].str() + "'");
+                if (a[0].is("-k") && st.code != op::ADDLW) s_fail(a[0], "only ADDLW takes '-k'");
+                st.value = a[0].is("-k") ? 1 : 0;
+                break;
             case form::NONE: break;
             case form::SUBFSR:
                 st.distance = a.size() == 2 ? s_number(a[0], 0, 2, "FSR number") : 1;
@@ -405,7 +439,7 @@ struct template_entry {
     int sequence_arg;
 };
 const template_entry s_templates[] = {
-    {"a16", 2, 1}, {"aa16", 2, 1}, {"a16_opF16", 1, -1}, {"a16_opGconst16", 1, -1}, {"a16_opLiteral8", 1, -1},
+    {"a8", 2, 1}, {"a16", 2, 1}, {"aa16", 2, 1}, {"a16_opF16", 1, -1}, {"a16_opGconst16", 1, -1}, {"a16_opLiteral8", 1, -1},
 };
 
 // The call's arguments, split at the commas outside string literals.
@@ -456,7 +490,7 @@ bool parse_shape(const std::string &text, shape &out, error &err) {
             if (i >= t.size() || t.at(i) != c) s_fail(t.sub(i, i), std::string("'") + c + "' expected");
             i++;
         };
-        out.dest = place("-ABS", "result place");
+        out.dest = place("-ABSxN", "result place");
         punct('=');
         out.left = place(s_operand_places, "operand place");
         punct(',');
@@ -488,16 +522,29 @@ bool parse_sequence(const std::string &text, const shape *against, program &out,
     return true;
 }
 
-std::string check_action(const std::string &action) {
+namespace {
+
+// The template a rule's action calls and its arguments, when it is one that
+// takes these strings.
+const template_entry *s_call(const std::string &action, std::string &name, std::vector<std::string> &args) {
     size_t open = action.find('(');
-    if (action.empty() || action[0] == '{' || open == std::string::npos || action.back() != ')') return "";
-    std::string name = action.substr(0, open);
+    if (action.empty() || action[0] == '{' || open == std::string::npos || action.back() != ')') return nullptr;
+    name = action.substr(0, open);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     const template_entry *t = nullptr;
     for (const template_entry &e : s_templates)
         if (name == e.name) t = &e;
+    if (t) args = s_arguments(action.substr(open + 1, action.size() - open - 2));
+    return t;
+}
+
+}  // namespace
+
+std::string check_action(const std::string &action) {
+    std::string name;
+    std::vector<std::string> args;
+    const template_entry *t = s_call(action, name, args);
     if (!t) return "";
-    std::vector<std::string> args = s_arguments(action.substr(open + 1, action.size() - open - 2));
     if (static_cast<int>(args.size()) != t->args)
         return name + " takes " + (t->sequence_arg < 0 ? "a shape" : "a shape and a sequence");
     std::string shape_text, sequence_text;
@@ -506,12 +553,26 @@ std::string check_action(const std::string &action) {
     error err;
     if (!parse_shape(shape_text, s, err))
         return name + " shape \"" + shape_text + "\": " + err.what + " at column " + std::to_string(err.column);
+    if (s.dest == 'x' && name != "a8") return name + " shape \"" + shape_text + "\": only a8 hands on its left operand (x)";
+    if (s.dest == 'N' && (name != "a8" || (s.left != 'N' && s.right != 'N')))
+        return name + " shape \"" + shape_text + "\": only a8 hands on a terminal constant (N), and only one it has";
     if (t->sequence_arg < 0) return "";
     if (!s_literal(args[t->sequence_arg], sequence_text)) return "the sequence of " + name + " is a string literal";
     program p;
     if (!parse_sequence(sequence_text, &s, p, err))
         return name + " sequence \"" + sequence_text + "\": " + err.what + " at column " + std::to_string(err.column);
     return "";
+}
+
+bool action_strings(const std::string &action, std::string &shape_text, std::string &sequence_text) {
+    std::string name;
+    std::vector<std::string> args;
+    const template_entry *t = s_call(action, name, args);
+    shape_text.clear();
+    sequence_text.clear();
+    if (!t || static_cast<int>(args.size()) != t->args || !s_literal(args[0], shape_text)) return false;
+    if (t->sequence_arg >= 0 && !s_literal(args[t->sequence_arg], sequence_text)) return false;
+    return true;
 }
 
 }  // namespace kz::seq

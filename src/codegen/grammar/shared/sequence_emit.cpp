@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "codegen/costs.h"
 #include "codegen/genkz-16.h"
 #include "codegen/genkz-8.h"
 #include "codegen/genkz.h"
@@ -63,6 +64,8 @@ sym_record *s_register(reg r) {
         case reg::FSR0L: return FSR0Lsym;
         case reg::TBLPTRL: return TBLPTRLsym;
         case reg::TBLPTRH: return TBLPTRHsym;
+        case reg::INDF2: return INDF2sym;
+        case reg::PLUSW2: return PLUSW2sym;
     }
     s_bad("no register");
 }
@@ -79,6 +82,9 @@ int32_t s_cnst16(const leaf &o) { return o.node->data.expr.cnst.value.value.int1
 
 // Byte k of the terminal constant.
 int32_t s_cnst_byte(const operands &s, int k) { return (s_cnst16(constant(s, 'N')) >> (8 * k)) & 0xFF; }
+
+// The low byte of the 8-bit constant's record.
+int32_t s_icnst(const operands &s) { return constant(s, 'k').rec->icnst & 0xFF; }
 
 // A file operand: a RAM location, or a frame slot.
 struct file {
@@ -153,6 +159,15 @@ struct builder {
         }
     }
 
+    // A bit number, or the terminal constant's one bit set or clear.
+    int bit(int value) {
+        if (value >= 0) return value;
+        int32_t c = s_cnst_byte(s, 0);
+        int b = log2(static_cast<uint8_t>(value == BIT_SET ? c : ~c));
+        if (b < 0) s_bad(std::string("the constant has not one bit ") + (value == BIT_SET ? "set" : "clear"));
+        return b;
+    }
+
     void instruction(const step &st) {
         static const int file_opcodes[] = {MOVF, ADDWF, ADDWFC, ANDWF, IORWF, XORWF, SUBWF,
                                            SUBWFB, SUBFWB, INCF, DECF, RLCF, COMF};
@@ -175,14 +190,20 @@ struct builder {
                 break;
             case op::MOVWF:
             case op::CLRF:
-            case op::SETF: {
+            case op::SETF:
+            case op::NEGF:
+            case op::MULWF: {
                 file f = resolve(st.f);
                 if (st.code == op::MOVWF)
                     e.add(f.slot ? ikz_MOVWF_idx(f.off) : ikz_MOVWF(f.sym, f.off, 0));
                 else if (st.code == op::CLRF)
                     e.add(f.slot ? ikz_CLRF_idx(f.off) : ikz_CLRF(f.sym, f.off, 0));
-                else
+                else if (st.code == op::SETF)
                     e.add(f.slot ? ikz_SETF_idx(f.off) : ikz_SETF(f.sym, f.off, 0));
+                else if (st.code == op::NEGF)
+                    e.add(f.slot ? ikz_NEGF_idx(f.off) : ikz_NEGF(f.sym, f.off));
+                else
+                    e.add(f.slot ? ikz_MULWF_idx(f.off) : ikz_MULWF(f.sym, f.off));
                 break;
             }
             case op::BS: {
@@ -191,13 +212,16 @@ struct builder {
                 break;
             }
             case op::BSF:
-            case op::BCF: {
+            case op::BCF:
+            case op::BTG: {
                 file f = resolve(st.f);
-                bool set = st.code == op::BSF;
-                if (f.slot)
-                    e.add(set ? ikz_BSF_idx(f.off, st.value) : ikz_BCF_idx(f.off, st.value));
+                int b = bit(st.value);
+                if (st.code == op::BSF)
+                    e.add(f.slot ? ikz_BSF_idx(f.off, b) : ikz_BSF(f.sym, f.off, b));
+                else if (st.code == op::BCF)
+                    e.add(f.slot ? ikz_BCF_idx(f.off, b) : ikz_BCF(f.sym, f.off, b));
                 else
-                    e.add(set ? ikz_BSF(f.sym, f.off, st.value) : ikz_BCF(f.sym, f.off, st.value));
+                    e.add(f.slot ? ikz_BTG_idx(f.off, b) : ikz_BTG(f.sym, f.off, b));
                 break;
             }
             case op::BTFSC:
@@ -222,9 +246,15 @@ struct builder {
                 e.add(branches[static_cast<int>(st.code) - static_cast<int>(op::BN)](st.distance, line, fn));
                 break;
             case op::MOVLW: e.add(ikz_MOVLW(st.value)); break;
+            // The low byte of an operand's frame offset.
+            case op::MOVLW_OFF: e.add(ikz_MOVLW((st.f.name == 'x' ? s.x : s.y).rec->offset & 0xFF)); break;
             // A byte of the terminal constant.
             case op::MOVLW_C: e.add(ikz_MOVLW(s_cnst_byte(s, st.value))); break;
             case op::ANDLW_C: e.add(ikz_ANDLW(s_cnst_byte(s, st.value))); break;
+            // The 8-bit constant's low byte, or (-k) its negation's.
+            case op::OPLW: e.add(okzcopLW(cop(), s_icnst(s), line, fn)); break;
+            case op::ADDLW: e.add(ikz_ADDLW(st.value ? -s_icnst(s) & 0xFF : s_icnst(s))); break;
+            case op::MULLW: e.add(ikz_MULLW(s_icnst(s))); break;
             case op::LO: case op::HI: case op::ADDLO: case op::SUBLO: case op::LITLO: literal(st.code); break;
             case op::TBLRD_POSTINC: e.add(ikz_TBLRDPOSTINC()); break;
             case op::TBLRD_POSTDEC: e.add(ikz_TBLRDPOSTDEC()); break;
@@ -232,6 +262,7 @@ struct builder {
             case op::TBLRD_PREINC: e.add(ikz_TBLRDPREINC()); break;
             case op::TBLWT_POSTINC: e.add(ikz_TBLWTPOSTINC()); break;
             case op::TBLWT_POSTDEC: e.add(ikz_TBLWTPOSTDEC()); break;
+            case op::TBLWT: e.add(ikz_TBLWT()); break;
             case op::BNC2: e.add(ocodeBNCLiteral(2, line, fn)); break;
             // Skips the next instruction when STATUS C (bit 0) is set.
             case op::SKIPC: e.add(ocodeBTFBSLiteral(STATUSsym, 0, 0, 0, 2, line, fn)); break;
@@ -286,12 +317,18 @@ struct builder {
             case R_NADD: return cop() != B_ADD;
             case R_AND: return cop() == B_AND;
             case R_OR: return cop() == B_OR;
+            case R_XOR: return cop() == B_XOR;
             case R_ANDXOR: return cop() == B_AND || cop() == B_XOR;
             case R_L1: return static_cast<uint16_t>(s_cnst16(s.x)) == 1;
             case R_R1: return static_cast<uint16_t>(s_cnst16(s.y)) == 1;
             case R_L0: return static_cast<uint16_t>(s_cnst16(s.x)) == 0;
             case R_R0: return static_cast<uint16_t>(s_cnst16(s.y)) == 0;
             case R_RFFFF: return static_cast<uint16_t>(s_cnst16(s.y)) == 0xFFFF;
+            // The low byte alone: an 8-bit constant's.
+            case R_LBFF: return (s_cnst16(s.x) & 0xFF) == 0xFF;
+            case R_RB0: return (s_cnst16(s.y) & 0xFF) == 0;
+            case R_RB1: return (s_cnst16(s.y) & 0xFF) == 1;
+            case R_RBFF: return (s_cnst16(s.y) & 0xFF) == 0xFF;
             case R_CNF: return constant(s).rec->gcnst.type != FLOAT_CONST;
         }
         s_bad("unknown requirement");

@@ -42,15 +42,6 @@ void ta8_with_w(pcodell_t *p, int with, int place, int frame_leaf) {
     result_rec()->ilist = e.list;
 }
 
-void ta8_into_w(pcodell_t *p, int opcode, int place, int negate) {
-    const attrib_record *x = leaf_rec(0);
-    rule_emitter e = {p, x->ilist};
-    e.add(ikz_opWF(opcode, ta_frame_byte(e, place, x->offset), 0, 0));
-    // 0xFF - x is -(x + 1) in 8 bits.
-    if (negate) e.add(ikz_NEGF(WREGsym, 0));
-    result_rec()->ilist = e.list;
-}
-
 void ta8_divide(pcodell_t *p, int is_signed, int mem_leaf, int place) {
     const attrib_record *x = leaf_rec(mem_leaf), *in_place = leaf_rec(1 - mem_leaf);
     // The math-library operand's code last, so that nothing the memory
@@ -78,27 +69,6 @@ void ta8_remainder_by_constant(pcodell_t *p) {
     rule_emitter e = {p, leaf_rec(0)->ilist};
     ta_divide_by_literal(e, k);
     result_rec()->ilist = e.list;
-}
-
-void ta8_step(pcodell_t *p, int opcode, int place, int value) {
-    const attrib_record *slot = leaf_rec(0);
-    attrib_record *result = result_rec();
-    rule_emitter e = {p, slot->ilist};
-    if (value == A8_OLD_IN_W && place == TA_FRAME0) {
-        e.add(ikz_opWF(MOVF, INDF2sym, 0, 0));
-        e.add(ikz_opWF(opcode, INDF2sym, 0, 1));
-    } else if (value == A8_OLD_IN_W) {
-        // W holds the offset while the byte changes: the old value waits
-        // in PRODL.
-        sym_record *f = ta_frame_byte(e, place, slot->offset);
-        e.movff(f, 0, PRODLsym, 0);
-        e.add(ikz_opWF(opcode, f, 0, 1));
-        e.add(ikz_opWF(MOVF, PRODLsym, 0, 0));
-    } else {
-        e.add(ikz_opWF(opcode, ta_frame_byte(e, place, slot->offset), 0, 1));
-    }
-    if (value == A8_NEW_BYTE) result->offset = place == TA_FRAME0 ? 0 : slot->offset;
-    result->ilist = e.list;
 }
 
 void ta16_frame_with_ram(pcodell_t *p, int kind, int frame_leaf, int place, int x_banked, int dst_banked) {

@@ -33,9 +33,6 @@ enum {
 // W with the frame byte of leaf frame_leaf (the other leaf is wreg): the
 // frame byte's code first, the W operand's code last.
 void ta8_with_w(pcodell_t *p, int with, int place, int frame_leaf);
-// One instruction of the frame byte into W (COMF, INCF, DECF); with negate
-// NEGF WREG after it.
-void ta8_into_w(pcodell_t *p, int opcode, int place, int negate);
 // Division (or unsigned remainder) through FXD0808S/U: the memory operand
 // (leaf mem_leaf, at place) copied into __AARGB0 (dividend) or __BARGB0
 // (divisor), the other leaf already in its byte.
@@ -45,9 +42,6 @@ void ta8_divide(pcodell_t *p, int is_signed, int mem_leaf, int place);
 void ta8_signed_remainder(pcodell_t *p, int dividend, int divisor);
 // Signed remainder by the constant right child, its sign known now.
 void ta8_remainder_by_constant(pcodell_t *p);
-// Increment (INCF) or decrement (DECF) of a frame byte through its slot
-// address.
-void ta8_step(pcodell_t *p, int opcode, int place, int value);
 
 // Kinds of ta16_frame_with_ram.
 enum { TA16_COP = 0, TA16_SUB = 1 };
