@@ -65,7 +65,7 @@ void a8_with_w(pcodell_t *p, int with, int place, int wreg_leaf) {
         int32_t c = x->icnst & 0xFF;
         switch (with) {
         case A8_COP:
-            e.add(okzcopLW(cop, c, p->line, p->file));
+            e.add(okzcopLW(cop, c, pos_of(p)));
             break;
         case A8_W_MINUS:
             e.add(ikz_ADDLW(-c & 0xFF));
@@ -89,9 +89,9 @@ void a8_op_with_w(rule_emitter &e, int with, const fbyte &f) {
     switch (with) {
     case A8_COP:
         if (f.slot)
-            e.add(okzcopWF_idx(p->data.expr.cop, f.off, TO_W, p->line, p->file));
+            e.add(okzcopWF_idx(p->data.expr.cop, f.off, TO_W, pos_of(p)));
         else
-            e.add(okzcopWF(p->data.expr.cop, f.sym, f.off, TO_W, p->line, p->file));
+            e.add(okzcopWF(p->data.expr.cop, f.sym, f.off, TO_W, pos_of(p)));
         break;
     case A8_MINUS_W:
         e.op(SUBWF, f, TO_W);
@@ -137,7 +137,7 @@ void a8_into_w(pcodell_t *p, int opcode, int place, int negate) {
 
 void a8_w_scale(pcodell_t *p, int n, int negate) {
     rule_emitter e = {p, leaf_rec(0)->ilist};
-    e.add(okzSHL8WInWbyConst(n, p->line, p->file));
+    e.add(okzSHL8WInWbyConst(n, pos_of(p)));
     if (negate) e.add(ikz_NEGF(WREGsym, 0));
     result_rec()->ilist = e.list;
 }
@@ -152,7 +152,7 @@ void a8_w_scale_short(pcodell_t *p, int n, int side) {
 
 void a8_w_quotient(pcodell_t *p, int n) {
     rule_emitter e = {p, leaf_rec(0)->ilist};
-    e.add(okzSHR8WbyConst(n, p->line, p->file));
+    e.add(okzSHR8WbyConst(n, pos_of(p)));
     result_rec()->ilist = e.list;
 }
 
@@ -166,8 +166,8 @@ void a8_negate_into(pcodell_t *p, int place) {
     const attrib_record *x = leaf_rec(0);
     attrib_record *d = result_rec();
     rule_emitter e = {p, x->ilist};
-    e.add(okzMovFFX(1, x->sym, x->offset, d->sym, d->offset, p->line, p->file));
-    if (place == LOC_BANKED) e.add(okzBanksel(d->sym, d->offset, p->line, p->file));
+    e.add(okzMovFFX(1, x->sym, x->offset, d->sym, d->offset, pos_of(p)));
+    if (place == LOC_BANKED) e.add(okzBanksel(d->sym, d->offset, pos_of(p)));
     e.add(ikz_NEGF(d->sym, d->offset));
     d->ilist = e.list;
 }
