@@ -54,10 +54,10 @@ inst_t *s_movlw_byte(int kind, intptr_t value, int32_t off, int index) {
 
 // A literal operation with an integer or with an address's low byte.
 ocode_t *s_literal_op(int kind, intptr_t value, int32_t off, inst_t *(*integer)(int32_t),
-                      inst_t *(*address)(sym_record *, int32_t), long line, const char *file) {
+                      inst_t *(*address)(sym_record *, int32_t), src_pos pos) {
     KZ_ASSERT(kind == INT_CONST || kind == RELOC_CONST);
     inst_t *ins = kind == INT_CONST ? integer(static_cast<int32_t>(value)) : address(s_address(value), off);
-    return ocodeInst(ins, line, file);
+    return ocodeInst(ins, pos);
 }
 
 // ---- in-place shifts by a constant ----
@@ -89,9 +89,9 @@ const masked_form s_left_masked[] = {
 const masked_form s_right_masked[] = {
     {SWAPF, RLNCF, 0x1F}, {SWAPF, 0, 0x0F}, {SWAPF, RRNCF, 0x07}, {RLNCF, RLNCF, 0x03}};
 
-ocode_t *s_shift_in_place(const shift_byte &x, bool left, uint32_t count, long line, const char *file) {
+ocode_t *s_shift_in_place(const shift_byte &x, bool left, uint32_t count, src_pos pos) {
     ocode_t *list = nullptr;
-    auto add = [&](inst_t *ins) { list = objAppendInst(list, ins, line, file); };
+    auto add = [&](inst_t *ins) { list = objAppendInst(list, ins, pos); };
     if (count == 0) return nullptr;
     if (count >= 8) {
         // Every bit is shifted out.
@@ -118,7 +118,7 @@ ocode_t *s_shift_in_place(const shift_byte &x, bool left, uint32_t count, long l
         } else {
             add(ikz_MOVLW(4));
             add(ikz_MULWF(x.sym, x.off));
-            list = objAppend(list, okzMovFFX(1, PRODLsym, 0, x.sym, x.off, line, file));
+            list = objAppend(list, okzMovFFX(1, PRODLsym, 0, x.sym, x.off, pos));
         }
         break;
     case 7:
@@ -145,28 +145,28 @@ ocode_t *s_shift_in_place(const shift_byte &x, bool left, uint32_t count, long l
 // (first instruction and the clearing of the bit that came round, or the
 // mask of W); the count decremented; BNZ back to the body's start. The BZ
 // tests the flags left by the instruction before it.
-ocode_t *s_count_loop(ocode_t *list, inst_t *rotate, inst_t *clear, sym_record *counter, int32_t counter_off, long line,
-                      const char *file) {
-    list = objAppend(list, ocodeBZLiteral(5, line, file));
-    list = objAppendInst(list, rotate, line, file);
-    list = objAppendInst(list, clear, line, file);
-    list = objAppendInst(list, ikz_opWF(DECF, counter, counter_off, 1), line, file);
-    return objAppend(list, ocodeBNZLiteral(-3, line, file));
+ocode_t *s_count_loop(ocode_t *list, inst_t *rotate, inst_t *clear, sym_record *counter, int32_t counter_off,
+                      src_pos pos) {
+    list = objAppend(list, ocodeBZLiteral(5, pos));
+    list = objAppendInst(list, rotate, pos);
+    list = objAppendInst(list, clear, pos);
+    list = objAppendInst(list, ikz_opWF(DECF, counter, counter_off, 1), pos);
+    return objAppend(list, ocodeBNZLiteral(-3, pos));
 }
 
 // x shifted by W: W is tested here (MOVF WREG,W sets Z from it) rather than
 // trusting the flags left by whatever loaded it, and it is not masked, so a
 // count of 8 or more loops until every bit has gone.
-ocode_t *s_shift_by_w(sym_record *sym, int32_t off, bool left, long line, const char *file) {
-    ocode_t *list = ocodeInst(ikz_opWF(MOVF, WREGsym, 0, 0), line, file);
+ocode_t *s_shift_by_w(sym_record *sym, int32_t off, bool left, src_pos pos) {
+    ocode_t *list = ocodeInst(ikz_opWF(MOVF, WREGsym, 0, 0), pos);
     inst_t *rotate = ikz_opWF(left ? RLNCF : RRNCF, sym, off, 1);
-    return s_count_loop(list, rotate, ikz_BCF(sym, off, left ? 0 : 7), WREGsym, 0, line, file);
+    return s_count_loop(list, rotate, ikz_BCF(sym, off, left ? 0 : 7), WREGsym, 0, pos);
 }
 
 // W shifted by the byte count, which MOVF count,F tests.
-ocode_t *s_w_by_f(sym_record *count, int32_t off, bool left, long line, const char *file) {
-    ocode_t *list = ocodeInst(ikz_opWF(MOVF, count, off, 1), line, file);
-    return s_count_loop(list, s_on_w(left ? RLNCF : RRNCF), ikz_ANDLW(left ? 0xFE : 0x7F), count, off, line, file);
+ocode_t *s_w_by_f(sym_record *count, int32_t off, bool left, src_pos pos) {
+    ocode_t *list = ocodeInst(ikz_opWF(MOVF, count, off, 1), pos);
+    return s_count_loop(list, s_on_w(left ? RLNCF : RRNCF), ikz_ANDLW(left ? 0xFE : 0x7F), count, off, pos);
 }
 
 // The number of instruction words of a list.
@@ -178,101 +178,101 @@ int s_words(const ocode_t *list) {
 }
 
 // op into the byte of any kind from W.
-ocode_t *s_apply_to(int cop, sym_record *dst, int32_t dst_off, int dst_banked, long line, const char *file) {
-    if (dst == INDF0sym) return okzcopWF(cop, INDF0sym, 0, 1, line, file);
+ocode_t *s_apply_to(int cop, sym_record *dst, int32_t dst_off, int dst_banked, src_pos pos) {
+    if (dst == INDF0sym) return okzcopWF(cop, INDF0sym, 0, 1, pos);
     if (dst == TBLPTRLsym) {
-        ocode_t *list = ocodeInst(ikz_TBLRD(), line, file);
-        list = objAppend(list, okzcopWF(cop, TABLATsym, 0, 1, line, file));
-        return objAppendInst(list, ikz_TBLWT(), line, file);
+        ocode_t *list = ocodeInst(ikz_TBLRD(), pos);
+        list = objAppend(list, okzcopWF(cop, TABLATsym, 0, 1, pos));
+        return objAppendInst(list, ikz_TBLWT(), pos);
     }
     if (dst == INDF2sym && dst_off != 0) {
         // The slot was copied to the scratch byte at FSR1; put it back.
-        ocode_t *list = okzcopWF(cop, INDF1sym, 0, 1, line, file);
-        list = objAppendInst(list, ikz_MOVLW(dst_off), line, file);
-        return objAppend(list, okzMovFFX(1, INDF1sym, 0, PLUSW2sym, 0, line, file));
+        ocode_t *list = okzcopWF(cop, INDF1sym, 0, 1, pos);
+        list = objAppendInst(list, ikz_MOVLW(dst_off), pos);
+        return objAppend(list, okzMovFFX(1, INDF1sym, 0, PLUSW2sym, 0, pos));
     }
-    if (dst == INDF2sym) return okzcopWF(cop, INDF2sym, 0, 1, line, file);
-    ocode_t *list = dst_banked ? okzBanksel(dst, dst_off, line, file) : nullptr;
-    return objAppend(list, okzcopWF(cop, dst, dst_off, 1, line, file));
+    if (dst == INDF2sym) return okzcopWF(cop, INDF2sym, 0, 1, pos);
+    ocode_t *list = dst_banked ? okzBanksel(dst, dst_off, pos) : nullptr;
+    return objAppend(list, okzcopWF(cop, dst, dst_off, 1, pos));
 }
 
 }  // namespace
 
 // ---- single instructions and literals in W ----
 
-ocode_t *okzcopLW(int cop, int32_t k, long line, const char *file) {
-    return ocodeInst(ikz_opLW(s_cop_literal(cop), k), line, file);
+ocode_t *okzcopLW(int cop, int32_t k, src_pos pos) {
+    return ocodeInst(ikz_opLW(s_cop_literal(cop), k), pos);
 }
 
-ocode_t *okzSubWF(sym_record *sym, int32_t off, int d, int, long line, const char *file) {
-    return ocodeInst(ikz_opWF(SUBWF, sym, off, d), line, file);
+ocode_t *okzSubWF(sym_record *sym, int32_t off, int d, int, src_pos pos) {
+    return ocodeInst(ikz_opWF(SUBWF, sym, off, d), pos);
 }
 
-ocode_t *okzcopWF(int cop, sym_record *sym, int32_t off, int d, long line, const char *file) {
-    return ocodeInst(ikz_opWF(s_cop_file(cop, false), sym, off, d), line, file);
+ocode_t *okzcopWF(int cop, sym_record *sym, int32_t off, int d, src_pos pos) {
+    return ocodeInst(ikz_opWF(s_cop_file(cop, false), sym, off, d), pos);
 }
 
-ocode_t *okzcopWF_idx(int cop, int32_t k, int d, long line, const char *file) {
-    return ocodeInst(ikz_opWF_idx(s_cop_file(cop, false), k, d), line, file);
+ocode_t *okzcopWF_idx(int cop, int32_t k, int d, src_pos pos) {
+    return ocodeInst(ikz_opWF_idx(s_cop_file(cop, false), k, d), pos);
 }
 
-ocode_t *okzcopWFNext(int cop, sym_record *sym, int32_t off, int d, long line, const char *file) {
-    return ocodeInst(ikz_opWF(s_cop_file(cop, true), sym, off, d), line, file);
+ocode_t *okzcopWFNext(int cop, sym_record *sym, int32_t off, int d, src_pos pos) {
+    return ocodeInst(ikz_opWF(s_cop_file(cop, true), sym, off, d), pos);
 }
 
-ocode_t *okzcopWFNext_idx(int cop, int32_t k, int d, long line, const char *file) {
-    return ocodeInst(ikz_opWF_idx(s_cop_file(cop, true), k, d), line, file);
+ocode_t *okzcopWFNext_idx(int cop, int32_t k, int d, src_pos pos) {
+    return ocodeInst(ikz_opWF_idx(s_cop_file(cop, true), k, d), pos);
 }
 
-ocode_t *okzComplementStack8(int32_t k, long line, const char *file) {
-    if (k == 0) return ocodeInst(ikz_opWF(COMF, INDF2sym, 0, 0), line, file);
-    ocode_t *list = ocodeInst(ikz_MOVLW(k & 0xFF), line, file);
-    return objAppendInst(list, ikz_opWF(COMF, PLUSW2sym, 0, 0), line, file);
+ocode_t *okzComplementStack8(int32_t k, src_pos pos) {
+    if (k == 0) return ocodeInst(ikz_opWF(COMF, INDF2sym, 0, 0), pos);
+    ocode_t *list = ocodeInst(ikz_MOVLW(k & 0xFF), pos);
+    return objAppendInst(list, ikz_opWF(COMF, PLUSW2sym, 0, 0), pos);
 }
 
-ocode_t *okzLoadLW(int32_t k, long line, const char *file) { return ocodeInst(ikz_MOVLW(k), line, file); }
+ocode_t *okzLoadLW(int32_t k, src_pos pos) { return ocodeInst(ikz_MOVLW(k), pos); }
 
-ocode_t *okzLoadLiteralW(int kind, intptr_t value, int32_t off, long line, const char *file) {
-    return ocodeInst(s_movlw_byte(kind, value, off, 0), line, file);
+ocode_t *okzLoadLiteralW(int kind, intptr_t value, int32_t off, src_pos pos) {
+    return ocodeInst(s_movlw_byte(kind, value, off, 0), pos);
 }
 
-ocode_t *okzLoadLiteralHighW(int kind, intptr_t value, int32_t off, long line, const char *file) {
-    return ocodeInst(s_movlw_byte(kind, value, off, 1), line, file);
+ocode_t *okzLoadLiteralHighW(int kind, intptr_t value, int32_t off, src_pos pos) {
+    return ocodeInst(s_movlw_byte(kind, value, off, 1), pos);
 }
 
-ocode_t *okzLoadLiteralUpperW(int kind, intptr_t value, int32_t off, long line, const char *file) {
-    return ocodeInst(s_movlw_byte(kind, value, off, 2), line, file);
+ocode_t *okzLoadLiteralUpperW(int kind, intptr_t value, int32_t off, src_pos pos) {
+    return ocodeInst(s_movlw_byte(kind, value, off, 2), pos);
 }
 
-ocode_t *okzLoadLiteralVeryUpperW(int kind, intptr_t value, int32_t off, long line, const char *file) {
+ocode_t *okzLoadLiteralVeryUpperW(int kind, intptr_t value, int32_t off, src_pos pos) {
     KZ_ASSERT(kind == INT_CONST);
-    return ocodeInst(s_movlw_byte(kind, value, off, 3), line, file);
+    return ocodeInst(s_movlw_byte(kind, value, off, 3), pos);
 }
 
-ocode_t *okzSubLiteralW(int kind, intptr_t value, int32_t off, long line, const char *file) {
-    return s_literal_op(kind, value, off, ikz_SUBLW, ikz_SUBADDRL, line, file);
+ocode_t *okzSubLiteralW(int kind, intptr_t value, int32_t off, src_pos pos) {
+    return s_literal_op(kind, value, off, ikz_SUBLW, ikz_SUBADDRL, pos);
 }
 
-ocode_t *okzAddLiteralW(int kind, intptr_t value, int32_t off, long line, const char *file) {
-    return s_literal_op(kind, value, off, ikz_ADDLW, ikz_ADDLWADDRL, line, file);
+ocode_t *okzAddLiteralW(int kind, intptr_t value, int32_t off, src_pos pos) {
+    return s_literal_op(kind, value, off, ikz_ADDLW, ikz_ADDLWADDRL, pos);
 }
 
-ocode_t *okzAndLiteralW(int kind, intptr_t value, int32_t off, long line, const char *file) {
-    return s_literal_op(kind, value, off, ikz_ANDLW, ikz_ANDLWADDRL, line, file);
+ocode_t *okzAndLiteralW(int kind, intptr_t value, int32_t off, src_pos pos) {
+    return s_literal_op(kind, value, off, ikz_ANDLW, ikz_ANDLWADDRL, pos);
 }
 
-ocode_t *okzORLiteralW(int kind, intptr_t value, int32_t off, long line, const char *file) {
-    return s_literal_op(kind, value, off, ikz_IORLW, ikz_IORLWADDRL, line, file);
+ocode_t *okzORLiteralW(int kind, intptr_t value, int32_t off, src_pos pos) {
+    return s_literal_op(kind, value, off, ikz_IORLW, ikz_IORLWADDRL, pos);
 }
 
-ocode_t *okzXORLiteralW(int kind, intptr_t value, int32_t off, long line, const char *file) {
-    return s_literal_op(kind, value, off, ikz_XORLW, ikz_XORLWADDRL, line, file);
+ocode_t *okzXORLiteralW(int kind, intptr_t value, int32_t off, src_pos pos) {
+    return s_literal_op(kind, value, off, ikz_XORLW, ikz_XORLWADDRL, pos);
 }
 
 // ---- constant stores and in-place operations with a constant ----
 
 ocode_t *okzStoreLiteralF(sym_record *dst, int32_t dst_off, int, int kind, intptr_t value, int32_t value_off, int index,
-                          long line, const char *file) {
+                          src_pos pos) {
     if (kind == FLOAT_CONST) {
         value = get_float_representation(static_cast<uint32_t>(value));
         kind = INT_CONST;
@@ -280,12 +280,12 @@ ocode_t *okzStoreLiteralF(sym_record *dst, int32_t dst_off, int, int kind, intpt
     KZ_ASSERT(kind == INT_CONST || kind == RELOC_CONST);
     if (kind == INT_CONST) {
         uint8_t byte = s_int_byte(value, index);
-        if (byte == 0) return ocodeInst(ikz_CLRF(dst, dst_off, 0), line, file);
-        if (byte == 0xFF) return ocodeInst(ikz_SETF(dst, dst_off, 0), line, file);
+        if (byte == 0) return ocodeInst(ikz_CLRF(dst, dst_off, 0), pos);
+        if (byte == 0xFF) return ocodeInst(ikz_SETF(dst, dst_off, 0), pos);
     }
-    ocode_t *list = ocodeInst(s_movlw_byte(kind, value, value_off, index), line, file);
+    ocode_t *list = ocodeInst(s_movlw_byte(kind, value, value_off, index), pos);
     if (dst == WREGsym) return list;
-    return objAppend(list, okzMovWF(dst, dst_off, 0, line, file));
+    return objAppend(list, okzMovWF(dst, dst_off, 0, pos));
 }
 
 int okzByteOpForm(int op, uint8_t c, int flags, int *bit) {
@@ -321,7 +321,7 @@ int okzByteOpForm(int op, uint8_t c, int flags, int *bit) {
     }
 }
 
-ocode_t *okzByteOpInst(int form, int bit, sym_record *sym, int32_t off, long line, const char *file) {
+ocode_t *okzByteOpInst(int form, int bit, sym_record *sym, int32_t off, src_pos pos) {
     inst_t *ins = nullptr;
     switch (form) {
     case CLRF: ins = ikz_CLRF(sym, off, 0); break;
@@ -334,32 +334,32 @@ ocode_t *okzByteOpInst(int form, int bit, sym_record *sym, int32_t off, long lin
     case BTG: ins = ikz_BTG(sym, off, bit); break;
     default: KZ_ASSERT(0 && "one-instruction form"); break;
     }
-    return ocodeInst(ins, line, file);
+    return ocodeInst(ins, pos);
 }
 
-ocode_t *okzopWFByte(int op, int byte, sym_record *sym, int32_t off, int d, long line, const char *file) {
-    if (op == OP_SUB) return ocodeInst(ikz_opWF(byte == 0 ? SUBWF : SUBWFB, sym, off, d), line, file);
-    return ocodeInst(ikz_opWF(s_cop_file(op, byte != 0), sym, off, d), line, file);
+ocode_t *okzopWFByte(int op, int byte, sym_record *sym, int32_t off, int d, src_pos pos) {
+    if (op == OP_SUB) return ocodeInst(ikz_opWF(byte == 0 ? SUBWF : SUBWFB, sym, off, d), pos);
+    return ocodeInst(ikz_opWF(s_cop_file(op, byte != 0), sym, off, d), pos);
 }
 
-ocode_t *okzcopLiteralF(int cop, sym_record *sym, int32_t off, int32_t k, int, long line, const char *file) {
+ocode_t *okzcopLiteralF(int cop, sym_record *sym, int32_t off, int32_t k, int, src_pos pos) {
     uint8_t c = static_cast<uint8_t>(k);
     int bit;
     int form = okzByteOpForm(cop, c, 0, &bit);
     if (form == BYTE_NO_CHANGE) return nullptr;
-    if (form != BYTE_GENERAL) return okzByteOpInst(form, bit, sym, off, line, file);
-    ocode_t *list = ocodeInst(ikz_MOVLW(c), line, file);
-    return objAppend(list, okzcopWF(cop, sym, off, 1, line, file));
+    if (form != BYTE_GENERAL) return okzByteOpInst(form, bit, sym, off, pos);
+    ocode_t *list = ocodeInst(ikz_MOVLW(c), pos);
+    return objAppend(list, okzcopWF(cop, sym, off, 1, pos));
 }
 
-ocode_t *okzcopLiteralFNext(int cop, sym_record *sym, int32_t off, int32_t k, int, long line, const char *file) {
+ocode_t *okzcopLiteralFNext(int cop, sym_record *sym, int32_t off, int32_t k, int, src_pos pos) {
     uint8_t c = static_cast<uint8_t>(k);
     int bit;
     int form = okzByteOpForm(cop, c, BYTE_CARRY_IN, &bit);
     if (form == BYTE_NO_CHANGE) return nullptr;
-    if (form != BYTE_GENERAL) return okzByteOpInst(form, bit, sym, off, line, file);
-    ocode_t *list = ocodeInst(ikz_MOVLW(c), line, file);
-    return objAppend(list, okzcopWFNext(cop, sym, off, 1, line, file));
+    if (form != BYTE_GENERAL) return okzByteOpInst(form, bit, sym, off, pos);
+    ocode_t *list = ocodeInst(ikz_MOVLW(c), pos);
+    return objAppend(list, okzcopWFNext(cop, sym, off, 1, pos));
 }
 
 namespace {
@@ -378,38 +378,37 @@ int s_bitfield_one(int cop, int32_t k) {
 
 }  // namespace
 
-ocode_t *okzcopBitfieldOneLiteral(int cop, sym_record *sym, int32_t off, int, int bit, int32_t k, long line,
-                                  const char *file) {
+ocode_t *okzcopBitfieldOneLiteral(int cop, sym_record *sym, int32_t off, int, int bit, int32_t k, src_pos pos) {
     int form = s_bitfield_one(cop, k);
-    return form ? okzByteOpInst(form, bit, sym, off, line, file) : nullptr;
+    return form ? okzByteOpInst(form, bit, sym, off, pos) : nullptr;
 }
 
-ocode_t *okzcopBitfieldOneLiteral_idx(int cop, int32_t frame_k, int bit, int32_t k, long line, const char *file) {
+ocode_t *okzcopBitfieldOneLiteral_idx(int cop, int32_t frame_k, int bit, int32_t k, src_pos pos) {
     switch (s_bitfield_one(cop, k)) {
-    case BTG: return ocodeInst(ikz_BTG_idx(frame_k, bit), line, file);
-    case BSF: return ocodeInst(ikz_BSF_idx(frame_k, bit), line, file);
-    case BCF: return ocodeInst(ikz_BCF_idx(frame_k, bit), line, file);
+    case BTG: return ocodeInst(ikz_BTG_idx(frame_k, bit), pos);
+    case BSF: return ocodeInst(ikz_BSF_idx(frame_k, bit), pos);
+    case BCF: return ocodeInst(ikz_BCF_idx(frame_k, bit), pos);
     default: return nullptr;
     }
 }
 
 ocode_t *okzcop8A(int cop, sym_record *dst, int32_t dst_off, int dst_banked, sym_record *src, int32_t src_off,
-                  int src_banked, int *count, long line, const char *file) {
+                  int src_banked, int *count, src_pos pos) {
     ocode_t *list = nullptr;
     if (dst == INDF2sym && dst_off != 0) {
         // Reaching the slot needs W, which is about to hold the source: work
         // on a copy in the scratch byte at FSR1.
-        list = ocodeInst(ikz_MOVLW(dst_off), line, file);
-        list = objAppend(list, okzMovFFX(1, PLUSW2sym, 0, INDF1sym, 0, line, file));
+        list = ocodeInst(ikz_MOVLW(dst_off), pos);
+        list = objAppend(list, okzMovFFX(1, PLUSW2sym, 0, INDF1sym, 0, pos));
     }
-    if (src != WREGsym) list = objAppend(list, okzLoadW(src, src_off, src_banked, line, file));
-    list = objAppend(list, s_apply_to(cop, dst, dst_off, dst_banked, line, file));
+    if (src != WREGsym) list = objAppend(list, okzLoadW(src, src_off, src_banked, pos));
+    list = objAppend(list, s_apply_to(cop, dst, dst_off, dst_banked, pos));
     if (count) *count = s_words(list);
     return list;
 }
 
-ocode_t *okzcop8A_Iconst(int cop, sym_record *dst, int32_t dst_off, int dst_banked, int32_t k, int *count, long line,
-                         const char *file) {
+ocode_t *okzcop8A_Iconst(int cop, sym_record *dst, int32_t dst_off, int dst_banked, int32_t k, int *count,
+                         src_pos pos) {
     if (count) *count = 0;
     uint8_t c = static_cast<uint8_t>(k);
     int bit;
@@ -418,30 +417,30 @@ ocode_t *okzcop8A_Iconst(int cop, sym_record *dst, int32_t dst_off, int dst_bank
     ocode_t *list = nullptr;
     if (form != BYTE_GENERAL) {
         if (dst == INDF0sym) {
-            list = okzByteOpInst(form, bit, INDF0sym, 0, line, file);
+            list = okzByteOpInst(form, bit, INDF0sym, 0, pos);
         } else if (dst == TBLPTRLsym) {
             // A store of all zeros or all ones needs no read.
-            if (form != CLRF && form != SETF) list = ocodeInst(ikz_TBLRD(), line, file);
-            list = objAppend(list, okzByteOpInst(form, bit, TABLATsym, 0, line, file));
-            list = objAppendInst(list, ikz_TBLWT(), line, file);
+            if (form != CLRF && form != SETF) list = ocodeInst(ikz_TBLRD(), pos);
+            list = objAppend(list, okzByteOpInst(form, bit, TABLATsym, 0, pos));
+            list = objAppendInst(list, ikz_TBLWT(), pos);
         } else if (dst == INDF2sym) {
-            if (dst_off != 0) list = ocodeInst(ikz_MOVLW(dst_off), line, file);
-            list = objAppend(list, okzByteOpInst(form, bit, dst_off != 0 ? PLUSW2sym : INDF2sym, 0, line, file));
+            if (dst_off != 0) list = ocodeInst(ikz_MOVLW(dst_off), pos);
+            list = objAppend(list, okzByteOpInst(form, bit, dst_off != 0 ? PLUSW2sym : INDF2sym, 0, pos));
         } else {
-            if (dst_banked) list = okzBanksel(dst, dst_off, line, file);
-            list = objAppend(list, okzByteOpInst(form, bit, dst, dst_off, line, file));
+            if (dst_banked) list = okzBanksel(dst, dst_off, pos);
+            list = objAppend(list, okzByteOpInst(form, bit, dst, dst_off, pos));
         }
     } else if (dst == INDF2sym && dst_off != 0) {
         // Through the scratch byte at FSR1, as W holds the constant.
-        list = ocodeInst(ikz_MOVLW(dst_off), line, file);
-        list = objAppend(list, okzMovFFX(1, PLUSW2sym, 0, INDF1sym, 0, line, file));
-        list = objAppendInst(list, ikz_MOVLW(c), line, file);
-        list = objAppend(list, okzcop8A(cop, INDF1sym, 0, 0, WREGsym, 0, 0, nullptr, line, file));
-        list = objAppendInst(list, ikz_MOVLW(dst_off), line, file);
-        list = objAppend(list, okzMovFFX(1, INDF1sym, 0, PLUSW2sym, 0, line, file));
+        list = ocodeInst(ikz_MOVLW(dst_off), pos);
+        list = objAppend(list, okzMovFFX(1, PLUSW2sym, 0, INDF1sym, 0, pos));
+        list = objAppendInst(list, ikz_MOVLW(c), pos);
+        list = objAppend(list, okzcop8A(cop, INDF1sym, 0, 0, WREGsym, 0, 0, nullptr, pos));
+        list = objAppendInst(list, ikz_MOVLW(dst_off), pos);
+        list = objAppend(list, okzMovFFX(1, INDF1sym, 0, PLUSW2sym, 0, pos));
     } else {
-        list = ocodeInst(ikz_MOVLW(c), line, file);
-        list = objAppend(list, okzcop8A(cop, dst, dst_off, dst_banked, WREGsym, 0, 0, nullptr, line, file));
+        list = ocodeInst(ikz_MOVLW(c), pos);
+        list = objAppend(list, okzcop8A(cop, dst, dst_off, dst_banked, WREGsym, 0, 0, nullptr, pos));
     }
     if (count) *count = s_words(list);
     return list;
@@ -449,27 +448,27 @@ ocode_t *okzcop8A_Iconst(int cop, sym_record *dst, int32_t dst_off, int dst_bank
 
 // ---- shifts ----
 
-ocode_t *okzSHR8InPlaceByW(sym_record *sym, int32_t off, int, long line, const char *file) {
-    return s_shift_by_w(sym, off, false, line, file);
+ocode_t *okzSHR8InPlaceByW(sym_record *sym, int32_t off, int, src_pos pos) {
+    return s_shift_by_w(sym, off, false, pos);
 }
 
-ocode_t *okzSHL8InPlaceByW(sym_record *sym, int32_t off, int, long line, const char *file) {
-    return s_shift_by_w(sym, off, true, line, file);
+ocode_t *okzSHL8InPlaceByW(sym_record *sym, int32_t off, int, src_pos pos) {
+    return s_shift_by_w(sym, off, true, pos);
 }
 
-ocode_t *okzSHL8WInPlaceByF(sym_record *count, int32_t off, int, long line, const char *file) {
-    return s_w_by_f(count, off, true, line, file);
+ocode_t *okzSHL8WInPlaceByF(sym_record *count, int32_t off, int, src_pos pos) {
+    return s_w_by_f(count, off, true, pos);
 }
 
-ocode_t *okzSHR8WInPlaceByF(sym_record *count, int32_t off, int, long line, const char *file) {
-    return s_w_by_f(count, off, false, line, file);
+ocode_t *okzSHR8WInPlaceByF(sym_record *count, int32_t off, int, src_pos pos) {
+    return s_w_by_f(count, off, false, pos);
 }
 
-ocode_t *okzSHL8WbyConst(uint32_t count, long line, const char *file) {
-    if (count >= 1 && count <= 7) return ocodeInst(ikz_MULLW(1 << count), line, file);
+ocode_t *okzSHL8WbyConst(uint32_t count, src_pos pos) {
+    if (count >= 1 && count <= 7) return ocodeInst(ikz_MULLW(1 << count), pos);
     // Every bit shifted out.
-    if (count >= 8) return ocodeInst(ikz_CLRF(PRODLsym, 0, 0), line, file);
-    return okzMovWF(PRODLsym, 0, 0, line, file);
+    if (count >= 8) return ocodeInst(ikz_CLRF(PRODLsym, 0, 0), pos);
+    return okzMovWF(PRODLsym, 0, 0, pos);
 }
 
 namespace {
@@ -477,14 +476,14 @@ namespace {
 // W shifted by a constant within W: clear the bits that would come round,
 // then rotate the rest into place: up to three single rotations, a nibble
 // swap for four and five, the other way round for six and seven.
-ocode_t *s_shift_w(bool left, uint32_t count, long line, const char *file) {
+ocode_t *s_shift_w(bool left, uint32_t count, src_pos pos) {
     if (count == 0) return nullptr;
-    if (count >= 8) return ocodeInst(ikz_CLRF(WREGsym, 0, 0), line, file);
+    if (count >= 8) return ocodeInst(ikz_CLRF(WREGsym, 0, 0), pos);
     uint8_t mask = left ? 0xFF >> count : (0xFF << count) & 0xFF;
     int toward = left ? RLNCF : RRNCF, back = left ? RRNCF : RLNCF;
-    ocode_t *list = ocodeInst(ikz_ANDLW(mask), line, file);
+    ocode_t *list = ocodeInst(ikz_ANDLW(mask), pos);
     auto add = [&](int opcode, uint32_t times) {
-        for (uint32_t i = 0; i < times; i++) list = objAppendInst(list, s_on_w(opcode), line, file);
+        for (uint32_t i = 0; i < times; i++) list = objAppendInst(list, s_on_w(opcode), pos);
     };
     if (count <= 3) {
         add(toward, count);
@@ -499,24 +498,24 @@ ocode_t *s_shift_w(bool left, uint32_t count, long line, const char *file) {
 
 }  // namespace
 
-ocode_t *okzSHR8WbyConst(uint32_t count, long line, const char *file) { return s_shift_w(false, count, line, file); }
+ocode_t *okzSHR8WbyConst(uint32_t count, src_pos pos) { return s_shift_w(false, count, pos); }
 
-ocode_t *okzSHL8WInWbyConst(uint32_t count, long line, const char *file) { return s_shift_w(true, count, line, file); }
+ocode_t *okzSHL8WInWbyConst(uint32_t count, src_pos pos) { return s_shift_w(true, count, pos); }
 
-ocode_t *okzSHL8InPlaceByConst(sym_record *sym, int32_t off, int, uint32_t count, long line, const char *file) {
-    return s_shift_in_place({sym, off, false}, true, count, line, file);
+ocode_t *okzSHL8InPlaceByConst(sym_record *sym, int32_t off, int, uint32_t count, src_pos pos) {
+    return s_shift_in_place({sym, off, false}, true, count, pos);
 }
 
-ocode_t *okzSHL8InPlaceByConst_idx(int32_t k, uint32_t count, long line, const char *file) {
-    return s_shift_in_place({nullptr, k, true}, true, count, line, file);
+ocode_t *okzSHL8InPlaceByConst_idx(int32_t k, uint32_t count, src_pos pos) {
+    return s_shift_in_place({nullptr, k, true}, true, count, pos);
 }
 
-ocode_t *okzSHR8InPlaceByConst(sym_record *sym, int32_t off, int, uint32_t count, long line, const char *file) {
-    return s_shift_in_place({sym, off, false}, false, count, line, file);
+ocode_t *okzSHR8InPlaceByConst(sym_record *sym, int32_t off, int, uint32_t count, src_pos pos) {
+    return s_shift_in_place({sym, off, false}, false, count, pos);
 }
 
-ocode_t *okzSHR8InPlaceByConst_idx(int32_t k, uint32_t count, long line, const char *file) {
-    return s_shift_in_place({nullptr, k, true}, false, count, line, file);
+ocode_t *okzSHR8InPlaceByConst_idx(int32_t k, uint32_t count, src_pos pos) {
+    return s_shift_in_place({nullptr, k, true}, false, count, pos);
 }
 
 

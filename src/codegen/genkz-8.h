@@ -5,7 +5,7 @@
 // with the functions that price them for the matcher.
 //
 // Each helper returns the head of a new output-code list (null when nothing
-// needs to be emitted) whose nodes all carry the line and file given last.
+// needs to be emitted) whose nodes all carry the position given last.
 //
 // A byte operand is a symbol, a byte offset and, where a helper can select
 // a bank, a banked flag. The symbol selects the kind: an ordinary RAM
@@ -21,6 +21,7 @@
 #pragma once
 
 #include "codegen/costs.h"
+#include "common/srcpos.h"
 
 #include <cstdint>
 
@@ -37,60 +38,58 @@ enum { INT_CONST = 0, FLOAT_CONST = 1, RELOC_CONST = 2 };
 // ---- single instructions and literals in W ----
 
 // ADDLW, ANDLW, IORLW or XORLW k.
-ocode_t *okzcopLW(int cop, int32_t k, long line, const char *file);
+ocode_t *okzcopLW(int cop, int32_t k, src_pos pos);
 // SUBWF sym+off,d.
-ocode_t *okzSubWF(sym_record *sym, int32_t off, int d, int unused, long line, const char *file);
+ocode_t *okzSubWF(sym_record *sym, int32_t off, int d, int unused, src_pos pos);
 // ADDWF, ANDWF, IORWF or XORWF on sym+off (or [k]) with destination d; the
 // Next forms take the carry (ADDWFC) for an addition, as the higher bytes of
 // a multi-byte operation do.
-ocode_t *okzcopWF(int cop, sym_record *sym, int32_t off, int d, long line, const char *file);
-ocode_t *okzcopWF_idx(int cop, int32_t k, int d, long line, const char *file);
-ocode_t *okzcopWFNext(int cop, sym_record *sym, int32_t off, int d, long line, const char *file);
-ocode_t *okzcopWFNext_idx(int cop, int32_t k, int d, long line, const char *file);
+ocode_t *okzcopWF(int cop, sym_record *sym, int32_t off, int d, src_pos pos);
+ocode_t *okzcopWF_idx(int cop, int32_t k, int d, src_pos pos);
+ocode_t *okzcopWFNext(int cop, sym_record *sym, int32_t off, int d, src_pos pos);
+ocode_t *okzcopWFNext_idx(int cop, int32_t k, int d, src_pos pos);
 // The complement of frame slot [k] in W.
-ocode_t *okzComplementStack8(int32_t k, long line, const char *file);
+ocode_t *okzComplementStack8(int32_t k, src_pos pos);
 
 // MOVLW k as one instruction node: k whole in the traditional build's
 // record (it lists and compares so; the encoder takes its low 8 bits), its
 // low byte in the extended build's. No grammar rule calls it.
-ocode_t *okzLoadLW(int32_t k, long line, const char *file);
+ocode_t *okzLoadLW(int32_t k, src_pos pos);
 // MOVLW of byte 0, 1, 2 or 3 of an integer or address constant (an address
 // has no byte 3).
-ocode_t *okzLoadLiteralW(int kind, intptr_t value, int32_t off, long line, const char *file);
-ocode_t *okzLoadLiteralHighW(int kind, intptr_t value, int32_t off, long line, const char *file);
-ocode_t *okzLoadLiteralUpperW(int kind, intptr_t value, int32_t off, long line, const char *file);
-ocode_t *okzLoadLiteralVeryUpperW(int kind, intptr_t value, int32_t off, long line, const char *file);
+ocode_t *okzLoadLiteralW(int kind, intptr_t value, int32_t off, src_pos pos);
+ocode_t *okzLoadLiteralHighW(int kind, intptr_t value, int32_t off, src_pos pos);
+ocode_t *okzLoadLiteralUpperW(int kind, intptr_t value, int32_t off, src_pos pos);
+ocode_t *okzLoadLiteralVeryUpperW(int kind, intptr_t value, int32_t off, src_pos pos);
 // SUBLW, ADDLW, ANDLW, IORLW or XORLW with an integer (kept whole) or the
 // low byte of an address.
-ocode_t *okzSubLiteralW(int kind, intptr_t value, int32_t off, long line, const char *file);
-ocode_t *okzAddLiteralW(int kind, intptr_t value, int32_t off, long line, const char *file);
-ocode_t *okzAndLiteralW(int kind, intptr_t value, int32_t off, long line, const char *file);
-ocode_t *okzORLiteralW(int kind, intptr_t value, int32_t off, long line, const char *file);
-ocode_t *okzXORLiteralW(int kind, intptr_t value, int32_t off, long line, const char *file);
+ocode_t *okzSubLiteralW(int kind, intptr_t value, int32_t off, src_pos pos);
+ocode_t *okzAddLiteralW(int kind, intptr_t value, int32_t off, src_pos pos);
+ocode_t *okzAndLiteralW(int kind, intptr_t value, int32_t off, src_pos pos);
+ocode_t *okzORLiteralW(int kind, intptr_t value, int32_t off, src_pos pos);
+ocode_t *okzXORLiteralW(int kind, intptr_t value, int32_t off, src_pos pos);
 
 // ---- constant stores and in-place operations with a constant ----
 
 // Byte `index` of a constant into dst+dst_off: CLRF, SETF, or MOVLW and
 // MOVWF (the MOVLW alone when dst is WREGsym).
 ocode_t *okzStoreLiteralF(sym_record *dst, int32_t dst_off, int banked, int kind, intptr_t value, int32_t value_off,
-                          int index, long line, const char *file);
+                          int index, src_pos pos);
 // sym+off op= k (k taken as a byte), with single-instruction shortcuts;
 // the Next form is for a higher byte of a multi-byte operation, where an
 // addition takes the carry even of 0.
-ocode_t *okzcopLiteralF(int cop, sym_record *sym, int32_t off, int32_t k, int banked, long line, const char *file);
-ocode_t *okzcopLiteralFNext(int cop, sym_record *sym, int32_t off, int32_t k, int banked, long line, const char *file);
+ocode_t *okzcopLiteralF(int cop, sym_record *sym, int32_t off, int32_t k, int banked, src_pos pos);
+ocode_t *okzcopLiteralFNext(int cop, sym_record *sym, int32_t off, int32_t k, int banked, src_pos pos);
 // A one-bit field at bit b of sym+off (or [frame_k]) op= k: only bit 0 of k
 // matters.
-ocode_t *okzcopBitfieldOneLiteral(int cop, sym_record *sym, int32_t off, int unused, int bit, int32_t k, long line,
-                                  const char *file);
-ocode_t *okzcopBitfieldOneLiteral_idx(int cop, int32_t frame_k, int bit, int32_t k, long line, const char *file);
+ocode_t *okzcopBitfieldOneLiteral(int cop, sym_record *sym, int32_t off, int unused, int bit, int32_t k, src_pos pos);
+ocode_t *okzcopBitfieldOneLiteral_idx(int cop, int32_t frame_k, int bit, int32_t k, src_pos pos);
 // dst op= k on a byte of any operand kind; *count (when given) receives the
 // number of program words emitted.
-ocode_t *okzcop8A_Iconst(int cop, sym_record *dst, int32_t dst_off, int dst_banked, int32_t k, int *count, long line,
-                         const char *file);
+ocode_t *okzcop8A_Iconst(int cop, sym_record *dst, int32_t dst_off, int dst_banked, int32_t k, int *count, src_pos pos);
 // dst op= src for bytes of any operand kinds; *count as above.
 ocode_t *okzcop8A(int cop, sym_record *dst, int32_t dst_off, int dst_banked, sym_record *src, int32_t src_off,
-                  int src_banked, int *count, long line, const char *file);
+                  int src_banked, int *count, src_pos pos);
 
 // ---- shifts ----
 //
@@ -98,23 +97,23 @@ ocode_t *okzcop8A(int cop, sym_record *dst, int32_t dst_off, int dst_banked, sym
 
 // sym+off shifted in place by the count in W. W is tested here, so a count
 // loaded by an instruction that sets no flag works; W ends at 0.
-ocode_t *okzSHR8InPlaceByW(sym_record *sym, int32_t off, int banked, long line, const char *file);
-ocode_t *okzSHL8InPlaceByW(sym_record *sym, int32_t off, int banked, long line, const char *file);
+ocode_t *okzSHR8InPlaceByW(sym_record *sym, int32_t off, int banked, src_pos pos);
+ocode_t *okzSHL8InPlaceByW(sym_record *sym, int32_t off, int banked, src_pos pos);
 // W shifted by the count in the byte sym+off, which is counted down to 0.
-ocode_t *okzSHL8WInPlaceByF(sym_record *count, int32_t off, int banked, long line, const char *file);
-ocode_t *okzSHR8WInPlaceByF(sym_record *count, int32_t off, int banked, long line, const char *file);
+ocode_t *okzSHL8WInPlaceByF(sym_record *count, int32_t off, int banked, src_pos pos);
+ocode_t *okzSHR8WInPlaceByF(sym_record *count, int32_t off, int banked, src_pos pos);
 // W shifted left by a constant, the result in PRODL (one instruction).
-ocode_t *okzSHL8WbyConst(uint32_t count, long line, const char *file);
+ocode_t *okzSHL8WbyConst(uint32_t count, src_pos pos);
 // W shifted right or left by a constant, in W; null for 0. A count of 1 to
 // 7 is a mask and rotations of W (a count of 4 ends with SWAPF,
 // which leaves STATUS alone; every other count sets Z from the result).
-ocode_t *okzSHR8WbyConst(uint32_t count, long line, const char *file);
-ocode_t *okzSHL8WInWbyConst(uint32_t count, long line, const char *file);
+ocode_t *okzSHR8WbyConst(uint32_t count, src_pos pos);
+ocode_t *okzSHL8WInWbyConst(uint32_t count, src_pos pos);
 // sym+off (or [k]) shifted in place by a constant; null for 0.
-ocode_t *okzSHL8InPlaceByConst(sym_record *sym, int32_t off, int banked, uint32_t count, long line, const char *file);
-ocode_t *okzSHL8InPlaceByConst_idx(int32_t k, uint32_t count, long line, const char *file);
-ocode_t *okzSHR8InPlaceByConst(sym_record *sym, int32_t off, int banked, uint32_t count, long line, const char *file);
-ocode_t *okzSHR8InPlaceByConst_idx(int32_t k, uint32_t count, long line, const char *file);
+ocode_t *okzSHL8InPlaceByConst(sym_record *sym, int32_t off, int banked, uint32_t count, src_pos pos);
+ocode_t *okzSHL8InPlaceByConst_idx(int32_t k, uint32_t count, src_pos pos);
+ocode_t *okzSHR8InPlaceByConst(sym_record *sym, int32_t off, int banked, uint32_t count, src_pos pos);
+ocode_t *okzSHR8InPlaceByConst_idx(int32_t k, uint32_t count, src_pos pos);
 // The number of program words the in-place shifts by a count emit, which
 // the matcher adds to the cost of the rules that use them, are the
 // okzSHL8InPlaceByConstCost family of costs.h.
@@ -126,7 +125,7 @@ ocode_t *okzSHR8InPlaceByConst_idx(int32_t k, uint32_t count, long line, const c
 enum { OP_SUB = 4 };
 // op on sym+off with destination d as byte `byte` of a multi-byte
 // operation: ADDWF or SUBWF for byte 0, ADDWFC or SUBWFB above it.
-ocode_t *okzopWFByte(int op, int byte, sym_record *sym, int32_t off, int d, long line, const char *file);
+ocode_t *okzopWFByte(int op, int byte, sym_record *sym, int32_t off, int d, src_pos pos);
 
 // How one byte of x op= c is done in place.
 enum {
@@ -144,6 +143,6 @@ enum {
 // *bit.
 int okzByteOpForm(int op, uint8_t c, int flags, int *bit);
 // That one instruction on sym+off (COMF, INCF and DECF into the file).
-ocode_t *okzByteOpInst(int form, int bit, sym_record *sym, int32_t off, long line, const char *file);
+ocode_t *okzByteOpInst(int form, int bit, sym_record *sym, int32_t off, src_pos pos);
 
 }  // namespace kz

@@ -19,17 +19,17 @@ bool call_clears_pclatu(int three_byte) {
     return !three_byte && getProgramLocations(GetProcessor()) > 0x10000;
 }
 
-ocode_t *okz_load_call_target(sym_record *ptr, int32_t off, int banked, int three_byte, long line, const char *file) {
-    ocode_t *list = three_byte ? okzMovFFX(1, ptr, off + 2, PCLATUsym, 0, line, file) : nullptr;
-    if (call_clears_pclatu(three_byte)) list = objAppendInst(list, ikz_CLRF(PCLATUsym, 0, 0), line, file);
-    list = objAppend(list, okzMovFFX(1, ptr, off + 1, PCLATHsym, 0, line, file));
-    if (banked) list = objAppend(list, okzBanksel(ptr, off, line, file));
-    return objAppendInst(list, ikz_opWF(MOVF, ptr, off, 0), line, file);
+ocode_t *okz_load_call_target(sym_record *ptr, int32_t off, int banked, int three_byte, src_pos pos) {
+    ocode_t *list = three_byte ? okzMovFFX(1, ptr, off + 2, PCLATUsym, 0, pos) : nullptr;
+    if (call_clears_pclatu(three_byte)) list = objAppendInst(list, ikz_CLRF(PCLATUsym, 0, 0), pos);
+    list = objAppend(list, okzMovFFX(1, ptr, off + 1, PCLATHsym, 0, pos));
+    if (banked) list = objAppend(list, okzBanksel(ptr, off, pos));
+    return objAppendInst(list, ikz_opWF(MOVF, ptr, off, 0), pos);
 }
 
-ocode_t *okz_call_direct(sym_record *sym, int32_t off, long line, const char *file) {
-    ocode_t *list = ocodeInst(ikz_CALL(sym, off, 0), line, file);
-    return objAppendInst(list, ikz_CALL2(sym, off, 0), line, file);
+ocode_t *okz_call_direct(sym_record *sym, int32_t off, src_pos pos) {
+    ocode_t *list = ocodeInst(ikz_CALL(sym, off, 0), pos);
+    return objAppendInst(list, ikz_CALL2(sym, off, 0), pos);
 }
 
 }  // namespace kz

@@ -20,12 +20,13 @@
 // callee returns behind it, and the optimizer leaves the stub as it is.
 //
 // Each returns the head of a new output-code list (null where stated) whose
-// nodes all carry the line and file given last.
+// nodes all carry the position given last.
 #pragma once
 
 #include <cstdint>
 
 #include "codegen/target.h"
+#include "common/srcpos.h"
 
 namespace kz {
 
@@ -33,7 +34,7 @@ struct ocode_t;
 struct sym_record;
 
 // CALL sym+off.
-ocode_t *okz_call_direct(sym_record *sym, int32_t off, long line, const char *file);
+ocode_t *okz_call_direct(sym_record *sym, int32_t off, src_pos pos);
 // Whether an indirect call clears PCLATU: for a 2-byte pointer on a device
 // with program memory beyond 64 KiB.
 bool call_clears_pclatu(int three_byte);
@@ -41,6 +42,6 @@ bool call_clears_pclatu(int three_byte);
 // bytes when three_byte is set) into PCLATU:PCLATH:W, PCLATU cleared where
 // call_clears_pclatu says so, the pointer's bank selected first when banked
 // is set.
-ocode_t *okz_load_call_target(sym_record *ptr, int32_t off, int banked, int three_byte, long line, const char *file);
+ocode_t *okz_load_call_target(sym_record *ptr, int32_t off, int banked, int three_byte, src_pos pos);
 
 }  // namespace kz

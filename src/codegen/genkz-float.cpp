@@ -7,9 +7,9 @@
 
 namespace kz {
 
-ocode_t *okzMovLiteralFloat(sym_record *dst, int32_t dst_off, int, uint32_t value, long line, const char *file) {
+ocode_t *okzMovLiteralFloat(sym_record *dst, int32_t dst_off, int, uint32_t value, src_pos pos) {
     // Stored as the integer of the same bits, without bank selection.
-    return okzMOVLong_Gconst(4, dst, dst_off, 0, INT_CONST, get_float_representation(value), 0, line, file);
+    return okzMOVLong_Gconst(4, dst, dst_off, 0, INT_CONST, get_float_representation(value), 0, pos);
 }
 
 }  // namespace kz

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include "common/srcpos.h"
 
 namespace kz {
 
@@ -10,8 +11,7 @@ struct sym_record;
 
 // The four bytes of the float constant (its 32-bit value word) into
 // dst+dst_off .. dst+dst_off+3, as an integer: CLRF, SETF, or MOVLW and
-// MOVWF per byte. The nodes carry the line and file given last.
-ocode_t *okzMovLiteralFloat(sym_record *dst, int32_t dst_off, int dst_banked, uint32_t value, long line,
-                            const char *file);
+// MOVWF per byte. The nodes carry the position given last.
+ocode_t *okzMovLiteralFloat(sym_record *dst, int32_t dst_off, int dst_banked, uint32_t value, src_pos pos);
 
 }  // namespace kz

@@ -7,10 +7,11 @@
 // (INDF0sym) or TBLPTR (TBLPTRDEREFsym), which the dispatch moves but keeps
 // on the value from one test to the next; the tests behind a pointer use
 // INDF1 as scratch. Each returns the head of a new output-code list whose
-// nodes all carry the line and file given last.
+// nodes all carry the position given last.
 #pragma once
 
 #include <cstdint>
+#include "common/srcpos.h"
 
 namespace kz {
 
@@ -18,11 +19,8 @@ struct ocode_t;
 struct sym_record;
 struct switch_context;
 
-ocode_t *okzSwitch16(sym_record *x, int32_t x_off, int x_banked, const switch_context *context, long line,
-                     const char *file);
-ocode_t *okzSwitch24(sym_record *x, int32_t x_off, int x_banked, const switch_context *context, long line,
-                     const char *file);
-ocode_t *okzSwitch32(sym_record *x, int32_t x_off, int x_banked, const switch_context *context, long line,
-                     const char *file);
+ocode_t *okzSwitch16(sym_record *x, int32_t x_off, int x_banked, const switch_context *context, src_pos pos);
+ocode_t *okzSwitch24(sym_record *x, int32_t x_off, int x_banked, const switch_context *context, src_pos pos);
+ocode_t *okzSwitch32(sym_record *x, int32_t x_off, int x_banked, const switch_context *context, src_pos pos);
 
 }  // namespace kz

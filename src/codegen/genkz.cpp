@@ -135,7 +135,7 @@ const register_row s_registers[] = {
 
 sym_record *gen_external_symbol(const char *name, type_record *type) {
     sym_record *sym = sym_create_symbol(name, type, EXTERNAL_LINKAGE, EXTERN);
-    sym_declare_symbol(sym, 1, NO_LINENO);
+    sym_declare_symbol(sym, 1, NO_POS);
     return sym;
 }
 
@@ -149,9 +149,8 @@ type_record *gen_data_type(const type_record *base, int range) {
 
 namespace {
 
-ocode_t *s_move(ocode_t *list, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, long line,
-                const char *file) {
-    return objAppend(list, okzMovFFX(1, src, src_off, dst, dst_off, line, file));
+ocode_t *s_move(ocode_t *list, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, src_pos pos) {
+    return objAppend(list, okzMovFFX(1, src, src_off, dst, dst_off, pos));
 }
 
 // ---- interrupt context: what the body changes ----
@@ -407,31 +406,28 @@ void genTranslate(stmt_entry *list, function_code_sink sink) {
 
 void genFree() {}
 
-ocode_t *obj_pragma(pragma_record *, long, const char *) {
+ocode_t *obj_pragma(pragma_record *, src_pos) {
     KZ_ASSERT(0 && "a pragma statement reached code generation");
     return nullptr;
 }
 
 ocode_t *process_non_interrupt(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank,
-                                 ocode_t *body, long begin_line, const char *begin_file, long end_line,
-                                 const char *end_file) {
-    ocode_t *code = allocate_frame(auto_size, param_size, return_size, multi_bank, begin_line, begin_file);
+                                 ocode_t *body, src_pos begin_pos, src_pos end_pos) {
+    ocode_t *code = allocate_frame(auto_size, param_size, return_size, multi_bank, begin_pos);
     code = objAppend(code, body);
-    code = objAppend(code, deallocate_frame(auto_size, param_size, return_size, multi_bank, end_line, end_file));
-    return objAppendInst(code, ikz_RETURN(0), end_line, end_file);
+    code = objAppend(code, deallocate_frame(auto_size, param_size, return_size, multi_bank, end_pos));
+    return objAppendInst(code, ikz_RETURN(0), end_pos);
 }
 
 ocode_t *okzProcessFunction(ocode_t *body, int32_t auto_size, int32_t param_size, sym_record *function,
-                            long begin_line, const char *begin_file, long end_line, const char *end_file) {
+                            src_pos begin_pos, src_pos end_pos) {
     KZ_ASSERT(function != nullptr);
     if (function->interrupt)
-        return process_interrupt(function->interrupt, auto_size, stack_multi_bank_flag, body, begin_line,
-                                   begin_file, end_line, end_file);
+        return process_interrupt(function->interrupt, auto_size, stack_multi_bank_flag, body, begin_pos, end_pos);
     type_record *returns = type_function_return_type(function->data.var.type);
     int32_t return_size = ll_sizeof_type(returns);
     type_free(returns);
-    return process_non_interrupt(auto_size, param_size, return_size, stack_multi_bank_flag, body, begin_line,
-                                   begin_file, end_line, end_file);
+    return process_non_interrupt(auto_size, param_size, return_size, stack_multi_bank_flag, body, begin_pos, end_pos);
 }
 
 namespace {
@@ -548,45 +544,43 @@ byte_list s_saved_register_bytes(const save_plan &p) {
 // the restore loop reaches, and the byte past one ending at 0xFFF the 0x000
 // of the save loop.
 ocode_t *s_section_copy(ocode_t *list, sym_record *from, sym_record *to, inst_t *stop_low, inst_t *stop_high,
-                        long line, const char *file) {
-    list = objAppend(list, ocodeBranchLiteral(3, line, file));  // to the test
-    list = s_move(list, from, 0, to, 0, line, file);
-    list = objAppendInst(list, stop_low, line, file);
-    list = objAppendInst(list, ikz_opWF(XORWF, FSR0Lsym, 0, 0), line, file);
-    list = objAppend(list, ocodeBNZLiteral(-4, line, file));  // to the MOVFF
-    list = objAppendInst(list, stop_high, line, file);
-    list = objAppendInst(list, ikz_ANDLW(0x0F), line, file);
-    list = objAppendInst(list, ikz_opWF(XORWF, FSR0Lsym, 1, 0), line, file);
-    return objAppend(list, ocodeBNZLiteral(-8, line, file));
+                        src_pos pos) {
+    list = objAppend(list, ocodeBranchLiteral(3, pos));  // to the test
+    list = s_move(list, from, 0, to, 0, pos);
+    list = objAppendInst(list, stop_low, pos);
+    list = objAppendInst(list, ikz_opWF(XORWF, FSR0Lsym, 0, 0), pos);
+    list = objAppend(list, ocodeBNZLiteral(-4, pos));  // to the MOVFF
+    list = objAppendInst(list, stop_high, pos);
+    list = objAppendInst(list, ikz_ANDLW(0x0F), pos);
+    list = objAppendInst(list, ikz_opWF(XORWF, FSR0Lsym, 1, 0), pos);
+    return objAppend(list, ocodeBNZLiteral(-8, pos));
 }
 
 // Pushes a save-list item; returns the bytes counted for it.
-int s_save_item(ocode_t **list, const save_node *item, long line, const char *file) {
+int s_save_item(ocode_t **list, const save_node *item, src_pos pos) {
     if (item->kind == SAVE_NODE_SYMBOL) {
-        for (int i = 0; i < item->size; i++) *list = s_move(*list, item->sym, i, PREINC1sym, 0, line, file);
+        for (int i = 0; i < item->size; i++) *list = s_move(*list, item->sym, i, PREINC1sym, 0, pos);
         return item->size;
     }
     KZ_ASSERT(item->kind == SAVE_NODE_SECTION);
     sym_record *section = item->sym;
-    *list = objAppend(*list, okzLoadFSR(0, section, 0, line, file));
+    *list = objAppend(*list, okzLoadFSR(0, section, 0, pos));
     // FSR0 runs from the section's start to one past its last byte.
-    *list = s_section_copy(*list, POSTINC0sym, PREINC1sym, ikz_LSCNENDL(section, 1), ikz_LSCNENDH(section, 1), line,
-                           file);
+    *list = s_section_copy(*list, POSTINC0sym, PREINC1sym, ikz_LSCNENDL(section, 1), ikz_LSCNENDH(section, 1), pos);
     return 1;
 }
 
 // Pops a save-list item back.
-void s_restore_item(ocode_t **list, const save_node *item, long line, const char *file) {
+void s_restore_item(ocode_t **list, const save_node *item, src_pos pos) {
     if (item->kind == SAVE_NODE_SYMBOL) {
-        for (int i = item->size - 1; i >= 0; i--) *list = s_move(*list, POSTDEC1sym, 0, item->sym, i, line, file);
+        for (int i = item->size - 1; i >= 0; i--) *list = s_move(*list, POSTDEC1sym, 0, item->sym, i, pos);
         return;
     }
     KZ_ASSERT(item->kind == SAVE_NODE_SECTION);
     sym_record *section = item->sym;
-    *list = objAppend(*list, okzLoadScnEndFSR(section, 0, 0, line, file));
+    *list = objAppend(*list, okzLoadScnEndFSR(section, 0, 0, pos));
     // FSR0 runs from the section's last byte down to one before its start.
-    *list = s_section_copy(*list, POSTDEC1sym, POSTDEC0sym, ikz_LADDRL(section, -1), ikz_LADDRH(section, -1), line,
-                           file);
+    *list = s_section_copy(*list, POSTDEC1sym, POSTDEC0sym, ikz_LADDRL(section, -1), ikz_LADDRH(section, -1), pos);
 }
 
 // A section the compiler saves joins the front of the save list; symbol is
@@ -606,73 +600,69 @@ void s_save_section_first(interrupt_entry *entry, const char *symbol) {
 }  // namespace
 
 ocode_t *process_interrupt(interrupt_entry *entry, int32_t auto_size, int multi_bank, ocode_t *body,
-                             long begin_line, const char *begin_file, long end_line, const char *end_file) {
+                             src_pos begin_pos, src_pos end_pos) {
     // Messages of the framing name the interrupt function's declaration.
     std::string saved_file = yyfilename;
     long saved_line = yylineno;
-    yyfilename = entry->function->file ? entry->function->file : "";
-    yylineno = entry->function->line;
+    yyfilename = entry->function->pos.file ? entry->function->pos.file : "";
+    yylineno = entry->function->pos.line;
 
     save_plan plan = s_plan(entry, auto_size, multi_bank, body);
     s_post_nosave_messages(entry, plan);
     if (plan.tmpdata) s_save_section_first(entry, "..tmpdata");
     if (this_build.math_data_section && plan.math_data) s_save_section_first(entry, ".MATH_DATA");
     bool low = entry->priority == 0;
-    long bl = begin_line;
-    const char *bf = begin_file;
-    long el = end_line;
-    const char *ef = end_file;
 
     ocode_t *code = nullptr;
     int pushed = 0;
     if (plan.status) {
-        code = s_move(code, STATUSsym, 0, PREINC1sym, 0, bl, bf);
+        code = s_move(code, STATUSsym, 0, PREINC1sym, 0, begin_pos);
         pushed++;
     }
     if (plan.bsr) {
-        code = s_move(code, BSRsym, 0, PREINC1sym, 0, bl, bf);
+        code = s_move(code, BSRsym, 0, PREINC1sym, 0, begin_pos);
         pushed++;
     }
     if (plan.wreg) {
-        code = objAppend(code, okzMovWF(PREINC1sym, 0, 0, bl, bf));
+        code = objAppend(code, okzMovWF(PREINC1sym, 0, 0, begin_pos));
         pushed++;
     }
     if (plan.fsr2h) {
-        code = s_move(code, FSR2Lsym, 1, PREINC1sym, 0, bl, bf);
-        code = s_move(code, FSR1Lsym, 1, FSR2Lsym, 1, bl, bf);
+        code = s_move(code, FSR2Lsym, 1, PREINC1sym, 0, begin_pos);
+        code = s_move(code, FSR1Lsym, 1, FSR2Lsym, 1, begin_pos);
         pushed++;
     }
     byte_list registers = s_saved_register_bytes(plan);
-    for (const auto &b : registers) code = s_move(code, b.first, b.second, PREINC1sym, 0, bl, bf);
+    for (const auto &b : registers) code = s_move(code, b.first, b.second, PREINC1sym, 0, begin_pos);
     pushed += static_cast<int>(registers.size());
     const save_node *last_item = nullptr;
     for (const save_node *item = entry->save_list; item; item = item->next) {
-        pushed += s_save_item(&code, item, bl, bf);
+        pushed += s_save_item(&code, item, begin_pos);
         last_item = item;
     }
     // FSR1 to the first free byte for the frame.
-    code = objAppendInst(code, ikz_opWF(MOVF, POSTINC1sym, 0, 1), bl, bf);
+    code = objAppendInst(code, ikz_opWF(MOVF, POSTINC1sym, 0, 1), begin_pos);
     int total = pushed + 1;
     insert_in_stk_analysis_lst(code, +total, STK_ADJUST, nullptr);
 
-    code = objAppend(code, allocate_frame(auto_size, 0, 0, multi_bank, bl, bf));
+    code = objAppend(code, allocate_frame(auto_size, 0, 0, multi_bank, begin_pos));
     code = objAppend(code, body);
-    code = objAppend(code, deallocate_frame(auto_size, 0, 0, multi_bank, el, ef));
+    code = objAppend(code, deallocate_frame(auto_size, 0, 0, multi_bank, end_pos));
 
-    code = objAppendInst(code, ikz_opWF(MOVF, POSTDEC1sym, 0, 1), el, ef);
-    for (const save_node *item = last_item; item; item = item->prev) s_restore_item(&code, item, el, ef);
+    code = objAppendInst(code, ikz_opWF(MOVF, POSTDEC1sym, 0, 1), end_pos);
+    for (const save_node *item = last_item; item; item = item->prev) s_restore_item(&code, item, end_pos);
     for (auto b = registers.rbegin(); b != registers.rend(); ++b)
-        code = s_move(code, POSTDEC1sym, 0, b->first, b->second, el, ef);
-    if (plan.fsr2h) code = s_move(code, POSTDEC1sym, 0, FSR2Lsym, 1, el, ef);
+        code = s_move(code, POSTDEC1sym, 0, b->first, b->second, end_pos);
+    if (plan.fsr2h) code = s_move(code, POSTDEC1sym, 0, FSR2Lsym, 1, end_pos);
     if (low) {
-        if (plan.wreg) code = objAppendInst(code, ikz_opWF(MOVF, POSTDEC1sym, 0, 0), el, ef);
-        if (plan.bsr) code = s_move(code, POSTDEC1sym, 0, BSRsym, 0, el, ef);
-        if (plan.status) code = s_move(code, POSTDEC1sym, 0, STATUSsym, 0, el, ef);
+        if (plan.wreg) code = objAppendInst(code, ikz_opWF(MOVF, POSTDEC1sym, 0, 0), end_pos);
+        if (plan.bsr) code = s_move(code, POSTDEC1sym, 0, BSRsym, 0, end_pos);
+        if (plan.status) code = s_move(code, POSTDEC1sym, 0, STATUSsym, 0, end_pos);
     }
     insert_in_stk_analysis_lst(code, -total, STK_ADJUST, nullptr);
     // A high-priority interrupt returns with W, STATUS and BSR restored from
     // the shadow registers.
-    code = objAppendInst(code, ikz_RETFIE(low ? 0 : 1), el, ef);
+    code = objAppendInst(code, ikz_RETFIE(low ? 0 : 1), end_pos);
 
     yyfilename = saved_file;
     yylineno = saved_line;

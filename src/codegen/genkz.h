@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "codegen/target.h"
+#include "common/srcpos.h"
 #include "options/options.h"
 
 namespace kz {
@@ -103,7 +104,7 @@ sym_record *gen_external_symbol(const char *name, type_record *type);
 type_record *gen_data_type(const type_record *base, int range);
 // Pragmas reach code generation as section statements or not at all: an
 // I_PRAGMA statement here is an internal error.
-ocode_t *obj_pragma(pragma_record *pragma, long line, const char *file);
+ocode_t *obj_pragma(pragma_record *pragma, src_pos pos);
 
 // ---- function framing ----
 //
@@ -125,17 +126,16 @@ ocode_t *obj_pragma(pragma_record *pragma, long line, const char *file);
 // entry. auto_size and param_size are the sizes the function's I_EFUNCT
 // statement carries.
 ocode_t *okzProcessFunction(ocode_t *body, int32_t auto_size, int32_t param_size, sym_record *function,
-                            long begin_line, const char *begin_file, long end_line, const char *end_file);
+                            src_pos begin_pos, src_pos end_pos);
 ocode_t *process_non_interrupt(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank,
-                               ocode_t *body, long begin_line, const char *begin_file, long end_line,
-                               const char *end_file);
+                               ocode_t *body, src_pos begin_pos, src_pos end_pos);
 // The prologue and the epilogue are the target model's (allocate_frame and
 // deallocate_frame, target.h).
 
 // An interrupt function: the context it changes saved on entry and restored
 // before RETFIE, around its frame and body.
 ocode_t *process_interrupt(interrupt_entry *entry, int32_t auto_size, int multi_bank, ocode_t *body,
-                           long begin_line, const char *begin_file, long end_line, const char *end_file);
+                           src_pos begin_pos, src_pos end_pos);
 
 // What an interrupt body does to a location: 0 nothing, 1 changes it, 2 calls
 // code that may change it.

@@ -59,7 +59,7 @@ void s_declare(tmp_area &area, const char *section_name, int overlay) {
     area.sym->data.var.type->data.array.count = area.scn_sz;
     int access = this_build.temporaries_in_access_ram ? 1 : 0;
     sym_enter_section(TMPDATA_SCN, section_name, 0, overlay, access, 0, 0);
-    sym_declare_symbol(area.sym, 1, NO_LINENO);
+    sym_declare_symbol(area.sym, 1, NO_POS);
 }
 
 // A symbol that was never declared.
@@ -154,22 +154,22 @@ template <class F> void s_each_temp_downward(const live_temp_set &set, F f) {
 }
 
 // MOVFF tmp+o,POSTINC1 for each live offset, lowest first.
-ocode_t *s_push_temps(const live_temp_set &live, long line, const char *file) {
+ocode_t *s_push_temps(const live_temp_set &live, src_pos pos) {
     ocode_t *list = nullptr;
     s_each_temp_upward(live, [&](int32_t off) {
-        list = objAppend(list, okzMovFFX(1, s_current().sym, off, POSTINC1sym, 0, line, file));
+        list = objAppend(list, okzMovFFX(1, s_current().sym, off, POSTINC1sym, 0, pos));
         insert_in_stk_analysis_lst(list, +1, STK_ADJUST, nullptr);
     });
     return list;
 }
 
 // MOVF POSTDEC1,F and MOVFF INDF1,tmp+o for each live offset, highest first.
-ocode_t *s_pop_temps(const live_temp_set &live, long line, const char *file) {
+ocode_t *s_pop_temps(const live_temp_set &live, src_pos pos) {
     ocode_t *list = nullptr;
     s_each_temp_downward(live, [&](int32_t off) {
-        list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1), line, file);
+        list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1), pos);
         insert_in_stk_analysis_lst(list, -1, STK_ADJUST, nullptr);
-        list = objAppend(list, okzMovFFX(1, INDF1sym, 0, s_current().sym, off, line, file));
+        list = objAppend(list, okzMovFFX(1, INDF1sym, 0, s_current().sym, off, pos));
     });
     return list;
 }
@@ -232,8 +232,8 @@ ocode_t *s_save_around_call(ocode_t *push, ocode_t *pop, ocode_t *end, const liv
     live_temp_set live{};
     for (int w = 0; w < LIVE_TEMP_WORDS; w++) live.words[w] = read_after.words[w] & written.words[w];
 
-    ocode_t *save = s_push_temps(live, push->line, push->file);
-    ocode_t *restore = s_pop_temps(live, pop->line, pop->file);
+    ocode_t *save = s_push_temps(live, push->pos);
+    ocode_t *restore = s_pop_temps(live, pop->pos);
     KZ_ASSERT((save == nullptr) == (restore == nullptr));
     s_replace(push, save);
     ocode_t *before_pop = s_prev_oc(pop);

@@ -52,111 +52,110 @@ template <class Match> ocode_t *s_remove_trailing(ocode_t *list, int *count, Mat
 
 }  // namespace
 
-ocode_t *okzMovWF(sym_record *sym, int32_t o, int access, long line, const char *file) {
-    return ocodeInst(ikz_MOVWF(sym, o, access), line, file);
+ocode_t *okzMovWF(sym_record *sym, int32_t o, int access, src_pos pos) {
+    return ocodeInst(ikz_MOVWF(sym, o, access), pos);
 }
 
-ocode_t *okzBanksel(sym_record *sym, int32_t o, long line, const char *file) {
-    return ocodeInst(ikz_BANKSEL(sym, o), line, file);
+ocode_t *okzBanksel(sym_record *sym, int32_t o, src_pos pos) {
+    return ocodeInst(ikz_BANKSEL(sym, o), pos);
 }
 
-ocode_t *okzBankselIf(ocode_t *list, bool banked, sym_record *sym, int32_t o, long line, const char *file) {
-    return banked ? objAppend(list, okzBanksel(sym, o, line, file)) : list;
+ocode_t *okzBankselIf(ocode_t *list, bool banked, sym_record *sym, int32_t o, src_pos pos) {
+    return banked ? objAppend(list, okzBanksel(sym, o, pos)) : list;
 }
 
-ocode_t *okzMovFFX(uint32_t n, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, long line,
-                   const char *file) {
+ocode_t *okzMovFFX(uint32_t n, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, src_pos pos) {
     ocode_t *list = nullptr;
     for (uint32_t i = 0; i < n; i++) {
         int32_t so = src_off + static_cast<int32_t>(i);
         int32_t dof = dst_off + static_cast<int32_t>(i);
-        list = objAppendInst(list, ikz_MOVFF(src, so, dst, dof), line, file);
-        list = objAppendInst(list, ikz_MOVFF2(src, so, dst, dof), line, file);
+        list = objAppendInst(list, ikz_MOVFF(src, so, dst, dof), pos);
+        list = objAppendInst(list, ikz_MOVFF2(src, so, dst, dof), pos);
     }
     return list;
 }
 
-ocode_t *okzMovSS(int32_t src_k, int32_t dst_k, long line, const char *file) {
-    ocode_t *list = ocodeInst(ikz_MOVSS(src_k, dst_k), line, file);
-    return objAppendInst(list, ikz_MOVSS2(src_k, dst_k), line, file);
+ocode_t *okzMovSS(int32_t src_k, int32_t dst_k, src_pos pos) {
+    ocode_t *list = ocodeInst(ikz_MOVSS(src_k, dst_k), pos);
+    return objAppendInst(list, ikz_MOVSS2(src_k, dst_k), pos);
 }
 
-ocode_t *okzMovSF(int32_t src_k, sym_record *dst, int32_t dst_off, long line, const char *file) {
-    ocode_t *list = ocodeInst(ikz_MOVSF(src_k, dst, dst_off), line, file);
-    return objAppendInst(list, ikz_MOVSF2(src_k, dst, dst_off), line, file);
+ocode_t *okzMovSF(int32_t src_k, sym_record *dst, int32_t dst_off, src_pos pos) {
+    ocode_t *list = ocodeInst(ikz_MOVSF(src_k, dst, dst_off), pos);
+    return objAppendInst(list, ikz_MOVSF2(src_k, dst, dst_off), pos);
 }
 
-ocode_t *okzLoadW(sym_record *sym, int32_t o, int banked, long line, const char *file) {
-    if (sym == INDF0sym) return ocodeInst(s_movf_w(INDF0sym, 0), line, file);
+ocode_t *okzLoadW(sym_record *sym, int32_t o, int banked, src_pos pos) {
+    if (sym == INDF0sym) return ocodeInst(s_movf_w(INDF0sym, 0), pos);
     if (sym == TBLPTRLsym) {
-        ocode_t *list = ocodeInst(ikz_TBLRD(), line, file);
-        return objAppendInst(list, s_movf_w(TABLATsym, 0), line, file);
+        ocode_t *list = ocodeInst(ikz_TBLRD(), pos);
+        return objAppendInst(list, s_movf_w(TABLATsym, 0), pos);
     }
-    if (sym == INDF2sym) return okzLoadStackW(o, line, file);
-    ocode_t *list = banked ? okzBanksel(sym, o, line, file) : nullptr;
-    return objAppendInst(list, s_movf_w(sym, o), line, file);
+    if (sym == INDF2sym) return okzLoadStackW(o, pos);
+    ocode_t *list = banked ? okzBanksel(sym, o, pos) : nullptr;
+    return objAppendInst(list, s_movf_w(sym, o), pos);
 }
 
-ocode_t *okzMoveWToStack(int32_t k, long line, const char *file) {
-    if (k == 0) return okzMovWF(INDF2sym, 0, 0, line, file);
-    ocode_t *list = okzMovWF(INDF1sym, 0, 0, line, file);
-    list = objAppendInst(list, ikz_MOVLW(k), line, file);
-    return objAppend(list, okzMovFFX(1, INDF1sym, 0, PLUSW2sym, 0, line, file));
+ocode_t *okzMoveWToStack(int32_t k, src_pos pos) {
+    if (k == 0) return okzMovWF(INDF2sym, 0, 0, pos);
+    ocode_t *list = okzMovWF(INDF1sym, 0, 0, pos);
+    list = objAppendInst(list, ikz_MOVLW(k), pos);
+    return objAppend(list, okzMovFFX(1, INDF1sym, 0, PLUSW2sym, 0, pos));
 }
 
-ocode_t *okzMoveFToStack(sym_record *sym, int32_t o, int32_t k, long line, const char *file) {
-    if (k == 0) return okzMovFFX(1, sym, o, INDF2sym, 0, line, file);
-    ocode_t *list = ocodeInst(ikz_MOVLW(k), line, file);
-    return objAppend(list, okzMovFFX(1, sym, o, PLUSW2sym, 0, line, file));
+ocode_t *okzMoveFToStack(sym_record *sym, int32_t o, int32_t k, src_pos pos) {
+    if (k == 0) return okzMovFFX(1, sym, o, INDF2sym, 0, pos);
+    ocode_t *list = ocodeInst(ikz_MOVLW(k), pos);
+    return objAppend(list, okzMovFFX(1, sym, o, PLUSW2sym, 0, pos));
 }
 
-ocode_t *okzLoadStack(int32_t k, sym_record *dst, int32_t o, int32_t n, long line, const char *file) {
+ocode_t *okzLoadStack(int32_t k, sym_record *dst, int32_t o, int32_t n, src_pos pos) {
     if (k == 0 && n == 2) {
         // Up and back down again: FSR2 ends where it was.
-        ocode_t *list = okzMovFFX(1, POSTINC2sym, 0, dst, o, line, file);
-        return objAppend(list, okzMovFFX(1, POSTDEC2sym, 0, dst, o + 1, line, file));
+        ocode_t *list = okzMovFFX(1, POSTINC2sym, 0, dst, o, pos);
+        return objAppend(list, okzMovFFX(1, POSTDEC2sym, 0, dst, o + 1, pos));
     }
     ocode_t *list = nullptr;
     for (int32_t i = 0; i < n; i++) {
         if (k + i == 0) {
-            list = objAppend(list, okzMovFFX(1, INDF2sym, 0, dst, o + i, line, file));
+            list = objAppend(list, okzMovFFX(1, INDF2sym, 0, dst, o + i, pos));
         } else {
-            list = objAppendInst(list, ikz_MOVLW(k + i), line, file);
-            list = objAppend(list, okzMovFFX(1, PLUSW2sym, 0, dst, o + i, line, file));
+            list = objAppendInst(list, ikz_MOVLW(k + i), pos);
+            list = objAppend(list, okzMovFFX(1, PLUSW2sym, 0, dst, o + i, pos));
         }
     }
     return list;
 }
 
-ocode_t *okzLoadStackW(int32_t k, long line, const char *file) {
-    if (k == 0) return ocodeInst(s_movf_w(INDF2sym, 0), line, file);
-    ocode_t *list = ocodeInst(ikz_MOVLW(k), line, file);
-    return objAppendInst(list, s_movf_w(PLUSW2sym, 0), line, file);
+ocode_t *okzLoadStackW(int32_t k, src_pos pos) {
+    if (k == 0) return ocodeInst(s_movf_w(INDF2sym, 0), pos);
+    ocode_t *list = ocodeInst(ikz_MOVLW(k), pos);
+    return objAppendInst(list, s_movf_w(PLUSW2sym, 0), pos);
 }
 
-ocode_t *okzCallCMATHKZ(sym_record *routine, long line, const char *file) {
-    ocode_t *list = ocodeInst(ikz_CALL(routine, 0, 0), line, file);
-    return objAppendInst(list, ikz_CALL2(routine, 0, 0), line, file);
+ocode_t *okzCallCMATHKZ(sym_record *routine, src_pos pos) {
+    ocode_t *list = ocodeInst(ikz_CALL(routine, 0, 0), pos);
+    return objAppendInst(list, ikz_CALL2(routine, 0, 0), pos);
 }
 
-ocode_t *okz_initialize_stack_block_idx(int32_t k, const init_item *items, long line, const char *file) {
+ocode_t *okz_initialize_stack_block_idx(int32_t k, const init_item *items, src_pos pos) {
     ocode_t *list = nullptr;
     int32_t slot = k;
     for (const init_item *item = items; item; item = item->next, slot++) {
         if (item->type == VALUE_INITIALIZER && item->value == 0) {
-            list = objAppendInst(list, ikz_CLRF_idx(slot), line, file);
+            list = objAppendInst(list, ikz_CLRF_idx(slot), pos);
         } else if (item->type == VALUE_INITIALIZER && item->value == 0xFF) {
-            list = objAppendInst(list, ikz_SETF_idx(slot), line, file);
+            list = objAppendInst(list, ikz_SETF_idx(slot), pos);
         } else if (item->type == VALUE_INITIALIZER || item->type == ADDRESS_INITIALIZER) {
             inst_t *load = item->type == VALUE_INITIALIZER ? ikz_MOVLW(item->value) : s_address_byte(item);
-            list = objAppendInst(list, load, line, file);
-            list = objAppendInst(list, ikz_MOVWF_idx(slot), line, file);
+            list = objAppendInst(list, load, pos);
+            list = objAppendInst(list, ikz_MOVWF_idx(slot), pos);
         }
     }
     return list;
 }
 
-ocode_t *okzInitializeStackBlock(int32_t k, const init_item *items, long line, const char *file) {
+ocode_t *okzInitializeStackBlock(int32_t k, const init_item *items, src_pos pos) {
     if (!items) return nullptr;
     if (!items->next) {
         const init_item *item = items;
@@ -166,27 +165,27 @@ ocode_t *okzInitializeStackBlock(int32_t k, const init_item *items, long line, c
         if (constant && (item->value == 0 || item->value == 0xFF)) {
             sym_record *slot = INDF2sym;
             if (k != 0) {
-                list = ocodeInst(ikz_MOVLW(k), line, file);
+                list = ocodeInst(ikz_MOVLW(k), pos);
                 slot = PLUSW2sym;
             }
             inst_t *store = item->value == 0 ? ikz_CLRF(slot, 0, 0) : ikz_SETF(slot, 0, 0);
-            return objAppendInst(list, store, line, file);
+            return objAppendInst(list, store, pos);
         }
-        list = ocodeInst(constant ? ikz_MOVLW(item->value) : s_address_byte(item), line, file);
-        return objAppend(list, okzMoveWToStack(k, line, file));
+        list = ocodeInst(constant ? ikz_MOVLW(item->value) : s_address_byte(item), pos);
+        return objAppend(list, okzMoveWToStack(k, pos));
     }
     // Two or more bytes: walk the slots with FSR0.
-    ocode_t *list = okzLoadStackSymAddress(k, FSR0Lsym, 0, 0, line, file);
+    ocode_t *list = okzLoadStackSymAddress(k, FSR0Lsym, 0, 0, pos);
     for (const init_item *item = items; item; item = item->next) {
         if (item->type == VALUE_INITIALIZER && item->value == 0) {
-            list = objAppendInst(list, ikz_CLRF(POSTINC0sym, 0, 0), line, file);
+            list = objAppendInst(list, ikz_CLRF(POSTINC0sym, 0, 0), pos);
         } else if (item->type == VALUE_INITIALIZER && item->value == 0xFF) {
-            list = objAppendInst(list, ikz_SETF(POSTINC0sym, 0, 0), line, file);
+            list = objAppendInst(list, ikz_SETF(POSTINC0sym, 0, 0), pos);
         } else {
             KZ_ASSERT(item->type == VALUE_INITIALIZER || item->type == ADDRESS_INITIALIZER);
             inst_t *load = item->type == VALUE_INITIALIZER ? ikz_MOVLW(item->value) : s_address_byte(item);
-            list = objAppendInst(list, load, line, file);
-            list = objAppendInst(list, ikz_MOVWF(POSTINC0sym, 0, 0), line, file);
+            list = objAppendInst(list, load, pos);
+            list = objAppendInst(list, ikz_MOVWF(POSTINC0sym, 0, 0), pos);
         }
     }
     return list;

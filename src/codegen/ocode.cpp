@@ -17,30 +17,29 @@ namespace kz {
 
 namespace {
 
-ocode_t *s_node(int type, long line, const char *file) {
+ocode_t *s_node(int type, src_pos pos) {
     ocode_t *node = ocodeCreate();
     node->type = type;
-    node->line = line;
-    node->file = file;
+    node->pos = pos;
     return node;
 }
 
 // A branch node of the type with its kind of target (the target itself is
 // the caller's to fill in).
-ocode_t *s_branch(int type, int kind, long line, const char *file) {
-    ocode_t *node = s_node(type, line, file);
+ocode_t *s_branch(int type, int kind, src_pos pos) {
+    ocode_t *node = s_node(type, pos);
     node->data.branch.type = kind;
     return node;
 }
 
-ocode_t *s_literal_branch(int type, int32_t n, long line, const char *file) {
-    ocode_t *node = s_branch(type, LITERAL_BRANCH, line, file);
+ocode_t *s_literal_branch(int type, int32_t n, src_pos pos) {
+    ocode_t *node = s_branch(type, LITERAL_BRANCH, pos);
     node->data.branch.literal = n;
     return node;
 }
 
-ocode_t *s_label_branch(int type, sym_record *label, long line, const char *file) {
-    ocode_t *node = s_branch(type, LABEL_BRANCH, line, file);
+ocode_t *s_label_branch(int type, sym_record *label, src_pos pos) {
+    ocode_t *node = s_branch(type, LABEL_BRANCH, pos);
     node->data.branch.label_sym = label;
     return node;
 }
@@ -77,18 +76,18 @@ void s_print_branch(const ocode_t *node) {
     const char *end = own_newline ? "\n" : "";
     const auto &b = node->data.branch;
     switch (b.type) {
-    case LABEL_BRANCH: printf("(%4ld): %s %s%s", node->line, name, b.label_sym->name, end); return;
-    case LITERAL_BRANCH: printf("(%4ld): %s %ld%s", node->line, name, static_cast<long>(b.literal), end); return;
+    case LABEL_BRANCH: printf("(%4ld): %s %s%s", node->pos.line, name, b.label_sym->name, end); return;
+    case LITERAL_BRANCH: printf("(%4ld): %s %ld%s", node->pos.line, name, static_cast<long>(b.literal), end); return;
     case BLABEL_BRANCH:
         if (!own_newline) {
-            printf("(%4ld): %s %s", node->line, name, s_target_label_name(node));
+            printf("(%4ld): %s %s", node->pos.line, name, s_target_label_name(node));
             return;
         }
         break;
-    case BLOCK_BRANCH: printf("(%4ld): %s block #%d%s", node->line, name, bblock_number(b.block), end); return;
+    case BLOCK_BRANCH: printf("(%4ld): %s block #%d%s", node->pos.line, name, bblock_number(b.block), end); return;
     default: break;
     }
-    printf("(%4ld): %s xxxx%s", node->line, name, end);
+    printf("(%4ld): %s xxxx%s", node->pos.line, name, end);
 }
 
 void s_print_bit_test(const ocode_t *node) {
@@ -97,10 +96,10 @@ void s_print_bit_test(const ocode_t *node) {
     // symbol's byte. A target of no known kind is the whole line.
     KZ_ASSERT(this_build.extended_instruction_set || b.data.src_type == SRC_SYMBOL);
     if (b.type < LITERAL_BRANCH || b.type > BLOCK_BRANCH) {
-        printf("(%4ld): %s xxxx", node->line, s_type_name(node->type));
+        printf("(%4ld): %s xxxx", node->pos.line, s_type_name(node->type));
         return;
     }
-    printf("(%4ld): %s ", node->line, s_type_name(node->type));
+    printf("(%4ld): %s ", node->pos.line, s_type_name(node->type));
     if (b.data.src_type == SRC_SYMBOL)
         printf("%s+%d, %d, %d ", b.data.sym->name, b.data.offset, b.data.bit, b.data.access);
     else if (b.data.src_type == SRC_IDX)
@@ -189,12 +188,12 @@ ocode_t *ocodeCreate() {
     return node;
 }
 
-ocode_t *ocodeNop(long line, const char *file) { return s_node(OC_NOP, line, file); }
-ocode_t *ocodePushTemps(long line, const char *file) { return s_node(OC_PUSH_TEMPS, line, file); }
-ocode_t *ocodePopTemps(long line, const char *file) { return s_node(OC_POP_TEMPS, line, file); }
+ocode_t *ocodeNop(src_pos pos) { return s_node(OC_NOP, pos); }
+ocode_t *ocodePushTemps(src_pos pos) { return s_node(OC_PUSH_TEMPS, pos); }
+ocode_t *ocodePopTemps(src_pos pos) { return s_node(OC_POP_TEMPS, pos); }
 
-ocode_t *ocodeLabel(sym_record *label, long line, const char *file) {
-    ocode_t *node = s_node(OC_LABEL, line, file);
+ocode_t *ocodeLabel(sym_record *label, src_pos pos) {
+    ocode_t *node = s_node(OC_LABEL, pos);
     node->data.label.sym = label;
     if (label) {
         // The link shares storage with a variable's type: only labels have it.
@@ -204,93 +203,91 @@ ocode_t *ocodeLabel(sym_record *label, long line, const char *file) {
     return node;
 }
 
-ocode_t *ocodeBFunct(sym_record *function, long line, const char *file) {
-    ocode_t *node = s_node(OC_BFUNCT, line, file);
+ocode_t *ocodeBFunct(sym_record *function, src_pos pos) {
+    ocode_t *node = s_node(OC_BFUNCT, pos);
     node->data.funct.sym = function;
     node->no_optimize = 1;
     if (function) function->bfunct_node = node;
     return node;
 }
 
-ocode_t *ocodeEFunct(sym_record *function, long line, const char *file) {
-    ocode_t *node = s_node(OC_EFUNCT, line, file);
+ocode_t *ocodeEFunct(sym_record *function, src_pos pos) {
+    ocode_t *node = s_node(OC_EFUNCT, pos);
     node->data.funct.sym = function;
     node->no_optimize = 1;
     return node;
 }
 
-ocode_t *ocodeFunction(sym_record *function, long line, const char *file) {
-    ocode_t *node = s_node(OC_FUNCTION, line, file);
+ocode_t *ocodeFunction(sym_record *function, src_pos pos) {
+    ocode_t *node = s_node(OC_FUNCTION, pos);
     node->data.funct.sym = function;
     return node;
 }
 
-ocode_t *ocodeInst(inst_t *ins, long line, const char *file) {
-    ocode_t *node = s_node(OC_INST, line, file);
+ocode_t *ocodeInst(inst_t *ins, src_pos pos) {
+    ocode_t *node = s_node(OC_INST, pos);
     node->data.inst.ins = ins;
     return node;
 }
 
-ocode_t *ocodeBranchLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BRANCH, n, line, file); }
-ocode_t *ocodeBZLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BZ, n, line, file); }
-ocode_t *ocodeBNZLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BNZ, n, line, file); }
-ocode_t *ocodeBCLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BC, n, line, file); }
-ocode_t *ocodeBNCLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BNC, n, line, file); }
-ocode_t *ocodeBVLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BOV, n, line, file); }
-ocode_t *ocodeBNVLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BNOV, n, line, file); }
-ocode_t *ocodeBNLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BN, n, line, file); }
-ocode_t *ocodeBNNLiteral(int32_t n, long line, const char *file) { return s_literal_branch(OC_BNN, n, line, file); }
+ocode_t *ocodeBranchLiteral(int32_t n, src_pos pos) { return s_literal_branch(OC_BRANCH, n, pos); }
+ocode_t *ocodeBZLiteral(int32_t n, src_pos pos) { return s_literal_branch(OC_BZ, n, pos); }
+ocode_t *ocodeBNZLiteral(int32_t n, src_pos pos) { return s_literal_branch(OC_BNZ, n, pos); }
+ocode_t *ocodeBCLiteral(int32_t n, src_pos pos) { return s_literal_branch(OC_BC, n, pos); }
+ocode_t *ocodeBNCLiteral(int32_t n, src_pos pos) { return s_literal_branch(OC_BNC, n, pos); }
+ocode_t *ocodeBVLiteral(int32_t n, src_pos pos) { return s_literal_branch(OC_BOV, n, pos); }
+ocode_t *ocodeBNVLiteral(int32_t n, src_pos pos) { return s_literal_branch(OC_BNOV, n, pos); }
+ocode_t *ocodeBNLiteral(int32_t n, src_pos pos) { return s_literal_branch(OC_BN, n, pos); }
+ocode_t *ocodeBNNLiteral(int32_t n, src_pos pos) { return s_literal_branch(OC_BNN, n, pos); }
 
-ocode_t *ocodeBranchSymbol(sym_record *label, long line, const char *file) {
-    return s_label_branch(OC_BRANCH, label, line, file);
+ocode_t *ocodeBranchSymbol(sym_record *label, src_pos pos) {
+    return s_label_branch(OC_BRANCH, label, pos);
 }
-ocode_t *ocodeBZSymbol(sym_record *label, long line, const char *file) { return s_label_branch(OC_BZ, label, line, file); }
-ocode_t *ocodeBNZSymbol(sym_record *label, long line, const char *file) {
-    return s_label_branch(OC_BNZ, label, line, file);
+ocode_t *ocodeBZSymbol(sym_record *label, src_pos pos) { return s_label_branch(OC_BZ, label, pos); }
+ocode_t *ocodeBNZSymbol(sym_record *label, src_pos pos) {
+    return s_label_branch(OC_BNZ, label, pos);
 }
-ocode_t *ocodeBCSymbol(sym_record *label, long line, const char *file) { return s_label_branch(OC_BC, label, line, file); }
-ocode_t *ocodeBNCSymbol(sym_record *label, long line, const char *file) {
-    return s_label_branch(OC_BNC, label, line, file);
+ocode_t *ocodeBCSymbol(sym_record *label, src_pos pos) { return s_label_branch(OC_BC, label, pos); }
+ocode_t *ocodeBNCSymbol(sym_record *label, src_pos pos) {
+    return s_label_branch(OC_BNC, label, pos);
 }
-ocode_t *ocodeBNSymbol(sym_record *label, long line, const char *file) { return s_label_branch(OC_BN, label, line, file); }
+ocode_t *ocodeBNSymbol(sym_record *label, src_pos pos) { return s_label_branch(OC_BN, label, pos); }
 
-ocode_t *ocodeBranchBlock(basic_block *block, long line, const char *file) {
-    ocode_t *node = s_branch(OC_BRANCH, BLOCK_BRANCH, line, file);
+ocode_t *ocodeBranchBlock(basic_block *block, src_pos pos) {
+    ocode_t *node = s_branch(OC_BRANCH, BLOCK_BRANCH, pos);
     node->data.branch.block = block;
     return node;
 }
 
-ocode_t *ocodeBLabel(int type, ocode_t *label, long line, const char *file) {
-    ocode_t *node = s_branch(type, BLABEL_BRANCH, line, file);
+ocode_t *ocodeBLabel(int type, ocode_t *label, src_pos pos) {
+    ocode_t *node = s_branch(type, BLABEL_BRANCH, pos);
     node->data.branch.target_label = label;
     return node;
 }
 
-ocode_t *ocodeBTFBSLiteral(sym_record *sym, int32_t off, int access, int bit, int32_t n, long line, const char *file) {
-    return s_bit_test(s_literal_branch(OC_BTFBS, n, line, file), SRC_SYMBOL, sym, 0, off, access, bit);
+ocode_t *ocodeBTFBSLiteral(sym_record *sym, int32_t off, int access, int bit, int32_t n, src_pos pos) {
+    return s_bit_test(s_literal_branch(OC_BTFBS, n, pos), SRC_SYMBOL, sym, 0, off, access, bit);
 }
-ocode_t *ocodeBTFBCLiteral(sym_record *sym, int32_t off, int access, int bit, int32_t n, long line, const char *file) {
-    return s_bit_test(s_literal_branch(OC_BTFBC, n, line, file), SRC_SYMBOL, sym, 0, off, access, bit);
+ocode_t *ocodeBTFBCLiteral(sym_record *sym, int32_t off, int access, int bit, int32_t n, src_pos pos) {
+    return s_bit_test(s_literal_branch(OC_BTFBC, n, pos), SRC_SYMBOL, sym, 0, off, access, bit);
 }
-ocode_t *ocodeBTFBSSymbol(sym_record *sym, int32_t off, int access, int bit, sym_record *label, long line,
-                          const char *file) {
-    return s_bit_test(s_label_branch(OC_BTFBS, label, line, file), SRC_SYMBOL, sym, 0, off, access, bit);
+ocode_t *ocodeBTFBSSymbol(sym_record *sym, int32_t off, int access, int bit, sym_record *label, src_pos pos) {
+    return s_bit_test(s_label_branch(OC_BTFBS, label, pos), SRC_SYMBOL, sym, 0, off, access, bit);
 }
-ocode_t *ocodeBTFBCSymbol(sym_record *sym, int32_t off, int access, int bit, sym_record *label, long line,
-                          const char *file) {
-    return s_bit_test(s_label_branch(OC_BTFBC, label, line, file), SRC_SYMBOL, sym, 0, off, access, bit);
+ocode_t *ocodeBTFBCSymbol(sym_record *sym, int32_t off, int access, int bit, sym_record *label, src_pos pos) {
+    return s_bit_test(s_label_branch(OC_BTFBC, label, pos), SRC_SYMBOL, sym, 0, off, access, bit);
 }
-ocode_t *ocodeBTFBSLiteral_idx(int32_t k, int bit, int32_t n, long line, const char *file) {
-    return s_bit_test(s_literal_branch(OC_BTFBS, n, line, file), SRC_IDX, nullptr, k, 0, 0, bit);
+ocode_t *ocodeBTFBSLiteral_idx(int32_t k, int bit, int32_t n, src_pos pos) {
+    return s_bit_test(s_literal_branch(OC_BTFBS, n, pos), SRC_IDX, nullptr, k, 0, 0, bit);
 }
-ocode_t *ocodeBTFBCLiteral_idx(int32_t k, int bit, int32_t n, long line, const char *file) {
-    return s_bit_test(s_literal_branch(OC_BTFBC, n, line, file), SRC_IDX, nullptr, k, 0, 0, bit);
+ocode_t *ocodeBTFBCLiteral_idx(int32_t k, int bit, int32_t n, src_pos pos) {
+    return s_bit_test(s_literal_branch(OC_BTFBC, n, pos), SRC_IDX, nullptr, k, 0, 0, bit);
 }
-ocode_t *ocodeBTFBSSymbol_idx(int32_t k, int bit, sym_record *label, long line, const char *file) {
-    return s_bit_test(s_label_branch(OC_BTFBS, label, line, file), SRC_IDX, nullptr, k, 0, 0, bit);
+ocode_t *ocodeBTFBSSymbol_idx(int32_t k, int bit, sym_record *label, src_pos pos) {
+    return s_bit_test(s_label_branch(OC_BTFBS, label, pos), SRC_IDX, nullptr, k, 0, 0, bit);
 }
-ocode_t *ocodeBTFBCSymbol_idx(int32_t k, int bit, sym_record *label, long line, const char *file) {
-    return s_bit_test(s_label_branch(OC_BTFBC, label, line, file), SRC_IDX, nullptr, k, 0, 0, bit);
+ocode_t *ocodeBTFBCSymbol_idx(int32_t k, int bit, sym_record *label, src_pos pos) {
+    return s_bit_test(s_label_branch(OC_BTFBC, label, pos), SRC_IDX, nullptr, k, 0, 0, bit);
 }
 
 namespace {
@@ -372,17 +369,17 @@ int ocode_enumerate(ocode_t *list) {
 int printOcode(const ocode_t *node, uint8_t newline) {
     int result = 0;
     switch (node->type) {
-    case OC_NOP: printf("(%4ld): OC_NOP", node->line); break;
+    case OC_NOP: printf("(%4ld): OC_NOP", node->pos.line); break;
     case OC_LABEL:
         if (node->data.label.sym)
-            printf("(%4ld): OC_LABEL: %s", node->line, node->data.label.sym->name);
+            printf("(%4ld): OC_LABEL: %s", node->pos.line, node->data.label.sym->name);
         else
-            printf("(%4ld): OC_LABEL", node->line);
+            printf("(%4ld): OC_LABEL", node->pos.line);
         break;
     case OC_BFUNCT:
-    case OC_EFUNCT: printf("(%4ld): %s: %s", node->line, s_type_name(node->type), node->data.funct.sym->name); break;
+    case OC_EFUNCT: printf("(%4ld): %s: %s", node->pos.line, s_type_name(node->type), node->data.funct.sym->name); break;
     case OC_INST:
-        printf("(%4ld): %-25s", node->line, inst_print(node->data.inst.ins));
+        printf("(%4ld): %-25s", node->pos.line, inst_print(node->data.inst.ins));
         result = 1;
         break;
     case OC_BTFBS:

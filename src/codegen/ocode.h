@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <vector>
+#include "common/srcpos.h"
 
 namespace kz {
 
@@ -95,8 +96,7 @@ struct ocode_t {
             int32_t resolved;         // NOT_RESOLVED ..
         } branch;
     } data;
-    long line;
-    const char *file;  // shared
+    src_pos pos;  // the file name shared
     // The optimizer's working data, null or zero on a new node.
     dfa_ref *uses;
     int32_t pa_key;
@@ -134,49 +134,47 @@ void ocode_collect_made(std::vector<ocode_t *> *made);
 
 // ---- constructors: one unlinked node each, with the source position ----
 ocode_t *ocodeCreate();
-ocode_t *ocodeNop(long line, const char *file);
-ocode_t *ocodePushTemps(long line, const char *file);
-ocode_t *ocodePopTemps(long line, const char *file);
+ocode_t *ocodeNop(src_pos pos);
+ocode_t *ocodePushTemps(src_pos pos);
+ocode_t *ocodePopTemps(src_pos pos);
 // Links the label symbol to the new node, so that a branch to the label
 // finds it.
-ocode_t *ocodeLabel(sym_record *label, long line, const char *file);
+ocode_t *ocodeLabel(sym_record *label, src_pos pos);
 // Sets the function symbol's begin node.
-ocode_t *ocodeBFunct(sym_record *function, long line, const char *file);
-ocode_t *ocodeEFunct(sym_record *function, long line, const char *file);
-ocode_t *ocodeFunction(sym_record *function, long line, const char *file);
-ocode_t *ocodeInst(inst_t *ins, long line, const char *file);
+ocode_t *ocodeBFunct(sym_record *function, src_pos pos);
+ocode_t *ocodeEFunct(sym_record *function, src_pos pos);
+ocode_t *ocodeFunction(sym_record *function, src_pos pos);
+ocode_t *ocodeInst(inst_t *ins, src_pos pos);
 
-ocode_t *ocodeBranchLiteral(int32_t n, long line, const char *file);
-ocode_t *ocodeBZLiteral(int32_t n, long line, const char *file);
-ocode_t *ocodeBNZLiteral(int32_t n, long line, const char *file);
-ocode_t *ocodeBCLiteral(int32_t n, long line, const char *file);
-ocode_t *ocodeBNCLiteral(int32_t n, long line, const char *file);
-ocode_t *ocodeBVLiteral(int32_t n, long line, const char *file);
-ocode_t *ocodeBNVLiteral(int32_t n, long line, const char *file);
-ocode_t *ocodeBNLiteral(int32_t n, long line, const char *file);
-ocode_t *ocodeBNNLiteral(int32_t n, long line, const char *file);
+ocode_t *ocodeBranchLiteral(int32_t n, src_pos pos);
+ocode_t *ocodeBZLiteral(int32_t n, src_pos pos);
+ocode_t *ocodeBNZLiteral(int32_t n, src_pos pos);
+ocode_t *ocodeBCLiteral(int32_t n, src_pos pos);
+ocode_t *ocodeBNCLiteral(int32_t n, src_pos pos);
+ocode_t *ocodeBVLiteral(int32_t n, src_pos pos);
+ocode_t *ocodeBNVLiteral(int32_t n, src_pos pos);
+ocode_t *ocodeBNLiteral(int32_t n, src_pos pos);
+ocode_t *ocodeBNNLiteral(int32_t n, src_pos pos);
 
-ocode_t *ocodeBranchSymbol(sym_record *label, long line, const char *file);
-ocode_t *ocodeBZSymbol(sym_record *label, long line, const char *file);
-ocode_t *ocodeBNZSymbol(sym_record *label, long line, const char *file);
-ocode_t *ocodeBCSymbol(sym_record *label, long line, const char *file);
-ocode_t *ocodeBNCSymbol(sym_record *label, long line, const char *file);
-ocode_t *ocodeBNSymbol(sym_record *label, long line, const char *file);
+ocode_t *ocodeBranchSymbol(sym_record *label, src_pos pos);
+ocode_t *ocodeBZSymbol(sym_record *label, src_pos pos);
+ocode_t *ocodeBNZSymbol(sym_record *label, src_pos pos);
+ocode_t *ocodeBCSymbol(sym_record *label, src_pos pos);
+ocode_t *ocodeBNCSymbol(sym_record *label, src_pos pos);
+ocode_t *ocodeBNSymbol(sym_record *label, src_pos pos);
 
-ocode_t *ocodeBranchBlock(basic_block *block, long line, const char *file);
+ocode_t *ocodeBranchBlock(basic_block *block, src_pos pos);
 // A branch node of the given type to an OC_LABEL node.
-ocode_t *ocodeBLabel(int type, ocode_t *label, long line, const char *file);
+ocode_t *ocodeBLabel(int type, ocode_t *label, src_pos pos);
 
-ocode_t *ocodeBTFBSLiteral(sym_record *sym, int32_t off, int access, int bit, int32_t n, long line, const char *file);
-ocode_t *ocodeBTFBCLiteral(sym_record *sym, int32_t off, int access, int bit, int32_t n, long line, const char *file);
-ocode_t *ocodeBTFBSSymbol(sym_record *sym, int32_t off, int access, int bit, sym_record *label, long line,
-                          const char *file);
-ocode_t *ocodeBTFBCSymbol(sym_record *sym, int32_t off, int access, int bit, sym_record *label, long line,
-                          const char *file);
-ocode_t *ocodeBTFBSLiteral_idx(int32_t k, int bit, int32_t n, long line, const char *file);
-ocode_t *ocodeBTFBCLiteral_idx(int32_t k, int bit, int32_t n, long line, const char *file);
-ocode_t *ocodeBTFBSSymbol_idx(int32_t k, int bit, sym_record *label, long line, const char *file);
-ocode_t *ocodeBTFBCSymbol_idx(int32_t k, int bit, sym_record *label, long line, const char *file);
+ocode_t *ocodeBTFBSLiteral(sym_record *sym, int32_t off, int access, int bit, int32_t n, src_pos pos);
+ocode_t *ocodeBTFBCLiteral(sym_record *sym, int32_t off, int access, int bit, int32_t n, src_pos pos);
+ocode_t *ocodeBTFBSSymbol(sym_record *sym, int32_t off, int access, int bit, sym_record *label, src_pos pos);
+ocode_t *ocodeBTFBCSymbol(sym_record *sym, int32_t off, int access, int bit, sym_record *label, src_pos pos);
+ocode_t *ocodeBTFBSLiteral_idx(int32_t k, int bit, int32_t n, src_pos pos);
+ocode_t *ocodeBTFBCLiteral_idx(int32_t k, int bit, int32_t n, src_pos pos);
+ocode_t *ocodeBTFBSSymbol_idx(int32_t k, int bit, sym_record *label, src_pos pos);
+ocode_t *ocodeBTFBCSymbol_idx(int32_t k, int bit, sym_record *label, src_pos pos);
 
 // Gives the memory of the nodes and of the instruction records back to the
 // heap when none is in use (the object writer's records take it up).

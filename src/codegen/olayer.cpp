@@ -45,12 +45,12 @@ ocode_t *objAppend(ocode_t *list, ocode_t *fragment) {
     return list;
 }
 
-ocode_t *objAppendInst(ocode_t *list, inst_t *ins, long line, const char *file) {
-    return objAppend(list, ocodeInst(ins, line, file));
+ocode_t *objAppendInst(ocode_t *list, inst_t *ins, src_pos pos) {
+    return objAppend(list, ocodeInst(ins, pos));
 }
 
 ocode_t *objInsertLabel(ocode_t *node) {
-    ocode_t *label = ocodeLabel(nullptr, node->line, node->file);
+    ocode_t *label = ocodeLabel(nullptr, node->pos);
     KZ_ASSERT(!node->prev || node->prev->next == node);
     KZ_ASSERT(!node->next || node->next->prev == node);
     label->next = node;
@@ -163,7 +163,7 @@ ocode_t *objInlineAssembly(hinst *items) {
     for (const hinst *item = items; item; item = item->next) {
         yylineno = item->line;
         if (item->type == LABEL_HINST) {
-            list = objAppend(list, ocodeLabel(item->label, item->line, item->file));
+            list = objAppend(list, ocodeLabel(item->label, pos_of(item)));
             continue;
         }
         KZ_ASSERT(item->type == INST_HINST);
@@ -179,8 +179,8 @@ ocode_t *objInlineAssembly(hinst *items) {
             inst_free(ins);
             continue;
         }
-        list = objAppendInst(list, ins, item->line, item->file);
-        if (hasWord2(kind, set)) list = objAppendInst(list, s_inline_word2(ins, set), item->line, item->file);
+        list = objAppendInst(list, ins, pos_of(item));
+        if (hasWord2(kind, set)) list = objAppendInst(list, s_inline_word2(ins, set), pos_of(item));
         s_inline_ulnk(ins);
     }
     return list;

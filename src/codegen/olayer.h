@@ -1,7 +1,7 @@
 // The output-code lists code generation builds: the list join, label
 // insertion, freeing, and in-line assembly turned into instructions. The
 // nodes themselves come from the ocode constructors (codegen/ocode.h), each
-// of which takes the source line and file last and returns one unlinked
+// of which takes the source position last and returns one unlinked
 // node; lists are joined with objAppend, which links in place and returns
 // the head of the first list.
 #pragma once
@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "codegen/ocode.h"
+#include "common/srcpos.h"
 
 namespace kz {
 
@@ -19,7 +20,7 @@ struct hinst;
 // already follows a node of list, is an internal error.
 ocode_t *objAppend(ocode_t *list, ocode_t *fragment);
 // objAppend of one instruction node built from ins.
-ocode_t *objAppendInst(ocode_t *list, inst_t *ins, long line, const char *file);
+ocode_t *objAppendInst(ocode_t *list, inst_t *ins, src_pos pos);
 // Inserts a label node without symbol right before node and returns it;
 // when node was a head, the label is the new head.
 ocode_t *objInsertLabel(ocode_t *node);

@@ -12,6 +12,7 @@
 #include <span>
 #include <utility>
 #include <vector>
+#include "common/srcpos.h"
 
 namespace kz {
 
@@ -60,20 +61,18 @@ extern const target_model this_target;
 //
 // The prologue and the epilogue of a function (genkz.h describes both
 // frame layouts); null when the function needs no frame.
-ocode_t *allocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
-                        const char *file);
-ocode_t *deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
-                          const char *file);
+ocode_t *allocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, src_pos pos);
+ocode_t *deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, src_pos pos);
 
 // ---- calls and the software stack (genkz-call.h describes them) ----
 
 // FSR1 += n (W not kept), or -= n (a 1-byte result in W kept in the
 // traditional build); null for n 0 or less.
-ocode_t *okzStackAlloc(int32_t n, long line, const char *file);
-ocode_t *call_pop_argframe(int32_t n, long line, const char *file);
+ocode_t *okzStackAlloc(int32_t n, src_pos pos);
+ocode_t *call_pop_argframe(int32_t n, src_pos pos);
 // A call through the function pointer at ptr+off (low byte first; three
 // bytes when three_byte is set).
-ocode_t *okz_call_indirect(sym_record *ptr, int32_t off, int banked, int three_byte, long line, const char *file);
+ocode_t *okz_call_indirect(sym_record *ptr, int32_t off, int banked, int three_byte, src_pos pos);
 
 // ---- runtime symbols ----
 

@@ -29,11 +29,11 @@ namespace {
 
 // ADDFSR or SUBFSR of fsr by total, at most 63 per instruction; each step
 // of FSR1 gets its stack-usage record (sign +1 or -1, 0 for none).
-ocode_t *s_fsr_steps(ocode_t *list, int opcode, int fsr, int32_t total, int sign, long line, const char *file) {
+ocode_t *s_fsr_steps(ocode_t *list, int opcode, int fsr, int32_t total, int sign, src_pos pos) {
     while (total > 0) {
         int32_t n = total > 63 ? 63 : total;
         inst_t *ins = opcode == ADDFSR ? ikz_ADDFSR(fsr, n) : ikz_SUBFSR(fsr, n);
-        list = objAppendInst(list, ins, line, file);
+        list = objAppendInst(list, ins, pos);
         if (sign) insert_in_stk_analysis_lst(list, sign * n, STK_ADJUST, nullptr);
         total -= n;
     }
@@ -44,15 +44,14 @@ bool s_needs_frame(int32_t auto_size, int32_t param_size, int32_t return_size) {
     return auto_size + param_size != 0 || static_cast<uint32_t>(return_size) > 4;
 }
 
-ocode_t *s_move(ocode_t *list, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, long line,
-                const char *file) {
-    return objAppend(list, okzMovFFX(1, src, src_off, dst, dst_off, line, file));
+ocode_t *s_move(ocode_t *list, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, src_pos pos) {
+    return objAppend(list, okzMovFFX(1, src, src_off, dst, dst_off, pos));
 }
 
 // A byte move that changes FSR1 by delta, with its record.
 ocode_t *s_stack_move(ocode_t *list, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, int delta,
-                      long line, const char *file) {
-    list = s_move(list, src, src_off, dst, dst_off, line, file);
+                      src_pos pos) {
+    list = s_move(list, src, src_off, dst, dst_off, pos);
     insert_in_stk_analysis_lst(list, delta, STK_ADJUST, nullptr);
     return list;
 }
@@ -77,39 +76,37 @@ const runtime_symbol s_routines[] = {
 
 // ---- function frames ----
 
-ocode_t *allocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
-                        const char *file) {
+ocode_t *allocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, src_pos pos) {
     if (!s_needs_frame(auto_size, param_size, return_size)) return nullptr;
-    ocode_t *list = s_stack_move(nullptr, FSR2Lsym, 0, POSTINC1sym, 0, +1, line, file);
-    if (multi_bank) list = s_stack_move(list, FSR2Lsym, 1, POSTINC1sym, 0, +1, line, file);
-    list = s_move(list, FSR1Lsym, 0, FSR2Lsym, 0, line, file);
-    if (multi_bank) list = s_move(list, FSR1Lsym, 1, FSR2Lsym, 1, line, file);
-    list = s_fsr_steps(list, SUBFSR, 2, param_size + (multi_bank ? 2 : 1), 0, line, file);
-    return s_fsr_steps(list, ADDFSR, 1, auto_size, +1, line, file);
+    ocode_t *list = s_stack_move(nullptr, FSR2Lsym, 0, POSTINC1sym, 0, +1, pos);
+    if (multi_bank) list = s_stack_move(list, FSR2Lsym, 1, POSTINC1sym, 0, +1, pos);
+    list = s_move(list, FSR1Lsym, 0, FSR2Lsym, 0, pos);
+    if (multi_bank) list = s_move(list, FSR1Lsym, 1, FSR2Lsym, 1, pos);
+    list = s_fsr_steps(list, SUBFSR, 2, param_size + (multi_bank ? 2 : 1), 0, pos);
+    return s_fsr_steps(list, ADDFSR, 1, auto_size, +1, pos);
 }
 
-ocode_t *deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
-                          const char *file) {
+ocode_t *deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, src_pos pos) {
     if (!s_needs_frame(auto_size, param_size, return_size)) return nullptr;
-    ocode_t *list = s_fsr_steps(nullptr, SUBFSR, 1, auto_size + 1, -1, line, file);
-    if (multi_bank) list = s_stack_move(list, POSTDEC1sym, 0, FSR2Lsym, 1, -1, line, file);
+    ocode_t *list = s_fsr_steps(nullptr, SUBFSR, 1, auto_size + 1, -1, pos);
+    if (multi_bank) list = s_stack_move(list, POSTDEC1sym, 0, FSR2Lsym, 1, -1, pos);
     // FSR1 is left at the byte that held FSR2L: its value on entry.
-    return s_move(list, INDF1sym, 0, FSR2Lsym, 0, line, file);
+    return s_move(list, INDF1sym, 0, FSR2Lsym, 0, pos);
 }
 
 // ---- calls and the software stack ----
 
-ocode_t *okzStackAlloc(int32_t n, long line, const char *file) {
-    return s_fsr_steps(nullptr, ADDFSR, 1, n, +1, line, file);
+ocode_t *okzStackAlloc(int32_t n, src_pos pos) {
+    return s_fsr_steps(nullptr, ADDFSR, 1, n, +1, pos);
 }
 
-ocode_t *call_pop_argframe(int32_t n, long line, const char *file) {
-    return s_fsr_steps(nullptr, SUBFSR, 1, n, -1, line, file);
+ocode_t *call_pop_argframe(int32_t n, src_pos pos) {
+    return s_fsr_steps(nullptr, SUBFSR, 1, n, -1, pos);
 }
 
-ocode_t *okz_call_indirect(sym_record *ptr, int32_t off, int banked, int three_byte, long line, const char *file) {
+ocode_t *okz_call_indirect(sym_record *ptr, int32_t off, int banked, int three_byte, src_pos pos) {
     // CALLW calls PCLATU:PCLATH:W.
-    return objAppendInst(okz_load_call_target(ptr, off, banked, three_byte, line, file), ikz_CALLW(), line, file);
+    return objAppendInst(okz_load_call_target(ptr, off, banked, three_byte, pos), ikz_CALLW(), pos);
 }
 
 // ---- runtime symbols ----

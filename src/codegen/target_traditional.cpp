@@ -36,24 +36,23 @@ constinit const target_model this_target = {
 
 namespace {
 
-ocode_t *s_move(ocode_t *list, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, long line,
-                const char *file) {
-    return objAppend(list, okzMovFFX(1, src, src_off, dst, dst_off, line, file));
+ocode_t *s_move(ocode_t *list, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, src_pos pos) {
+    return objAppend(list, okzMovFFX(1, src, src_off, dst, dst_off, pos));
 }
 
-ocode_t *s_steps(ocode_t *list, int32_t n, sym_record *stepping, long line, const char *file) {
-    for (int32_t i = 0; i < n; i++) list = objAppendInst(list, ikz_opWF(MOVF, stepping, 0, 1), line, file);
+ocode_t *s_steps(ocode_t *list, int32_t n, sym_record *stepping, src_pos pos) {
+    for (int32_t i = 0; i < n; i++) list = objAppendInst(list, ikz_opWF(MOVF, stepping, 0, 1), pos);
     return list;
 }
 
 // FSR1L holds the low byte of the new stack pointer in W once FSR1H has
 // taken the carry or borrow: FSR1L set to 0xFF and stepped up, or cleared
 // and stepped down, unless the branch over the three steps is taken.
-ocode_t *s_across_page(ocode_t *list, ocode_t *no_carry, bool up, long line, const char *file) {
+ocode_t *s_across_page(ocode_t *list, ocode_t *no_carry, bool up, src_pos pos) {
     list = objAppend(list, no_carry);
-    list = objAppendInst(list, up ? ikz_SETF(FSR1Lsym, 0, 0) : ikz_CLRF(FSR1Lsym, 0, 0), line, file);
-    list = objAppendInst(list, ikz_opWF(MOVF, up ? POSTINC1sym : POSTDEC1sym, 0, 1), line, file);
-    return objAppendInst(list, ikz_MOVWF(FSR1Lsym, 0, 0), line, file);
+    list = objAppendInst(list, up ? ikz_SETF(FSR1Lsym, 0, 0) : ikz_CLRF(FSR1Lsym, 0, 0), pos);
+    list = objAppendInst(list, ikz_opWF(MOVF, up ? POSTINC1sym : POSTDEC1sym, 0, 1), pos);
+    return objAppendInst(list, ikz_MOVWF(FSR1Lsym, 0, 0), pos);
 }
 
 // A count that MOVLW can carry.
@@ -62,13 +61,13 @@ void s_require_byte_count(int32_t n) { KZ_ASSERT(n <= 255 && "stack adjustment b
 // n byte moves between sym+o.. and a stack register (the side that varies
 // steps by one per byte, ascending or descending).
 ocode_t *s_stack_moves(sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off, int32_t n, bool ascending,
-                       bool src_varies, long line, const char *file) {
+                       bool src_varies, src_pos pos) {
     ocode_t *list = nullptr;
     for (int32_t j = 0; j < n; j++) {
         int32_t i = ascending ? j : n - 1 - j;
         int32_t so = src_varies ? src_off + i : src_off;
         int32_t dof = src_varies ? dst_off : dst_off + i;
-        list = objAppend(list, okzMovFFX(1, src, so, dst, dof, line, file));
+        list = objAppend(list, okzMovFFX(1, src, so, dst, dof, pos));
     }
     return list;
 }
@@ -156,41 +155,39 @@ template <size_t N> void s_add_run_rows(std::vector<byte_alias> &rows, sym_recor
 
 // A function with parameters (its return reservation among them) or locals
 // saves FSR2 above the arguments and makes the stack top its frame pointer.
-ocode_t *allocate_frame(int32_t auto_size, int32_t param_size, int32_t, int multi_bank, long line,
-                        const char *file) {
+ocode_t *allocate_frame(int32_t auto_size, int32_t param_size, int32_t, int multi_bank, src_pos pos) {
     if (auto_size <= 0 && param_size <= 0) return nullptr;
-    ocode_t *list = s_move(nullptr, FSR2Lsym, 0, POSTINC1sym, 0, line, file);
-    if (multi_bank) list = s_move(list, FSR2Lsym, 1, POSTINC1sym, 0, line, file);
-    list = s_move(list, FSR1Lsym, 0, FSR2Lsym, 0, line, file);
-    if (multi_bank) list = s_move(list, FSR1Lsym, 1, FSR2Lsym, 1, line, file);
-    return objAppend(list, okz_stack_advance(auto_size, multi_bank ? 5 : 1, multi_bank, line, file));
+    ocode_t *list = s_move(nullptr, FSR2Lsym, 0, POSTINC1sym, 0, pos);
+    if (multi_bank) list = s_move(list, FSR2Lsym, 1, POSTINC1sym, 0, pos);
+    list = s_move(list, FSR1Lsym, 0, FSR2Lsym, 0, pos);
+    if (multi_bank) list = s_move(list, FSR1Lsym, 1, FSR2Lsym, 1, pos);
+    return objAppend(list, okz_stack_advance(auto_size, multi_bank ? 5 : 1, multi_bank, pos));
 }
 
 // The locals released (keeping a 1-byte result in W), then FSR2 restored
 // from the bytes below the frame; FSR1 ends where it was on entry.
-ocode_t *deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, long line,
-                          const char *file) {
-    ocode_t *list = okz_stack_release(auto_size, multi_bank ? 3 : 1, 1, return_size == 1, line, file);
+ocode_t *deallocate_frame(int32_t auto_size, int32_t param_size, int32_t return_size, int multi_bank, src_pos pos) {
+    ocode_t *list = okz_stack_release(auto_size, multi_bank ? 3 : 1, 1, return_size == 1, pos);
     if (auto_size <= 0 && param_size <= 0) return list;
-    list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1), line, file);
-    if (multi_bank) list = s_move(list, POSTDEC1sym, 0, FSR2Lsym, 1, line, file);
-    return s_move(list, INDF1sym, 0, FSR2Lsym, 0, line, file);
+    list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1), pos);
+    if (multi_bank) list = s_move(list, POSTDEC1sym, 0, FSR2Lsym, 1, pos);
+    return s_move(list, INDF1sym, 0, FSR2Lsym, 0, pos);
 }
 
 // ---- calls and the software stack ----
 
-ocode_t *okz_stack_advance(int32_t n, int32_t steps, int multi_bank, long line, const char *file) {
+ocode_t *okz_stack_advance(int32_t n, int32_t steps, int multi_bank, src_pos pos) {
     if (n <= 0) return nullptr;
-    if (n <= steps) return s_steps(nullptr, n, POSTINC1sym, line, file);
-    ocode_t *list = ocodeInst(ikz_MOVLW(n), line, file);
-    if (!multi_bank) return objAppendInst(list, ikz_opWF(ADDWF, FSR1Lsym, 0, 1), line, file);
-    list = objAppendInst(list, ikz_opWF(ADDWF, FSR1Lsym, 0, 0), line, file);
-    return s_across_page(list, ocodeBNCLiteral(3, line, file), true, line, file);
+    if (n <= steps) return s_steps(nullptr, n, POSTINC1sym, pos);
+    ocode_t *list = ocodeInst(ikz_MOVLW(n), pos);
+    if (!multi_bank) return objAppendInst(list, ikz_opWF(ADDWF, FSR1Lsym, 0, 1), pos);
+    list = objAppendInst(list, ikz_opWF(ADDWF, FSR1Lsym, 0, 0), pos);
+    return s_across_page(list, ocodeBNCLiteral(3, pos), true, pos);
 }
 
-ocode_t *okz_stack_release(int32_t n, int32_t steps, int borrow, int keep_w, long line, const char *file) {
+ocode_t *okz_stack_release(int32_t n, int32_t steps, int borrow, int keep_w, src_pos pos) {
     if (n <= 0) return nullptr;
-    if (n <= steps) return s_steps(nullptr, n, POSTDEC1sym, line, file);
+    if (n <= steps) return s_steps(nullptr, n, POSTDEC1sym, pos);
     ocode_t *list = nullptr;
     sym_record *tmp = nullptr;
     int32_t tmp_off = 0;
@@ -198,56 +195,56 @@ ocode_t *okz_stack_release(int32_t n, int32_t steps, int borrow, int keep_w, lon
         tmp = tmp_get_sym();
         KZ_ASSERT(tmp != nullptr && "no temporary area for W");
         tmp_off = tmp_alloc(1);
-        list = okzMovWF(tmp, tmp_off, 0, line, file);
+        list = okzMovWF(tmp, tmp_off, 0, pos);
     }
-    list = objAppendInst(list, ikz_MOVLW(n), line, file);
+    list = objAppendInst(list, ikz_MOVLW(n), pos);
     if (!borrow) {
-        list = objAppendInst(list, ikz_opWF(SUBWF, FSR1Lsym, 0, 1), line, file);
+        list = objAppendInst(list, ikz_opWF(SUBWF, FSR1Lsym, 0, 1), pos);
     } else {
-        list = objAppendInst(list, ikz_opWF(SUBWF, FSR1Lsym, 0, 0), line, file);
-        list = s_across_page(list, ocodeBCLiteral(3, line, file), false, line, file);
+        list = objAppendInst(list, ikz_opWF(SUBWF, FSR1Lsym, 0, 0), pos);
+        list = s_across_page(list, ocodeBCLiteral(3, pos), false, pos);
     }
-    if (keep_w) list = objAppendInst(list, ikz_opWF(MOVF, tmp, tmp_off, 0), line, file);
+    if (keep_w) list = objAppendInst(list, ikz_opWF(MOVF, tmp, tmp_off, 0), pos);
     return list;
 }
 
-ocode_t *okzStackAlloc(int32_t n, long line, const char *file) {
+ocode_t *okzStackAlloc(int32_t n, src_pos pos) {
     s_require_byte_count(n);
-    return okz_stack_advance(n, stack_multi_bank_flag ? 4 : 2, stack_multi_bank_flag, line, file);
+    return okz_stack_advance(n, stack_multi_bank_flag ? 4 : 2, stack_multi_bank_flag, pos);
 }
 
-ocode_t *call_pop_argframe(int32_t n, long line, const char *file) {
+ocode_t *call_pop_argframe(int32_t n, src_pos pos) {
     s_require_byte_count(n);
-    return okz_stack_release(n, 4, stack_multi_bank_flag, 1, line, file);
+    return okz_stack_release(n, 4, stack_multi_bank_flag, 1, pos);
 }
 
-ocode_t *okz_call_indirect(sym_record *ptr, int32_t off, int banked, int three_byte, long line, const char *file) {
+ocode_t *okz_call_indirect(sym_record *ptr, int32_t off, int banked, int three_byte, src_pos pos) {
     // BRA over the stub to the RCALL, which calls the stub; the stub loads
     // the upper bytes of the target and jumps by writing PCL, and the
     // function returns behind the RCALL.
     int32_t words = banked + 2 * three_byte + 5 + (call_clears_pclatu(three_byte) ? 1 : 0);
-    ocode_t *list = ocodeBranchLiteral(words, line, file);
-    list = objAppend(list, okz_load_call_target(ptr, off, banked, three_byte, line, file));
-    list = objAppendInst(list, ikz_MOVWF(PCLsym, 0, 0), line, file);
-    list = objAppendInst(list, ikz_RCALLliteral(-words), line, file);
+    ocode_t *list = ocodeBranchLiteral(words, pos);
+    list = objAppend(list, okz_load_call_target(ptr, off, banked, three_byte, pos));
+    list = objAppendInst(list, ikz_MOVWF(PCLsym, 0, 0), pos);
+    list = objAppendInst(list, ikz_RCALLliteral(-words), pos);
     for (ocode_t *n = list; n; n = n->next) n->no_optimize = 1;
     return list;
 }
 
-ocode_t *okzPush(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
-    return s_stack_moves(sym, o, POSTDEC1sym, 0, n, true, true, line, file);
+ocode_t *okzPush(sym_record *sym, int32_t o, int32_t n, src_pos pos) {
+    return s_stack_moves(sym, o, POSTDEC1sym, 0, n, true, true, pos);
 }
 
-ocode_t *okzPushRev(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
-    return s_stack_moves(sym, o, POSTDEC1sym, 0, n, false, true, line, file);
+ocode_t *okzPushRev(sym_record *sym, int32_t o, int32_t n, src_pos pos) {
+    return s_stack_moves(sym, o, POSTDEC1sym, 0, n, false, true, pos);
 }
 
-ocode_t *okzPop(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
-    return s_stack_moves(PREINC1sym, 0, sym, o, n, false, false, line, file);
+ocode_t *okzPop(sym_record *sym, int32_t o, int32_t n, src_pos pos) {
+    return s_stack_moves(PREINC1sym, 0, sym, o, n, false, false, pos);
 }
 
-ocode_t *okzPopRev(sym_record *sym, int32_t o, int32_t n, long line, const char *file) {
-    return s_stack_moves(PREINC1sym, 0, sym, o, n, true, false, line, file);
+ocode_t *okzPopRev(sym_record *sym, int32_t o, int32_t n, src_pos pos) {
+    return s_stack_moves(PREINC1sym, 0, sym, o, n, true, false, pos);
 }
 
 // ---- runtime symbols ----

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include "common/srcpos.h"
 
 namespace kz {
 
@@ -15,16 +16,16 @@ struct sym_record;
 // FSR1H when multi_bank is set; the subtraction borrows from it when borrow
 // is set, and keeps W in a one-byte temporary of the current area when
 // keep_w is set. Null for n 0 or less.
-ocode_t *okz_stack_advance(int32_t n, int32_t steps, int multi_bank, long line, const char *file);
-ocode_t *okz_stack_release(int32_t n, int32_t steps, int borrow, int keep_w, long line, const char *file);
+ocode_t *okz_stack_advance(int32_t n, int32_t steps, int multi_bank, src_pos pos);
+ocode_t *okz_stack_release(int32_t n, int32_t steps, int borrow, int keep_w, src_pos pos);
 
 // The n bytes of sym+o through POSTDEC1 (lowest first; Rev: highest first)
 // and back through PREINC1 (highest first; Rev: lowest first). They move
 // FSR1 downward, against the software stack, which grows upward; the code
 // generator calls none.
-ocode_t *okzPush(sym_record *sym, int32_t o, int32_t n, long line, const char *file);
-ocode_t *okzPushRev(sym_record *sym, int32_t o, int32_t n, long line, const char *file);
-ocode_t *okzPop(sym_record *sym, int32_t o, int32_t n, long line, const char *file);
-ocode_t *okzPopRev(sym_record *sym, int32_t o, int32_t n, long line, const char *file);
+ocode_t *okzPush(sym_record *sym, int32_t o, int32_t n, src_pos pos);
+ocode_t *okzPushRev(sym_record *sym, int32_t o, int32_t n, src_pos pos);
+ocode_t *okzPop(sym_record *sym, int32_t o, int32_t n, src_pos pos);
+ocode_t *okzPopRev(sym_record *sym, int32_t o, int32_t n, src_pos pos);
 
 }  // namespace kz

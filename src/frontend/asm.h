@@ -2,6 +2,8 @@
 // operands to a symbol name plus an offset, or to a plain number.
 #pragma once
 
+#include "common/srcpos.h"
+
 #include <cstdint>
 
 namespace kz {
@@ -29,6 +31,9 @@ struct hinst {
     char *file;         // instruction items: own copy of the file name
     hinst *next;
 };
+
+// The item's position; the file name stays the item's own.
+inline src_pos pos_of(const hinst *item) { return {item->line, item->file}; }
 
 // Both take over the strings they are given.
 hinst *asmInstruction(char *text, hoperand *operands, long line, char *file);

@@ -25,10 +25,10 @@ namespace {
 
 // The link that points at the first record of that position, or at the
 // list's end when there is none.
-builtinEnumLabelInfo **s_find(long line, const char *file) {
+builtinEnumLabelInfo **s_find(src_pos pos) {
     builtinEnumLabelInfo **link = &builtinEnumLabelInfoHead;
     for (; *link; link = &(*link)->next)
-        if ((*link)->line == line && strcmp((*link)->file, file ? file : "") == 0) break;
+        if ((*link)->line == pos.line && strcmp((*link)->file, pos.file ? pos.file : "") == 0) break;
     return link;
 }
 
@@ -58,23 +58,23 @@ char *make_enum_label_text(const char *text, int type, uint32_t value) {
     return label;
 }
 
-sym_record *addBuiltinEnumLabelInfo(sym_record *sym, long line, const char *file) {
+sym_record *addBuiltinEnumLabelInfo(sym_record *sym, src_pos pos) {
     builtinEnumLabelInfo *info = zalloc_record<builtinEnumLabelInfo>();
     info->sym = sym;
-    info->line = line;
-    info->file = kz_strdup(file ? file : "");
+    info->line = pos.line;
+    info->file = kz_strdup(pos.file ? pos.file : "");
     info->next = builtinEnumLabelInfoHead;
     builtinEnumLabelInfoHead = info;
     return sym;
 }
 
-sym_record *getBuiltinEnumLabelSymbol(long line, const char *file) {
-    builtinEnumLabelInfo *info = *s_find(line, file);
+sym_record *getBuiltinEnumLabelSymbol(src_pos pos) {
+    builtinEnumLabelInfo *info = *s_find(pos);
     return info ? info->sym : nullptr;
 }
 
-void removeEnumLabelInfo(long line, const char *file) {
-    builtinEnumLabelInfo **link = s_find(line, file);
+void removeEnumLabelInfo(src_pos pos) {
+    builtinEnumLabelInfo **link = s_find(pos);
     builtinEnumLabelInfo *info = *link;
     if (!info) return;
     *link = info->next;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include "common/srcpos.h"
 
 namespace kz {
 
@@ -37,9 +38,9 @@ struct builtinEnumLabelInfo {
 
 extern builtinEnumLabelInfo *builtinEnumLabelInfoHead;
 
-sym_record *addBuiltinEnumLabelInfo(sym_record *sym, long line, const char *file);
-sym_record *getBuiltinEnumLabelSymbol(long line, const char *file);
-void removeEnumLabelInfo(long line, const char *file);
+sym_record *addBuiltinEnumLabelInfo(sym_record *sym, src_pos pos);
+sym_record *getBuiltinEnumLabelSymbol(src_pos pos);
+void removeEnumLabelInfo(src_pos pos);
 // Frees every record left, with a warning on standard output for each.
 void freeBuiltinDataStructures();
 

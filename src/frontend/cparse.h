@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "common/srcpos.h"
 #include "frontend/cparse_value.h"
 #include "frontend/pcodehl.h"
 
@@ -101,13 +102,12 @@ typenodehl *array_node(pcodehl *bound);
 typenodehl *function_node(paramhl *params, int prototype);
 pcodehl *sue_specifier(typehl *specifiers);
 pcodehl *declaration_list(pcodehl *earlier, pcodehl *decl);
-pcodehl *function_definition(typehl *specifiers, typehl *derivations, const char *name, pcodehl *body, long line,
-                             const char *file);
+pcodehl *function_definition(typehl *specifiers, typehl *derivations, const char *name, pcodehl *body, src_pos pos);
 pcodehl *initializer_list(pcodehl *list, pcodehl *item);
 // Marks the root link of a braced initializer list.
 void initializer_list_close(pcodehl *list);
 pcodehl *pcodehl_head_list(int opcode, pcodehl *item, pcodehl *list);
-pcodehl *pcodehl_tail_list(int opcode, pcodehl *list, pcodehl *item, long line, const char *file);
+pcodehl *pcodehl_tail_list(int opcode, pcodehl *list, pcodehl *item, src_pos pos);
 
 // A copy of a TYPE_NAME token's typedef list (its name copy is released).
 typehl *typedef_type_copy(parser_value &token);

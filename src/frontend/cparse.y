@@ -118,9 +118,9 @@ typehl *type_name_list(typehl *specifiers, typehl *derivations) {
 pcodehl *function_definition_action(typehl *specifiers, parser_value &declarator, pcodehl *body) {
     pcodehl *name = declarator.w[0].node;
     typehl *derivations = declarator.w[1].type;
-    pcodehl *funct = function_definition(specifiers, derivations, pcodehl_name(name), body, name->line, name->file);
+    pcodehl *funct = function_definition(specifiers, derivations, pcodehl_name(name), body, pos_of(name));
     pcodehl *decl = new_declaring_list(specifiers, name, derivations, new_nop());
-    return new_pcodehl(H_DEFLST, decl, funct, decl->line, decl->file);
+    return new_pcodehl(H_DEFLST, decl, funct, pos_of(decl));
 }
 
 }  // namespace
@@ -921,7 +921,7 @@ external_definition_list
     : external_definition
         { ast = NODE($1); }
     | external_definition_list external_definition
-        { ast = new_pcodehl(H_DEFLST, ast, NODE($2), ast->line, ast->file); }
+        { ast = new_pcodehl(H_DEFLST, ast, NODE($2), pos_of(ast)); }
     ;
 
 external_definition

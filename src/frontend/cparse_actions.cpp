@@ -21,17 +21,17 @@ namespace {
 
 // A node at the scanner's current position.
 pcodehl *s_node(int opcode, pcodehl *left, pcodehl *right) {
-    return new_pcodehl(opcode, left, right, yylineno, yyfilename.c_str());
+    return new_pcodehl(opcode, left, right, {yylineno, yyfilename.c_str()});
 }
 
 // A node at the current file and the given line.
 pcodehl *s_node_at_line(int opcode, pcodehl *left, pcodehl *right, long line) {
-    return new_pcodehl(opcode, left, right, line, yyfilename.c_str());
+    return new_pcodehl(opcode, left, right, {line, yyfilename.c_str()});
 }
 
 // A node at another node's position.
 pcodehl *s_node_at(int opcode, pcodehl *left, pcodehl *right, const pcodehl *where) {
-    return new_pcodehl(opcode, left, right, where->line, where->file);
+    return new_pcodehl(opcode, left, right, pos_of(where));
 }
 
 
@@ -271,7 +271,7 @@ pcodehl *enumerated_label_statement(char *text, hl_word type, hl_word value, pco
 
 pcodehl *pragma_statement(const parser_value &token) {
     pragma_record *record = static_cast<pragma_record *>(token.w[0].ptr);
-    pcodehl *node = new_pcodehl(H_PRAGMA, nullptr, nullptr, record->line, record->file ? record->file : "");
+    pcodehl *node = new_pcodehl(H_PRAGMA, nullptr, nullptr, {record->line, record->file ? record->file : ""});
     static_assert(sizeof *record <= HL_VALUE_WORDS * sizeof(hl_word));
     memcpy(node->data, record, sizeof *record);
     free(record);
@@ -324,7 +324,7 @@ pcodehl *compound_statement(const parser_value &open, pcodehl *decls, pcodehl *s
     // Both file names are the shared copies (hl_file_name).
     const char *open_file = open.w[1].str;
     pcodehl *node = new_pcodehl(H_CSTMT, decls ? decls : new_nop(), stmts ? stmts : new_nop(),
-                                static_cast<long>(open.w[0].num), open_file ? open_file : "");
+                                {static_cast<long>(open.w[0].num), open_file ? open_file : ""});
     node->data[0] = yylineno;
     node->data[1] = reinterpret_cast<hl_word>(hl_file_name(yyfilename.c_str()));
     return node;
@@ -422,15 +422,14 @@ pcodehl *sue_specifier(typehl *specifiers) {
 
 pcodehl *declaration_list(pcodehl *earlier, pcodehl *decl) { return s_node_at(H_DECLLST, earlier, decl, decl); }
 
-pcodehl *function_definition(typehl *specifiers, typehl *derivations, const char *name, pcodehl *body, long line,
-                             const char *file) {
+pcodehl *function_definition(typehl *specifiers, typehl *derivations, const char *name, pcodehl *body, src_pos pos) {
     // A definition declares an object, never a type name: the typedef word
     // is reported and dropped, as any other storage class a function may
     // not have.
     for (typenodehl *n = specifiers ? specifiers->head : nullptr; n;) {
         typenodehl *next = n->next;
         if (n->code == D_TYPEDEF) {
-            post_error_at(line, file, 2072, name);
+            post_error_at(pos, 2072, name);
             (n->prev ? n->prev->next : specifiers->head) = next;
             (next ? next->prev : specifiers->tail) = n->prev;
             n->next = nullptr;
@@ -442,7 +441,7 @@ pcodehl *function_definition(typehl *specifiers, typehl *derivations, const char
     if (!funct || funct->code != D_FUNCTION) {
         post_error(1100);
         hl_free_ast(body);
-        return new_pcodehl(H_NOP, nullptr, nullptr, line, file);
+        return new_pcodehl(H_NOP, nullptr, nullptr, pos);
     }
     pcodehl *params = nullptr;
     paramhl *p = funct->data.funct.params;
@@ -454,7 +453,7 @@ pcodehl *function_definition(typehl *specifiers, typehl *derivations, const char
         pcodehl *decl = new_declaring_list(nullptr, p->ident, p->type, new_nop());
         params = params ? declaration_list(params, decl) : decl;
     }
-    pcodehl *node = new_pcodehl(H_FUNCT, params ? params : new_nop(), body, line, file);
+    pcodehl *node = new_pcodehl(H_FUNCT, params ? params : new_nop(), body, pos);
     node->data[0] = reinterpret_cast<hl_word>(kz_strdup(name));
     return node;
 }
@@ -468,8 +467,8 @@ void initializer_list_close(pcodehl *list) { list->data[0] |= 1; }
 
 pcodehl *pcodehl_head_list(int opcode, pcodehl *item, pcodehl *list) { return s_node(opcode, list, item); }
 
-pcodehl *pcodehl_tail_list(int opcode, pcodehl *list, pcodehl *item, long line, const char *file) {
-    pcodehl *link = new_pcodehl(opcode, item, nullptr, line, file);
+pcodehl *pcodehl_tail_list(int opcode, pcodehl *list, pcodehl *item, src_pos pos) {
+    pcodehl *link = new_pcodehl(opcode, item, nullptr, pos);
     if (!list) return link;
     pcodehl *last = list;
     while (last->right) last = last->right;

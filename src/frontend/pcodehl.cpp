@@ -183,14 +183,14 @@ const char *hl_file_name(const char *file) {
     return last;
 }
 
-pcodehl *new_pcodehl(int opcode, pcodehl *left, pcodehl *right, long line, const char *file) {
+pcodehl *new_pcodehl(int opcode, pcodehl *left, pcodehl *right, src_pos pos) {
     int depth = s_depth(left) > s_depth(right) ? s_depth(left) : s_depth(right);
     if (!s_is_list_link(opcode)) depth++;
     // The passes after parsing recurse once per level of an expression, so
     // nesting is stopped here, at the first node that goes too deep.
     if (depth > HL_MAX_DEPTH) {
         long saved = yylineno;
-        yylineno = line;
+        yylineno = pos.line;
         post_error(1000, "expression nested too deeply");
         yylineno = saved;
         throw abort_compilation{1};
@@ -200,8 +200,8 @@ pcodehl *new_pcodehl(int opcode, pcodehl *left, pcodehl *right, long line, const
     node->depth = static_cast<uint16_t>(depth);
     node->left = left;
     node->right = right;
-    node->line = static_cast<int32_t>(line);
-    node->file = hl_file_name(file);
+    node->line = static_cast<int32_t>(pos.line);
+    node->file = hl_file_name(pos.file);
     return node;
 }
 

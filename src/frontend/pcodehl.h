@@ -2,6 +2,8 @@
 // prints of the tree.
 #pragma once
 
+#include "common/srcpos.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -75,6 +77,10 @@ struct pcodehl {
     hl_word data[HL_NODE_WORDS];  // H_PRAGMA: HL_VALUE_WORDS words
 };
 static_assert(sizeof(pcodehl) == 56 || sizeof(void *) != 8);
+
+// The node's position. The node keeps its line and file apart so that the
+// line shares a word with the opcode and the depth.
+inline src_pos pos_of(const pcodehl *node) { return {node->line, node->file}; }
 
 // Codes of a specifier-list node.
 enum {
@@ -164,7 +170,7 @@ struct enumhl {
     enumhl *next;
 };
 
-pcodehl *new_pcodehl(int opcode, pcodehl *left, pcodehl *right, long line, const char *file);
+pcodehl *new_pcodehl(int opcode, pcodehl *left, pcodehl *right, src_pos pos);
 // The one copy of a file name that every node (and intermediate tree) with
 // that name refers to; it lives as long as the program.
 const char *hl_file_name(const char *file);

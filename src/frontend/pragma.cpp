@@ -68,11 +68,11 @@ void s_vpost_at(long line, const std::string &file, int number, va_list args) {
 
 }  // namespace
 
-void post_error_at(long line, const char *file, int number, ...) {
+void post_error_at(src_pos pos, int number, ...) {
     va_list args;
     va_start(args, number);
     try {
-        s_vpost_at(line, file ? file : "", number, args);
+        s_vpost_at(pos.line, pos.file ? pos.file : "", number, args);
     } catch (...) {
         va_end(args);
         throw;

@@ -2,6 +2,8 @@
 // directive parsers that the scanner calls from its directive condition.
 #pragma once
 
+#include "common/srcpos.h"
+
 namespace kz {
 
 struct config_request;
@@ -109,7 +111,7 @@ void skip_directive_line();
 void post_directive_error(int number, ...);
 // Posts a numbered diagnostic at another position and returns to the
 // current one.
-void post_error_at(long line, const char *file, int number, ...);
+void post_error_at(src_pos pos, int number, ...);
 
 // Parses the rest of a #pragma line into record; 1 when the record is to be
 // handed to the parser, 0 when nothing is.

@@ -129,7 +129,7 @@ void pragma_config_generate_info() {
         config_byte &byte = config_bytes[i];
         if (byte.assigned == 0) continue;
         if (old_macro) {
-            post_error_at(old_macro->line, old_macro->file, 1226);
+            post_error_at(old_macro->pos, 1226);
             break;
         }
         char name[300];
@@ -140,7 +140,7 @@ void pragma_config_generate_info() {
         init_item *item = new_init_item(VALUE_INITIALIZER);
         item->value = byte.value;
         sym->data.var.init = item;
-        sym_declare_symbol(sym, 1, NO_LINENO);
+        sym_declare_symbol(sym, 1, NO_POS);
     }
     if (romdata)
         sym_enter_section(romdata->kind, romdata->name, (romdata->flags & SCN_SHARE) != 0,

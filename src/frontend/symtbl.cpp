@@ -153,24 +153,23 @@ void s_close_sym_scope() {
 void s_open_tag_scope() { s_open_scope(&s_tag_namespace, sizeof(tag_entry), s_tag_hash, s_tag_compare); }
 void s_open_label_scope() { s_open_scope(&s_label_namespace, sizeof(sym_record), s_label_hash, s_label_compare); }
 
-void s_set_position(sym_record *rec, long line, const char *file) {
-    rec->line = line;
+void s_set_position(sym_record *rec, src_pos pos) {
     // A module makes tens of thousands of records, nearly all from one or
     // two files: they share one copy of each name.
-    rec->file = hl_file_name(file);
+    rec->pos = {pos.line, hl_file_name(pos.file)};
 }
 
 // Fills a zero-filled record in place (heap or table storage).
-void s_init_record(sym_record *rec, int kind, const char *name, long line, const char *file) {
+void s_init_record(sym_record *rec, int kind, const char *name, src_pos pos) {
     rec->kind = kind;
     rec->name = name ? kz_strdup(name) : nullptr;
-    s_set_position(rec, line, file);
+    s_set_position(rec, pos);
 }
 
-sym_record *s_new_record(int kind, const char *name, long line, const char *file) {
+sym_record *s_new_record(int kind, const char *name, src_pos pos) {
     sym_record *rec = static_cast<sym_record *>(calloc(1, sizeof(sym_record)));
     KZ_ASSERT(rec != nullptr);
-    s_init_record(rec, kind, name, line, file);
+    s_init_record(rec, kind, name, pos);
     return rec;
 }
 
@@ -196,7 +195,7 @@ void s_remove_dependent_file(const std::string &path) {
 // its file differs from that of the record entered before it.
 void s_append_master(sym_record *rec) {
     KZ_ASSERT(master_symbol_list != nullptr);
-    const char *name = rec->kind == SOURCE_FILE ? rec->name : rec->file;
+    const char *name = rec->kind == SOURCE_FILE ? rec->name : rec->pos.file;
     if (name && *name) {
         const std::string &path = s_full_path_of(name);
         bool changed = s_have_last_path && path != s_last_path;
@@ -207,7 +206,7 @@ void s_append_master(sym_record *rec) {
         s_remove_dependent_file(s_last_path);
         // A .file record is itself the mark of its file.
         if (changed && rec->kind != SOURCE_FILE) {
-            sym_record *mark = s_new_record(SOURCE_FILE, s_last_path.c_str(), rec->line, rec->file);
+            sym_record *mark = s_new_record(SOURCE_FILE, s_last_path.c_str(), rec->pos);
             mark->data.file_changed = 1;
             s_append_master(mark);
         }
@@ -353,7 +352,7 @@ sym_record *sym_enter_section(int kind, const char *name, int share, int overlay
     *s_current_of(scn->kind) = scn;
     // Every switch to a data section is marked, a code section only once.
     if (scn->kind == CODE_SCN && existed) return scn->first_record;
-    sym_record *rec = s_new_record(SECTION_CHANGE, scn->name, NO_LINENO);
+    sym_record *rec = s_new_record(SECTION_CHANGE, scn->name, NO_POS);
     rec->data.section = scn;
     s_list_append_record(rec);
     if (!scn->first_record) scn->first_record = rec;
@@ -393,11 +392,11 @@ char *sym_make_act_rec_scn_name(const char *function_name) {
 
 // ---- functions, blocks, prototypes ----
 
-void sym_begin_function(sym_record *function, long line, const char *file) {
+void sym_begin_function(sym_record *function, src_pos pos) {
     s_require_module();
     KZ_ASSERT(!s_in_function_flag);
     KZ_ASSERT(function != nullptr);
-    sym_record *rec = s_new_record(BEGIN_FUNCTION, nullptr, line, file);
+    sym_record *rec = s_new_record(BEGIN_FUNCTION, nullptr, pos);
     rec->data.funct = function;
     s_append_master(rec);
     function->bf = rec;
@@ -408,10 +407,10 @@ void sym_begin_function(sym_record *function, long line, const char *file) {
     s_first_block_in_function_flag = 1;
 }
 
-void sym_end_function(sym_record *function, long line, const char *file) {
+void sym_end_function(sym_record *function, src_pos pos) {
     KZ_ASSERT(s_in_function_flag);
     KZ_ASSERT(function != nullptr);
-    sym_record *rec = s_new_record(END_FUNCTION, nullptr, line, file);
+    sym_record *rec = s_new_record(END_FUNCTION, nullptr, pos);
     rec->data.funct = function;
     s_append_master(rec);
     function->ef = rec;
@@ -419,9 +418,9 @@ void sym_end_function(sym_record *function, long line, const char *file) {
     s_in_function_flag = 0;
 }
 
-void sym_begin_block(long line, const char *file) {
+void sym_begin_block(src_pos pos) {
     KZ_ASSERT(s_in_function_flag);
-    s_append_master(s_new_record(BEGIN_BLOCK, nullptr, line, file));
+    s_append_master(s_new_record(BEGIN_BLOCK, nullptr, pos));
     // The outermost block shares the scopes the function opened, so its
     // variables live beside the parameters.
     if (s_first_block_in_function_flag) {
@@ -432,9 +431,9 @@ void sym_begin_block(long line, const char *file) {
     s_open_tag_scope();
 }
 
-void sym_end_block(long line, const char *file) {
+void sym_end_block(src_pos pos) {
     s_require_module();
-    s_append_master(s_new_record(END_BLOCK, nullptr, line, file));
+    s_append_master(s_new_record(END_BLOCK, nullptr, pos));
     s_close_sym_scope();
     s_close_scope(&s_tag_namespace);
 }
@@ -452,10 +451,10 @@ void sym_end_prototype() {
 
 int sym_get_nesting_level() { return s_nesting_level; }
 
-sym_record *sym_enter_file(const char *path, long line, const char *file, int changed) {
+sym_record *sym_enter_file(const char *path, src_pos pos, int changed) {
     s_require_module();
     KZ_ASSERT(path != nullptr);
-    sym_record *rec = s_new_record(SOURCE_FILE, path, line, file);
+    sym_record *rec = s_new_record(SOURCE_FILE, path, pos);
     rec->data.file_changed = static_cast<unsigned char>(changed ? 1 : 0);
     s_append_master(rec);
     return rec;
@@ -465,7 +464,7 @@ sym_record *sym_enter_file(const char *path, long line, const char *file, int ch
 
 sym_record *sym_create_symbol(const char *name, type_record *type, int linkage, int sclass) {
     KZ_ASSERT(name != nullptr);
-    sym_record *sym = s_new_record(VARIABLE, name, NO_LINENO);
+    sym_record *sym = s_new_record(VARIABLE, name, NO_POS);
     sym->data.var.type = type;
     sym->data.var.sclass = sclass;
     sym->linkage = linkage;
@@ -477,7 +476,7 @@ sym_record *sym_create_symbol(const char *name, type_record *type, int linkage, 
     return sym;
 }
 
-void sym_declare_symbol(sym_record *sym, int file_scope, long line, const char *file) {
+void sym_declare_symbol(sym_record *sym, int file_scope, src_pos pos) {
     KZ_ASSERT(sym != nullptr && sym->name != nullptr);
     scope *s = file_scope ? s_sym_file_namespace : s_sym_namespace;
     KZ_ASSERT(s != nullptr);
@@ -485,7 +484,7 @@ void sym_declare_symbol(sym_record *sym, int file_scope, long line, const char *
     KZ_ASSERT(slot != nullptr);
     *slot = sym;
     sym->nesting_level = file_scope ? 0 : s_nesting_level;
-    s_set_position(sym, line, file);
+    s_set_position(sym, pos);
     if (sym->kind == VARIABLE && sym->data.var.sclass != EXTERN) s_append_master(sym);
 }
 
@@ -547,7 +546,7 @@ sym_record *sym_create_label(const char *name) {
     key.name = const_cast<char *>(name);
     sym_record *label = static_cast<sym_record *>(hash_add(s_label_namespace->table, &key));
     KZ_ASSERT(label != nullptr);
-    s_init_record(label, LABEL, name, NO_LINENO);
+    s_init_record(label, LABEL, name, NO_POS);
     return label;
 }
 
@@ -558,15 +557,15 @@ sym_record *sym_lookup_label(const char *name) {
     return static_cast<sym_record *>(hash_find(s_label_namespace->table, &key));
 }
 
-sym_record *sym_temp_label(long line, const char *file) {
+sym_record *sym_temp_label(src_pos pos) {
     if (s_temp_label_collector) {
-        sym_record *label = s_new_record(LABEL, "__tmplbl_", line, file);
+        sym_record *label = s_new_record(LABEL, "__tmplbl_", pos);
         s_temp_label_collector(label);
         return label;
     }
     char name[32];
     snprintf(name, sizeof name, "__tmplbl_%d", s_temp_label_count++);
-    return s_new_record(LABEL, name, line, file);
+    return s_new_record(LABEL, name, pos);
 }
 
 void sym_collect_temp_labels(void (*collector)(sym_record *label)) { s_temp_label_collector = collector; }
@@ -634,12 +633,12 @@ void sym_dump_symtbl() {
     for (sym_record **p = list_first_t<sym_record *>(master_symbol_list); p; p = list_next_t(p)) {
         const sym_record *r = *p;
         switch (r->kind) {
-        case LABEL: printf("%ld: label: %s\n", r->line, r->name); break;
-        case VARIABLE: printf("%ld: var: %s\n", r->line, r->name); break;
-        case BEGIN_FUNCTION: printf("%ld: bf\n", r->line); break;
-        case END_FUNCTION: printf("%ld: ef\n", r->line); break;
-        case BEGIN_BLOCK: printf("%ld: bb\n", r->line); break;
-        case END_BLOCK: printf("%ld: eb\n", r->line); break;
+        case LABEL: printf("%ld: label: %s\n", r->pos.line, r->name); break;
+        case VARIABLE: printf("%ld: var: %s\n", r->pos.line, r->name); break;
+        case BEGIN_FUNCTION: printf("%ld: bf\n", r->pos.line); break;
+        case END_FUNCTION: printf("%ld: ef\n", r->pos.line); break;
+        case BEGIN_BLOCK: printf("%ld: bb\n", r->pos.line); break;
+        case END_BLOCK: printf("%ld: eb\n", r->pos.line); break;
         case SOURCE_FILE: printf(".file: %s\n", r->name); break;
         case SECTION_CHANGE: printf(".section: %s\n", r->name); break;
         default:

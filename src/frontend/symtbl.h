@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/list.h"
+#include "common/srcpos.h"
 #include "frontend/const.h"
 #include "frontend/type.h"
 
@@ -14,9 +15,8 @@ struct ocode_t;
 struct init_item;
 struct interrupt_entry;
 
-// The empty source position: line 0 and an empty file name, for the two
-// position arguments of a call.
-#define NO_LINENO 0, ""
+// The empty source position: line 0 and an empty file name.
+inline constexpr src_pos NO_POS = {0, ""};
 
 // Kinds of a symbol-table record.
 enum {
@@ -78,8 +78,7 @@ struct sym_record {
     // private copy: the section's name for .section, the full path for
     // .file, none for the boundary records
     char *name;
-    long line;
-    const char *file;  // the source file name, shared (hl_file_name)
+    src_pos pos;  // the source file name shared (hl_file_name)
     union {
         struct {
             type_record *type;
@@ -149,18 +148,18 @@ const char *sym_get_default_idata_scn_name();
 char *sym_make_act_rec_scn_name(const char *function_name);  // heap string
 
 // Functions, blocks, prototypes.
-void sym_begin_function(sym_record *function, long line, const char *file);
-void sym_end_function(sym_record *function, long line, const char *file);
-void sym_begin_block(long line, const char *file);
-void sym_end_block(long line, const char *file);
+void sym_begin_function(sym_record *function, src_pos pos);
+void sym_end_function(sym_record *function, src_pos pos);
+void sym_begin_block(src_pos pos);
+void sym_end_block(src_pos pos);
 void sym_begin_prototype();
 void sym_end_prototype();
 int sym_get_nesting_level();
-sym_record *sym_enter_file(const char *path, long line, const char *file, int changed);
+sym_record *sym_enter_file(const char *path, src_pos pos, int changed);
 
 // Symbols and tags.
 sym_record *sym_create_symbol(const char *name, type_record *type, int linkage, int sclass);
-void sym_declare_symbol(sym_record *sym, int file_scope, long line, const char *file);
+void sym_declare_symbol(sym_record *sym, int file_scope, src_pos pos);
 // mode 0: every scope outward; 1: the innermost only; 2: the innermost, then
 // the file scope.
 sym_record *sym_lookup_sym(const char *name, int mode);
@@ -171,7 +170,7 @@ void sym_get_fake_tag_name(char *buffer, int size);
 // Labels and compiler objects.
 sym_record *sym_create_label(const char *name);
 sym_record *sym_lookup_label(const char *name);
-sym_record *sym_temp_label(long line, const char *file);
+sym_record *sym_temp_label(src_pos pos);
 // While a collector is set, the temporary labels made go to it unnumbered
 // (named "__tmplbl_"): labels made while later code is still to be
 // generated take their numbers after all the generated code's, in the order

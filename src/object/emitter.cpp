@@ -61,8 +61,8 @@ struct s_at_declaration {
     std::string file;
     long line;
     explicit s_at_declaration(const sym_record *sym) : file(yyfilename), line(yylineno) {
-        yyfilename = sym->file ? sym->file : "";
-        yylineno = sym->line;
+        yyfilename = sym->pos.file ? sym->pos.file : "";
+        yylineno = sym->pos.line;
     }
     ~s_at_declaration() {
         yyfilename = file;
@@ -300,7 +300,7 @@ void s_function_begin(sym_record *event, sym_record *function) {
     coff_syment *bf = append_symbol(".bf", 0, COFF_N_UNDEF, 0, COFF_C_FCN, &bf_index);
     insert_sym(event, bf);
     coff_auxent *aux = append_aux(bf);
-    aux->x_bobf.x_lnno = static_cast<uint16_t>(event->line);
+    aux->x_bobf.x_lnno = static_cast<uint16_t>(event->pos.line);
     if (prev_func_bf_aux) prev_func_bf_aux->x_bobf.x_endndx = bf_index;
     prev_func_bf_aux = aux;
 }
@@ -309,7 +309,7 @@ void s_function_end(sym_record *event) {
     coff_syment *ef = append_symbol(".ef", 0, COFF_N_UNDEF, 0, COFF_C_FCN);
     insert_sym(event, ef);
     coff_auxent *aux = append_aux(ef);
-    aux->x_eobf.x_lnno = static_cast<uint16_t>(event->line);
+    aux->x_eobf.x_lnno = static_cast<uint16_t>(event->pos.line);
 }
 
 // ---- blocks ----
@@ -325,7 +325,7 @@ coff_auxent *s_block_symbol(sym_record *event, const char *name) {
 void s_block_begin(sym_record *event) {
     coff_auxent *aux = s_block_symbol(event, ".bb");
     aux->x_bobf.x_srcndx = cSourceFileIndex;
-    aux->x_bobf.x_lnno = static_cast<uint16_t>(event->line);
+    aux->x_bobf.x_lnno = static_cast<uint16_t>(event->pos.line);
     coff_auxent **slot = static_cast<coff_auxent **>(list_insert(cAuxBobfList));
     if (!slot) post_error(101);
     *slot = aux;
@@ -335,7 +335,7 @@ void s_block_end(sym_record *event) {
     uint32_t aux_index = next_index() + 1;
     coff_auxent *aux = s_block_symbol(event, ".eb");
     aux->x_eobf.x_srcndx = cSourceFileIndex;
-    aux->x_eobf.x_lnno = static_cast<uint16_t>(event->line);
+    aux->x_eobf.x_lnno = static_cast<uint16_t>(event->pos.line);
     coff_auxent **top = static_cast<coff_auxent **>(list_first(cAuxBobfList));
     if (!top) return;
     (*top)->x_bobf.x_endndx = aux_index;

@@ -149,8 +149,8 @@ bool s_encode_node(const ocode_t *node, int inst_set, code_item &item, std::vect
     item = code_item{};
     KZ_ASSERT(node->type >= 0 && node->type < FILE_CHANGE);
     item.type = static_cast<uint8_t>(node->type);
-    item.line = static_cast<int32_t>(node->line);
-    item.file = node->file;
+    item.line = static_cast<int32_t>(node->pos.line);
+    item.file = node->pos.file;
     switch (node->type) {
     case OC_INST: {
         const inst_t *ins = node->data.inst.ins;
@@ -203,9 +203,9 @@ void s_write_item(const code_item &item, const code_reloc *relocs, const ocode_t
     switch (item.type) {
     case OC_INST: {
         const char *file = item.file ? item.file : "";
-        if (sym_record *label = getBuiltinEnumLabelSymbol(item.line, file)) {
+        if (sym_record *label = getBuiltinEnumLabelSymbol({item.line, file})) {
             add_label_to_symbol_table(label);
-            removeEnumLabelInfo(item.line, file);
+            removeEnumLabelInfo({item.line, file});
         }
         if (stk_analysis_flag) {
             KZ_ASSERT(node != nullptr && "stack-usage records of encoded code");
@@ -352,7 +352,7 @@ const line_lookup &s_current_lines() {
 // its line.
 void s_block_begin_address(const sym_record *event, coff_syment *bb) {
     const line_lookup &t = s_current_lines();
-    auto at = std::lower_bound(t.lines.begin(), t.lines.end(), event->line,
+    auto at = std::lower_bound(t.lines.begin(), t.lines.end(), event->pos.line,
                                [](uint16_t line, long key) { return line < key; });
     if (at != t.lines.end()) bb->n_value = t.first_at[at - t.lines.begin()];
 }
@@ -360,7 +360,7 @@ void s_block_begin_address(const sym_record *event, coff_syment *bb) {
 // A block's end is the highest address of an entry at or before its line.
 void s_block_end_address(const sym_record *event, coff_syment *eb, coff_syment *bb) {
     const line_lookup &t = s_current_lines();
-    auto past = std::upper_bound(t.lines.begin(), t.lines.end(), event->line,
+    auto past = std::upper_bound(t.lines.begin(), t.lines.end(), event->pos.line,
                                  [](long key, uint16_t line) { return key < line; });
     eb->n_value = past == t.lines.begin() ? 0 : t.highest_to[past - t.lines.begin() - 1];
     if (bb && eb->n_value < bb->n_value) eb->n_value = bb->n_value = 0;

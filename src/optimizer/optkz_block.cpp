@@ -86,10 +86,11 @@ ocode_t *s_after_skipped(ocode_t *skip) {
 void s_label_in_block(const ocode_t *n) {
     char text[512];
     if (n->data.label.sym)
-        snprintf(text, sizeof text, "%s:%ld:OC_LABEL '%s' found in basic block.\n", n->file ? n->file : "", n->line,
-                 n->data.label.sym->name);
+        snprintf(text, sizeof text, "%s:%ld:OC_LABEL '%s' found in basic block.\n", n->pos.file ? n->pos.file : "",
+                 n->pos.line, n->data.label.sym->name);
     else
-        snprintf(text, sizeof text, "%s:%ld:OC_LABEL found in basic block.\n", n->file ? n->file : "", n->line);
+        snprintf(text, sizeof text, "%s:%ld:OC_LABEL found in basic block.\n", n->pos.file ? n->pos.file : "",
+                 n->pos.line);
     post_error(100, text);
 }
 

@@ -134,7 +134,7 @@ void s_become(ocode_t *node, inst_t *ins) {
 }
 
 ocode_t *s_insert_after(ocode_t *node, inst_t *ins) {
-    ocode_t *added = ocodeInst(ins, node->line, node->file);
+    ocode_t *added = ocodeInst(ins, node->pos);
     added->prev = node;
     added->next = node->next;
     if (node->next) node->next->prev = added;
@@ -161,7 +161,7 @@ inst_t *s_inverted(const ocode_t *node, int32_t skip) {
 // Gives an unnamed label node a compiler label symbol, linked both ways.
 sym_record *s_name_label(ocode_t *label) {
     if (!label->data.label.sym) {
-        sym_record *sym = sym_temp_label(label->line, label->file);
+        sym_record *sym = sym_temp_label(label->pos);
         label->data.label.sym = sym;
         sym->data.label = label;
     }

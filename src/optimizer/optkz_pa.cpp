@@ -571,8 +571,7 @@ bool s_is_leaving_end(const ocode_t *n) {
 ocode_t *s_copy_node(const ocode_t *n) {
     ocode_t *copy = ocodeCreate();
     copy->type = n->type;
-    copy->line = n->line;
-    copy->file = n->file;
+    copy->pos = n->pos;
     copy->rule = n->rule;
     copy->pa_key = n->pa_key;
     if (n->type == OC_INST)
@@ -610,9 +609,9 @@ basic_block *s_pa_create_procedure(pa_state &st, sym_record *section, const pa_o
         section && section->kind == SECTION_CHANGE && section->data.section ? section->data.section->name : "";
     sym->section_name = kz_strdup(scn_name ? scn_name : "");
     *procedure = sym;
-    sym_begin_function(sym, model->first->line, model->first->file);
+    sym_begin_function(sym, model->first->pos);
     ocode_t *end = s_list_end(st.first);
-    ocode_t *begin = ocodeBFunct(sym, model->first->line, model->first->file);
+    ocode_t *begin = ocodeBFunct(sym, model->first->pos);
     objAppend(end, begin);
     s_assign_key(begin);
     ocode_t *body_first = nullptr, *body_last = nullptr;
@@ -624,15 +623,15 @@ basic_block *s_pa_create_procedure(pa_state &st, sym_record *section, const pa_o
         if (n == model->last) break;
     }
     if (!leaves) {
-        ocode_t *ret = ocodeInst(ikz_RETURN(0), body_last->line, body_last->file);
+        ocode_t *ret = ocodeInst(ikz_RETURN(0), body_last->pos);
         objAppend(begin, ret);
         s_assign_key(ret);
         body_last = ret;
     }
-    ocode_t *efunct = ocodeEFunct(sym, body_last->line, body_last->file);
+    ocode_t *efunct = ocodeEFunct(sym, body_last->pos);
     objAppend(begin, efunct);
     s_assign_key(efunct);
-    sym_end_function(sym, body_last->line, body_last->file);
+    sym_end_function(sym, body_last->pos);
     int number = st.block_number;
     st.block_number += 3;
     s_push_block(st, efunct, efunct, number + 2);

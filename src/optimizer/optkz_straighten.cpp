@@ -72,7 +72,7 @@ bool s_straighten_at(basic_block *b, int *counter, bool *stop) {
     basic_block *target = end->data.branch.block;
     s_absorb(b, t);
     basic_block *n = new_basic_block(counter);
-    n->bblock = n->eblock = ocodeBranchBlock(f, end->line, end->file);
+    n->bblock = n->eblock = ocodeBranchBlock(f, end->pos);
     insert_block_after(b, n);
     for (block_edge *e = t->succ; e; e = e->next)
         if (e->node != f) retarget_edge(&e->node->pred, t, b);

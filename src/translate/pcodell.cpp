@@ -79,13 +79,13 @@ match_state *pcodell_new_state(size_t size) {
 
 void pcodell_trim_states() { pool_trim(s_states); }
 
-pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, long line, const char *file) {
+pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, src_pos pos) {
     pcodell_t *p = static_cast<pcodell_t *>(zalloc(sizeof(pcodell_t)));
     p->opcode = opcode;
     p->left = left;
     p->right = right;
-    p->line = static_cast<int32_t>(line);
-    p->file = file;
+    p->line = static_cast<int32_t>(pos.line);
+    p->file = pos.file;
     return p;
 }
 

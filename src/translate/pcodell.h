@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/srcpos.h"
 #include "frontend/const.h"
 #include "frontend/type.h"
 
@@ -115,6 +116,10 @@ struct pcodell_t {
 
 static_assert(sizeof(pcodell_t) == 72, "an intermediate-tree node stays small");
 
+// The node's position. The node keeps its line among its other 32-bit
+// members, where a whole position would add a padded word to every node.
+inline src_pos pos_of(const pcodell_t *node) { return {node->line, node->file}; }
+
 #define LEFT_CHILD(p) ((p)->left)
 #define RIGHT_CHILD(p) ((p)->right)
 
@@ -138,7 +143,7 @@ struct stmt_entry {
 match_state *pcodell_new_state(size_t size);
 // Gives the states' memory back to the heap when no state is in use.
 void pcodell_trim_states();
-pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, long line, const char *file);
+pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, src_pos pos);
 pcodell_t *pcodell_copy(const pcodell_t *tree);
 void pcodellFreeTree(pcodell_t *tree);
 // Drops the translator's lvalue-conversion records of every tree of the

@@ -303,7 +303,7 @@ int zzlex(void) {
     }
     if (s_done) return -1;
     if (s_first_time) {
-        sym_enter_file(getSourceFilePath(), NO_LINENO, 0);
+        sym_enter_file(getSourceFilePath(), NO_POS, 0);
         s_first_time = false;
     }
     pcodehl *node = s_next;

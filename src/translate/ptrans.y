@@ -46,8 +46,8 @@ namespace {
 /* The symbol declared by the declaration being parsed; null when refused. */
 sym_record *decl_sym = nullptr;
 
-/* The position of a syntax node. */
-#define POS(n) (n)->line, kz::trn_file_name((n)->file)
+/* The position of a syntax node, its file name the translator's copy. */
+src_pos node_pos(const pcodehl *n) { return {n->line, trn_file_name(n->file)}; }
 
 const char *payload_str(const pcodehl *n) { return reinterpret_cast<const char *>(n->data[0]); }
 
@@ -62,9 +62,6 @@ void free_translated(pcodehl *link) {
     link->left = link->right = nullptr;
 }
 
-/* The position of an intermediate tree. */
-#define TREE_POS(t) (t)->line, (t)->file
-
 /* The value of an empty symbol, all words zero. */
 zz_value empty_value() { return zz_value{}; }
 
@@ -77,26 +74,26 @@ pragma_record pragma_of(const pcodehl *n) {
 
 stmt_entry *pragma_statement(const pcodehl *n) {
     pragma_record record = pragma_of(n);
-    return stmtCreate(trnPragma(record, record.line, trn_file_name(record.file)));
+    return stmtCreate(trnPragma(record, {record.line, trn_file_name(record.file)}));
 }
 
 /* An operator that needs an object: applied when the operand designates
    one, otherwise the last operand stands for the result. */
-typedef pcodell_t *(*assign_op)(pcodell_t *, pcodell_t *, long, const char *);
+typedef pcodell_t *(*assign_op)(pcodell_t *, pcodell_t *, src_pos);
 pcodell_t *assign_if_lvalue(assign_op op, pcodell_t *target, pcodell_t *value, const pcodehl *n) {
-    if (trnConfirmLval(target)) return op(target, value, POS(n));
+    if (trnConfirmLval(target)) return op(target, value, node_pos(n));
     pcodellFreeTree(target);
     return value;
 }
 
-typedef pcodell_t *(*unary_op)(pcodell_t *, long, const char *);
+typedef pcodell_t *(*unary_op)(pcodell_t *, src_pos);
 pcodell_t *unary_if_lvalue(unary_op op, pcodell_t *target, const pcodehl *n) {
-    if (trnConfirmLval(target)) return op(target, POS(n));
+    if (trnConfirmLval(target)) return op(target, node_pos(n));
     return target;
 }
 
-pcodell_t *plain_assign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return trnAssign(target, value, 1, line, file);
+pcodell_t *plain_assign(pcodell_t *target, pcodell_t *value, src_pos pos) {
+    return trnAssign(target, value, 1, pos);
 }
 
 /* A function pointer's prototype state for the argument chain of a call. */
@@ -118,7 +115,7 @@ zz_value next_argument(const zz_value &c, pcodell_t *arg, const pcodehl *n) {
     v.w[3].num = c.w[3].num + 1;
     bool extra_allowed = !((c.w[0].num & 1) && !(c.w[0].num & 2));
     v.w[1].tree = trnArg(arg, c.w[2].param, c.w[4].tree, static_cast<int>(v.w[3].num), extra_allowed ? 1 : 0,
-                         POS(n));
+                         node_pos(n));
     v.w[2].param = c.w[2].param ? c.w[2].param->next : nullptr;
     v.w[4] = c.w[4];
     return v;
@@ -168,8 +165,8 @@ function_begin
     : %empty {
         const pcodehl *funct = $0.w[0].node;
         $$ = empty_value();
-        $$.w[0].sym = trn_begin_function(payload_str(funct), POS(funct));
-        sym_begin_function($$.w[0].sym, POS(funct));
+        $$.w[0].sym = trn_begin_function(payload_str(funct), node_pos(funct));
+        sym_begin_function($$.w[0].sym, node_pos(funct));
     }
     ;
 
@@ -180,17 +177,16 @@ function_body_begin
 function_def
     : H_FUNCT function_begin param_decls function_body_begin compound_stmt {
         const pcodehl *funct = $1.w[0].node;
-        long end_line = $5.w[1].num;
-        const char *end_file = $5.w[2].str;
-        sym_end_function($2.w[0].sym, end_line, end_file);
+        src_pos end_pos = {$5.w[1].num, $5.w[2].str};
+        sym_end_function($2.w[0].sym, end_pos);
         $$ = empty_value();
-        $$.w[0].list = trnFunction($2.w[0].sym, $3.w[0].list, $5.w[0].list, POS(funct), end_line, end_file);
+        $$.w[0].list = trnFunction($2.w[0].sym, $3.w[0].list, $5.w[0].list, node_pos(funct), end_pos);
         $$.w[1].node = $1.w[0].node;
     }
     ;
 
 param_decls
-    : H_NOP                             { $$ = empty_value(); $$.w[0].list = stmtCreate(trnNop(POS($1.w[0].node))); }
+    : H_NOP                             { $$ = empty_value(); $$.w[0].list = stmtCreate(trnNop(node_pos($1.w[0].node))); }
     | decl_list
     ;
 
@@ -206,11 +202,11 @@ declarator_begin
         typehl *specifiers = payload_ptr<typehl>(decl);
         decl_sym = nullptr;
         $$ = empty_value();
-        $$.w[0].type = trnResolveType(specifiers, POS(decl));
+        $$.w[0].type = trnResolveType(specifiers, node_pos(decl));
         if (!trn_check_illegal_tag_reference($$.w[0].type)) {
             int param = trnInFunction() && !trnInFunctionBody();
             decl_sym = trn_declare_sym(payload_str(ident), $$.w[0].type, trnResolveSclass(specifiers), 0, param,
-                                       POS(decl));
+                                       node_pos(decl));
         }
     }
     ;
@@ -219,13 +215,13 @@ decl
     : H_DECL H_IDENT declarator_begin initializer {
         $$ = empty_value();
         stmt_entry *list = decl_sym ? trnProcessInitializers(decl_sym, $4.w[0].init) : nullptr;
-        $$.w[0].list = list ? list : stmtCreate(trnNop(POS($1.w[0].node)));
+        $$.w[0].list = list ? list : stmtCreate(trnNop(node_pos($1.w[0].node)));
     }
     | H_DECL H_NOP {
         const pcodehl *decl = $1.w[0].node;
-        if (typehl *specifiers = payload_ptr<typehl>(decl)) trnDeclareType(trnResolveType(specifiers, POS(decl)));
+        if (typehl *specifiers = payload_ptr<typehl>(decl)) trnDeclareType(trnResolveType(specifiers, node_pos(decl)));
         $$ = empty_value();
-        $$.w[0].list = stmtCreate(trnNop(POS(decl)));
+        $$.w[0].list = stmtCreate(trnNop(node_pos(decl)));
     }
     ;
 
@@ -239,17 +235,17 @@ initializer
     ;
 
 expr
-    : H_ADD expr expr                   { $$.w[0].tree = trnAdd($2.w[0].tree, $3.w[0].tree, 1, POS($1.w[0].node)); }
-    | H_SUB expr expr                   { $$.w[0].tree = trnSub($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | H_MUL expr expr                   { $$.w[0].tree = trnMul($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | H_DIV expr expr                   { $$.w[0].tree = trnDiv($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | H_MOD expr expr                   { $$.w[0].tree = trnMod($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | H_BAND expr expr                  { $$.w[0].tree = trnBitwiseAnd($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | H_BOR expr expr                   { $$.w[0].tree = trnBitwiseOr($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | H_BXOR expr expr                  { $$.w[0].tree = trnBitwiseXor($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | H_SHL expr expr                   { $$.w[0].tree = trnShiftLeft($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | H_SHR expr expr                   { $$.w[0].tree = trnShiftRight($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | H_BNOT expr                       { $$.w[0].tree = trnBitwiseNot($2.w[0].tree, POS($1.w[0].node)); }
+    : H_ADD expr expr                   { $$.w[0].tree = trnAdd($2.w[0].tree, $3.w[0].tree, 1, node_pos($1.w[0].node)); }
+    | H_SUB expr expr                   { $$.w[0].tree = trnSub($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | H_MUL expr expr                   { $$.w[0].tree = trnMul($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | H_DIV expr expr                   { $$.w[0].tree = trnDiv($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | H_MOD expr expr                   { $$.w[0].tree = trnMod($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | H_BAND expr expr                  { $$.w[0].tree = trnBitwiseAnd($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | H_BOR expr expr                   { $$.w[0].tree = trnBitwiseOr($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | H_BXOR expr expr                  { $$.w[0].tree = trnBitwiseXor($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | H_SHL expr expr                   { $$.w[0].tree = trnShiftLeft($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | H_SHR expr expr                   { $$.w[0].tree = trnShiftRight($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | H_BNOT expr                       { $$.w[0].tree = trnBitwiseNot($2.w[0].tree, node_pos($1.w[0].node)); }
     | H_ASSIGN lvalue expr              { $$.w[0].tree = assign_if_lvalue(plain_assign, $2.w[0].tree, $3.w[0].tree, $1.w[0].node); }
     | H_ADDA lvalue expr                { $$.w[0].tree = assign_if_lvalue(trnAddAssign, $2.w[0].tree, $3.w[0].tree, $1.w[0].node); }
     | H_SUBA lvalue expr                { $$.w[0].tree = assign_if_lvalue(trnSubAssign, $2.w[0].tree, $3.w[0].tree, $1.w[0].node); }
@@ -261,84 +257,82 @@ expr
     | H_ANDA lvalue expr                { $$.w[0].tree = assign_if_lvalue(trnAndAssign, $2.w[0].tree, $3.w[0].tree, $1.w[0].node); }
     | H_ORA lvalue expr                 { $$.w[0].tree = assign_if_lvalue(trnOrAssign, $2.w[0].tree, $3.w[0].tree, $1.w[0].node); }
     | H_XORA lvalue expr                { $$.w[0].tree = assign_if_lvalue(trnXorAssign, $2.w[0].tree, $3.w[0].tree, $1.w[0].node); }
-    | H_EQ expr expr                    { $$.w[0].tree = trnEqual($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | H_NE expr expr                    { $$.w[0].tree = trnNotEqual($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | H_LT expr expr                    { $$.w[0].tree = trnLessThan($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | H_LTE expr expr                   { $$.w[0].tree = trnLessThanEqual($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | H_GT expr expr                    { $$.w[0].tree = trnGreaterThan($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | H_GTE expr expr                   { $$.w[0].tree = trnGreaterThanEqual($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | H_LOR expr expr                   { $$.w[0].tree = trn_logical_or($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | H_LAND expr expr                  { $$.w[0].tree = trnLogicalAnd($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | H_COND expr H_CONDSEP expr expr   { $$.w[0].tree = trnConditional($2.w[0].tree, $4.w[0].tree, $5.w[0].tree, POS($1.w[0].node)); }
-    | H_COMMA expr expr                 { $$.w[0].tree = trnCommaExpression($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
-    | lvalue                            { $$.w[0].tree = trnLvalueToRvalue($1.w[0].tree, TREE_POS($1.w[0].tree)); }
+    | H_EQ expr expr                    { $$.w[0].tree = trnEqual($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | H_NE expr expr                    { $$.w[0].tree = trnNotEqual($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | H_LT expr expr                    { $$.w[0].tree = trnLessThan($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | H_LTE expr expr                   { $$.w[0].tree = trnLessThanEqual($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | H_GT expr expr                    { $$.w[0].tree = trnGreaterThan($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | H_GTE expr expr                   { $$.w[0].tree = trnGreaterThanEqual($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | H_LOR expr expr                   { $$.w[0].tree = trn_logical_or($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | H_LAND expr expr                  { $$.w[0].tree = trnLogicalAnd($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | H_COND expr H_CONDSEP expr expr   { $$.w[0].tree = trnConditional($2.w[0].tree, $4.w[0].tree, $5.w[0].tree, node_pos($1.w[0].node)); }
+    | H_COMMA expr expr                 { $$.w[0].tree = trnCommaExpression($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
+    | lvalue                            { $$.w[0].tree = trnLvalueToRvalue($1.w[0].tree, pos_of($1.w[0].tree)); }
     | H_REF lvalue                      { $$.w[0].tree = unary_if_lvalue(trnReference, $2.w[0].tree, $1.w[0].node); }
-    | H_LNOT expr                       { $$.w[0].tree = trnLogicalNot($2.w[0].tree, POS($1.w[0].node)); }
-    | H_PLUS expr                       { $$.w[0].tree = trnUnaryPlus($2.w[0].tree, POS($1.w[0].node)); }
-    | H_MINUS expr                      { $$.w[0].tree = trnUnaryMinus($2.w[0].tree, POS($1.w[0].node)); }
+    | H_LNOT expr                       { $$.w[0].tree = trnLogicalNot($2.w[0].tree, node_pos($1.w[0].node)); }
+    | H_PLUS expr                       { $$.w[0].tree = trnUnaryPlus($2.w[0].tree, node_pos($1.w[0].node)); }
+    | H_MINUS expr                      { $$.w[0].tree = trnUnaryMinus($2.w[0].tree, node_pos($1.w[0].node)); }
     | H_PREINC lvalue                   { $$.w[0].tree = unary_if_lvalue(trnPreIncrement, $2.w[0].tree, $1.w[0].node); }
     | H_PSTINC lvalue                   { $$.w[0].tree = unary_if_lvalue(trnPostIncrement, $2.w[0].tree, $1.w[0].node); }
     | H_PREDEC lvalue                   { $$.w[0].tree = unary_if_lvalue(trnPreDecrement, $2.w[0].tree, $1.w[0].node); }
     | H_PSTDEC lvalue                   { $$.w[0].tree = unary_if_lvalue(trnPostDecrement, $2.w[0].tree, $1.w[0].node); }
     | H_CAST expr {
         const pcodehl *cast = $1.w[0].node;
-        $$.w[0].tree = trnCast($2.w[0].tree, trnResolveType(payload_ptr<typehl>(cast), POS(cast)), POS(cast));
+        $$.w[0].tree = trnCast($2.w[0].tree, trnResolveType(payload_ptr<typehl>(cast), node_pos(cast)), node_pos(cast));
     }
     | H_CNST {
         const pcodehl *n = $1.w[0].node;
-        $$.w[0].tree = trnConstant(static_cast<int>(n->data[0]), static_cast<uint32_t>(n->data[1]), POS(n));
+        $$.w[0].tree = trnConstant(static_cast<int>(n->data[0]), static_cast<uint32_t>(n->data[1]), node_pos(n));
     }
-    | H_SIZEOFEXPR expr                 { $$.w[0].tree = trnSizeofExpression($2.w[0].tree, POS($1.w[0].node)); }
-    | H_ITTYPE expr                     { $$.w[0].tree = trnITTYPEExpression($2.w[0].tree, POS($1.w[0].node)); }
-    | H_SIZEOFTYPE                      { $$.w[0].tree = trn_sizeof_type(payload_ptr<typehl>($1.w[0].node), POS($1.w[0].node)); }
-    | H_CALL expr call_begin arg_list   { $$ = empty_value(); $$.w[0].tree = trn_call($2.w[0].tree, $4.w[1].tree, POS($1.w[0].node)); }
+    | H_SIZEOFEXPR expr                 { $$.w[0].tree = trnSizeofExpression($2.w[0].tree, node_pos($1.w[0].node)); }
+    | H_ITTYPE expr                     { $$.w[0].tree = trnITTYPEExpression($2.w[0].tree, node_pos($1.w[0].node)); }
+    | H_SIZEOFTYPE                      { $$.w[0].tree = trn_sizeof_type(payload_ptr<typehl>($1.w[0].node), node_pos($1.w[0].node)); }
+    | H_CALL expr call_begin arg_list   { $$ = empty_value(); $$.w[0].tree = trn_call($2.w[0].tree, $4.w[1].tree, node_pos($1.w[0].node)); }
     ;
 
 lvalue
     : H_IDENT {
         const pcodehl *n = $1.w[0].node;
-        $$.w[0].tree = trnIdent(payload_str(n), 1, static_cast<int>(n->data[1]), POS(n));
+        $$.w[0].tree = trnIdent(payload_str(n), 1, static_cast<int>(n->data[1]), node_pos(n));
     }
-    | H_INDIR expr                      { $$.w[0].tree = trnIndir($2.w[0].tree, POS($1.w[0].node)); }
-    | H_INDEX expr expr                 { $$.w[0].tree = trnIndex($2.w[0].tree, $3.w[0].tree, POS($1.w[0].node)); }
+    | H_INDIR expr                      { $$.w[0].tree = trnIndir($2.w[0].tree, node_pos($1.w[0].node)); }
+    | H_INDEX expr expr                 { $$.w[0].tree = trnIndex($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
     | H_MEMBER expr {
         const pcodehl *n = $1.w[0].node;
         char *name = payload_ptr<char>(n);
-        $$.w[0].tree = trnMemberAccess($2.w[0].tree, name, static_cast<int>(n->data[1]), POS(n));
+        $$.w[0].tree = trnMemberAccess($2.w[0].tree, name, static_cast<int>(n->data[1]), node_pos(n));
         free(name);
         $1.w[0].node->data[0] = 0;
     }
     | H_STRING {
         const pcodehl *n = $1.w[0].node;
-        $$.w[0].tree = trnStringLiteral(payload_str(n), static_cast<long>(n->data[1]), POS(n));
+        $$.w[0].tree = trnStringLiteral(payload_str(n), static_cast<long>(n->data[1]), node_pos(n));
     }
     ;
 
 compound_stmt
     : block_begin decl_list stmt_list {
         const pcodehl *open = $1.w[0].node;
-        long end_line = static_cast<long>(open->data[0]);
-        const char *end_file = trn_file_name(reinterpret_cast<const char *>(open->data[1]));
-        sym_end_block(end_line, end_file);
+        src_pos end_pos = {static_cast<long>(open->data[0]), trn_file_name(reinterpret_cast<const char *>(open->data[1]))};
+        sym_end_block(end_pos);
         $$ = empty_value();
         $$.w[0].list = trnCompoundStatement($3.w[0].list, $2.w[0].list);
-        $$.w[1].num = end_line;
-        $$.w[2].str = end_file;
+        $$.w[1].num = end_pos.line;
+        $$.w[2].str = end_pos.file;
     }
     | block_begin H_NOP stmt_list {
         const pcodehl *open = $1.w[0].node;
-        long end_line = static_cast<long>(open->data[0]);
-        const char *end_file = trn_file_name(reinterpret_cast<const char *>(open->data[1]));
-        sym_end_block(end_line, end_file);
+        src_pos end_pos = {static_cast<long>(open->data[0]), trn_file_name(reinterpret_cast<const char *>(open->data[1]))};
+        sym_end_block(end_pos);
         $$ = empty_value();
         $$.w[0].list = trnCompoundStatement($3.w[0].list, nullptr);
-        $$.w[1].num = end_line;
-        $$.w[2].str = end_file;
+        $$.w[1].num = end_pos.line;
+        $$.w[2].str = end_pos.file;
     }
     ;
 
 block_begin
-    : H_CSTMT                           { sym_begin_block(POS($1.w[0].node)); }
+    : H_CSTMT                           { sym_begin_block(node_pos($1.w[0].node)); }
     ;
 
 stmt_list
@@ -351,40 +345,40 @@ stmt
     | H_ASM {
         const pcodehl *n = $1.w[0].node;
         $$ = empty_value();
-        $$.w[0].list = trnAssembly(payload_ptr<hinst>(n), POS(n));
+        $$.w[0].list = trnAssembly(payload_ptr<hinst>(n), node_pos(n));
     }
     | expr                              { $$ = empty_value(); $$.w[0].list = stmtCreate($1.w[0].tree); }
-    | H_NOP                             { $$ = empty_value(); $$.w[0].list = stmtCreate(trnNop(POS($1.w[0].node))); }
+    | H_NOP                             { $$ = empty_value(); $$.w[0].list = stmtCreate(trnNop(node_pos($1.w[0].node))); }
     | H_PRAGMA                          { $$ = empty_value(); $$.w[0].list = pragma_statement($1.w[0].node); }
-    | H_IF expr stmt                    { $$ = empty_value(); $$.w[0].list = trnIfStatement($2.w[0].tree, $3.w[0].list, POS($1.w[0].node)); }
+    | H_IF expr stmt                    { $$ = empty_value(); $$.w[0].list = trnIfStatement($2.w[0].tree, $3.w[0].list, node_pos($1.w[0].node)); }
     | H_IFE expr H_ELSE stmt stmt {
         $$ = empty_value();
-        $$.w[0].list = trnIfElseStatement($2.w[0].tree, $4.w[0].list, $5.w[0].list, POS($1.w[0].node), POS($3.w[0].node));
+        $$.w[0].list = trnIfElseStatement($2.w[0].tree, $4.w[0].list, $5.w[0].list, node_pos($1.w[0].node), node_pos($3.w[0].node));
     }
-    | H_JMP H_IDENT                     { $$ = empty_value(); $$.w[0].list = trnJumpStatement(payload_str($2.w[0].node), POS($1.w[0].node)); }
-    | H_SWITCH expr switch_begin stmt   { $$ = empty_value(); $$.w[0].list = trnSwitchStatementEnd($2.w[0].tree, $4.w[0].list, POS($1.w[0].node)); }
+    | H_JMP H_IDENT                     { $$ = empty_value(); $$.w[0].list = trnJumpStatement(payload_str($2.w[0].node), node_pos($1.w[0].node)); }
+    | H_SWITCH expr switch_begin stmt   { $$ = empty_value(); $$.w[0].list = trnSwitchStatementEnd($2.w[0].tree, $4.w[0].list, node_pos($1.w[0].node)); }
     | H_WHILE while_begin expr stmt {
         $$ = empty_value();
-        $$.w[0].list = trnWhileStatement($3.w[0].tree, $4.w[0].list, $2.w[1].sym, $2.w[0].sym, POS($1.w[0].node));
+        $$.w[0].list = trnWhileStatement($3.w[0].tree, $4.w[0].list, $2.w[1].sym, $2.w[0].sym, node_pos($1.w[0].node));
     }
     | H_DO do_begin expr stmt {
         $$ = empty_value();
-        $$.w[0].list = trnDoWhileStatement($3.w[0].tree, $4.w[0].list, $2.w[1].sym, $2.w[0].sym, TREE_POS($3.w[0].tree));
+        $$.w[0].list = trnDoWhileStatement($3.w[0].tree, $4.w[0].list, $2.w[1].sym, $2.w[0].sym, pos_of($3.w[0].tree));
     }
     | H_FORPRE opt_expr for_begin H_FORCOND opt_expr H_FORPOST opt_expr stmt {
         $$ = empty_value();
         $$.w[0].list = trnForStatement($2.w[0].tree, $5.w[0].tree, $7.w[0].tree, $8.w[0].list, $3.w[1].sym, $3.w[0].sym,
-                                       POS($1.w[0].node));
+                                       node_pos($1.w[0].node));
     }
-    | H_RETURN H_NOP                    { $$ = empty_value(); $$.w[0].list = trnReturnStatement(nullptr, POS($1.w[0].node)); }
-    | H_RETURN expr                     { $$ = empty_value(); $$.w[0].list = trnReturnStatement($2.w[0].tree, POS($1.w[0].node)); }
-    | H_BREAK                           { $$ = empty_value(); $$.w[0].list = trnBreakStatement(POS($1.w[0].node)); }
-    | H_CONTINUE                        { $$ = empty_value(); $$.w[0].list = trnContinueStatement(POS($1.w[0].node)); }
+    | H_RETURN H_NOP                    { $$ = empty_value(); $$.w[0].list = trnReturnStatement(nullptr, node_pos($1.w[0].node)); }
+    | H_RETURN expr                     { $$ = empty_value(); $$.w[0].list = trnReturnStatement($2.w[0].tree, node_pos($1.w[0].node)); }
+    | H_BREAK                           { $$ = empty_value(); $$.w[0].list = trnBreakStatement(node_pos($1.w[0].node)); }
+    | H_CONTINUE                        { $$ = empty_value(); $$.w[0].list = trnContinueStatement(node_pos($1.w[0].node)); }
     | H_LABEL stmt {
         pcodehl *n = $1.w[0].node;
         char *name = payload_ptr<char>(n);
         $$ = empty_value();
-        $$.w[0].list = trnLabel(name, $2.w[0].list, POS(n));
+        $$.w[0].list = trnLabel(name, $2.w[0].list, node_pos(n));
         free(name);
         n->data[0] = 0;
     }
@@ -392,12 +386,12 @@ stmt
         pcodehl *n = $1.w[0].node;
         char *name = payload_ptr<char>(n);
         $$ = empty_value();
-        $$.w[0].list = trnEnumLabel(name, $2.w[0].list, POS(n));
+        $$.w[0].list = trnEnumLabel(name, $2.w[0].list, node_pos(n));
         free(name);
         n->data[0] = 0;
     }
-    | H_CASE expr stmt                  { $$ = empty_value(); $$.w[0].list = trnCaseStatement($2.w[0].tree, $3.w[0].list, POS($1.w[0].node)); }
-    | H_DEFAULT stmt                    { $$ = empty_value(); $$.w[0].list = trnDefaultStatement($2.w[0].list, POS($1.w[0].node)); }
+    | H_CASE expr stmt                  { $$ = empty_value(); $$.w[0].list = trnCaseStatement($2.w[0].tree, $3.w[0].list, node_pos($1.w[0].node)); }
+    | H_DEFAULT stmt                    { $$ = empty_value(); $$.w[0].list = trnDefaultStatement($2.w[0].list, node_pos($1.w[0].node)); }
     ;
 
 call_begin
@@ -416,12 +410,12 @@ arg_list
     | H_NOP {
         if ($0.w[2].param) post_error(1203);
         $$ = empty_value();
-        $$.w[1].tree = trnNop(POS($1.w[0].node));
+        $$.w[1].tree = trnNop(node_pos($1.w[0].node));
     }
     ;
 
 switch_begin
-    : %empty                            { $$ = empty_value(); $0.w[0].tree = trnSwitchStatementBegin($0.w[0].tree, POS($-1.w[0].node)); }
+    : %empty                            { $$ = empty_value(); $0.w[0].tree = trnSwitchStatementBegin($0.w[0].tree, node_pos($-1.w[0].node)); }
     ;
 
 while_begin

@@ -99,15 +99,15 @@ uint32_t s_store(uint32_t old_word, uint32_t result, int size, bool mask24 = tru
 
 // The constant that replaces two folded operands: the left's type code and
 // the folded word, at the operation's position and without a type.
-pcodell_t *s_folded(pcodell_t *a, pcodell_t *b, uint32_t word, long line, const char *file) {
-    pcodell_t *r = ll_constant(s_code(a), word, line, file);
+pcodell_t *s_folded(pcodell_t *a, pcodell_t *b, uint32_t word, src_pos pos) {
+    pcodell_t *r = ll_constant(s_code(a), word, pos);
     pcodellFreeTree(a);
     pcodellFreeTree(b);
     return r;
 }
 
-pcodell_t *s_folded_truth(pcodell_t *a, pcodell_t *b, bool value, long line, const char *file) {
-    pcodell_t *r = ll_constant(CONST_UCHAR, value ? 1 : 0, line, file);
+pcodell_t *s_folded_truth(pcodell_t *a, pcodell_t *b, bool value, src_pos pos) {
+    pcodell_t *r = ll_constant(CONST_UCHAR, value ? 1 : 0, pos);
     pcodellFreeTree(a);
     pcodellFreeTree(b);
     return r;
@@ -148,8 +148,8 @@ pcodell_t *s_retype(pcodell_t *p, const type_record *to) {
     return p;
 }
 
-pcodell_t *s_conversion(int opcode, pcodell_t *p, const type_record *to, long line, const char *file) {
-    pcodell_t *r = pcodell_create(opcode, p, nullptr, line, file);
+pcodell_t *s_conversion(int opcode, pcodell_t *p, const type_record *to, src_pos pos) {
+    pcodell_t *r = pcodell_create(opcode, p, nullptr, pos);
     r->type = ll_shared_type(to);
     return r;
 }
@@ -226,32 +226,32 @@ int s_arith_opcode(int offset, int size, bool is_signed, bool assign) {
     return assign ? op + ASSIGN_DISTANCE : op;
 }
 
-pcodell_t *s_cop(int opcode, int kind, pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    pcodell_t *r = pcodell_create(opcode, a, b, line, file);
+pcodell_t *s_cop(int opcode, int kind, pcodell_t *a, pcodell_t *b, src_pos pos) {
+    pcodell_t *r = pcodell_create(opcode, a, b, pos);
     r->data.expr.cop = kind;
     return r;
 }
 
 // Addition and subtraction share their operator choice and folding.
-pcodell_t *s_add_sub(bool add, pcodell_t *a, pcodell_t *b, long line, const char *file) {
+pcodell_t *s_add_sub(bool add, pcodell_t *a, pcodell_t *b, src_pos pos) {
     const type_record *ta = s_type_of(a), *tb = s_type_of(b);
     fold_op op = add ? F_ADD : F_SUB;
     if (s_is_arithmetic(ta) && s_is_arithmetic(tb) && s_is_float(ta)) {
         if (s_both_constant(a, b))
-            return s_folded(a, b, s_float_word(s_fold_arith(op, s_float(a), s_float(b))), line, file);
-        return add ? s_cop(I_ADDF, B_ADD, a, b, line, file) : pcodell_create(I_SUBF, a, b, line, file);
+            return s_folded(a, b, s_float_word(s_fold_arith(op, s_float(a), s_float(b))), pos);
+        return add ? s_cop(I_ADDF, B_ADD, a, b, pos) : pcodell_create(I_SUBF, a, b, pos);
     }
     int size = s_size_of(a);
     // Pointer arithmetic: an address is at most three bytes wide.
     if (!(s_is_arithmetic(ta) && s_is_arithmetic(tb))) KZ_ASSERT(size >= 1 && size <= 3);
     int w = s_width(size);
     if (s_both_constant(a, b))
-        return s_folded(a, b, s_store(s_word(a), s_fold_arith(op, s_word(a), s_word(b)), size), line, file);
-    if (add) return s_cop(I_cop8 + w, B_ADD, a, b, line, file);
-    return pcodell_create(s_arith_opcode(OFS_SUB, size, false, false), a, b, line, file);
+        return s_folded(a, b, s_store(s_word(a), s_fold_arith(op, s_word(a), s_word(b)), size), pos);
+    if (add) return s_cop(I_cop8 + w, B_ADD, a, b, pos);
+    return pcodell_create(s_arith_opcode(OFS_SUB, size, false, false), a, b, pos);
 }
 
-pcodell_t *s_bitwise(int kind, pcodell_t *a, pcodell_t *b, long line, const char *file) {
+pcodell_t *s_bitwise(int kind, pcodell_t *a, pcodell_t *b, src_pos pos) {
     KZ_ASSERT(!s_is_float(s_type_of(a)));
     int size = s_size_of(a);
     int w = s_width(size);
@@ -268,9 +268,9 @@ pcodell_t *s_bitwise(int kind, pcodell_t *a, pcodell_t *b, long line, const char
             r = x ^ y;
             break;
         }
-        return s_folded(a, b, s_store(x, r, size, false), line, file);
+        return s_folded(a, b, s_store(x, r, size, false), pos);
     }
-    return s_cop(I_cop8 + w, kind, a, b, line, file);
+    return s_cop(I_cop8 + w, kind, a, b, pos);
 }
 
 // The count of a shift is one byte; the shifted value is an integer.
@@ -281,7 +281,7 @@ void s_check_shift(const pcodell_t *op1, const pcodell_t *op2) {
 
 enum compare_kind { C_EQ, C_LT, C_GT };
 
-pcodell_t *s_compare(compare_kind kind, pcodell_t *a, pcodell_t *b, long line, const char *file) {
+pcodell_t *s_compare(compare_kind kind, pcodell_t *a, pcodell_t *b, src_pos pos) {
     const type_record *ta = s_type_of(a), *tb = s_type_of(b);
     bool both_arith = s_is_arithmetic(ta) && s_is_arithmetic(tb);
     bool use_float = kind == C_EQ ? s_is_float(ta) : both_arith && s_is_float(ta);
@@ -296,14 +296,14 @@ pcodell_t *s_compare(compare_kind kind, pcodell_t *a, pcodell_t *b, long line, c
             int64_t x = s_read(a, sg), y = s_read(b, sg);
             r = kind == C_EQ ? x == y : kind == C_LT ? x < y : x > y;
         }
-        return s_folded_truth(a, b, r, line, file);
+        return s_folded_truth(a, b, r, pos);
     }
     static const int float_ops[] = {I_EQF, I_LTF, I_GTF};
-    if (use_float) return pcodell_create(float_ops[kind], a, b, line, file);
+    if (use_float) return pcodell_create(float_ops[kind], a, b, pos);
     int w = s_width(s_size_of(a));
-    if (kind == C_EQ) return pcodell_create(I_EQ8 + w, a, b, line, file);
+    if (kind == C_EQ) return pcodell_create(I_EQ8 + w, a, b, pos);
     int first = kind == C_LT ? I_LT8S : I_GT8S;
-    return pcodell_create(first + w + (s_is_signed(ta) ? 0 : 4), a, b, line, file);
+    return pcodell_create(first + w + (s_is_signed(ta) ? 0 : 4), a, b, pos);
 }
 
 // Compound assignments: a float (or non-scalar) target takes the float
@@ -314,31 +314,31 @@ bool s_float_target(const type_record *t) { return !is_type_scalar(t) || s_is_fl
 // to the unsigned form of a signed target to ask for an unsigned operation
 // (int /= unsigned divides unsigned), so either side being unsigned makes it
 // unsigned.
-pcodell_t *s_arith_assign(int offset, int float_op, pcodell_t *target, pcodell_t *value, long line,
-                          const char *file, bool by_value = false) {
+pcodell_t *s_arith_assign(int offset, int float_op, pcodell_t *target, pcodell_t *value, src_pos pos,
+                          bool by_value = false) {
     const type_record *t = s_type_of(target);
-    if (float_op && s_float_target(t)) return pcodell_create(float_op, target, value, line, file);
+    if (float_op && s_float_target(t)) return pcodell_create(float_op, target, value, pos);
     KZ_ASSERT(!s_is_float(t));
     bool is_signed = s_is_signed(t);
     if (by_value && value && value->type && value->type->kind == BASIC_TYPE && !value->type->is_signed)
         is_signed = false;
-    return pcodell_create(s_arith_opcode(offset, ll_sizeof_type(t), is_signed, true), target, value, line, file);
+    return pcodell_create(s_arith_opcode(offset, ll_sizeof_type(t), is_signed, true), target, value, pos);
 }
 
-pcodell_t *s_cop_assign(int kind, pcodell_t *target, pcodell_t *value, long line, const char *file) {
+pcodell_t *s_cop_assign(int kind, pcodell_t *target, pcodell_t *value, src_pos pos) {
     const type_record *t = s_type_of(target);
-    if (kind == B_ADD && s_float_target(t)) return s_cop(I_ADDFA, B_ADD, target, value, line, file);
+    if (kind == B_ADD && s_float_target(t)) return s_cop(I_ADDFA, B_ADD, target, value, pos);
     KZ_ASSERT(!s_is_float(t));
-    return s_cop(I_cop8A + s_width(ll_sizeof_type(t)), kind, target, value, line, file);
+    return s_cop(I_cop8A + s_width(ll_sizeof_type(t)), kind, target, value, pos);
 }
 
 // Increments and decrements: first is the 8-bit data-memory operator of the
 // family; the float form follows the four widths, program memory is 20 on.
-pcodell_t *s_step(int first, pcodell_t *target, int step, long line, const char *file) {
+pcodell_t *s_step(int first, pcodell_t *target, int step, src_pos pos) {
     const type_record *t = s_type_of(target);
     int w = s_is_integer(t) || s_is_pointer(t) ? s_width(ll_sizeof_type(t)) : 4;
     int opcode = first + w + (t->location == RAM_LOC ? 0 : I_PREINC8ROM - I_PREINC8RAM);
-    pcodell_t *r = pcodell_create(opcode, target, nullptr, line, file);
+    pcodell_t *r = pcodell_create(opcode, target, nullptr, pos);
     r->data.expr.step = step;
     return r;
 }
@@ -349,9 +349,8 @@ int s_return_size(const sym_record *function) {
     return ll_sizeof_type(t->next);
 }
 
-pcodell_t *s_function_mark(int opcode, sym_record *function, int param_size, int frame_size, long line,
-                           const char *file) {
-    pcodell_t *r = pcodell_create(opcode, nullptr, nullptr, line, file);
+pcodell_t *s_function_mark(int opcode, sym_record *function, int param_size, int frame_size, src_pos pos) {
+    pcodell_t *r = pcodell_create(opcode, nullptr, nullptr, pos);
     r->data.funct.sym = function;
     r->data.funct.frame_size = frame_size;
     r->data.funct.param_size = param_size;
@@ -432,7 +431,7 @@ int ll_can_cast(const type_record *from, const type_record *to, int report) {
     return result;
 }
 
-pcodell_t *ll_cast(pcodell_t *p, const type_record *to, long line, const char *file) {
+pcodell_t *ll_cast(pcodell_t *p, const type_record *to, src_pos pos) {
     const type_record *from = s_type_of(p);
     KZ_ASSERT(to != nullptr);
     bool from_int = s_is_integer(from), to_int = s_is_integer(to);
@@ -448,13 +447,13 @@ pcodell_t *ll_cast(pcodell_t *p, const type_record *to, long line, const char *f
             // 8->16, 8->24, 8->32, 16->24, 16->32, 24->32, each S then U.
             static const int first[3] = {I_C8TO16S, I_C16TO24S, I_C24TO32S};
             int opcode = first[s_width(fs)] + 2 * (ts - fs - 1) + (s_is_signed(from) ? 0 : 1);
-            return s_conversion(opcode, p, to, line, file);
+            return s_conversion(opcode, p, to, pos);
         }
         static const int narrow[5][4] = {
             {0, 0, 0, 0}, {0, 0, 0, 0}, {0, I_C16TO8, 0, 0}, {0, I_C24TO8, I_C24TO16, 0},
             {0, I_C32TO8, I_C32TO16, I_C32TO24}};
         KZ_ASSERT(fs <= 4);
-        return s_conversion(narrow[fs][ts], p, to, line, file);
+        return s_conversion(narrow[fs][ts], p, to, pos);
     }
 
     if (from_ptr && to_ptr) {
@@ -464,8 +463,8 @@ pcodell_t *ll_cast(pcodell_t *p, const type_record *to, long line, const char *f
             KZ_ASSERT(ts == 2 || ts == 3);
             return s_convert_constant(p, ts == 2 ? CONST_UINT : CONST_USHORT_LONG, ts, to);
         }
-        if (ts == 2) return s_conversion(I_C24TO16, p, to, line, file);
-        if (ts == 3) return s_conversion(I_C16TO24U, p, to, line, file);
+        if (ts == 2) return s_conversion(I_C24TO16, p, to, pos);
+        if (ts == 3) return s_conversion(I_C16TO24U, p, to, pos);
         post_error(100, "invalid pointer size detected");
         return p;
     }
@@ -478,7 +477,7 @@ pcodell_t *ll_cast(pcodell_t *p, const type_record *to, long line, const char *f
         static const int from2[5] = {0, I_C16TO8, 0, I_C16TO24U, I_C16TO32U};
         static const int from3[5] = {0, I_C24TO8, I_C24TO16, 0, I_C24TO32U};
         KZ_ASSERT(ts >= 1 && ts <= 4);
-        return s_conversion(osize == 2 ? from2[ts] : from3[ts], p, to, line, file);
+        return s_conversion(osize == 2 ? from2[ts] : from3[ts], p, to, pos);
     }
 
     if (from_ptr && to_float) {
@@ -494,15 +493,15 @@ pcodell_t *ll_cast(pcodell_t *p, const type_record *to, long line, const char *f
         // Widening to an address always zero-extends.
         switch (fs) {
         case 1:
-            return s_conversion(tsize == 2 ? I_C8TO16U : I_C8TO24U, p, to, line, file);
+            return s_conversion(tsize == 2 ? I_C8TO16U : I_C8TO24U, p, to, pos);
         case 2:
             TRN_ASSERT(tsize == 3, "tsize == 3");
-            return s_conversion(I_C16TO24U, p, to, line, file);
+            return s_conversion(I_C16TO24U, p, to, pos);
         case 3:
             TRN_ASSERT(tsize == 2, "tsize == 2");
-            return s_conversion(I_C24TO16, p, to, line, file);
+            return s_conversion(I_C24TO16, p, to, pos);
         case 4:
-            return s_conversion(tsize == 2 ? I_C32TO16 : I_C32TO24, p, to, line, file);
+            return s_conversion(tsize == 2 ? I_C32TO16 : I_C32TO24, p, to, pos);
         default:
             _assert("size of an integer", __FILE__, __LINE__);
         }
@@ -514,14 +513,14 @@ pcodell_t *ll_cast(pcodell_t *p, const type_record *to, long line, const char *f
         int ts = ll_sizeof_type(to);
         if (constant) return s_convert_constant(p, s_integer_code(ts, false), ts, to);
         // The target's signedness lives on the node's type only.
-        return s_conversion(I_CFTO8 + s_width(ts), p, to, line, file);
+        return s_conversion(I_CFTO8 + s_width(ts), p, to, pos);
     }
 
     if (from_int && to_float) {
         int fs = ll_sizeof_type(from);
         if (constant) return s_convert_constant(p, CONST_FLOAT, 4, to);
         int opcode = I_C8UTOF + 2 * s_width(fs) + (s_is_signed(from) ? 1 : 0);
-        return s_conversion(opcode, p, to, line, file);
+        return s_conversion(opcode, p, to, pos);
     }
 
     _assert("conversion between these types", __FILE__, __LINE__);
@@ -529,43 +528,43 @@ pcodell_t *ll_cast(pcodell_t *p, const type_record *to, long line, const char *f
 
 // ==== Constants
 
-pcodell_t *ll_constant(int code, uint32_t value, long line, const char *file) {
+pcodell_t *ll_constant(int code, uint32_t value, src_pos pos) {
     static const int opcodes[] = {I_CNST8,  I_CNST8,  I_CNST16, I_CNST16, I_CNST24,
                                   I_CNST24, I_CNST32, I_CNST32, I_CNSTF};
     KZ_ASSERT(code >= CONST_SCHAR && code <= CONST_FLOAT);
-    pcodell_t *r = pcodell_create(opcodes[code], nullptr, nullptr, line, file);
+    pcodell_t *r = pcodell_create(opcodes[code], nullptr, nullptr, pos);
     r->data.expr.cnst.type = code;
     r->data.expr.cnst.value.value.int32 = value;
     return r;
 }
 
 namespace {
-pcodell_t *s_typed_constant(int code, uint32_t word, long line, const char *file) {
-    pcodell_t *r = ll_constant(code, word, line, file);
+pcodell_t *s_typed_constant(int code, uint32_t word, src_pos pos) {
+    pcodell_t *r = ll_constant(code, word, pos);
     r->type = ll_shared_constant_type(code);
     return r;
 }
 }  // namespace
 
-pcodell_t *ll_new_unsigned_const(uint32_t value, long line, const char *file) {
+pcodell_t *ll_new_unsigned_const(uint32_t value, src_pos pos) {
     // The bounds stop one short of each type's largest value.
-    if (value <= 254) return s_typed_constant(CONST_UCHAR, value & 0xFFu, line, file);
-    if (value <= 65534) return s_typed_constant(CONST_UINT, value & 0xFFFFu, line, file);
-    if (value <= 16777214) return s_typed_constant(CONST_USHORT_LONG, value, line, file);
-    return s_typed_constant(CONST_ULONG, value, line, file);
+    if (value <= 254) return s_typed_constant(CONST_UCHAR, value & 0xFFu, pos);
+    if (value <= 65534) return s_typed_constant(CONST_UINT, value & 0xFFFFu, pos);
+    if (value <= 16777214) return s_typed_constant(CONST_USHORT_LONG, value, pos);
+    return s_typed_constant(CONST_ULONG, value, pos);
 }
 
-pcodell_t *ll_new_signed_const(int32_t value, long line, const char *file) {
+pcodell_t *ll_new_signed_const(int32_t value, src_pos pos) {
     // The bounds stop one short of each type's extreme values.
     uint32_t word = static_cast<uint32_t>(value);
-    if (value >= -127 && value <= 126) return s_typed_constant(CONST_SCHAR, word & 0xFFu, line, file);
-    if (value >= -32767 && value <= 32766) return s_typed_constant(CONST_INT, word & 0xFFFFu, line, file);
-    if (value >= -8388607 && value <= 8388606) return s_typed_constant(CONST_SHORT_LONG, word, line, file);
-    return s_typed_constant(CONST_LONG, word, line, file);
+    if (value >= -127 && value <= 126) return s_typed_constant(CONST_SCHAR, word & 0xFFu, pos);
+    if (value >= -32767 && value <= 32766) return s_typed_constant(CONST_INT, word & 0xFFFFu, pos);
+    if (value >= -8388607 && value <= 8388606) return s_typed_constant(CONST_SHORT_LONG, word, pos);
+    return s_typed_constant(CONST_LONG, word, pos);
 }
 
-pcodell_t *ll_new_float_const(uint32_t float_bits, long line, const char *file) {
-    return s_typed_constant(CONST_FLOAT, float_bits, line, file);
+pcodell_t *ll_new_float_const(uint32_t float_bits, src_pos pos) {
+    return s_typed_constant(CONST_FLOAT, float_bits, pos);
 }
 
 const_record ll_get_constant_value(const pcodell_t *constant) { return constant->data.expr.cnst; }
@@ -608,82 +607,80 @@ type_record *ll_shared_constant_type(int code) {
 
 // ==== Statements and structure
 
-pcodell_t *ll_nop_statement(long line, const char *file) {
-    return pcodell_create(I_NOP, nullptr, nullptr, line, file);
+pcodell_t *ll_nop_statement(src_pos pos) {
+    return pcodell_create(I_NOP, nullptr, nullptr, pos);
 }
 
-pcodell_t *ll_label(sym_record *label, long line, const char *file) {
-    pcodell_t *r = pcodell_create(I_LABEL, nullptr, nullptr, line, file);
+pcodell_t *ll_label(sym_record *label, src_pos pos) {
+    pcodell_t *r = pcodell_create(I_LABEL, nullptr, nullptr, pos);
     r->data.label.sym = label;
     return r;
 }
 
-pcodell_t *ll_enum_label(pcodell_t *statement, sym_record *label, long line, const char *file) {
-    pcodell_t *r = pcodell_create(I_ENUM_LABEL, statement, nullptr, line, file);
+pcodell_t *ll_enum_label(pcodell_t *statement, sym_record *label, src_pos pos) {
+    pcodell_t *r = pcodell_create(I_ENUM_LABEL, statement, nullptr, pos);
     r->data.label.sym = label;
     return r;
 }
 
-pcodell_t *ll_jump_statement(sym_record *label, long line, const char *file) {
-    pcodell_t *r = pcodell_create(I_JMP, nullptr, nullptr, line, file);
+pcodell_t *ll_jump_statement(sym_record *label, src_pos pos) {
+    pcodell_t *r = pcodell_create(I_JMP, nullptr, nullptr, pos);
     r->data.jmp.label = label;
     return r;
 }
 
-pcodell_t *ll_if_statement(pcodell_t *condition, sym_record *label, long line, const char *file) {
-    pcodell_t *r = pcodell_create(I_IF, condition, nullptr, line, file);
+pcodell_t *ll_if_statement(pcodell_t *condition, sym_record *label, src_pos pos) {
+    pcodell_t *r = pcodell_create(I_IF, condition, nullptr, pos);
     r->data.jmp.label = label;
     return r;
 }
 
-pcodell_t *ll_switch_statement(pcodell_t *control, switch_context *context, long line, const char *file) {
-    pcodell_t *r = pcodell_create(I_SWITCH8 + s_width(s_size_of(control)), control, nullptr, line, file);
+pcodell_t *ll_switch_statement(pcodell_t *control, switch_context *context, src_pos pos) {
+    pcodell_t *r = pcodell_create(I_SWITCH8 + s_width(s_size_of(control)), control, nullptr, pos);
     r->data.sw.context = context;
     return r;
 }
 
-pcodell_t *ll_return_statement(pcodell_t *value, int param_size, sym_record *return_label, long line,
-                               const char *file) {
+pcodell_t *ll_return_statement(pcodell_t *value, int param_size, sym_record *return_label, src_pos pos) {
     int size = value ? s_size_of(value) : 0;
     pcodell_t *r;
     if (!value)
-        r = pcodell_create(I_RET, ll_nop_statement(line, file), nullptr, line, file);
+        r = pcodell_create(I_RET, ll_nop_statement(pos), nullptr, pos);
     else if (size == 0)
-        r = pcodell_create(I_RET, value, nullptr, line, file);
+        r = pcodell_create(I_RET, value, nullptr, pos);
     else
-        r = pcodell_create(I_RET8 + s_width_or_x(size), value, nullptr, line, file);
+        r = pcodell_create(I_RET8 + s_width_or_x(size), value, nullptr, pos);
     r->data.jmp.label = return_label;
     r->data.jmp.size = size;
     r->data.jmp.param_size = param_size;
     return r;
 }
 
-pcodell_t *ll_function_begin(sym_record *function, int param_size, int frame_size, long line,
-                             const char *file) {
-    return s_function_mark(I_BFUNCT, function, param_size, frame_size, line, file);
+pcodell_t *ll_function_begin(sym_record *function, int param_size, int frame_size, src_pos pos) {
+    return s_function_mark(I_BFUNCT, function, param_size, frame_size, pos);
 }
 
-pcodell_t *ll_function_end(sym_record *function, int param_size, int frame_size, long line, const char *file) {
-    return s_function_mark(I_EFUNCT, function, param_size, frame_size, line, file);
+pcodell_t *ll_function_end(sym_record *function, int param_size, int frame_size, src_pos pos) {
+    return s_function_mark(I_EFUNCT, function, param_size, frame_size, pos);
 }
 
-pcodell_t *ll_assembly(hinst *items, long line, const char *file) {
-    pcodell_t *r = pcodell_create(I_ASM, nullptr, nullptr, line, file);
+pcodell_t *ll_assembly(hinst *items, src_pos pos) {
+    pcodell_t *r = pcodell_create(I_ASM, nullptr, nullptr, pos);
     r->data.asm_.hinst = items;
     return r;
 }
 
-pcodell_t *ll_right(pcodell_t *left, pcodell_t *right, long line, const char *file) {
-    return pcodell_create(I_RIGHT, left, right, line, file);
+pcodell_t *ll_right(pcodell_t *left, pcodell_t *right, src_pos pos) {
+    return pcodell_create(I_RIGHT, left, right, pos);
 }
 
-pcodell_t *ll_left(pcodell_t *left, pcodell_t *right, long line, const char *file) {
-    return pcodell_create(I_LEFT, left, right, line, file);
+pcodell_t *ll_left(pcodell_t *left, pcodell_t *right, src_pos pos) {
+    return pcodell_create(I_LEFT, left, right, pos);
 }
 
 // ==== Leaves, addresses and calls
 
-pcodell_t *ll_ident(sym_record *sym, long line, const char *file) {
+pcodell_t *ll_ident(sym_record *sym, src_pos pos) {
     int opcode;
     if (sym->data.var.sclass == AUTO) {
         opcode = I_IDSTK;
@@ -696,14 +693,14 @@ pcodell_t *ll_ident(sym_record *sym, long line, const char *file) {
         else
             opcode = near ? I_IDRAM8 : I_IDRAM16;
     }
-    pcodell_t *r = pcodell_create(opcode, nullptr, nullptr, line, file);
+    pcodell_t *r = pcodell_create(opcode, nullptr, nullptr, pos);
     r->data.expr.var.sym = sym;
     return r;
 }
 
 pcodell_t *ll_indir(pcodell_t *address, int size, int location, int range) {
     int opcode = I_IND8RAM8 + 5 * s_space(location, range) + s_width_or_x(size);
-    pcodell_t *r = pcodell_create(opcode, address, nullptr, address->line, address->file);
+    pcodell_t *r = pcodell_create(opcode, address, nullptr, pos_of(address));
     r->size = size;
     set_pcodell_lvalue(r);
     return r;
@@ -719,7 +716,7 @@ pcodell_t *ll_reference(pcodell_t *lvalue, int location, int range) {
     return address;
 }
 
-pcodell_t *ll_member_access(pcodell_t *p, const su_member *m, long line, const char *file) {
+pcodell_t *ll_member_access(pcodell_t *p, const su_member *m, src_pos pos) {
     TRN_ASSERT(p->left != nullptr, "p->left");
     const type_record *t = s_type_of(p);
     int space = s_space(t->location, t->range);
@@ -752,7 +749,7 @@ pcodell_t *ll_member_access(pcodell_t *p, const su_member *m, long line, const c
         static const int member_ops[4] = {I_MEMBERRAM8, I_MEMBERRAM16, I_MEMBERROM16, I_MEMBERROM24};
         opcode = member_ops[space];
     }
-    pcodell_t *r = pcodell_create(opcode, p, nullptr, line, file);
+    pcodell_t *r = pcodell_create(opcode, p, nullptr, pos);
     r->data.expr.member.offset = m->offset;
     r->data.expr.member.bit_offset = m->bit_offset;
     r->data.expr.member.bit_size = m->bit_width;
@@ -760,7 +757,7 @@ pcodell_t *ll_member_access(pcodell_t *p, const su_member *m, long line, const c
     return r;
 }
 
-pcodell_t *ll_call(pcodell_t *callee, pcodell_t *args, long line, const char *file) {
+pcodell_t *ll_call(pcodell_t *callee, pcodell_t *args, src_pos pos) {
     const type_record *pointer = s_type_of(callee);
     KZ_ASSERT(pointer->kind == POINTER_TYPE && pointer->next != nullptr);
     const type_record *function = pointer->next;
@@ -774,33 +771,33 @@ pcodell_t *ll_call(pcodell_t *callee, pcodell_t *args, long line, const char *fi
     }
 
     int opcode = ret_size == 0 ? I_CALL : I_CALL8 + s_width_or_x(ret_size);
-    pcodell_t *r = pcodell_create(opcode, callee, args, line, file);
+    pcodell_t *r = pcodell_create(opcode, callee, args, pos);
     r->data.call.arg_size = arg_size;
     r->size = ret_size;
     return r;
 }
 
-pcodell_t *ll_arg(pcodell_t *value, int no_push, long line, const char *file) {
+pcodell_t *ll_arg(pcodell_t *value, int no_push, src_pos pos) {
     // An argument that is passed without a push (a parameter in static
     // storage) carries no bytes.
-    if (no_push) return pcodell_create(I_ARGNOP, nullptr, value, line, file);
+    if (no_push) return pcodell_create(I_ARGNOP, nullptr, value, pos);
     int size = s_size_of(value);
     KZ_ASSERT(size != 0);
-    pcodell_t *r = pcodell_create(I_ARG8 + s_width_or_x(size), nullptr, value, line, file);
+    pcodell_t *r = pcodell_create(I_ARG8 + s_width_or_x(size), nullptr, value, pos);
     r->size = size;
     return r;
 }
 
 pcodell_t *ll_conditional(pcodell_t *c, pcodell_t *a, pcodell_t *b, sym_record *else_label,
-                          sym_record *end_label, long line, const char *file) {
+                          sym_record *end_label, src_pos pos) {
     const type_record *t = s_type_of(a);
     int opcode = s_is_basic(t, BT_VOID) ? I_COND : I_COND8 + s_width_or_x(ll_sizeof_type(t));
-    pcodell_t *second = ll_right(ll_label(else_label, line, file), b, line, file);
-    pcodell_t *sep = pcodell_create(I_CONDSEP, a, second, line, file);
+    pcodell_t *second = ll_right(ll_label(else_label, pos), b, pos);
+    pcodell_t *sep = pcodell_create(I_CONDSEP, a, second, pos);
     sep->data.expr.cond.else_label = else_label;
     sep->data.expr.cond.end_label = end_label;
-    pcodell_t *arms = ll_left(sep, ll_label(end_label, line, file), line, file);
-    pcodell_t *r = pcodell_create(opcode, c, arms, line, file);
+    pcodell_t *arms = ll_left(sep, ll_label(end_label, pos), pos);
+    pcodell_t *r = pcodell_create(opcode, c, arms, pos);
     r->data.expr.cond.else_label = else_label;
     r->data.expr.cond.end_label = end_label;
     return r;
@@ -808,59 +805,59 @@ pcodell_t *ll_conditional(pcodell_t *c, pcodell_t *a, pcodell_t *b, sym_record *
 
 // ==== Tests and logical operators
 
-pcodell_t *ll_test(pcodell_t *value, long line, const char *file) {
+pcodell_t *ll_test(pcodell_t *value, src_pos pos) {
     const type_record *t = s_type_of(value);
     if (s_is_integer(t) || s_is_pointer(t))
-        return pcodell_create(I_TST8 + s_width(ll_sizeof_type(t)), value, nullptr, line, file);
-    return pcodell_create(I_TSTF, value, nullptr, line, file);
+        return pcodell_create(I_TST8 + s_width(ll_sizeof_type(t)), value, nullptr, pos);
+    return pcodell_create(I_TSTF, value, nullptr, pos);
 }
 
-pcodell_t *ll_logical_not(pcodell_t *value, long line, const char *file) {
-    return pcodell_create(I_LNOT, value, nullptr, line, file);
+pcodell_t *ll_logical_not(pcodell_t *value, src_pos pos) {
+    return pcodell_create(I_LNOT, value, nullptr, pos);
 }
 
-pcodell_t *ll_logical_or(pcodell_t *a, pcodell_t *b, sym_record *label, long line, const char *file) {
-    pcodell_t *r = pcodell_create(I_LOR, a, b, line, file);
+pcodell_t *ll_logical_or(pcodell_t *a, pcodell_t *b, sym_record *label, src_pos pos) {
+    pcodell_t *r = pcodell_create(I_LOR, a, b, pos);
     r->data.expr.logic.label = label;
     return r;
 }
 
-pcodell_t *ll_logical_and(pcodell_t *a, pcodell_t *b, sym_record *label, long line, const char *file) {
-    pcodell_t *r = pcodell_create(I_LAND, a, b, line, file);
+pcodell_t *ll_logical_and(pcodell_t *a, pcodell_t *b, sym_record *label, src_pos pos) {
+    pcodell_t *r = pcodell_create(I_LAND, a, b, pos);
     r->data.expr.logic.label = label;
     return r;
 }
 
 // ==== Arithmetic
 
-pcodell_t *ll_add(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_add_sub(true, a, b, line, file);
+pcodell_t *ll_add(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_add_sub(true, a, b, pos);
 }
 
-pcodell_t *ll_sub(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_add_sub(false, a, b, line, file);
+pcodell_t *ll_sub(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_add_sub(false, a, b, pos);
 }
 
-pcodell_t *ll_mul(pcodell_t *a, pcodell_t *b, long line, const char *file) {
+pcodell_t *ll_mul(pcodell_t *a, pcodell_t *b, src_pos pos) {
     const type_record *ta = s_type_of(a);
     if (!s_is_integer(ta)) {
         if (s_both_constant(a, b))
-            return s_folded(a, b, s_float_word(s_float(a) * s_float(b)), line, file);
-        return pcodell_create(I_MULF, a, b, line, file);
+            return s_folded(a, b, s_float_word(s_float(a) * s_float(b)), pos);
+        return pcodell_create(I_MULF, a, b, pos);
     }
     int size = ll_sizeof_type(ta);
     if (s_both_constant(a, b))
-        return s_folded(a, b, s_store(s_word(a), s_fold_arith(F_MUL, s_word(a), s_word(b)), size), line, file);
-    return pcodell_create(s_arith_opcode(OFS_MULS, size, s_is_signed(ta), false), a, b, line, file);
+        return s_folded(a, b, s_store(s_word(a), s_fold_arith(F_MUL, s_word(a), s_word(b)), size), pos);
+    return pcodell_create(s_arith_opcode(OFS_MULS, size, s_is_signed(ta), false), a, b, pos);
 }
 
-pcodell_t *ll_div(pcodell_t *a, pcodell_t *b, long line, const char *file) {
+pcodell_t *ll_div(pcodell_t *a, pcodell_t *b, src_pos pos) {
     const type_record *ta = s_type_of(a);
     if (!s_is_integer(ta)) {
         // Folded without a zero test: a zero divisor gives an infinity or NaN.
         if (s_both_constant(a, b))
-            return s_folded(a, b, s_float_word(s_float(a) / s_float(b)), line, file);
-        return pcodell_create(I_DIVF, a, b, line, file);
+            return s_folded(a, b, s_float_word(s_float(a) / s_float(b)), pos);
+        return pcodell_create(I_DIVF, a, b, pos);
     }
     int size = ll_sizeof_type(ta);
     if (s_both_constant(a, b)) {
@@ -869,12 +866,12 @@ pcodell_t *ll_div(pcodell_t *a, pcodell_t *b, long line, const char *file) {
             return a;
         }
         bool as_signed = s_is_signed(ta) || s_is_signed(s_type_of(b));
-        return s_folded(a, b, s_store(s_word(a), s_fold_div(a, b, size, as_signed), size), line, file);
+        return s_folded(a, b, s_store(s_word(a), s_fold_div(a, b, size, as_signed), size), pos);
     }
-    return pcodell_create(s_arith_opcode(OFS_DIVS, size, s_is_signed(ta), false), a, b, line, file);
+    return pcodell_create(s_arith_opcode(OFS_DIVS, size, s_is_signed(ta), false), a, b, pos);
 }
 
-pcodell_t *ll_mod(pcodell_t *a, pcodell_t *b, long line, const char *file) {
+pcodell_t *ll_mod(pcodell_t *a, pcodell_t *b, src_pos pos) {
     const type_record *ta = s_type_of(a);
     KZ_ASSERT(!s_is_float(ta));
     int size = ll_sizeof_type(ta);
@@ -884,24 +881,24 @@ pcodell_t *ll_mod(pcodell_t *a, pcodell_t *b, long line, const char *file) {
             pcodellFreeTree(b);
             return a;
         }
-        return s_folded(a, b, s_fold_mod(a, b), line, file);
+        return s_folded(a, b, s_fold_mod(a, b), pos);
     }
-    return pcodell_create(s_arith_opcode(OFS_MODS, size, s_is_signed(ta), false), a, b, line, file);
+    return pcodell_create(s_arith_opcode(OFS_MODS, size, s_is_signed(ta), false), a, b, pos);
 }
 
-pcodell_t *ll_bitwise_and(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_bitwise(B_AND, a, b, line, file);
+pcodell_t *ll_bitwise_and(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_bitwise(B_AND, a, b, pos);
 }
 
-pcodell_t *ll_bitwise_or(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_bitwise(B_OR, a, b, line, file);
+pcodell_t *ll_bitwise_or(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_bitwise(B_OR, a, b, pos);
 }
 
-pcodell_t *ll_bitwise_xor(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_bitwise(B_XOR, a, b, line, file);
+pcodell_t *ll_bitwise_xor(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_bitwise(B_XOR, a, b, pos);
 }
 
-pcodell_t *ll_bitwise_not(pcodell_t *a, long line, const char *file) {
+pcodell_t *ll_bitwise_not(pcodell_t *a, src_pos pos) {
     KZ_ASSERT(!s_is_float(s_type_of(a)));
     int size = s_size_of(a);
     if (is_pcodell_constant(a)) {
@@ -909,21 +906,21 @@ pcodell_t *ll_bitwise_not(pcodell_t *a, long line, const char *file) {
         a->data.expr.cnst.value.value.int32 = s_store(s_word(a), ~s_word(a), size);
         return a;
     }
-    return pcodell_create(I_COM8 + s_width(size), a, nullptr, line, file);
+    return pcodell_create(I_COM8 + s_width(size), a, nullptr, pos);
 }
 
-pcodell_t *ll_shift_left(pcodell_t *value, pcodell_t *count, long line, const char *file) {
+pcodell_t *ll_shift_left(pcodell_t *value, pcodell_t *count, src_pos pos) {
     s_check_shift(value, count);
     int size = s_size_of(value);
     int w = s_width(size);
     if (s_both_constant(value, count)) {
         unsigned n = (s_word(count) & 0xFFu) % 32;
-        return s_folded(value, count, s_store(s_word(value), s_word(value) << n, size), line, file);
+        return s_folded(value, count, s_store(s_word(value), s_word(value) << n, size), pos);
     }
-    return pcodell_create(I_SHL8 + w, value, count, line, file);
+    return pcodell_create(I_SHL8 + w, value, count, pos);
 }
 
-pcodell_t *ll_shift_right(pcodell_t *value, pcodell_t *count, long line, const char *file) {
+pcodell_t *ll_shift_right(pcodell_t *value, pcodell_t *count, src_pos pos) {
     s_check_shift(value, count);
     int size = s_size_of(value);
     int w = s_width(size);
@@ -931,89 +928,89 @@ pcodell_t *ll_shift_right(pcodell_t *value, pcodell_t *count, long line, const c
         // Always a logical shift, whatever the signedness of the value.
         unsigned n = (s_word(count) & 0xFFu) % 32;
         uint32_t shifted = (s_word(value) & s_mask(size)) >> n;
-        return s_folded(value, count, s_store(s_word(value), shifted, size), line, file);
+        return s_folded(value, count, s_store(s_word(value), shifted, size), pos);
     }
-    return pcodell_create(I_SHR8 + w, value, count, line, file);
+    return pcodell_create(I_SHR8 + w, value, count, pos);
 }
 
 // ==== Comparisons
 
-pcodell_t *ll_equal(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_compare(C_EQ, a, b, line, file);
+pcodell_t *ll_equal(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_compare(C_EQ, a, b, pos);
 }
 
-pcodell_t *ll_less_than(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_compare(C_LT, a, b, line, file);
+pcodell_t *ll_less_than(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_compare(C_LT, a, b, pos);
 }
 
-pcodell_t *ll_greater_than(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_compare(C_GT, a, b, line, file);
+pcodell_t *ll_greater_than(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_compare(C_GT, a, b, pos);
 }
 
 // ==== Assignments
 
-pcodell_t *ll_assign(pcodell_t *target, pcodell_t *value, int size, long line, const char *file) {
-    pcodell_t *r = pcodell_create(I_MOV8 + s_width_or_x(size), target, value, line, file);
+pcodell_t *ll_assign(pcodell_t *target, pcodell_t *value, int size, src_pos pos) {
+    pcodell_t *r = pcodell_create(I_MOV8 + s_width_or_x(size), target, value, pos);
     r->size = size;
     return r;
 }
 
-pcodell_t *ll_add_assign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return s_cop_assign(B_ADD, target, value, line, file);
+pcodell_t *ll_add_assign(pcodell_t *target, pcodell_t *value, src_pos pos) {
+    return s_cop_assign(B_ADD, target, value, pos);
 }
 
-pcodell_t *ll_sub_assign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return s_arith_assign(OFS_SUB, I_SUBFA, target, value, line, file);
+pcodell_t *ll_sub_assign(pcodell_t *target, pcodell_t *value, src_pos pos) {
+    return s_arith_assign(OFS_SUB, I_SUBFA, target, value, pos);
 }
 
-pcodell_t *ll_mul_assign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return s_arith_assign(OFS_MULS, I_MULFA, target, value, line, file);
+pcodell_t *ll_mul_assign(pcodell_t *target, pcodell_t *value, src_pos pos) {
+    return s_arith_assign(OFS_MULS, I_MULFA, target, value, pos);
 }
 
-pcodell_t *ll_div_assign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return s_arith_assign(OFS_DIVS, I_DIVFA, target, value, line, file, true);
+pcodell_t *ll_div_assign(pcodell_t *target, pcodell_t *value, src_pos pos) {
+    return s_arith_assign(OFS_DIVS, I_DIVFA, target, value, pos, true);
 }
 
-pcodell_t *ll_mod_assign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return s_arith_assign(OFS_MODS, 0, target, value, line, file, true);
+pcodell_t *ll_mod_assign(pcodell_t *target, pcodell_t *value, src_pos pos) {
+    return s_arith_assign(OFS_MODS, 0, target, value, pos, true);
 }
 
-pcodell_t *ll_shift_left_assign(pcodell_t *target, pcodell_t *count, long line, const char *file) {
+pcodell_t *ll_shift_left_assign(pcodell_t *target, pcodell_t *count, src_pos pos) {
     s_check_shift(target, count);
-    return pcodell_create(I_SHL8A + s_width(s_size_of(target)), target, count, line, file);
+    return pcodell_create(I_SHL8A + s_width(s_size_of(target)), target, count, pos);
 }
 
-pcodell_t *ll_shift_right_assign(pcodell_t *target, pcodell_t *count, long line, const char *file) {
+pcodell_t *ll_shift_right_assign(pcodell_t *target, pcodell_t *count, src_pos pos) {
     s_check_shift(target, count);
-    return pcodell_create(I_SHR8A + s_width(s_size_of(target)), target, count, line, file);
+    return pcodell_create(I_SHR8A + s_width(s_size_of(target)), target, count, pos);
 }
 
-pcodell_t *ll_and_assign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return s_cop_assign(B_AND, target, value, line, file);
+pcodell_t *ll_and_assign(pcodell_t *target, pcodell_t *value, src_pos pos) {
+    return s_cop_assign(B_AND, target, value, pos);
 }
 
-pcodell_t *ll_or_assign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return s_cop_assign(B_OR, target, value, line, file);
+pcodell_t *ll_or_assign(pcodell_t *target, pcodell_t *value, src_pos pos) {
+    return s_cop_assign(B_OR, target, value, pos);
 }
 
-pcodell_t *ll_xor_assign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return s_cop_assign(B_XOR, target, value, line, file);
+pcodell_t *ll_xor_assign(pcodell_t *target, pcodell_t *value, src_pos pos) {
+    return s_cop_assign(B_XOR, target, value, pos);
 }
 
-pcodell_t *ll_pre_increment(pcodell_t *target, int step, long line, const char *file) {
-    return s_step(I_PREINC8RAM, target, step, line, file);
+pcodell_t *ll_pre_increment(pcodell_t *target, int step, src_pos pos) {
+    return s_step(I_PREINC8RAM, target, step, pos);
 }
 
-pcodell_t *ll_post_increment(pcodell_t *target, int step, long line, const char *file) {
-    return s_step(I_PSTINC8RAM, target, step, line, file);
+pcodell_t *ll_post_increment(pcodell_t *target, int step, src_pos pos) {
+    return s_step(I_PSTINC8RAM, target, step, pos);
 }
 
-pcodell_t *ll_pre_decrement(pcodell_t *target, int step, long line, const char *file) {
-    return s_step(I_PREDEC8RAM, target, step, line, file);
+pcodell_t *ll_pre_decrement(pcodell_t *target, int step, src_pos pos) {
+    return s_step(I_PREDEC8RAM, target, step, pos);
 }
 
-pcodell_t *ll_post_decrement(pcodell_t *target, int step, long line, const char *file) {
-    return s_step(I_PSTDEC8RAM, target, step, line, file);
+pcodell_t *ll_post_decrement(pcodell_t *target, int step, src_pos pos) {
+    return s_step(I_PSTDEC8RAM, target, step, pos);
 }
 
 }  // namespace kz

@@ -28,8 +28,7 @@ const uint8_t mask[8] = {0x01, 0x03, 0x07, 0x0f, 0x1f, 0x3f, 0x7f, 0xff};
 struct walk {
     initializer_item *cur;
     bool automatic;
-    long line;
-    const char *file;
+    src_pos pos;
 };
 
 // A run of items with its last one, so that runs append in constant time.
@@ -238,8 +237,8 @@ pcodell_t *s_retype_lvalue(pcodell_t *lvalue, const type_record *type) {
 
 // An I_INITX block that stores bytes at the address of lvalue.
 init_item *s_initx_item(pcodell_t *lvalue, run bytes, const walk &w) {
-    pcodell_t *address = trnReference(lvalue, w.line, w.file);
-    pcodell_t *node = pcodell_create(I_INITX, address, nullptr, w.line, w.file);
+    pcodell_t *address = trnReference(lvalue, w.pos);
+    pcodell_t *node = pcodell_create(I_INITX, address, nullptr, w.pos);
     node->data.expr.init = bytes.first;
     int count = 0;
     for (init_item *i = bytes.first; i; i = i->next) count++;
@@ -271,10 +270,10 @@ run s_initialize_scalar(type_record *type, walk &w, pcodell_t *target) {
             return result;
         }
     }
-    value = ll_cast(value, type, w.line, w.file);
+    value = ll_cast(value, type, w.pos);
     int size = ll_sizeof_type(type);
     if (w.automatic) {
-        result.add(s_expression_item(trnAssign(target, value, 0, w.line, w.file)));
+        result.add(s_expression_item(trnAssign(target, value, 0, w.pos)));
         target = nullptr;
     } else if (is_pcodell_constant(value)) {
         const const_record &c = value->data.expr.cnst;
@@ -337,13 +336,13 @@ void s_merge_bitfield(run &bytes, run member, const su_member *m) {
 bool s_assign_whole(walk &w, bool (*is_kind)(const type_record *), pcodell_t *target, run &result) {
     if (!w.automatic || !s_at_value(w) || !is_kind(w.cur->tree->type)) return false;
     pcodell_t *value = s_take_value(w);
-    result.add(s_expression_item(trnAssign(target, value, 0, w.line, w.file)));
+    result.add(s_expression_item(trnAssign(target, value, 0, w.pos)));
     return true;
 }
 
 pcodell_t *s_member_target(pcodell_t *target, const su_member *m, const walk &w) {
     if (!target) return nullptr;
-    return trnMemberAccess(pcodell_copy(target), m->name, 1, w.line, w.file);
+    return trnMemberAccess(pcodell_copy(target), m->name, 1, w.pos);
 }
 
 run s_initialize_struct(type_record *type, walk &w, pcodell_t *target) {
@@ -385,7 +384,7 @@ run s_initialize_struct(type_record *type, walk &w, pcodell_t *target) {
         for (; m && m->is_bitfield; m = m->next) {
             if (!m->name) continue;
             pcodell_t *field = s_member_target(target, m, w);
-            result.add(s_expression_item(trnAssign(field, ll_new_unsigned_const(0, w.line, w.file), 0, w.line, w.file)));
+            result.add(s_expression_item(trnAssign(field, ll_new_unsigned_const(0, w.pos), 0, w.pos)));
         }
         if (m) {
             run zeros;
@@ -495,8 +494,8 @@ run s_initialize_array(type_record *type, walk &w, pcodell_t *target) {
     while (s_at_item(w) && (count == 0 || index < count)) {
         pcodell_t *element_target = nullptr;
         if (target)
-            element_target = trnIndex(pcodell_copy(target), ll_new_unsigned_const(static_cast<uint32_t>(index), w.line, w.file),
-                                      w.line, w.file);
+            element_target = trnIndex(pcodell_copy(target), ll_new_unsigned_const(static_cast<uint32_t>(index), w.pos),
+                                      w.pos);
         run e = s_initializer(element, w, element_target);
         if (e.empty()) {
             failed = true;
@@ -521,8 +520,8 @@ run s_initialize_array(type_record *type, walk &w, pcodell_t *target) {
             result.add(s_zero_bytes(static_cast<int>(missing * element_size)));
         } else {
             pcodell_t *first_missing =
-                trnIndex(pcodell_copy(target), ll_new_unsigned_const(static_cast<uint32_t>(index), w.line, w.file),
-                         w.line, w.file);
+                trnIndex(pcodell_copy(target), ll_new_unsigned_const(static_cast<uint32_t>(index), w.pos),
+                         w.pos);
             result.add(s_initx_item(first_missing, s_zero_bytes(static_cast<int>(missing * element_size)), w));
         }
     }
@@ -552,13 +551,13 @@ run s_initializer(type_record *type, walk &w, pcodell_t *target) {
 }  // namespace
 
 stmt_entry *ll_process_initializers(sym_record *sym, initializer_item *items) {
-    stmt_entry *list = stmtCreate(ll_nop_statement(sym->line, sym->file));
+    stmt_entry *list = stmtCreate(ll_nop_statement(sym->pos));
     if (!items) return list;
-    walk w{items, false, sym->line, sym->file};
+    walk w{items, false, sym->pos};
     int sclass = sym->data.var.sclass;
     w.automatic = sclass == AUTO || sclass == OVERLAY;
     type_record *type = sym->data.var.type;
-    pcodell_t *target = w.automatic ? trnIdent(sym->name, 1, 0, sym->line, sym->file) : nullptr;
+    pcodell_t *target = w.automatic ? trnIdent(sym->name, 1, 0, sym->pos) : nullptr;
 
     bool braced = s_is_kind(items, INIT_LIST_START);
     bool refused = false;
@@ -600,25 +599,25 @@ void ll_initialize_string_literal(sym_record *string_sym) {
     string_sym->data.var.init = bytes.first;
 }
 
-pcodell_t *ll_pragma(const pragma_record &record, long line, const char *file) {
+pcodell_t *ll_pragma(const pragma_record &record, src_pos pos) {
     switch (record.kind) {
     case SECTION_PRAGMA: {
         const auto &s = record.u.section;
         sym_record *mark = sym_enter_section(s.kind, s.name, s.share, s.overlay, s.access, s.has_address,
                                              static_cast<int>(s.address));
-        pcodell_t *node = pcodell_create(I_SECTION, nullptr, nullptr, line, file);
+        pcodell_t *node = pcodell_create(I_SECTION, nullptr, nullptr, pos);
         node->data.section = mark->data.section;
         return node;
     }
     case TMPDATA_PRAGMA: {
         int access = this_build.temporaries_in_access_ram ? 1 : 0;
         sym_record *mark = sym_enter_section(TMPDATA_SCN, record.u.tmpdata.name, 0, 0, access, 0, 0);
-        pcodell_t *node = pcodell_create(I_SECTION, nullptr, nullptr, line, file);
+        pcodell_t *node = pcodell_create(I_SECTION, nullptr, nullptr, pos);
         node->data.section = mark->data.section;
         return node;
     }
     default: {
-        pcodell_t *node = pcodell_create(I_PRAGMA, nullptr, nullptr, line, file);
+        pcodell_t *node = pcodell_create(I_PRAGMA, nullptr, nullptr, pos);
         node->data.pragma = static_cast<pragma_record *>(malloc(sizeof(pragma_record)));
         if (!node->data.pragma) post_error(101);
         memcpy(node->data.pragma, &record, sizeof(pragma_record));

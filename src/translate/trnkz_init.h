@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "common/srcpos.h"
 #include "frontend/initdata.h"
 #include "frontend/pragma.h"
 #include "translate/pcodell.h"
@@ -25,8 +26,7 @@ enum { INIT_LIST_START = 0, INIT_LIST_END = 1, INIT_VALUE = 2 };
 struct initializer_item {
     int kind;         // INIT_LIST_START ..
     pcodell_t *tree;  // INIT_VALUE: the value, owned until consumed
-    long line;
-    const char *file;
+    src_pos pos;
     initializer_item *next;
     initializer_item *last;  // in the first item of a run: its last item (null: itself)
 };
@@ -42,7 +42,7 @@ void ll_initialize_string_literal(sym_record *string_sym);
 
 // A section or tmpdata pragma becomes I_SECTION with the entered section;
 // any other kind an I_PRAGMA holding a copy of the record.
-pcodell_t *ll_pragma(const pragma_record &record, long line, const char *file);
+pcodell_t *ll_pragma(const pragma_record &record, src_pos pos);
 
 // The function an I_IDROM16 or I_IDROM24 node names, otherwise null.
 sym_record *ll_get_function_sym(const pcodell_t *p);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "common/srcpos.h"
 #include "frontend/const.h"
 #include "frontend/type.h"
 #include "translate/pcodell.h"
@@ -42,9 +43,9 @@ void trnInitialize();
 
 // symbol_lookup is always true (the grammar's only use); implicit_ok lets
 // an unknown name become an implicitly declared function returning int.
-pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long line, const char *file);
-pcodell_t *trnConstant(int code, uint32_t value, long line, const char *file);
-pcodell_t *trnLvalueToRvalue(pcodell_t *tree, long line, const char *file);
+pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, src_pos pos);
+pcodell_t *trnConstant(int code, uint32_t value, src_pos pos);
+pcodell_t *trnLvalueToRvalue(pcodell_t *tree, src_pos pos);
 // The value of an operand, an integer promoted only when promote is set.
 pcodell_t *trn_rvalue(pcodell_t *tree, bool promote);
 pcodell_t *trn_integer_promotion(pcodell_t *tree);
@@ -52,26 +53,26 @@ pcodell_t *do_integer_promotion(pcodell_t *tree);
 // Replaces both operands by their converted forms; the operator's result
 // type is then the left operand's type.
 void trnUsualArithmeticConversions(pcodell_t **left, pcodell_t **right);
-pcodell_t *trnCast(pcodell_t *tree, const type_record *type, long line, const char *file);
-pcodell_t *trnSizeofExpression(pcodell_t *tree, long line, const char *file);
-pcodell_t *trn_sizeof_type(typehl *specifiers, long line, const char *file);
-pcodell_t *trnITTYPEExpression(pcodell_t *tree, long line, const char *file);
-pcodell_t *trnCommaExpression(pcodell_t *left, pcodell_t *right, long line, const char *file);
-pcodell_t *trnRight(pcodell_t *left, pcodell_t *right, long line, const char *file);
-pcodell_t *trnLeft(pcodell_t *left, pcodell_t *right, long line, const char *file);
+pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos);
+pcodell_t *trnSizeofExpression(pcodell_t *tree, src_pos pos);
+pcodell_t *trn_sizeof_type(typehl *specifiers, src_pos pos);
+pcodell_t *trnITTYPEExpression(pcodell_t *tree, src_pos pos);
+pcodell_t *trnCommaExpression(pcodell_t *left, pcodell_t *right, src_pos pos);
+pcodell_t *trnRight(pcodell_t *left, pcodell_t *right, src_pos pos);
+pcodell_t *trnLeft(pcodell_t *left, pcodell_t *right, src_pos pos);
 // True when the tree designates an assignable object; otherwise posts 1101.
 int trnConfirmLval(const pcodell_t *tree);
-pcodell_t *trnReference(pcodell_t *tree, long line, const char *file);
-pcodell_t *trnIndir(pcodell_t *tree, long line, const char *file);
-pcodell_t *trnIndex(pcodell_t *left, pcodell_t *right, long line, const char *file);
+pcodell_t *trnReference(pcodell_t *tree, src_pos pos);
+pcodell_t *trnIndir(pcodell_t *tree, src_pos pos);
+pcodell_t *trnIndex(pcodell_t *left, pcodell_t *right, src_pos pos);
 // dot is true for '.', false for '->'.
-pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, long line, const char *file);
-pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, long line, const char *file);
+pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, src_pos pos);
+pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, src_pos pos);
 // One argument of a call: parameter is the callee's parameter the argument
 // meets (null when none is left), callee the callee tree (null when it is
 // not a pointer to a function), number counts from 1.
 pcodell_t *trnArg(pcodell_t *argument, const type_param *parameter, const pcodell_t *callee, int number,
-                  int extra_allowed, long line, const char *file);
+                  int extra_allowed, src_pos pos);
 // A signed integer type of that many bytes (1 char, 2 int, 3 short long,
 // otherwise long).
 type_record *sGetPtrdiff_t(int size);
@@ -80,50 +81,50 @@ pcodell_t *sConvertFunctionToRvalue(pcodell_t *tree);
 
 // ---- Operators -------------------------------------------------------------------
 
-pcodell_t *trnConditional(pcodell_t *condition, pcodell_t *a, pcodell_t *b, long line, const char *file);
-pcodell_t *trnTest(pcodell_t *x, long line, const char *file);
-pcodell_t *trnLogicalNot(pcodell_t *x, long line, const char *file);
-pcodell_t *trn_logical_or(pcodell_t *a, pcodell_t *b, long line, const char *file);
-pcodell_t *trnLogicalAnd(pcodell_t *a, pcodell_t *b, long line, const char *file);
-pcodell_t *trnEqual(pcodell_t *a, pcodell_t *b, long line, const char *file);
-pcodell_t *trnNotEqual(pcodell_t *a, pcodell_t *b, long line, const char *file);
-pcodell_t *trnLessThan(pcodell_t *a, pcodell_t *b, long line, const char *file);
-pcodell_t *trnLessThanEqual(pcodell_t *a, pcodell_t *b, long line, const char *file);
-pcodell_t *trnGreaterThan(pcodell_t *a, pcodell_t *b, long line, const char *file);
-pcodell_t *trnGreaterThanEqual(pcodell_t *a, pcodell_t *b, long line, const char *file);
+pcodell_t *trnConditional(pcodell_t *condition, pcodell_t *a, pcodell_t *b, src_pos pos);
+pcodell_t *trnTest(pcodell_t *x, src_pos pos);
+pcodell_t *trnLogicalNot(pcodell_t *x, src_pos pos);
+pcodell_t *trn_logical_or(pcodell_t *a, pcodell_t *b, src_pos pos);
+pcodell_t *trnLogicalAnd(pcodell_t *a, pcodell_t *b, src_pos pos);
+pcodell_t *trnEqual(pcodell_t *a, pcodell_t *b, src_pos pos);
+pcodell_t *trnNotEqual(pcodell_t *a, pcodell_t *b, src_pos pos);
+pcodell_t *trnLessThan(pcodell_t *a, pcodell_t *b, src_pos pos);
+pcodell_t *trnLessThanEqual(pcodell_t *a, pcodell_t *b, src_pos pos);
+pcodell_t *trnGreaterThan(pcodell_t *a, pcodell_t *b, src_pos pos);
+pcodell_t *trnGreaterThanEqual(pcodell_t *a, pcodell_t *b, src_pos pos);
 // scale: an integer added to a pointer is multiplied by the target's size.
-pcodell_t *trnAdd(pcodell_t *a, pcodell_t *b, int scale, long line, const char *file);
-pcodell_t *trnSub(pcodell_t *a, pcodell_t *b, long line, const char *file);
-pcodell_t *trnMul(pcodell_t *a, pcodell_t *b, long line, const char *file);
-pcodell_t *trnDiv(pcodell_t *a, pcodell_t *b, long line, const char *file);
-pcodell_t *trnMod(pcodell_t *a, pcodell_t *b, long line, const char *file);
-pcodell_t *trnBitwiseAnd(pcodell_t *a, pcodell_t *b, long line, const char *file);
-pcodell_t *trnBitwiseOr(pcodell_t *a, pcodell_t *b, long line, const char *file);
-pcodell_t *trnBitwiseXor(pcodell_t *a, pcodell_t *b, long line, const char *file);
-pcodell_t *trnShiftLeft(pcodell_t *a, pcodell_t *b, long line, const char *file);
-pcodell_t *trnShiftRight(pcodell_t *a, pcodell_t *b, long line, const char *file);
-pcodell_t *trnBitwiseNot(pcodell_t *x, long line, const char *file);
-pcodell_t *trnUnaryPlus(pcodell_t *x, long line, const char *file);
-pcodell_t *trnUnaryMinus(pcodell_t *x, long line, const char *file);
+pcodell_t *trnAdd(pcodell_t *a, pcodell_t *b, int scale, src_pos pos);
+pcodell_t *trnSub(pcodell_t *a, pcodell_t *b, src_pos pos);
+pcodell_t *trnMul(pcodell_t *a, pcodell_t *b, src_pos pos);
+pcodell_t *trnDiv(pcodell_t *a, pcodell_t *b, src_pos pos);
+pcodell_t *trnMod(pcodell_t *a, pcodell_t *b, src_pos pos);
+pcodell_t *trnBitwiseAnd(pcodell_t *a, pcodell_t *b, src_pos pos);
+pcodell_t *trnBitwiseOr(pcodell_t *a, pcodell_t *b, src_pos pos);
+pcodell_t *trnBitwiseXor(pcodell_t *a, pcodell_t *b, src_pos pos);
+pcodell_t *trnShiftLeft(pcodell_t *a, pcodell_t *b, src_pos pos);
+pcodell_t *trnShiftRight(pcodell_t *a, pcodell_t *b, src_pos pos);
+pcodell_t *trnBitwiseNot(pcodell_t *x, src_pos pos);
+pcodell_t *trnUnaryPlus(pcodell_t *x, src_pos pos);
+pcodell_t *trnUnaryMinus(pcodell_t *x, src_pos pos);
 
 // Whether a value may be assigned to an object of type target; strict adds
 // the qualifier checks of a plain assignment.
 int trn_can_assign(const type_record *target, const pcodell_t *value, int strict);
-pcodell_t *trnAssign(pcodell_t *target, pcodell_t *value, int strict, long line, const char *file);
-pcodell_t *trnAddAssign(pcodell_t *target, pcodell_t *value, long line, const char *file);
-pcodell_t *trnSubAssign(pcodell_t *target, pcodell_t *value, long line, const char *file);
-pcodell_t *trnMulAssign(pcodell_t *target, pcodell_t *value, long line, const char *file);
-pcodell_t *trnDivAssign(pcodell_t *target, pcodell_t *value, long line, const char *file);
-pcodell_t *trnModAssign(pcodell_t *target, pcodell_t *value, long line, const char *file);
-pcodell_t *trnShiftLeft_assign(pcodell_t *target, pcodell_t *value, long line, const char *file);
-pcodell_t *trnShiftRight_assign(pcodell_t *target, pcodell_t *value, long line, const char *file);
-pcodell_t *trnAndAssign(pcodell_t *target, pcodell_t *value, long line, const char *file);
-pcodell_t *trnOrAssign(pcodell_t *target, pcodell_t *value, long line, const char *file);
-pcodell_t *trnXorAssign(pcodell_t *target, pcodell_t *value, long line, const char *file);
-pcodell_t *trnPreIncrement(pcodell_t *x, long line, const char *file);
-pcodell_t *trnPreDecrement(pcodell_t *x, long line, const char *file);
-pcodell_t *trnPostIncrement(pcodell_t *x, long line, const char *file);
-pcodell_t *trnPostDecrement(pcodell_t *x, long line, const char *file);
+pcodell_t *trnAssign(pcodell_t *target, pcodell_t *value, int strict, src_pos pos);
+pcodell_t *trnAddAssign(pcodell_t *target, pcodell_t *value, src_pos pos);
+pcodell_t *trnSubAssign(pcodell_t *target, pcodell_t *value, src_pos pos);
+pcodell_t *trnMulAssign(pcodell_t *target, pcodell_t *value, src_pos pos);
+pcodell_t *trnDivAssign(pcodell_t *target, pcodell_t *value, src_pos pos);
+pcodell_t *trnModAssign(pcodell_t *target, pcodell_t *value, src_pos pos);
+pcodell_t *trnShiftLeft_assign(pcodell_t *target, pcodell_t *value, src_pos pos);
+pcodell_t *trnShiftRight_assign(pcodell_t *target, pcodell_t *value, src_pos pos);
+pcodell_t *trnAndAssign(pcodell_t *target, pcodell_t *value, src_pos pos);
+pcodell_t *trnOrAssign(pcodell_t *target, pcodell_t *value, src_pos pos);
+pcodell_t *trnXorAssign(pcodell_t *target, pcodell_t *value, src_pos pos);
+pcodell_t *trnPreIncrement(pcodell_t *x, src_pos pos);
+pcodell_t *trnPreDecrement(pcodell_t *x, src_pos pos);
+pcodell_t *trnPostIncrement(pcodell_t *x, src_pos pos);
+pcodell_t *trnPostDecrement(pcodell_t *x, src_pos pos);
 
 // ---- Constant expressions ---------------------------------------------------------
 
@@ -136,7 +137,7 @@ pcodell_t *build_constant_expression(const pcodehl *node);
 // ---- Type resolution and aggregates ------------------------------------------------
 
 // The type chain a specifier list names, defining the tags it declares.
-type_record *trnResolveType(typehl *specifiers, long line, const char *file);
+type_record *trnResolveType(typehl *specifiers, src_pos pos);
 // 1 after posting 1165 when the chain uses an incomplete struct or union
 // where its size is needed, else 0.
 int trn_check_illegal_tag_reference(const type_record *type);

@@ -25,15 +25,15 @@ T s_payload(const pcodehl *node, int word) {
         return static_cast<T>(node->data[word]);
 }
 
-using binary_op = pcodell_t *(*)(pcodell_t *, pcodell_t *, long, const char *);
-using unary_op = pcodell_t *(*)(pcodell_t *, long, const char *);
+using binary_op = pcodell_t *(*)(pcodell_t *, pcodell_t *, src_pos);
+using unary_op = pcodell_t *(*)(pcodell_t *, src_pos);
 
-pcodell_t *s_add_unscaled(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return trnAdd(a, b, 0, line, file);
+pcodell_t *s_add_unscaled(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return trnAdd(a, b, 0, pos);
 }
 
-pcodell_t *s_assign_loose(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return trnAssign(a, b, 0, line, file);
+pcodell_t *s_assign_loose(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return trnAssign(a, b, 0, pos);
 }
 
 binary_op s_binary(int opcode) {
@@ -91,14 +91,13 @@ unary_op s_unary(int opcode) {
 
 pcodell_t *build_constant_expression(const pcodehl *node) {
     if (!node) return nullptr;
-    long line = node->line;
-    const char *file = node->file;
+    src_pos pos = pos_of(node);
     pcodell_t *left = build_constant_expression(node->left);
 
     switch (node->opcode) {
     case H_CALL:
-        if (left && trn_is_function(left->type)) left = trnLvalueToRvalue(left, line, file);
-        return trn_call(left, ll_nop_statement(line, file), line, file);
+        if (left && trn_is_function(left->type)) left = trnLvalueToRvalue(left, pos);
+        return trn_call(left, ll_nop_statement(pos), pos);
     case H_COND: {
         KZ_ASSERT(node->right && node->right->opcode == H_CONDSEP);
         // A condition that does not fold leaves the whole expression
@@ -113,30 +112,30 @@ pcodell_t *build_constant_expression(const pcodehl *node) {
     }
 
     pcodell_t *right = build_constant_expression(node->right);
-    if (binary_op op = s_binary(node->opcode)) return op(left, right, line, file);
-    if (unary_op op = s_unary(node->opcode)) return op(left, line, file);
+    if (binary_op op = s_binary(node->opcode)) return op(left, right, pos);
+    if (unary_op op = s_unary(node->opcode)) return op(left, pos);
 
     switch (node->opcode) {
     case H_PLUS:
         return left;
     case H_REF:
         // Only an object has an address; anything else stands for itself.
-        return trnConfirmLval(left) ? trnReference(left, line, file) : left;
+        return trnConfirmLval(left) ? trnReference(left, pos) : left;
     case H_COMMA:
         pcodellFreeTree(left);
         return right;
     case H_MEMBER:
-        return trnMemberAccess(left, s_payload<const char *>(node, 0), s_payload<int>(node, 1), line, file);
+        return trnMemberAccess(left, s_payload<const char *>(node, 0), s_payload<int>(node, 1), pos);
     case H_IDENT:
-        return trnIdent(s_payload<const char *>(node, 0), 1, 0, line, file);
+        return trnIdent(s_payload<const char *>(node, 0), 1, 0, pos);
     case H_CNST:
-        return trnConstant(s_payload<int>(node, 0), s_payload<uint32_t>(node, 1), line, file);
+        return trnConstant(s_payload<int>(node, 0), s_payload<uint32_t>(node, 1), pos);
     case H_STRING:
-        return trnStringLiteral(s_payload<const char *>(node, 0), s_payload<int>(node, 1), line, file);
+        return trnStringLiteral(s_payload<const char *>(node, 0), s_payload<int>(node, 1), pos);
     case H_SIZEOFTYPE:
-        return trn_sizeof_type(s_payload<typehl *>(node, 0), line, file);
+        return trn_sizeof_type(s_payload<typehl *>(node, 0), pos);
     case H_CAST:
-        return trnCast(left, trnResolveType(s_payload<typehl *>(node, 0), line, file), line, file);
+        return trnCast(left, trnResolveType(s_payload<typehl *>(node, 0), pos), pos);
     default:
         post_error(100, "unhandled opcode in constant expression");
         return left;  // not reached: the message ends the compilation
@@ -149,7 +148,7 @@ pcodell_t *trn_constant_expression(const pcodehl *node) {
     if (tree && is_pcodell_constant(tree)) return tree;
     post_error(1219);
     pcodellFreeTree(tree);
-    return trnConstant(CONST_SCHAR, 1, node->line, node->file);
+    return trnConstant(CONST_SCHAR, 1, pos_of(node));
 }
 
 }  // namespace kz

@@ -100,8 +100,7 @@ bool s_check_redeclaration(const char *name, int linkage, const sym_record *prio
     }
 }
 
-void s_process_redeclaration(sym_record *prior, type_record *type, int linkage, int sclass, long line,
-                             const char *file) {
+void s_process_redeclaration(sym_record *prior, type_record *type, int linkage, int sclass, src_pos pos) {
     type_record *old = prior->data.var.type;
     if (!are_types_compatible(type, old, 1)) {
         post_error(1109, prior->name);
@@ -125,7 +124,7 @@ void s_process_redeclaration(sym_record *prior, type_record *type, int linkage, 
     }
     prior->linkage = linkage;
     prior->data.var.sclass = sclass;
-    if (sclass != EXTERN) sym_declare_symbol(prior, 0, line, file);
+    if (sclass != EXTERN) sym_declare_symbol(prior, 0, pos);
 }
 
 // The error checks of a declaration; false when one of them failed.
@@ -160,20 +159,20 @@ bool s_process_declaration(sym_record *sym, int declared_location, bool is_param
 }
 
 // Lays out a parameter; false (after its message) when it does not fit.
-bool s_process_parameter(sym_record *sym, int proto, long line, const char *file) {
+bool s_process_parameter(sym_record *sym, int proto, src_pos pos) {
     sym->is_proto_param = proto ? 1 : 0;
     sym->data.var.type = s_adjust_parameter_type(sym->data.var.type);
     int number = sCurParamNumber++;
     if (proto) return true;
-    return trn_place_parameter(sym, number, line, file);
+    return trn_place_parameter(sym, number, pos);
 }
 
 // Keeps the function lists, then the checks of static parameters
 // (trn_check_static_params). False when the declaration is in error.
-bool s_process_function(sym_record *sym, bool tell, long line, const char *file) {
+bool s_process_function(sym_record *sym, bool tell, src_pos pos) {
     if (trn_is_function(sym->data.var.type))
         sym_list_push(sym->linkage == INTERNAL_LINKAGE ? &sStaticFunctionList : &sNonStaticFunctionList, sym);
-    return trn_check_static_params(sym, tell, line, file);
+    return trn_check_static_params(sym, tell, pos);
 }
 
 char s_sclass_letter(int sclass) {
@@ -238,7 +237,7 @@ void s_print_type_chain(const type_record *type) {
             if (info && info->type != ENUM_TAG && !s_is_being_printed(tag) && s_printing_depth < MAX_PRINT_DEPTH) {
                 s_printing[s_printing_depth++] = tag;
                 for (const su_member *m = info->data.su.members; m; m = m->next)
-                    print_symbol(nullptr, m->name ? m->name : "", m->type, NO_SCLASS, NO_LINKAGE, 0, "");
+                    print_symbol(nullptr, m->name ? m->name : "", m->type, NO_SCLASS, NO_LINKAGE, NO_POS);
                 s_printing_depth--;
             }
             break;
@@ -277,9 +276,8 @@ stmt_entry *trn_stmt_join(stmt_entry *list, stmt_entry *item) {
 
 // ---- function definitions ----
 
-sym_record *trn_begin_function(const char *name, long line, const char *file) {
-    (void)line;
-    (void)file;
+sym_record *trn_begin_function(const char *name, src_pos pos) {
+    (void)pos;
     KZ_ASSERT(current_function == nullptr);
     sCurParamNumber = 0;
     trn_frame_function_begins();
@@ -313,12 +311,12 @@ void trn_begin_function_body() {
     stack_frame_size = 0;
 }
 
-stmt_entry *trnFunction(sym_record *function, stmt_entry *params, stmt_entry *body, long line, const char *file,
-                        long end_line, const char *end_file) {
-    stmt_entry *return_label = stmtCreate(ll_label(sReturnLabel, end_line, end_file));
+stmt_entry *trnFunction(sym_record *function, stmt_entry *params, stmt_entry *body, src_pos pos,
+                        src_pos end_pos) {
+    stmt_entry *return_label = stmtCreate(ll_label(sReturnLabel, end_pos));
     stmt_entry *list = s_result_refused
                            ? nullptr
-                           : stmtCreate(ll_function_begin(function, param_frame_size, stack_frame_size, line, file));
+                           : stmtCreate(ll_function_begin(function, param_frame_size, stack_frame_size, pos));
     sInFunctionFlag = 0;
     sInFunctionBodyFlag = 0;
     list = trn_stmt_join(list, params);
@@ -326,7 +324,7 @@ stmt_entry *trnFunction(sym_record *function, stmt_entry *params, stmt_entry *bo
     list = trn_stmt_join(list, return_label);
     if (!s_result_refused)
         list = trn_stmt_join(
-            list, stmtCreate(ll_function_end(function, param_frame_size, stack_frame_size, end_line, end_file)));
+            list, stmtCreate(ll_function_end(function, param_frame_size, stack_frame_size, end_pos)));
     while (sLabelForwardReferenceList) {
         sym_list_entry *e = sLabelForwardReferenceList;
         post_error(1111, e->sym->name, function->name);
@@ -342,8 +340,7 @@ int trnInFunctionBody() { return sInFunctionBodyFlag ? 1 : 0; }
 
 // ---- declarations ----
 
-sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int proto, int param, long line,
-                            const char *file) {
+sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int proto, int param, src_pos pos) {
     KZ_ASSERT(name != nullptr);
     KZ_ASSERT(type != nullptr);
     bool in_head = sInFunctionFlag && !sInFunctionBodyFlag;
@@ -367,7 +364,7 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
     sym_record *prior = sym_lookup_sym(name, 0);
     int linkage = s_determine_linkage(sclass, type, prior, file_scope);
     if (prior && !s_check_redeclaration(name, linkage, prior)) {
-        trn_list_refused_redeclaration(name, prior, line, file);
+        trn_list_refused_redeclaration(name, prior, pos);
         return nullptr;
     }
 
@@ -379,21 +376,21 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
     const char *label;
     if (prior && linkage != NO_LINKAGE) {
         label = prior->data.var.init ? "redeclaringinitialized" : "redeclaring";
-        s_process_redeclaration(prior, type, linkage, sclass, line, file);
+        s_process_redeclaration(prior, type, linkage, sclass, pos);
         sym = prior;
     } else {
         label = "declaring";
         sym = sym_create_symbol(name, type, linkage, sclass);
-        if (!proto) sym_declare_symbol(sym, 0, line, file);
+        if (!proto) sym_declare_symbol(sym, 0, pos);
     }
     if (debug_trans_flag)
-        print_symbol(label, name, sym->data.var.type, sym->data.var.sclass, sym->linkage, line, file);
+        print_symbol(label, name, sym->data.var.type, sym->data.var.sclass, sym->linkage, pos);
 
     bool ok = s_process_declaration(sym, declared_location, is_param, file_scope);
-    if (!s_process_function(sym, tell, line, file)) ok = false;
+    if (!s_process_function(sym, tell, pos)) ok = false;
     // A parameter refused as extern is not laid out in the frame.
     bool placed = trn_parameter_placed(sym->data.var.sclass);
-    if (is_param && placed && !s_process_parameter(sym, proto, line, file)) ok = false;
+    if (is_param && placed && !s_process_parameter(sym, proto, pos)) ok = false;
     return ok ? sym : nullptr;
 }
 
@@ -446,11 +443,9 @@ stmt_entry *trnPostProcess(stmt_entry *list) {
 void trnSetStaticActivationRecords(int flag) { s_static_activation_records_flag = flag; }
 int areActivationRecordsStatic() { return s_static_activation_records_flag; }
 
-void print_symbol(const char *label, const char *name, const type_record *type, int sclass, int linkage, long line,
-                  const char *file) {
-    (void)file;
+void print_symbol(const char *label, const char *name, const type_record *type, int sclass, int linkage, src_pos pos) {
     if (label)
-        printf("%4d %s[%s] %c%c", static_cast<int>(line), label, name, s_sclass_letter(sclass),
+        printf("%4d %s[%s] %c%c", static_cast<int>(pos.line), label, name, s_sclass_letter(sclass),
                s_linkage_letter(linkage));
     else
         printf("[%s]", name);

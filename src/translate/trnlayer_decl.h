@@ -3,6 +3,7 @@
 // end-of-module steps.
 #pragma once
 
+#include "common/srcpos.h"
 #include "frontend/pcodehl.h"
 #include "frontend/type.h"
 #include "translate/pcodell.h"
@@ -44,18 +45,17 @@ void sym_list_free(sym_list_entry **list);
 
 // The frame of a function is each build's own (trnlayer_sclass.h, which
 // places the parameters and locals).
-sym_record *trn_begin_function(const char *name, long line, const char *file);
+sym_record *trn_begin_function(const char *name, src_pos pos);
 void trn_begin_function_body();
-stmt_entry *trnFunction(sym_record *function, stmt_entry *params, stmt_entry *body, long line, const char *file,
-                        long end_line, const char *end_file);
+stmt_entry *trnFunction(sym_record *function, stmt_entry *params, stmt_entry *body, src_pos pos,
+                        src_pos end_pos);
 int trnInFunction();
 int trnInFunctionBody();
 
 // ---- declarations ----
 
 // The declared symbol, or null when the declaration is refused.
-sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int proto, int param, long line,
-                            const char *file);
+sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int proto, int param, src_pos pos);
 int trnResolveSclass(const typehl *list);
 // Makes auto every static parameter of the function types a type reaches
 // through pointers, array elements and results: a call through a pointer
@@ -72,8 +72,7 @@ void trnSetStaticActivationRecords(int flag);
 int areActivationRecordsStatic();
 
 // The declaration trace of -l on standard output.
-void print_symbol(const char *label, const char *name, const type_record *type, int sclass, int linkage, long line,
-                  const char *file);
+void print_symbol(const char *label, const char *name, const type_record *type, int sclass, int linkage, src_pos pos);
 
 // Appends item to list; either may be null.
 stmt_entry *trn_stmt_join(stmt_entry *list, stmt_entry *item);

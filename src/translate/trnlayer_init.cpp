@@ -102,10 +102,7 @@ void s_place_in_data_section(sym_record *sym) {
 initializer_item *trnInitializerValue(pcodell_t *v) {
     initializer_item *item = s_new_item(INIT_VALUE);
     item->tree = v;
-    if (v) {
-        item->line = v->line;
-        item->file = v->file;
-    }
+    if (v) item->pos = pos_of(v);
     return item;
 }
 
@@ -133,11 +130,9 @@ initializer_item *trnInitializerList(initializer_item *first, initializer_item *
     initializer_item *start = s_new_item(INIT_LIST_START);
     initializer_item *end = s_new_item(INIT_LIST_END);
     if (run) {
-        start->line = run->line;
-        start->file = run->file;
+        start->pos = run->pos;
         run_last->next = end;
-        end->line = run_last->line;
-        end->file = run_last->file;
+        end->pos = run_last->pos;
         start->next = run;
     } else {
         start->next = end;
@@ -173,7 +168,7 @@ stmt_entry *trnProcessInitializers(sym_record *sym, initializer_item *items) {
 
 // ---- string literals ----
 
-pcodell_t *trnStringLiteral(const char *bytes, int length, long line, const char *file) {
+pcodell_t *trnStringLiteral(const char *bytes, int length, src_pos pos) {
     KZ_ASSERT(bytes != nullptr);
     sym_record *sym = nullptr;
     if (merge_duplicate_strings_flag) {
@@ -197,7 +192,7 @@ pcodell_t *trnStringLiteral(const char *bytes, int length, long line, const char
         sStringLiteralTable = e;
     }
     sym->ref_count++;
-    pcodell_t *tree = ll_ident(sym, line, file);
+    pcodell_t *tree = ll_ident(sym, pos);
     tree->type = type_copy(sym->data.var.type);
     return tree;
 }
@@ -208,11 +203,11 @@ stmt_entry *sPostProcessStringLiteralTable() {
     record.kind = SECTION_PRAGMA;
     record.u.section.kind = ROMDATA_SCN;
     record.u.section.name = kz_strdup(".stringtable");
-    stmt_entry *list = stmtCreate(ll_pragma(record, NO_LINENO));
+    stmt_entry *list = stmtCreate(ll_pragma(record, NO_POS));
     for (string_literal_entry *e = sStringLiteralTable; e; e = e->next) {
         if (e->sym->ref_count == 0) continue;
         ll_initialize_string_literal(e->sym);
-        sym_declare_symbol(e->sym, 1, NO_LINENO);
+        sym_declare_symbol(e->sym, 1, NO_POS);
     }
     return list;
 }

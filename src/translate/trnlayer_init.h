@@ -2,6 +2,7 @@
 // checks of static functions.
 #pragma once
 
+#include "common/srcpos.h"
 #include "translate/pcodell.h"
 #include "translate/trnkz_init.h"
 
@@ -20,7 +21,7 @@ initializer_item *trnInitializerList(initializer_item *first, initializer_item *
 stmt_entry *trnProcessInitializers(sym_record *sym, initializer_item *items);
 
 // An address node of the (pooled) string symbol of the bytes.
-pcodell_t *trnStringLiteral(const char *bytes, int length, long line, const char *file);
+pcodell_t *trnStringLiteral(const char *bytes, int length, src_pos pos);
 
 // The ".stringtable" section statement with the literals still in use, or
 // null when the module has none.

@@ -92,16 +92,16 @@ bool s_same_target_qualifiers(const type_record *a, const type_record *b) {
            a->range == b->range;
 }
 
-pcodell_t *s_no_argument(pcodell_t *argument, long line, const char *file) {
+pcodell_t *s_no_argument(pcodell_t *argument, src_pos pos) {
     pcodellFreeTree(argument);
-    return ll_nop_statement(line, file);
+    return ll_nop_statement(pos);
 }
 
 }  // namespace
 
 // ==== Identifiers and constants ===================================================
 
-pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long line, const char *file) {
+pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, src_pos pos) {
     (void)symbol_lookup;  // labels are never looked up through here
     sym_record *sym = sym_lookup_sym(name, 0);
     if (sym && sym->kind != VARIABLE) {
@@ -109,12 +109,12 @@ pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long l
         // symbol stands in for it.
         yywarning("-internal- non-variable identifier");
         sym = VoidSym;
-        pcodell_t *r = ll_ident(sym, line, file);
+        pcodell_t *r = ll_ident(sym, pos);
         r->type = type_copy(sym->data.var.type);
         return r;
     }
     if (sym && sym->is_enum_const) {
-        pcodell_t *r = trnConstant(sym->enum_value.type, sym->enum_value.value.value.int32, line, file);
+        pcodell_t *r = trnConstant(sym->enum_value.type, sym->enum_value.value.value.int32, pos);
         if (const type_record *st = sym->data.var.type) {
             // The constant's type becomes the enumerator's own, so it
             // cannot stay the record every constant shares.
@@ -141,7 +141,7 @@ pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long l
         if (!shared) t = type_copy(t);
         if (s_names_enum(t)) t = s_enum_storage(t);
         s_far_data_arrays(t);
-        pcodell_t *address = ll_ident(sym, line, file);
+        pcodell_t *address = ll_ident(sym, pos);
         // Node types are not changed once a node has them, so the address
         // and the object share the record.
         address->type = shared && t == sym->data.var.type ? s_address_type(t) : type_reference(t);
@@ -151,19 +151,19 @@ pcodell_t *trnIdent(const char *name, int symbol_lookup, int implicit_ok, long l
     }
     if (implicit_ok) {
         sym = sym_create_symbol(name, type_copy(default_function_type), EXTERNAL_LINKAGE, EXTERN);
-        sym_declare_symbol(sym, 1, line, file);
-        pcodell_t *r = ll_ident(sym, line, file);
+        sym_declare_symbol(sym, 1, pos);
+        pcodell_t *r = ll_ident(sym, pos);
         r->type = type_copy(default_function_type);
         return r;
     }
     post_error(1105, name);
-    pcodell_t *r = ll_ident(VoidSym, line, file);
+    pcodell_t *r = ll_ident(VoidSym, pos);
     r->type = type_copy(VoidSym->data.var.type);
     return r;
 }
 
-pcodell_t *trnConstant(int code, uint32_t value, long line, const char *file) {
-    pcodell_t *r = ll_constant(code, value, line, file);
+pcodell_t *trnConstant(int code, uint32_t value, src_pos pos) {
+    pcodell_t *r = ll_constant(code, value, pos);
     r->type = ll_shared_constant_type(code);
     return r;
 }
@@ -201,15 +201,14 @@ pcodell_t *trn_rvalue(pcodell_t *tree, bool promote) {
     return tree;
 }
 
-pcodell_t *trnLvalueToRvalue(pcodell_t *tree, long line, const char *file) {
-    (void)line;
-    (void)file;
+pcodell_t *trnLvalueToRvalue(pcodell_t *tree, src_pos pos) {
+    (void)pos;
     return trn_rvalue(tree, true);
 }
 
 pcodell_t *do_integer_promotion(pcodell_t *tree) {
     if (!trn_is_basic(tree->type, BT_CHAR)) return tree;
-    return ll_cast(tree, int_type, tree->line, tree->file);
+    return ll_cast(tree, int_type, pos_of(tree));
 }
 
 pcodell_t *trn_integer_promotion(pcodell_t *tree) {
@@ -276,7 +275,7 @@ type_record *sGetPtrdiff_t(int size) {
     return t;
 }
 
-pcodell_t *trnCast(pcodell_t *tree, const type_record *type, long line, const char *file) {
+pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos) {
     type_record *to = s_names_enum(type) ? s_enum_storage(type) : ll_shared_type(type);
     if (trn_is_void(to)) {
         // The value is dropped, but reading a volatile object stays a side
@@ -296,26 +295,26 @@ pcodell_t *trnCast(pcodell_t *tree, const type_record *type, long line, const ch
     // declaration's type is; it names no object.
     if (trn_refuse_static_params(to)) post_error(1175, "");
     bool refused = trn_is_pointer(tree->type) && trn_is_float(to);  // ll_cast posts 1514
-    pcodell_t *r = ll_cast(tree, to, line, file);
+    pcodell_t *r = ll_cast(tree, to, pos);
     if (!refused) r->type = to;
     return r;
 }
 
 // ==== sizeof, __builtin_ittype, comma ==================================================
 
-pcodell_t *trnSizeofExpression(pcodell_t *tree, long line, const char *file) {
+pcodell_t *trnSizeofExpression(pcodell_t *tree, src_pos pos) {
     int size = s_unconverted_size(tree);
     pcodellFreeTree(tree);
-    return trnConstant(CONST_UINT, static_cast<uint32_t>(size), line, file);
+    return trnConstant(CONST_UINT, static_cast<uint32_t>(size), pos);
 }
 
-pcodell_t *trn_sizeof_type(typehl *specifiers, long line, const char *file) {
-    type_record *t = trnResolveType(specifiers, line, file);
+pcodell_t *trn_sizeof_type(typehl *specifiers, src_pos pos) {
+    type_record *t = trnResolveType(specifiers, pos);
     int size = trn_check_illegal_tag_reference(t) ? 1 : ll_sizeof_type(t);
-    return trnConstant(CONST_UINT, static_cast<uint32_t>(size), line, file);
+    return trnConstant(CONST_UINT, static_cast<uint32_t>(size), pos);
 }
 
-pcodell_t *trnITTYPEExpression(pcodell_t *tree, long line, const char *file) {
+pcodell_t *trnITTYPEExpression(pcodell_t *tree, src_pos pos) {
     int size = s_unconverted_size(tree);
     // The size takes only three bits of the result, and a structure, union
     // or array has no type class at all: either is refused.
@@ -331,30 +330,30 @@ pcodell_t *trnITTYPEExpression(pcodell_t *tree, long line, const char *file) {
         bits = 0x10;
     pcodellFreeTree(tree);
     uint32_t value = ((static_cast<unsigned>(size) | bits) - 1) & 0xFFu;
-    return trnConstant(CONST_UCHAR, value, line, file);
+    return trnConstant(CONST_UCHAR, value, pos);
 }
 
-pcodell_t *trnRight(pcodell_t *left, pcodell_t *right, long line, const char *file) {
+pcodell_t *trnRight(pcodell_t *left, pcodell_t *right, src_pos pos) {
     type_record *t = ll_shared_type(right->type);
-    pcodell_t *r = ll_right(left, right, line, file);
+    pcodell_t *r = ll_right(left, right, pos);
     r->type = t;
     return r;
 }
 
-pcodell_t *trnLeft(pcodell_t *left, pcodell_t *right, long line, const char *file) {
+pcodell_t *trnLeft(pcodell_t *left, pcodell_t *right, src_pos pos) {
     type_record *t = ll_shared_type(left->type);
-    pcodell_t *r = ll_left(left, right, line, file);
+    pcodell_t *r = ll_left(left, right, pos);
     r->type = t;
     return r;
 }
 
-pcodell_t *trnCommaExpression(pcodell_t *left, pcodell_t *right, long line, const char *file) {
+pcodell_t *trnCommaExpression(pcodell_t *left, pcodell_t *right, src_pos pos) {
     if (right->rvalue && trn_is_array(right->unconverted_type)) trn_unchanged(right);
     if (is_pcodell_constant(left)) {
         pcodellFreeTree(left);
         return right;
     }
-    return trnRight(left, right, line, file);
+    return trnRight(left, right, pos);
 }
 
 // ==== Objects and addresses ===============================================================
@@ -365,9 +364,8 @@ int trnConfirmLval(const pcodell_t *tree) {
     return 0;
 }
 
-pcodell_t *trnReference(pcodell_t *tree, long line, const char *file) {
-    (void)line;
-    (void)file;
+pcodell_t *trnReference(pcodell_t *tree, src_pos pos) {
+    (void)pos;
     const type_record *xt = tree->type;
     if (trn_is_integer(xt) && xt->is_bitfield) {
         post_error(1200);
@@ -389,9 +387,8 @@ pcodell_t *trnReference(pcodell_t *tree, long line, const char *file) {
     return r;
 }
 
-pcodell_t *trnIndir(pcodell_t *tree, long line, const char *file) {
-    (void)line;
-    (void)file;
+pcodell_t *trnIndir(pcodell_t *tree, src_pos pos) {
+    (void)pos;
     const type_record *t = tree->type;
     if (!trn_is_pointer(t)) {
         post_error(1130);
@@ -413,12 +410,12 @@ pcodell_t *trnIndir(pcodell_t *tree, long line, const char *file) {
     return r;
 }
 
-pcodell_t *trnIndex(pcodell_t *left, pcodell_t *right, long line, const char *file) {
+pcodell_t *trnIndex(pcodell_t *left, pcodell_t *right, src_pos pos) {
     if (trn_is_array(left->type)) left = sConvertArrayToRvalue(left);
     if (trn_is_array(right->type)) right = sConvertArrayToRvalue(right);
     const type_record *a = left->type, *b = right->type;
     if ((trn_is_pointer(a) && trn_is_integer(b)) || (trn_is_integer(a) && trn_is_pointer(b)))
-        return trnIndir(trnAdd(left, right, 1, line, file), line, file);
+        return trnIndir(trnAdd(left, right, 1, pos), pos);
     post_error(1129);
     pcodellFreeTree(right);
     return left;
@@ -444,7 +441,7 @@ void s_place_member_type(type_record *t, int location, int range) {
 
 }  // namespace
 
-pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, long line, const char *file) {
+pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, src_pos pos) {
     const type_record *t = object->type;
     bool through_pointer = false;
     const type_record *aggregate = nullptr;
@@ -472,12 +469,12 @@ pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, long 
     }
     if (dot && through_pointer) post_error(2062);
     if (!dot && !through_pointer) post_error(2063);
-    if (through_pointer) object = trnIndir(object, line, file);
+    if (through_pointer) object = trnIndir(object, pos);
 
     int location = object->type->location, range = object->type->range;
     type_record *mt = type_copy(m->type);
     s_place_member_type(mt, location, range);
-    pcodell_t *address = ll_member_access(object, m, line, file);
+    pcodell_t *address = ll_member_access(object, m, pos);
     pcodell_t *r = ll_indir(address, ll_sizeof_type(mt), location, range);
     r->type = mt;
     return r;
@@ -497,7 +494,7 @@ sym_record *s_called_function(const pcodell_t *callee) {
 
 }  // namespace
 
-pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, long line, const char *file) {
+pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, src_pos pos) {
     const type_record *t = callee->type;
     if (!trn_is_pointer(t) || !trn_is_function(t->next)) {
         post_error(1202);
@@ -511,10 +508,10 @@ pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, long line, const char *f
         return callee;
     }
     type_record *ret = type_copy(function->next);
-    args = trn_store_static_arguments_last(args, line, file);
+    args = trn_store_static_arguments_last(args, pos);
     sym_record *called = s_called_function(callee);
     sym_add_call(current_function, called);
-    pcodell_t *r = ll_call(callee, args, line, file);
+    pcodell_t *r = ll_call(callee, args, pos);
     r->type = ret;
     trn_check_call_frame(r);
     trn_note_call(called, function, r);
@@ -522,14 +519,14 @@ pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, long line, const char *f
 }
 
 pcodell_t *trnArg(pcodell_t *argument, const type_param *parameter, const pcodell_t *callee, int number,
-                  int extra_allowed, long line, const char *file) {
-    if (!callee) return s_no_argument(argument, line, file);
+                  int extra_allowed, src_pos pos) {
+    if (!callee) return s_no_argument(argument, pos);
     if (s_names_enum(argument->type)) argument->type = s_enum_storage(argument->type);
     const type_record *at = argument->type;
     // A value of no size cannot be passed.
     if (trn_is_void(at)) {
         post_error(1146, number);
-        return s_no_argument(argument, line, file);
+        return s_no_argument(argument, pos);
     }
 
     if (parameter) {
@@ -558,22 +555,22 @@ pcodell_t *trnArg(pcodell_t *argument, const type_param *parameter, const pcodel
                 post_error(2054);
             } else {
                 post_error(1146, number);
-                return s_no_argument(argument, line, file);
+                return s_no_argument(argument, pos);
             }
         }
-        if (is_type_scalar(pt)) argument = trnCast(argument, pt, line, file);
-        if (pcodell_t *stored = trn_static_argument(parameter, argument, line, file)) return stored;
-        return ll_arg(argument, 0, line, file);
+        if (is_type_scalar(pt)) argument = trnCast(argument, pt, pos);
+        if (pcodell_t *stored = trn_static_argument(parameter, argument, pos)) return stored;
+        return ll_arg(argument, 0, pos);
     }
 
     if (!extra_allowed) {
         post_error(1204);
-        return s_no_argument(argument, line, file);
+        return s_no_argument(argument, pos);
     }
     bool printf_family = (callee->opcode == I_IDROM16 || callee->opcode == I_IDROM24) &&
                          callee->data.expr.var.sym && s_is_printf_family(callee->data.expr.var.sym->name);
     argument = printf_family ? do_integer_promotion(argument) : trn_integer_promotion(argument);
-    return ll_arg(argument, 0, line, file);
+    return ll_arg(argument, 0, pos);
 }
 
 }  // namespace kz

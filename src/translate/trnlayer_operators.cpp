@@ -22,8 +22,8 @@ namespace {
 // while it is on.
 type_record *s_truth_type() { return ll_shared_type(suppress_integer_promotion_flag ? char_type : int_type); }
 
-pcodell_t *s_truth_constant(bool value, long line, const char *file) {
-    return trn_convert(trnConstant(CONST_SCHAR, value ? 1 : 0, line, file), s_truth_type());
+pcodell_t *s_truth_constant(bool value, src_pos pos) {
+    return trn_convert(trnConstant(CONST_SCHAR, value ? 1 : 0, pos), s_truth_type());
 }
 
 pcodell_t *s_typed(pcodell_t *tree, type_record *type) {
@@ -54,14 +54,14 @@ bool s_is_one_bit_field(const pcodell_t *p) {
 // inverted bit, which is all a store into a one-bit field needs. A test
 // needs the whole value, which for an unsigned field (0 or 1) is never zero:
 // there the complement is made as the XOR with all ones, which is computed.
-pcodell_t *s_testable_complement(pcodell_t *x, long line, const char *file) {
+pcodell_t *s_testable_complement(pcodell_t *x, src_pos pos) {
     if (x->opcode != I_COM8 || !s_is_one_bit_field(x->left) || x->left->left->data.expr.member.is_signed) return x;
     type_record *rt = x->type;
     pcodell_t *field = x->left;
     x->left = nullptr;
     pcodellFreeTree(x);
-    pcodell_t *ones = trn_convert(trnConstant(CONST_SCHAR, -1, line, file), field->type);
-    return s_typed(ll_bitwise_xor(field, ones, line, file), rt);
+    pcodell_t *ones = trn_convert(trnConstant(CONST_SCHAR, -1, pos), field->type);
+    return s_typed(ll_bitwise_xor(field, ones, pos), rt);
 }
 
 bool s_same_place(const type_record *a, const type_record *b) {
@@ -96,11 +96,11 @@ pcodell_t *s_keep(pcodell_t *kept, pcodell_t *dropped) {
     return trn_unchanged(kept);
 }
 
-pcodell_t *s_unsigned_constant(int value, long line, const char *file) {
-    return ll_new_unsigned_const(static_cast<uint32_t>(value), line, file);
+pcodell_t *s_unsigned_constant(int value, src_pos pos) {
+    return ll_new_unsigned_const(static_cast<uint32_t>(value), pos);
 }
 
-pcodell_t *s_minus_one(long line, const char *file) { return ll_new_signed_const(-1, line, file); }
+pcodell_t *s_minus_one(src_pos pos) { return ll_new_signed_const(-1, pos); }
 
 uint32_t s_all_ones(int size) {
     KZ_ASSERT(size >= 1 && size <= 4);
@@ -123,7 +123,7 @@ bool s_points_to_incomplete(const type_record *t) { return trn_is_incomplete_agg
 
 // ==== Tests and logical operators ====================================================
 
-pcodell_t *trnTest(pcodell_t *x, long line, const char *file) {
+pcodell_t *trnTest(pcodell_t *x, src_pos pos) {
     if (!is_type_scalar(x->type)) {
         post_error(1128);
         return x;
@@ -131,13 +131,13 @@ pcodell_t *trnTest(pcodell_t *x, long line, const char *file) {
     if (is_pcodell_constant(x)) {
         bool value = !trn_constant_is_zero(x);
         pcodellFreeTree(x);
-        return s_truth_constant(value, line, file);
+        return s_truth_constant(value, pos);
     }
-    x = s_testable_complement(x, line, file);
-    return s_typed(ll_test(x, line, file), s_truth_type());
+    x = s_testable_complement(x, pos);
+    return s_typed(ll_test(x, pos), s_truth_type());
 }
 
-pcodell_t *trnLogicalNot(pcodell_t *x, long line, const char *file) {
+pcodell_t *trnLogicalNot(pcodell_t *x, src_pos pos) {
     if (!is_type_scalar(x->type)) {
         post_error(1122);
         return x;
@@ -145,55 +145,55 @@ pcodell_t *trnLogicalNot(pcodell_t *x, long line, const char *file) {
     if (is_pcodell_constant(x)) {
         bool value = trn_constant_is_zero(x);
         pcodellFreeTree(x);
-        return s_truth_constant(value, line, file);
+        return s_truth_constant(value, pos);
     }
-    return s_typed(ll_logical_not(trnTest(x, line, file), line, file), s_truth_type());
+    return s_typed(ll_logical_not(trnTest(x, pos), pos), s_truth_type());
 }
 
 namespace {
 
 // || and && differ in the value that decides: 1 for ||, 0 for &&.
-pcodell_t *s_logical(bool is_or, pcodell_t *a, pcodell_t *b, long line, const char *file) {
+pcodell_t *s_logical(bool is_or, pcodell_t *a, pcodell_t *b, src_pos pos) {
     if (!is_type_scalar(a->type) || !is_type_scalar(b->type)) return s_refuse(is_or ? 1123 : 1124, a, b);
     if (is_pcodell_constant(a)) {
         bool deciding = trn_constant_is_zero(a) != is_or;
         pcodellFreeTree(a);
         if (deciding) {
             pcodellFreeTree(b);
-            return s_truth_constant(is_or, line, file);
+            return s_truth_constant(is_or, pos);
         }
-        return trnTest(b, line, file);
+        return trnTest(b, pos);
     }
     if (is_pcodell_constant(b)) {
         bool deciding = trn_constant_is_zero(b) != is_or;
         pcodellFreeTree(b);
         if (deciding) {
             // The left operand is still evaluated for its effects.
-            pcodell_t *r = ll_right(a, s_truth_constant(is_or, line, file), line, file);
+            pcodell_t *r = ll_right(a, s_truth_constant(is_or, pos), pos);
             return s_typed(r, s_truth_type());
         }
-        return trnTest(a, line, file);
+        return trnTest(a, pos);
     }
     sym_record *label = s_internal_label(is_or ? "||" : "&&");
-    pcodell_t *ta = trnTest(a, line, file);
-    pcodell_t *tb = trnTest(b, line, file);
-    pcodell_t *r = is_or ? ll_logical_or(ta, tb, label, line, file) : ll_logical_and(ta, tb, label, line, file);
+    pcodell_t *ta = trnTest(a, pos);
+    pcodell_t *tb = trnTest(b, pos);
+    pcodell_t *r = is_or ? ll_logical_or(ta, tb, label, pos) : ll_logical_and(ta, tb, label, pos);
     return s_typed(r, s_truth_type());
 }
 
 }  // namespace
 
-pcodell_t *trn_logical_or(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_logical(true, a, b, line, file);
+pcodell_t *trn_logical_or(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_logical(true, a, b, pos);
 }
 
-pcodell_t *trnLogicalAnd(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_logical(false, a, b, line, file);
+pcodell_t *trnLogicalAnd(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_logical(false, a, b, pos);
 }
 
 // ==== Conditional operator ================================================================
 
-pcodell_t *trnConditional(pcodell_t *c, pcodell_t *a, pcodell_t *b, long line, const char *file) {
+pcodell_t *trnConditional(pcodell_t *c, pcodell_t *a, pcodell_t *b, src_pos pos) {
     if (!is_type_scalar(c->type)) {
         post_error(1121);
         pcodellFreeTree(c);
@@ -232,8 +232,8 @@ pcodell_t *trnConditional(pcodell_t *c, pcodell_t *a, pcodell_t *b, long line, c
         rt = type_copy(trn_is_pointer(ta) ? ta : tb);
         rt->is_const = ta->is_const | tb->is_const;
         rt->is_volatile = ta->is_volatile | tb->is_volatile;
-        a = s_typed(ll_cast(a, rt, a->line, a->file), type_copy(rt));
-        b = s_typed(ll_cast(b, rt, b->line, b->file), type_copy(rt));
+        a = s_typed(ll_cast(a, rt, pos_of(a)), type_copy(rt));
+        b = s_typed(ll_cast(b, rt, pos_of(b)), type_copy(rt));
     }
 
     if (is_pcodell_constant(c)) {
@@ -243,8 +243,8 @@ pcodell_t *trnConditional(pcodell_t *c, pcodell_t *a, pcodell_t *b, long line, c
     }
     sym_record *end_label = s_internal_label("?:");
     sym_record *else_label = s_internal_label("?:");
-    c = trnTest(c, line, file);
-    return s_typed(ll_conditional(c, a, b, else_label, end_label, line, file), rt);
+    c = trnTest(c, pos);
+    return s_typed(ll_conditional(c, a, b, else_label, end_label, pos), rt);
 }
 
 // ==== Comparisons ==============================================================================
@@ -255,36 +255,36 @@ void s_warn_mixed_signedness(const type_record *a, const type_record *b) {
     if (trn_is_integer(a) && trn_is_integer(b) && trn_is_signed(a) != trn_is_signed(b)) post_error(3002);
 }
 
-pcodell_t *s_ordered(bool less, pcodell_t *a, pcodell_t *b, long line, const char *file) {
+pcodell_t *s_ordered(bool less, pcodell_t *a, pcodell_t *b, src_pos pos) {
     const type_record *ta = a->type, *tb = b->type;
     bool arithmetic = trn_is_arithmetic(ta) && trn_is_arithmetic(tb);
     bool pointers = trn_is_pointer(ta) && trn_is_pointer(tb) && are_types_compatible(ta->next, tb->next, 0);
     if (!arithmetic && !pointers) return s_refuse(1128, a, b);
     s_warn_mixed_signedness(ta, tb);
     if (arithmetic) trnUsualArithmeticConversions(&a, &b);
-    pcodell_t *r = less ? ll_less_than(a, b, line, file) : ll_greater_than(a, b, line, file);
+    pcodell_t *r = less ? ll_less_than(a, b, pos) : ll_greater_than(a, b, pos);
     return s_typed(r, s_truth_type());
 }
 
 }  // namespace
 
-pcodell_t *trnLessThan(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_ordered(true, a, b, line, file);
+pcodell_t *trnLessThan(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_ordered(true, a, b, pos);
 }
 
-pcodell_t *trnGreaterThan(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_ordered(false, a, b, line, file);
+pcodell_t *trnGreaterThan(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_ordered(false, a, b, pos);
 }
 
-pcodell_t *trnLessThanEqual(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return trnLogicalNot(trnGreaterThan(a, b, line, file), line, file);
+pcodell_t *trnLessThanEqual(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return trnLogicalNot(trnGreaterThan(a, b, pos), pos);
 }
 
-pcodell_t *trnGreaterThanEqual(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return trnLogicalNot(trnLessThan(a, b, line, file), line, file);
+pcodell_t *trnGreaterThanEqual(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return trnLogicalNot(trnLessThan(a, b, pos), pos);
 }
 
-pcodell_t *trnEqual(pcodell_t *a, pcodell_t *b, long line, const char *file) {
+pcodell_t *trnEqual(pcodell_t *a, pcodell_t *b, src_pos pos) {
     const type_record *ta = a->type, *tb = b->type;
     bool both_pointers = trn_is_pointer(ta) && trn_is_pointer(tb);
     bool arithmetic = trn_is_arithmetic(ta) && trn_is_arithmetic(tb);
@@ -309,24 +309,24 @@ pcodell_t *trnEqual(pcodell_t *a, pcodell_t *b, long line, const char *file) {
 
     if (isPcodellZero(a)) {
         pcodellFreeTree(a);
-        return trnLogicalNot(trnTest(b, line, file), line, file);
+        return trnLogicalNot(trnTest(b, pos), pos);
     }
     if (isPcodellZero(b)) {
         pcodellFreeTree(b);
-        return trnLogicalNot(trnTest(a, line, file), line, file);
+        return trnLogicalNot(trnTest(a, pos), pos);
     }
     if (s_is_one(a) && s_is_one_bit_field(b)) return s_typed(s_keep(b, a), s_truth_type());
     if (s_is_one(b) && s_is_one_bit_field(a)) return s_typed(s_keep(a, b), s_truth_type());
-    return s_typed(ll_equal(a, b, line, file), s_truth_type());
+    return s_typed(ll_equal(a, b, pos), s_truth_type());
 }
 
-pcodell_t *trnNotEqual(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return trnLogicalNot(trnEqual(a, b, line, file), line, file);
+pcodell_t *trnNotEqual(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return trnLogicalNot(trnEqual(a, b, pos), pos);
 }
 
 // ==== Additive operators =========================================================================
 
-pcodell_t *trnAdd(pcodell_t *a, pcodell_t *b, int scale, long line, const char *file) {
+pcodell_t *trnAdd(pcodell_t *a, pcodell_t *b, int scale, src_pos pos) {
     const type_record *ta = a->type, *tb = b->type;
     type_record *rt;
     if (trn_is_arithmetic(ta) && trn_is_arithmetic(tb)) {
@@ -347,16 +347,16 @@ pcodell_t *trnAdd(pcodell_t *a, pcodell_t *b, int scale, long line, const char *
             *integer = trn_convert(*integer, sGetPtrdiff_t(pointer_size));
         int target_size = ll_sizeof_type(pt->next);
         if (scale && target_size > 1)
-            *integer = trnMul(*integer, s_unsigned_constant(target_size, line, file), line, file);
+            *integer = trnMul(*integer, s_unsigned_constant(target_size, pos), pos);
     } else {
         return s_refuse(trn_is_pointer(ta) || trn_is_pointer(tb) ? 1141 : 1142, a, b);
     }
     if (isPcodellZero(b)) return s_keep(a, b);
     if (isPcodellZero(a)) return s_keep(b, a);
-    return s_typed(ll_add(a, b, line, file), rt);
+    return s_typed(ll_add(a, b, pos), rt);
 }
 
-pcodell_t *trnSub(pcodell_t *a, pcodell_t *b, long line, const char *file) {
+pcodell_t *trnSub(pcodell_t *a, pcodell_t *b, src_pos pos) {
     const type_record *ta = a->type, *tb = b->type;
     type_record *rt;
     int divisor = 0;  // pointer difference: the target's size
@@ -369,9 +369,9 @@ pcodell_t *trnSub(pcodell_t *a, pcodell_t *b, long line, const char *file) {
             pcodellFreeTree(b);
             return a;
         }
-        b = trnCast(b, sGetPtrdiff_t(ll_sizeof_type(ta)), line, file);
+        b = trnCast(b, sGetPtrdiff_t(ll_sizeof_type(ta)), pos);
         int target_size = ll_sizeof_type(ta->next);
-        if (target_size > 1) b = trnMul(b, s_unsigned_constant(target_size, line, file), line, file);
+        if (target_size > 1) b = trnMul(b, s_unsigned_constant(target_size, pos), pos);
         rt = ll_shared_type(ta);
     } else if (trn_is_pointer(ta) && trn_is_pointer(tb) && are_types_compatible(ta->next, tb->next, 0) &&
                s_same_place(ta->next, tb->next)) {
@@ -402,10 +402,10 @@ pcodell_t *trnSub(pcodell_t *a, pcodell_t *b, long line, const char *file) {
     }
     if (isPcodellZero(a)) {
         pcodellFreeTree(a);
-        return trnMul(b, s_minus_one(line, file), line, file);
+        return trnMul(b, s_minus_one(pos), pos);
     }
-    pcodell_t *r = s_typed(ll_sub(a, b, line, file), rt);
-    if (divisor >= 2) r = trnDiv(r, s_unsigned_constant(divisor, line, file), line, file);
+    pcodell_t *r = s_typed(ll_sub(a, b, pos), rt);
+    if (divisor >= 2) r = trnDiv(r, s_unsigned_constant(divisor, pos), pos);
     return r;
 }
 
@@ -413,21 +413,21 @@ pcodell_t *trnSub(pcodell_t *a, pcodell_t *b, long line, const char *file) {
 
 namespace {
 
-using ll_binary = pcodell_t *(*)(pcodell_t *, pcodell_t *, long, const char *);
+using ll_binary = pcodell_t *(*)(pcodell_t *, pcodell_t *, src_pos);
 // The trivial form an operator folds after the conversions, or null.
 using fold_fn = pcodell_t *(*)(pcodell_t *a, pcodell_t *b);
 
 // Both operands arithmetic (or, with integers_only, integer), converted to
 // one type, which the result takes.
 pcodell_t *s_converted_operator(bool integers_only, int message, ll_binary build, fold_fn fold, pcodell_t *a,
-                                pcodell_t *b, long line, const char *file) {
+                                pcodell_t *b, src_pos pos) {
     bool (*accepts)(const type_record *) = integers_only ? trn_is_integer : trn_is_arithmetic;
     if (!accepts(a->type) || !accepts(b->type)) return s_refuse(message, a, b);
     trnUsualArithmeticConversions(&a, &b);
     if (fold)
         if (pcodell_t *r = fold(a, b)) return r;
     type_record *rt = ll_shared_type(a->type);
-    return s_typed(build(a, b, line, file), rt);
+    return s_typed(build(a, b, pos), rt);
 }
 
 pcodell_t *s_fold_product(pcodell_t *a, pcodell_t *b) {
@@ -449,45 +449,45 @@ pcodell_t *s_fold_and(pcodell_t *a, pcodell_t *b) {
 
 }  // namespace
 
-pcodell_t *trnMul(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_converted_operator(false, 1134, ll_mul, s_fold_product, a, b, line, file);
+pcodell_t *trnMul(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_converted_operator(false, 1134, ll_mul, s_fold_product, a, b, pos);
 }
 
-pcodell_t *trnDiv(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_converted_operator(false, 1158, ll_div, s_fold_quotient, a, b, line, file);
+pcodell_t *trnDiv(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_converted_operator(false, 1158, ll_div, s_fold_quotient, a, b, pos);
 }
 
-pcodell_t *trnMod(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_converted_operator(true, 1135, ll_mod, nullptr, a, b, line, file);
+pcodell_t *trnMod(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_converted_operator(true, 1135, ll_mod, nullptr, a, b, pos);
 }
 
-pcodell_t *trnBitwiseAnd(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_converted_operator(true, 1137, ll_bitwise_and, s_fold_and, a, b, line, file);
+pcodell_t *trnBitwiseAnd(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_converted_operator(true, 1137, ll_bitwise_and, s_fold_and, a, b, pos);
 }
 
-pcodell_t *trnBitwiseOr(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_converted_operator(true, 1138, ll_bitwise_or, nullptr, a, b, line, file);
+pcodell_t *trnBitwiseOr(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_converted_operator(true, 1138, ll_bitwise_or, nullptr, a, b, pos);
 }
 
-pcodell_t *trnBitwiseXor(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_converted_operator(true, 1139, ll_bitwise_xor, nullptr, a, b, line, file);
+pcodell_t *trnBitwiseXor(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_converted_operator(true, 1139, ll_bitwise_xor, nullptr, a, b, pos);
 }
 
-pcodell_t *trnBitwiseNot(pcodell_t *x, long line, const char *file) {
+pcodell_t *trnBitwiseNot(pcodell_t *x, src_pos pos) {
     if (!trn_is_integer(x->type)) {
         post_error(1140);
         return x;
     }
     x = trn_integer_promotion(x);
     type_record *rt = ll_shared_type(x->type);
-    return s_typed(ll_bitwise_not(x, line, file), rt);
+    return s_typed(ll_bitwise_not(x, pos), rt);
 }
 
 // ==== Shifts ================================================================================================
 
 namespace {
 
-pcodell_t *s_shift(bool left, pcodell_t *a, pcodell_t *b, long line, const char *file) {
+pcodell_t *s_shift(bool left, pcodell_t *a, pcodell_t *b, src_pos pos) {
     if (!trn_is_integer(a->type) || !trn_is_integer(b->type)) return s_refuse(1136, a, b);
     a = trn_integer_promotion(a);
     b = trn_integer_promotion(b);
@@ -496,26 +496,25 @@ pcodell_t *s_shift(bool left, pcodell_t *a, pcodell_t *b, long line, const char 
         return s_keep(a, b);
     }
     type_record *rt = ll_shared_type(a->type);
-    pcodell_t *count = trnCast(b, unsigned_char_type, line, file);
-    pcodell_t *r = left ? ll_shift_left(a, count, line, file) : ll_shift_right(a, count, line, file);
+    pcodell_t *count = trnCast(b, unsigned_char_type, pos);
+    pcodell_t *r = left ? ll_shift_left(a, count, pos) : ll_shift_right(a, count, pos);
     return s_typed(r, rt);
 }
 
 }  // namespace
 
-pcodell_t *trnShiftLeft(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_shift(true, a, b, line, file);
+pcodell_t *trnShiftLeft(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_shift(true, a, b, pos);
 }
 
-pcodell_t *trnShiftRight(pcodell_t *a, pcodell_t *b, long line, const char *file) {
-    return s_shift(false, a, b, line, file);
+pcodell_t *trnShiftRight(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return s_shift(false, a, b, pos);
 }
 
 // ==== Unary operators ==========================================================================================
 
-pcodell_t *trnUnaryPlus(pcodell_t *x, long line, const char *file) {
-    (void)line;
-    (void)file;
+pcodell_t *trnUnaryPlus(pcodell_t *x, src_pos pos) {
+    (void)pos;
     if (!trn_is_arithmetic(x->type)) {
         post_error(1149);
         return x;
@@ -523,7 +522,7 @@ pcodell_t *trnUnaryPlus(pcodell_t *x, long line, const char *file) {
     return trn_unchanged(trn_integer_promotion(x));
 }
 
-pcodell_t *trnUnaryMinus(pcodell_t *x, long line, const char *file) {
+pcodell_t *trnUnaryMinus(pcodell_t *x, src_pos pos) {
     if (!trn_is_arithmetic(x->type)) {
         post_error(1150);
         return x;
@@ -531,7 +530,7 @@ pcodell_t *trnUnaryMinus(pcodell_t *x, long line, const char *file) {
     if (is_pcodell_constant(x) && trn_is_float(x->type)) {
         float f = std::bit_cast<float>(x->data.expr.cnst.value.value.int32);
         pcodellFreeTree(x);
-        return trnConstant(CONST_FLOAT, std::bit_cast<uint32_t>(-f), line, file);
+        return trnConstant(CONST_FLOAT, std::bit_cast<uint32_t>(-f), pos);
     }
     if (is_pcodell_constant(x)) {
         x = trn_integer_promotion(x);
@@ -544,12 +543,12 @@ pcodell_t *trnUnaryMinus(pcodell_t *x, long line, const char *file) {
         if (is_unsigned) negated &= s_all_ones(ll_sizeof_type(t));
         type_record *rt = type_copy(t);
         pcodellFreeTree(x);
-        pcodell_t *r = ll_new_signed_const(static_cast<int32_t>(negated), line, file);
-        return s_typed(ll_cast(r, rt, line, file), rt);
+        pcodell_t *r = ll_new_signed_const(static_cast<int32_t>(negated), pos);
+        return s_typed(ll_cast(r, rt, pos), rt);
     }
     if (trn_is_unsigned_basic(x->type) && trn_is_integer(x->type)) post_error(2059);
     x = trn_integer_promotion(x);
-    return trnMul(x, s_minus_one(line, file), line, file);
+    return trnMul(x, s_minus_one(pos), pos);
 }
 
 // ==== Increment and decrement ====================================================================================
@@ -558,7 +557,7 @@ namespace {
 
 enum step_kind { PRE_INC, PRE_DEC, POST_INC, POST_DEC };
 
-pcodell_t *s_step(step_kind kind, pcodell_t *x, long line, const char *file) {
+pcodell_t *s_step(step_kind kind, pcodell_t *x, src_pos pos) {
     const type_record *t = x->type;
     bool increment = kind == PRE_INC || kind == POST_INC;
     if (!is_type_scalar(t)) {
@@ -584,16 +583,16 @@ pcodell_t *s_step(step_kind kind, pcodell_t *x, long line, const char *file) {
     pcodell_t *r;
     switch (kind) {
     case PRE_INC:
-        r = ll_pre_increment(x, step, line, file);
+        r = ll_pre_increment(x, step, pos);
         break;
     case PRE_DEC:
-        r = ll_pre_decrement(x, step, line, file);
+        r = ll_pre_decrement(x, step, pos);
         break;
     case POST_INC:
-        r = ll_post_increment(x, step, line, file);
+        r = ll_post_increment(x, step, pos);
         break;
     default:
-        r = ll_post_decrement(x, step, line, file);
+        r = ll_post_decrement(x, step, pos);
         break;
     }
     return s_typed(r, rt);
@@ -601,10 +600,10 @@ pcodell_t *s_step(step_kind kind, pcodell_t *x, long line, const char *file) {
 
 }  // namespace
 
-pcodell_t *trnPreIncrement(pcodell_t *x, long line, const char *file) { return s_step(PRE_INC, x, line, file); }
-pcodell_t *trnPreDecrement(pcodell_t *x, long line, const char *file) { return s_step(PRE_DEC, x, line, file); }
-pcodell_t *trnPostIncrement(pcodell_t *x, long line, const char *file) { return s_step(POST_INC, x, line, file); }
-pcodell_t *trnPostDecrement(pcodell_t *x, long line, const char *file) { return s_step(POST_DEC, x, line, file); }
+pcodell_t *trnPreIncrement(pcodell_t *x, src_pos pos) { return s_step(PRE_INC, x, pos); }
+pcodell_t *trnPreDecrement(pcodell_t *x, src_pos pos) { return s_step(PRE_DEC, x, pos); }
+pcodell_t *trnPostIncrement(pcodell_t *x, src_pos pos) { return s_step(POST_INC, x, pos); }
+pcodell_t *trnPostDecrement(pcodell_t *x, src_pos pos) { return s_step(POST_DEC, x, pos); }
 
 // ==== Assignment ===================================================================================================
 
@@ -627,7 +626,7 @@ int trn_can_assign(const type_record *target, const pcodell_t *value, int strict
     return 0;
 }
 
-pcodell_t *trnAssign(pcodell_t *target, pcodell_t *value, int strict, long line, const char *file) {
+pcodell_t *trnAssign(pcodell_t *target, pcodell_t *value, int strict, src_pos pos) {
     const type_record *t = target->type;
     if (trn_is_array(t)) post_error(1153);
     if (!trn_can_assign(t, value, strict)) {
@@ -637,7 +636,7 @@ pcodell_t *trnAssign(pcodell_t *target, pcodell_t *value, int strict, long line,
     }
     if (!trn_is_aggregate(value->type)) value = trn_convert(value, t);
     type_record *rt = ll_shared_type(t);
-    return s_typed(ll_assign(target, value, ll_sizeof_type(t), line, file), rt);
+    return s_typed(ll_assign(target, value, ll_sizeof_type(t), pos), rt);
 }
 
 // ==== Compound assignment ============================================================================================
@@ -674,21 +673,21 @@ pcodell_t *s_division_value(const type_record *t, pcodell_t *value) {
 
 // The integer of += and -= on a pointer: as wide as the pointer, times the
 // target's size.
-pcodell_t *s_pointer_step(const type_record *t, pcodell_t *value, bool through_cast, long line, const char *file) {
+pcodell_t *s_pointer_step(const type_record *t, pcodell_t *value, bool through_cast, src_pos pos) {
     type_record *ptrdiff = sGetPtrdiff_t(ll_sizeof_type(t));
-    value = through_cast ? trnCast(value, ptrdiff, line, file) : trn_convert(value, ptrdiff);
+    value = through_cast ? trnCast(value, ptrdiff, pos) : trn_convert(value, ptrdiff);
     int target_size = ll_sizeof_type(t->next);
-    if (target_size > 1) value = trnMul(value, s_unsigned_constant(target_size, line, file), line, file);
+    if (target_size > 1) value = trnMul(value, s_unsigned_constant(target_size, pos), pos);
     return value;
 }
 
 
-pcodell_t *s_compound(ll_binary build, pcodell_t *target, pcodell_t *value, long line, const char *file) {
+pcodell_t *s_compound(ll_binary build, pcodell_t *target, pcodell_t *value, src_pos pos) {
     type_record *rt = ll_shared_type(target->type);
-    return s_typed(build(target, value, line, file), rt);
+    return s_typed(build(target, value, pos), rt);
 }
 
-pcodell_t *s_additive_assign(bool add, pcodell_t *target, pcodell_t *value, long line, const char *file) {
+pcodell_t *s_additive_assign(bool add, pcodell_t *target, pcodell_t *value, src_pos pos) {
     s_check_const_target(target);
     const type_record *t = target->type, *vt = value->type;
     if (trn_is_arithmetic(t) && trn_is_arithmetic(vt)) {
@@ -698,95 +697,95 @@ pcodell_t *s_additive_assign(bool add, pcodell_t *target, pcodell_t *value, long
             post_error(1207, trn_tag_name(t->next));
             return s_drop_value(target, value);
         }
-        value = s_pointer_step(t, value, !add, line, file);
+        value = s_pointer_step(t, value, !add, pos);
     } else {
         int message = add ? 1131 : trn_is_pointer(t) ? 1132 : 1133;
         return s_refuse_value(message, target, value);
     }
     if (s_keeps_target(target, value)) return s_drop_value(target, value);
-    return s_compound(add ? ll_add_assign : ll_sub_assign, target, value, line, file);
+    return s_compound(add ? ll_add_assign : ll_sub_assign, target, value, pos);
 }
 
 }  // namespace
 
-pcodell_t *trnAddAssign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return s_additive_assign(true, target, value, line, file);
+pcodell_t *trnAddAssign(pcodell_t *target, pcodell_t *value, src_pos pos) {
+    return s_additive_assign(true, target, value, pos);
 }
 
-pcodell_t *trnSubAssign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return s_additive_assign(false, target, value, line, file);
+pcodell_t *trnSubAssign(pcodell_t *target, pcodell_t *value, src_pos pos) {
+    return s_additive_assign(false, target, value, pos);
 }
 
-pcodell_t *trnMulAssign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
+pcodell_t *trnMulAssign(pcodell_t *target, pcodell_t *value, src_pos pos) {
     s_check_const_target(target);
     const type_record *t = target->type;
     if (!trn_is_arithmetic(t) || !trn_is_arithmetic(value->type)) return s_refuse_value(1134, target, value);
     value = trn_convert(value, t);
     if (s_is_one(value)) return s_drop_value(target, value);
-    if (isPcodellZero(value) && s_is_named_variable(target)) return trnAssign(target, value, 0, line, file);
-    return s_compound(ll_mul_assign, target, value, line, file);
+    if (isPcodellZero(value) && s_is_named_variable(target)) return trnAssign(target, value, 0, pos);
+    return s_compound(ll_mul_assign, target, value, pos);
 }
 
-pcodell_t *trnDivAssign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
+pcodell_t *trnDivAssign(pcodell_t *target, pcodell_t *value, src_pos pos) {
     s_check_const_target(target);
     const type_record *t = target->type;
     if (!trn_is_arithmetic(t) || !trn_is_arithmetic(value->type)) return s_refuse_value(1158, target, value);
     value = s_division_value(t, value);
     if (s_is_one(value)) return s_drop_value(target, value);
-    return s_compound(ll_div_assign, target, value, line, file);
+    return s_compound(ll_div_assign, target, value, pos);
 }
 
-pcodell_t *trnModAssign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
+pcodell_t *trnModAssign(pcodell_t *target, pcodell_t *value, src_pos pos) {
     s_check_const_target(target);
     const type_record *t = target->type;
     if (!trn_is_integer(t) || !trn_is_integer(value->type)) return s_refuse_value(1135, target, value);
     value = s_division_value(t, value);
-    return s_compound(ll_mod_assign, target, value, line, file);
+    return s_compound(ll_mod_assign, target, value, pos);
 }
 
 namespace {
 
-pcodell_t *s_shift_assign(bool left, pcodell_t *target, pcodell_t *value, long line, const char *file) {
+pcodell_t *s_shift_assign(bool left, pcodell_t *target, pcodell_t *value, src_pos pos) {
     s_check_const_target(target);
     if (!trn_is_integer(target->type) || !trn_is_integer(value->type)) return s_refuse_value(1136, target, value);
     if (s_keeps_target(target, value)) {
         post_error(2060);
         return s_drop_value(target, value);
     }
-    value = trnCast(value, unsigned_char_type, line, file);
-    return s_compound(left ? ll_shift_left_assign : ll_shift_right_assign, target, value, line, file);
+    value = trnCast(value, unsigned_char_type, pos);
+    return s_compound(left ? ll_shift_left_assign : ll_shift_right_assign, target, value, pos);
 }
 
 pcodell_t *s_bitwise_assign(int message, ll_binary build, bool drop_zero, pcodell_t *target, pcodell_t *value,
-                            long line, const char *file) {
+                            src_pos pos) {
     s_check_const_target(target);
     const type_record *t = target->type;
     if (!trn_is_integer(t) || !trn_is_integer(value->type)) return s_refuse_value(message, target, value);
     if (drop_zero && s_keeps_target(target, value)) return s_drop_value(target, value);
     value = trn_convert(value, t);
-    return s_compound(build, target, value, line, file);
+    return s_compound(build, target, value, pos);
 }
 
 }  // namespace
 
-pcodell_t *trnShiftLeft_assign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return s_shift_assign(true, target, value, line, file);
+pcodell_t *trnShiftLeft_assign(pcodell_t *target, pcodell_t *value, src_pos pos) {
+    return s_shift_assign(true, target, value, pos);
 }
 
-pcodell_t *trnShiftRight_assign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return s_shift_assign(false, target, value, line, file);
+pcodell_t *trnShiftRight_assign(pcodell_t *target, pcodell_t *value, src_pos pos) {
+    return s_shift_assign(false, target, value, pos);
 }
 
-pcodell_t *trnAndAssign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return s_bitwise_assign(1137, ll_and_assign, false, target, value, line, file);
+pcodell_t *trnAndAssign(pcodell_t *target, pcodell_t *value, src_pos pos) {
+    return s_bitwise_assign(1137, ll_and_assign, false, target, value, pos);
 }
 
-pcodell_t *trnOrAssign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return s_bitwise_assign(1138, ll_or_assign, false, target, value, line, file);
+pcodell_t *trnOrAssign(pcodell_t *target, pcodell_t *value, src_pos pos) {
+    return s_bitwise_assign(1138, ll_or_assign, false, target, value, pos);
 }
 
-pcodell_t *trnXorAssign(pcodell_t *target, pcodell_t *value, long line, const char *file) {
-    return s_bitwise_assign(1139, ll_xor_assign, true, target, value, line, file);
+pcodell_t *trnXorAssign(pcodell_t *target, pcodell_t *value, src_pos pos) {
+    return s_bitwise_assign(1139, ll_xor_assign, true, target, value, pos);
 }
 
 }  // namespace kz

@@ -29,7 +29,7 @@ struct interrupt_table_entry {
 interrupt_table_entry *sInterruptTable = nullptr;
 
 
-void s_interrupt_pragma(const pragma_record &record, long line, const char *file) {
+void s_interrupt_pragma(const pragma_record &record, src_pos pos) {
     const auto &irq = record.u.interrupt;
     if (sInFunctionFlag) {
         post_error(1208);
@@ -38,7 +38,7 @@ void s_interrupt_pragma(const pragma_record &record, long line, const char *file
     sym_record *function = sym_lookup_sym(irq.function, 0);
     if (!function) {
         function = sym_create_symbol(irq.function, type_copy(void_function_type), EXTERNAL_LINKAGE, EXTERN);
-        sym_declare_symbol(function, 1, line, file);
+        sym_declare_symbol(function, 1, pos);
     }
     const type_record *type = function->data.var.type;
     if (function->kind != VARIABLE || !type || type->kind != FUNCTION_TYPE) {
@@ -70,11 +70,11 @@ void s_config_pragma(const pragma_record &record) {
 
 }  // namespace
 
-pcodell_t *trnPragma(const pragma_record &record, long line, const char *file) {
+pcodell_t *trnPragma(const pragma_record &record, src_pos pos) {
     switch (record.kind) {
-    case INTERRUPT_PRAGMA: s_interrupt_pragma(record, line, file); return trnNop(line, file);
-    case CONFIG_PRAGMA: s_config_pragma(record); return trnNop(line, file);
-    default: return ll_pragma(record, line, file);
+    case INTERRUPT_PRAGMA: s_interrupt_pragma(record, pos); return trnNop(pos);
+    case CONFIG_PRAGMA: s_config_pragma(record); return trnNop(pos);
+    default: return ll_pragma(record, pos);
     }
 }
 
@@ -111,7 +111,7 @@ void sMarkFunctionAsInterrupt(sym_record *function, const char *tmp_section, con
             type->location = RAM_LOC;
             type->range = FAR_RANGE;
             sym_record *sym = sym_create_symbol(name.c_str(), type, EXTERNAL_LINKAGE, EXTERN);
-            sym_declare_symbol(sym, 1, NO_LINENO);
+            sym_declare_symbol(sym, 1, NO_POS);
             node = static_cast<save_node *>(zalloc(sizeof(save_node)));
             node->kind = SAVE_NODE_SECTION;
             node->sym = sym;

@@ -3,6 +3,7 @@
 // lowered.
 #pragma once
 
+#include "common/srcpos.h"
 #include "frontend/pragma.h"
 #include "translate/pcodell.h"
 
@@ -35,7 +36,7 @@ struct interrupt_entry {
 
 // One tree for a pragma statement: a no-op for interrupt and configuration
 // pragmas, otherwise what ll_pragma makes.
-pcodell_t *trnPragma(const pragma_record &record, long line, const char *file);
+pcodell_t *trnPragma(const pragma_record &record, src_pos pos);
 
 void sMarkFunctionAsInterrupt(sym_record *function, const char *tmp_section, const save_item *save_items,
                               const int nosave[NOSAVE_COUNT], const int save[SAVE_COUNT], int section_item,

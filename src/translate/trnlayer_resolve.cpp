@@ -137,7 +137,7 @@ void sAddTypename(type_record *t, int code) {
 
 // ---- Function declarators -----------------------------------------------------
 
-void s_declare_parameters(type_record *function, const paramhl *params, long line, const char *file) {
+void s_declare_parameters(type_record *function, const paramhl *params, src_pos pos) {
     int saved_flag = sInPrototypeFlag;
     sInPrototypeFlag = 1;
     sym_begin_prototype();
@@ -153,12 +153,12 @@ void s_declare_parameters(type_record *function, const paramhl *params, long lin
             name = reinterpret_cast<const char *>(p->ident->data[0]);
         else
             name = "__parameter_" + std::to_string(number);
-        type_record *type = trnResolveType(p->type, line, file);
+        type_record *type = trnResolveType(p->type, pos);
         int sclass = trnResolveSclass(p->type);
         type_param *param = zalloc_record<type_param>();
         param->type = type;
         param->sclass = trn_parameter_entry_sclass();
-        if (sym_record *sym = trn_declare_sym(name.c_str(), type, sclass, 1, 1, line, file)) {
+        if (sym_record *sym = trn_declare_sym(name.c_str(), type, sclass, 1, 1, pos)) {
             param->type = sym->data.var.type;
             param->sclass = sym->data.var.sclass;
         }
@@ -174,7 +174,7 @@ void s_declare_parameters(type_record *function, const paramhl *params, long lin
 
 // ---- Tags -------------------------------------------------------------------------
 
-sue_info *sDefineSUEtype(int kind, const typehl *members, long line, const char *file);
+sue_info *sDefineSUEtype(int kind, const typehl *members, src_pos pos);
 sue_info *sDefineEnum(const enumhl *list);
 
 type_record *s_copy_of_int() { return type_copy(int_type); }
@@ -206,7 +206,7 @@ type_record *s_enum_record(const typenodehl *node) {
     return t;
 }
 
-type_record *s_aggregate_record(const typenodehl *node, long line, const char *file) {
+type_record *s_aggregate_record(const typenodehl *node, src_pos pos) {
     int kind = node->code == D_STRUCT ? STRUCT_TAG : UNION_TAG;
     const char *name = node->data.su.name;
     type_record *t = s_new_record(SUE_TYPE);
@@ -222,7 +222,7 @@ type_record *s_aggregate_record(const typenodehl *node, long line, const char *f
             // reads one kind of description as another.
             tag->kind = kind;
         }
-        tag->sue = sDefineSUEtype(kind, node->data.su.members, line, file);
+        tag->sue = sDefineSUEtype(kind, node->data.su.members, pos);
     } else {
         tag = sym_lookup_tag(name, 0);
         if (!tag)
@@ -329,7 +329,7 @@ long s_array_bound(const pcodehl *bound) {
 
 }  // namespace
 
-type_record *trnResolveType(typehl *specifiers, long line, const char *file) {
+type_record *trnResolveType(typehl *specifiers, src_pos pos) {
     if (debug_trans_flag && specifiers) hl_print_type(specifiers);
     resolution r{};
     for (const typenodehl *node = specifiers ? specifiers->head : nullptr; node; node = node->next) {
@@ -405,7 +405,7 @@ type_record *trnResolveType(typehl *specifiers, long line, const char *file) {
             t->location = ROM_LOC;
             t->is_prototyped = node->data.funct.prototype & 1;
             s_append(r, t);
-            if (node->data.funct.params) s_declare_parameters(t, node->data.funct.params, line, file);
+            if (node->data.funct.params) s_declare_parameters(t, node->data.funct.params, pos);
             r.state = ST_FUNCTION;
             break;
         }
@@ -413,7 +413,7 @@ type_record *trnResolveType(typehl *specifiers, long line, const char *file) {
         case D_UNION:
         case D_ENUM: {
             r.base_seen = true;
-            type_record *t = code == D_ENUM ? s_enum_record(node) : s_aggregate_record(node, line, file);
+            type_record *t = code == D_ENUM ? s_enum_record(node) : s_aggregate_record(node, pos);
             s_place(r, t);
             s_append(r, t);
             r.state = ST_TAG;
@@ -491,8 +491,8 @@ int s_bitfield_width(type_record *&type, const pcodehl *width_expr) {
 // Builds one member at byte B with C bits of it in use, or nothing for a
 // zero-width bit-field (the caller then closes the byte).
 su_member *sDefineSUMember(int is_union, const char *name, typehl *specifiers, const pcodehl *width_expr, int byte,
-                           int bits, long line, const char *file) {
-    type_record *type = trnResolveType(specifiers, line, file);
+                           int bits, src_pos pos) {
+    type_record *type = trnResolveType(specifiers, pos);
     if (trn_check_illegal_tag_reference(type)) type = s_copy_of_char();
 
     char fake_name[32];
@@ -560,7 +560,7 @@ bool s_is_duplicate(const sue_info *info, const char *name) {
     return true;
 }
 
-sue_info *sDefineStruct(const typehl *members, long line, const char *file) {
+sue_info *sDefineStruct(const typehl *members, src_pos pos) {
     sue_info *info = zalloc_record<sue_info>();
     info->type = STRUCT_TAG;
     su_member *last = nullptr;
@@ -570,7 +570,7 @@ sue_info *sDefineStruct(const typehl *members, long line, const char *file) {
         const char *name = node->data.member.name;
         if (s_is_duplicate(info, name)) continue;
         su_member *m =
-            sDefineSUMember(0, name, node->data.member.type, node->data.member.width, byte, bits, line, file);
+            sDefineSUMember(0, name, node->data.member.type, node->data.member.width, byte, bits, pos);
         byte = s_next_byte(byte, bits);
         bits = 0;
         if (!m) continue;
@@ -613,7 +613,7 @@ su_member *s_sort_members(su_member *list) {
     return sorted;
 }
 
-sue_info *sDefineUnion(const typehl *members, long line, const char *file) {
+sue_info *sDefineUnion(const typehl *members, src_pos pos) {
     sue_info *info = zalloc_record<sue_info>();
     info->type = UNION_TAG;
     su_member *last = nullptr;
@@ -622,7 +622,7 @@ sue_info *sDefineUnion(const typehl *members, long line, const char *file) {
         KZ_ASSERT(node->code == D_MEMBER);
         const char *name = node->data.member.name;
         if (s_is_duplicate(info, name)) continue;
-        su_member *m = sDefineSUMember(1, name, node->data.member.type, node->data.member.width, 0, 0, line, file);
+        su_member *m = sDefineSUMember(1, name, node->data.member.type, node->data.member.width, 0, 0, pos);
         if (!m) continue;
         if (!info->data.su.first_type) info->data.su.first_type = m->type;
         s_append_member(info, last, m);
@@ -633,8 +633,8 @@ sue_info *sDefineUnion(const typehl *members, long line, const char *file) {
     return info;
 }
 
-sue_info *sDefineSUEtype(int kind, const typehl *members, long line, const char *file) {
-    return kind == STRUCT_TAG ? sDefineStruct(members, line, file) : sDefineUnion(members, line, file);
+sue_info *sDefineSUEtype(int kind, const typehl *members, src_pos pos) {
+    return kind == STRUCT_TAG ? sDefineStruct(members, pos) : sDefineUnion(members, pos);
 }
 
 // ==== Enumerations ==================================================================================
@@ -736,7 +736,7 @@ sue_info *sDefineEnum(const enumhl *list) {
         } else {
             sym = sym_create_symbol(e->name, nullptr, INTERNAL_LINKAGE, STATIC);
             sym->is_enum_const = 1;
-            sym_declare_symbol(sym, 0, NO_LINENO);
+            sym_declare_symbol(sym, 0, NO_POS);
             s_append_enumerator(info, last, sym);
             const_record given;
             if (e->value && s_enumerator_value(e->value, &given)) running = given;

@@ -19,6 +19,7 @@
 // 4 bytes.
 #pragma once
 
+#include "common/srcpos.h"
 #include "translate/pcodell.h"
 
 namespace kz {
@@ -55,7 +56,7 @@ void trn_apply_sclass_range(const char *name, type_record *type, int sclass, boo
 bool trn_parameter_placed(int sclass);
 // Places parameter number (from 0) of the function being defined; false
 // (after its message) when it does not fit.
-bool trn_place_parameter(sym_record *sym, int number, long line, const char *file);
+bool trn_place_parameter(sym_record *sym, int number, src_pos pos);
 // The frame steps at the start of a function definition and of its body.
 void trn_frame_function_begins();
 void trn_frame_body_begins();
@@ -73,12 +74,12 @@ void trn_check_call_frame(const pcodell_t *call);
 // refuses them behind a pointer (a pointer to a function, or a function's
 // result), with message 1175 for the declaration when tell is set. False
 // when the declaration is in error.
-bool trn_check_static_params(sym_record *sym, bool tell, long line, const char *file);
+bool trn_check_static_params(sym_record *sym, bool tell, src_pos pos);
 // A redeclaration of a function with the type old as type: message 1109
 // when the two disagree about which parameters are static.
 void trn_check_redeclared_params(const sym_record *prior, const type_record *old, const type_record *type);
 // The -l trace of a declaration that cannot redeclare prior.
-void trn_list_refused_redeclaration(const char *name, const sym_record *prior, long line, const char *file);
+void trn_list_refused_redeclaration(const char *name, const sym_record *prior, src_pos pos);
 // Whether the named function, declared but not defined, has parameters with
 // aliases that the module's end makes external.
 bool trn_has_pending_aliases(const char *name);
@@ -90,10 +91,10 @@ void trn_settle_param_aliases();
 
 // The argument of a static parameter, stored at its alias; null for any
 // other parameter.
-pcodell_t *trn_static_argument(const type_param *parameter, pcodell_t *argument, long line, const char *file);
+pcodell_t *trn_static_argument(const type_param *parameter, pcodell_t *argument, src_pos pos);
 // Reorders a call's arguments so that no argument that calls overwrites
 // the alias of another already stored.
-pcodell_t *trn_store_static_arguments_last(pcodell_t *args, long line, const char *file);
+pcodell_t *trn_store_static_arguments_last(pcodell_t *args, src_pos pos);
 // Notes a call, made as call, of the function called (null through a
 // pointer) whose type is function.
 void trn_note_call(sym_record *called, const type_record *function, const pcodell_t *call);

@@ -67,7 +67,7 @@ void trn_apply_sclass_range(const char *name, type_record *type, int sclass, boo
 
 bool trn_parameter_placed(int sclass) { return sclass == AUTO; }
 
-bool trn_place_parameter(sym_record *sym, int, long, const char *) {
+bool trn_place_parameter(sym_record *sym, int, src_pos) {
     sym_list_push(&s_param_list, sym);
     return true;
 }
@@ -99,16 +99,16 @@ void trn_check_call_frame(const pcodell_t *) {}
 
 // ---- static parameters and their aliases: none ----
 
-bool trn_check_static_params(sym_record *, bool, long, const char *) { return true; }
+bool trn_check_static_params(sym_record *, bool, src_pos) { return true; }
 void trn_check_redeclared_params(const sym_record *, const type_record *, const type_record *) {}
-void trn_list_refused_redeclaration(const char *, const sym_record *, long, const char *) {}
+void trn_list_refused_redeclaration(const char *, const sym_record *, src_pos) {}
 bool trn_has_pending_aliases(const char *) { return false; }
 void trn_settle_param_aliases() {}
 
 // ---- calls ----
 
-pcodell_t *trn_static_argument(const type_param *, pcodell_t *, long, const char *) { return nullptr; }
-pcodell_t *trn_store_static_arguments_last(pcodell_t *args, long, const char *) { return args; }
+pcodell_t *trn_static_argument(const type_param *, pcodell_t *, src_pos) { return nullptr; }
+pcodell_t *trn_store_static_arguments_last(pcodell_t *args, src_pos) { return args; }
 void trn_note_call(sym_record *, const type_record *, const pcodell_t *) {}
 
 void trn_sclass_reset_for_tests() { sym_list_free(&s_param_list); }

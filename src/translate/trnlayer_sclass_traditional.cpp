@@ -54,14 +54,13 @@ void s_place_overlay_local(type_record *type) {
 
 // The symbol that names a static parameter's address for every caller:
 // "__<function>:<number>", made once in the file scope.
-sym_record *s_declare_param_alias(sym_record *function, type_record *type, int sclass, int number, long line,
-                                  const char *file) {
+sym_record *s_declare_param_alias(sym_record *function, type_record *type, int sclass, int number, src_pos pos) {
     std::string name = std::string("__") + function->name + ":" + std::to_string(number);
     sym_record *alias = sym_lookup_sym(name.c_str(), 2);
     if (alias) return alias;
     alias = sym_create_symbol(name.c_str(), type, function->linkage, sclass);
     alias->is_alias = 1;
-    sym_declare_symbol(alias, 1, line, file);
+    sym_declare_symbol(alias, 1, pos);
     return alias;
 }
 
@@ -89,12 +88,12 @@ int s_argument_temporary_count = 0;
 
 // An automatic local of the calling function that holds an argument until
 // the aliases are stored.
-sym_record *s_argument_temporary(const type_record *type, long line, const char *file) {
+sym_record *s_argument_temporary(const type_record *type, src_pos pos) {
     type_record *t = type_copy(type);
     t->is_const = 0;
     std::string name = "__argtmp_" + std::to_string(s_argument_temporary_count++);
     sym_record *temp = sym_create_symbol(name.c_str(), t, NO_LINKAGE, AUTO);
-    sym_declare_symbol(temp, 0, line, file);
+    sym_declare_symbol(temp, 0, pos);
     trn_place_auto_local(temp);
     return temp;
 }
@@ -148,13 +147,13 @@ void trn_apply_sclass_range(const char *, type_record *type, int sclass, bool, b
 
 bool trn_parameter_placed(int sclass) { return sclass >= STATIC; }
 
-bool trn_place_parameter(sym_record *sym, int number, long line, const char *file) {
+bool trn_place_parameter(sym_record *sym, int number, src_pos pos) {
     int sclass = sym->data.var.sclass;
     if (sclass == STATIC || sclass == OVERLAY) {
         // Callers store the argument at the alias, which names this
         // parameter's own address.
         if (!sym->alias)
-            sym->alias = s_declare_param_alias(current_function, sym->data.var.type, sclass, number, line, file);
+            sym->alias = s_declare_param_alias(current_function, sym->data.var.type, sclass, number, pos);
         return true;
     }
     // Below the saved frame pointer, the first parameter nearest to it.
@@ -205,14 +204,14 @@ void trn_check_call_frame(const pcodell_t *call) {
 
 // ---- static parameters and their aliases ----
 
-bool trn_check_static_params(sym_record *sym, bool tell, long line, const char *file) {
+bool trn_check_static_params(sym_record *sym, bool tell, src_pos pos) {
     type_record *type = sym->data.var.type;
     bool function = trn_is_function(type);
     int number = 0;
     for (type_param *p = function ? type->data.funct.params : nullptr; p; p = p->next, number++) {
         KZ_ASSERT(p->sclass >= STATIC && "storage class of a parameter entry");
         if (s_is_static_param(p) && !p->alias)
-            p->alias = s_declare_param_alias(sym, p->type, p->sclass, number, line, file);
+            p->alias = s_declare_param_alias(sym, p->type, p->sclass, number, pos);
     }
     bool refused = trn_refuse_static_params(function ? type->next : type);
     if (refused && tell) post_error(1175, sym->name);
@@ -227,9 +226,9 @@ void trn_check_redeclared_params(const sym_record *prior, const type_record *old
     if (!old->is_prototyped && prior->has_unprototyped_push && s_has_static_param(type)) post_error(1109, prior->name);
 }
 
-void trn_list_refused_redeclaration(const char *name, const sym_record *prior, long line, const char *file) {
+void trn_list_refused_redeclaration(const char *name, const sym_record *prior, src_pos pos) {
     if (debug_trans_flag)
-        print_symbol("cant redeclare", name, prior->data.var.type, prior->data.var.sclass, prior->linkage, line, file);
+        print_symbol("cant redeclare", name, prior->data.var.type, prior->data.var.sclass, prior->linkage, pos);
 }
 
 bool trn_has_pending_aliases(const char *name) {
@@ -255,20 +254,20 @@ void trn_settle_param_aliases() {
 
 // ---- calls ----
 
-pcodell_t *trn_static_argument(const type_param *parameter, pcodell_t *argument, long line, const char *file) {
+pcodell_t *trn_static_argument(const type_param *parameter, pcodell_t *argument, src_pos pos) {
     // A static parameter is reached through its alias: nothing is pushed
     // for it.
     if (!s_is_static_param(parameter)) return nullptr;
     KZ_ASSERT(parameter->alias != nullptr && "a static parameter without alias");
-    pcodell_t *alias = trnIdent(parameter->alias->name, 1, 0, line, file);
-    return ll_arg(trnAssign(alias, argument, 0, line, file), 1, line, file);
+    pcodell_t *alias = trnIdent(parameter->alias->name, 1, 0, pos);
+    return ll_arg(trnAssign(alias, argument, 0, pos), 1, pos);
 }
 
 // Arguments are computed from the last to the first, and the chain's head
 // last. When an argument calls, the stores of the static arguments move to
 // the head, just before the call: a value that calls is first kept in a
 // temporary, any other is computed there.
-pcodell_t *trn_store_static_arguments_last(pcodell_t *args, long line, const char *file) {
+pcodell_t *trn_store_static_arguments_last(pcodell_t *args, src_pos pos) {
     // The temporaries are locals: outside a body no call is translated
     // for running.
     if (!trnInFunctionBody() || !s_aliases_at_risk(args)) return args;
@@ -287,13 +286,13 @@ pcodell_t *trn_store_static_arguments_last(pcodell_t *args, long line, const cha
         }
         if (s_contains_call(store->right)) {
             pcodell_t *value = store->right;
-            sym_record *keep = s_argument_temporary(store->left->type, line, file);
+            sym_record *keep = s_argument_temporary(store->left->type, pos);
             // The kept value has the parameter's type already: it is read
             // back at that width, unpromoted, as the store expects.
-            store->right = trn_rvalue(trnIdent(keep->name, 1, 0, line, file), false);
-            a->right = trnAssign(trnIdent(keep->name, 1, 0, line, file), value, 0, line, file);
+            store->right = trn_rvalue(trnIdent(keep->name, 1, 0, pos), false);
+            a->right = trnAssign(trnIdent(keep->name, 1, 0, pos), value, 0, pos);
             link = &a->left;
-            pcodell_t *moved = ll_arg(store, 1, line, file);
+            pcodell_t *moved = ll_arg(store, 1, pos);
             moved->left = late;
             late = moved;
         } else {

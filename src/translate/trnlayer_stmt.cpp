@@ -33,16 +33,16 @@ sym_list_entry *sContinueStack = nullptr;
 
 bool s_is_scalar(const pcodell_t *p) { return p && is_type_scalar(p->type); }
 
-stmt_entry *s_label_stmt(sym_record *label, long line, const char *file) {
-    return stmtCreate(ll_label(label, line, file));
+stmt_entry *s_label_stmt(sym_record *label, src_pos pos) {
+    return stmtCreate(ll_label(label, pos));
 }
-stmt_entry *s_goto_stmt(sym_record *label, long line, const char *file) {
-    return stmtCreate(ll_jump_statement(label, line, file));
+stmt_entry *s_goto_stmt(sym_record *label, src_pos pos) {
+    return stmtCreate(ll_jump_statement(label, pos));
 }
-stmt_entry *s_if_stmt(pcodell_t *test, sym_record *label, long line, const char *file) {
-    return stmtCreate(ll_if_statement(test, label, line, file));
+stmt_entry *s_if_stmt(pcodell_t *test, sym_record *label, src_pos pos) {
+    return stmtCreate(ll_if_statement(test, label, pos));
 }
-stmt_entry *s_nop_stmt(long line, const char *file) { return stmtCreate(trnNop(line, file)); }
+stmt_entry *s_nop_stmt(src_pos pos) { return stmtCreate(trnNop(pos)); }
 
 stmt_entry *s_join(std::initializer_list<stmt_entry *> parts) {
     stmt_entry *list = nullptr;
@@ -51,19 +51,19 @@ stmt_entry *s_join(std::initializer_list<stmt_entry *> parts) {
 }
 
 // The test of the negated condition: true when the branch is to be skipped.
-pcodell_t *s_negated_test(pcodell_t *condition, long line, const char *file) {
-    return trnTest(trnLogicalNot(condition, line, file), line, file);
+pcodell_t *s_negated_test(pcodell_t *condition, src_pos pos) {
+    return trnTest(trnLogicalNot(condition, pos), pos);
 }
 
 // The jump of a loop's test t to label: conditional, or (t folded) an
 // unconditional jump when t is true and nothing when it is false, which
 // the while and do loops keep as a no-op.
-stmt_entry *s_loop_jump(pcodell_t *test, sym_record *label, bool nop_when_false, long line, const char *file) {
-    if (!is_pcodell_constant(test)) return s_if_stmt(test, label, line, file);
+stmt_entry *s_loop_jump(pcodell_t *test, sym_record *label, bool nop_when_false, src_pos pos) {
+    if (!is_pcodell_constant(test)) return s_if_stmt(test, label, pos);
     bool zero = isPcodellZero(test);
     pcodellFreeTree(test);
-    if (!zero) return s_goto_stmt(label, line, file);
-    return nop_when_false ? s_nop_stmt(line, file) : nullptr;
+    if (!zero) return s_goto_stmt(label, pos);
+    return nop_when_false ? s_nop_stmt(pos) : nullptr;
 }
 
 // Removes the first forward reference named name; true when there was one.
@@ -107,7 +107,7 @@ char *sGetInternalLabelName(const char *prefix) {
 
 sym_record *trn_internal_label(const char *prefix) { return sym_create_label(sGetInternalLabelName(prefix)); }
 
-pcodell_t *trnNop(long line, const char *file) { return ll_nop_statement(line, file); }
+pcodell_t *trnNop(src_pos pos) { return ll_nop_statement(pos); }
 
 stmt_entry *trnCompoundStatement(stmt_entry *statements, stmt_entry *declarations) {
     return trn_stmt_join(declarations, statements);
@@ -115,20 +115,20 @@ stmt_entry *trnCompoundStatement(stmt_entry *statements, stmt_entry *declaration
 
 // ---- labels and goto ----
 
-stmt_entry *trnJumpStatement(const char *name, long line, const char *file) {
-    return s_goto_stmt(s_label_used(name), line, file);
+stmt_entry *trnJumpStatement(const char *name, src_pos pos) {
+    return s_goto_stmt(s_label_used(name), pos);
 }
 
-stmt_entry *trnLabel(const char *name, stmt_entry *statement, long line, const char *file) {
+stmt_entry *trnLabel(const char *name, stmt_entry *statement, src_pos pos) {
     sym_record *label = sym_lookup_label(name);
     if (!label)
         label = sym_create_label(name);
     else if (!s_remove_forward_reference(name))
         post_error(1512, name);
-    return trn_stmt_join(s_label_stmt(label, line, file), statement);
+    return trn_stmt_join(s_label_stmt(label, pos), statement);
 }
 
-stmt_entry *trnEnumLabel(const char *name, stmt_entry *statement, long line, const char *file) {
+stmt_entry *trnEnumLabel(const char *name, stmt_entry *statement, src_pos pos) {
     sym_record *label = sym_lookup_label(name);
     if (label)
         post_error(1512, label->name);
@@ -138,15 +138,15 @@ stmt_entry *trnEnumLabel(const char *name, stmt_entry *statement, long line, con
     // never labels: the marker goes around an empty statement in front of
     // it, as for a marked empty statement.
     if (!statement || statement->tree->opcode == I_SECTION)
-        statement = trn_stmt_join(s_nop_stmt(line, file), statement);
+        statement = trn_stmt_join(s_nop_stmt(pos), statement);
     // The marker goes around the first statement; the rest stays behind it.
-    statement->tree = ll_enum_label(statement->tree, label, line, file);
+    statement->tree = ll_enum_label(statement->tree, label, pos);
     return statement;
 }
 
 // ---- in-line assembly ----
 
-stmt_entry *trnAssembly(hinst *items, long line, const char *file) {
+stmt_entry *trnAssembly(hinst *items, src_pos pos) {
     if (current_function) current_function->has_inline_asm = 1;
     for (hinst *item = items; item; item = item->next) {
         switch (item->type) {
@@ -168,12 +168,12 @@ stmt_entry *trnAssembly(hinst *items, long line, const char *file) {
         default: KZ_ASSERT(0 && "in-line assembly item kind");
         }
     }
-    return stmtCreate(ll_assembly(items, line, file));
+    return stmtCreate(ll_assembly(items, pos));
 }
 
 // ---- if ----
 
-stmt_entry *trnIfStatement(pcodell_t *condition, stmt_entry *then_part, long line, const char *file) {
+stmt_entry *trnIfStatement(pcodell_t *condition, stmt_entry *then_part, src_pos pos) {
     if (!s_is_scalar(condition)) {
         post_error(1117);
         pcodellFreeTree(condition);
@@ -184,17 +184,17 @@ stmt_entry *trnIfStatement(pcodell_t *condition, stmt_entry *then_part, long lin
         pcodellFreeTree(condition);
         if (!zero) return then_part;
         std::string name = sGetInternalLabelName("if");
-        return s_join({trnJumpStatement(name.c_str(), line, file), then_part,
-                       trnLabel(name.c_str(), s_nop_stmt(line, file), line, file)});
+        return s_join({trnJumpStatement(name.c_str(), pos), then_part,
+                       trnLabel(name.c_str(), s_nop_stmt(pos), pos)});
     }
     sym_record *end = trn_internal_label("if");
-    pcodell_t *test = s_negated_test(condition, line, file);
-    return s_join({s_if_stmt(test, end, line, file), then_part, s_label_stmt(end, line, file),
-                   s_nop_stmt(line, file)});
+    pcodell_t *test = s_negated_test(condition, pos);
+    return s_join({s_if_stmt(test, end, pos), then_part, s_label_stmt(end, pos),
+                   s_nop_stmt(pos)});
 }
 
-stmt_entry *trnIfElseStatement(pcodell_t *condition, stmt_entry *then_part, stmt_entry *else_part, long line,
-                               const char *file, long else_line, const char *else_file) {
+stmt_entry *trnIfElseStatement(pcodell_t *condition, stmt_entry *then_part, stmt_entry *else_part, src_pos pos,
+                               src_pos else_pos) {
     sym_record *end = trn_internal_label("if");
     sym_record *skip = trn_internal_label("else");
     if (!s_is_scalar(condition)) {
@@ -208,21 +208,22 @@ stmt_entry *trnIfElseStatement(pcodell_t *condition, stmt_entry *then_part, stmt
         pcodellFreeTree(condition);
         if (zero) {
             post_error(2055);
-            return s_join({s_goto_stmt(skip, line, file), then_part, s_goto_stmt(end, else_line, else_file),
-                           s_label_stmt(skip, else_line, else_file), else_part,
-                           s_label_stmt(end, else_line, else_file)});
+            return s_join({s_goto_stmt(skip, pos), then_part, s_goto_stmt(end, else_pos),
+                           s_label_stmt(skip, else_pos), else_part,
+                           s_label_stmt(end, else_pos)});
         }
         post_error(2056);
-        return s_join({then_part, s_goto_stmt(end, else_line, else_file), else_part,
-                       s_label_stmt(end, else_line, else_file)});
+        return s_join({then_part, s_goto_stmt(end, else_pos), else_part,
+                       s_label_stmt(end, else_pos)});
     }
-    pcodell_t *test = s_negated_test(condition, line, file);
+    pcodell_t *test = s_negated_test(condition, pos);
     // The jump over the else part belongs to the end of the then part: the
     // line before the else when the else follows in the same file.
-    long goto_line = else_line;
-    if (file && else_file && strcmp(file, else_file) == 0 && else_line > line) goto_line = else_line - 1;
-    return s_join({s_if_stmt(test, skip, line, file), then_part, s_goto_stmt(end, goto_line, else_file),
-                   s_label_stmt(skip, else_line, else_file), else_part, s_label_stmt(end, else_line, else_file)});
+    long goto_line = else_pos.line;
+    if (pos.file && else_pos.file && strcmp(pos.file, else_pos.file) == 0 && else_pos.line > pos.line)
+        goto_line = else_pos.line - 1;
+    return s_join({s_if_stmt(test, skip, pos), then_part, s_goto_stmt(end, {goto_line, else_pos.file}),
+                   s_label_stmt(skip, else_pos), else_part, s_label_stmt(end, else_pos)});
 }
 
 // ---- loops ----
@@ -235,7 +236,7 @@ void trnEnterLoopStatement(const char *prefix, sym_record **continue_label, sym_
 }
 
 stmt_entry *trnWhileStatement(pcodell_t *condition, stmt_entry *body, sym_record *continue_label,
-                              sym_record *break_label, long line, const char *file) {
+                              sym_record *break_label, src_pos pos) {
     sPopBreakTarget();
     sPopContinueTarget();
     if (!s_is_scalar(condition)) {
@@ -243,13 +244,13 @@ stmt_entry *trnWhileStatement(pcodell_t *condition, stmt_entry *body, sym_record
         pcodellFreeTree(condition);
         return body;
     }
-    stmt_entry *check = s_loop_jump(s_negated_test(condition, line, file), break_label, true, line, file);
-    return s_join({s_label_stmt(continue_label, line, file), check, body, s_goto_stmt(continue_label, line, file),
-                   s_label_stmt(break_label, line, file)});
+    stmt_entry *check = s_loop_jump(s_negated_test(condition, pos), break_label, true, pos);
+    return s_join({s_label_stmt(continue_label, pos), check, body, s_goto_stmt(continue_label, pos),
+                   s_label_stmt(break_label, pos)});
 }
 
 stmt_entry *trnDoWhileStatement(pcodell_t *condition, stmt_entry *body, sym_record *continue_label,
-                                sym_record *break_label, long line, const char *file) {
+                                sym_record *break_label, src_pos pos) {
     sPopBreakTarget();
     sPopContinueTarget();
     if (!s_is_scalar(condition)) {
@@ -258,16 +259,16 @@ stmt_entry *trnDoWhileStatement(pcodell_t *condition, stmt_entry *body, sym_reco
         return body;
     }
     sym_record *top = trn_internal_label("do");
-    stmt_entry *check = s_loop_jump(trnTest(condition, line, file), top, true, line, file);
-    return s_join({s_label_stmt(top, line, file), body, s_label_stmt(continue_label, line, file), check,
-                   s_label_stmt(break_label, line, file)});
+    stmt_entry *check = s_loop_jump(trnTest(condition, pos), top, true, pos);
+    return s_join({s_label_stmt(top, pos), body, s_label_stmt(continue_label, pos), check,
+                   s_label_stmt(break_label, pos)});
 }
 
 stmt_entry *trnForStatement(pcodell_t *init, pcodell_t *condition, pcodell_t *increment, stmt_entry *body,
-                            sym_record *continue_label, sym_record *break_label, long line, const char *file) {
+                            sym_record *continue_label, sym_record *break_label, src_pos pos) {
     sPopBreakTarget();
     sPopContinueTarget();
-    if (!condition) condition = trnConstant(CONST_SCHAR, 1, line, file);
+    if (!condition) condition = trnConstant(CONST_SCHAR, 1, pos);
     if (!s_is_scalar(condition)) {
         post_error(1120);
         pcodellFreeTree(condition);
@@ -276,28 +277,28 @@ stmt_entry *trnForStatement(pcodell_t *init, pcodell_t *condition, pcodell_t *in
         return body;
     }
     sym_record *top = trn_internal_label("for");
-    stmt_entry *check = s_loop_jump(s_negated_test(condition, line, file), break_label, false, line, file);
-    return s_join({init ? stmtCreate(init) : s_nop_stmt(line, file), s_label_stmt(top, line, file), check, body,
-                   s_label_stmt(continue_label, line, file), increment ? stmtCreate(increment) : nullptr,
-                   s_goto_stmt(top, line, file), s_label_stmt(break_label, line, file)});
+    stmt_entry *check = s_loop_jump(s_negated_test(condition, pos), break_label, false, pos);
+    return s_join({init ? stmtCreate(init) : s_nop_stmt(pos), s_label_stmt(top, pos), check, body,
+                   s_label_stmt(continue_label, pos), increment ? stmtCreate(increment) : nullptr,
+                   s_goto_stmt(top, pos), s_label_stmt(break_label, pos)});
 }
 
 // ---- break and continue ----
 
-stmt_entry *trnBreakStatement(long line, const char *file) {
+stmt_entry *trnBreakStatement(src_pos pos) {
     if (!sBreakStack) {
         post_error(1125);
-        return s_nop_stmt(line, file);
+        return s_nop_stmt(pos);
     }
-    return s_goto_stmt(sBreakStack->sym, line, file);
+    return s_goto_stmt(sBreakStack->sym, pos);
 }
 
-stmt_entry *trnContinueStatement(long line, const char *file) {
+stmt_entry *trnContinueStatement(src_pos pos) {
     if (!sContinueStack) {
         post_error(1126);
-        return s_nop_stmt(line, file);
+        return s_nop_stmt(pos);
     }
-    return s_goto_stmt(sContinueStack->sym, line, file);
+    return s_goto_stmt(sContinueStack->sym, pos);
 }
 
 void sPushBreakTarget(sym_record *label) { sym_list_push(&sBreakStack, label); }
@@ -307,7 +308,7 @@ void sPopContinueTarget() { s_pop(&sContinueStack); }
 
 // ---- switch ----
 
-pcodell_t *trnSwitchStatementBegin(pcodell_t *control, long line, const char *file) {
+pcodell_t *trnSwitchStatementBegin(pcodell_t *control, src_pos pos) {
     switch_context *context = static_cast<switch_context *>(zalloc(sizeof(switch_context)));
     context->outer = sSwitchStack;
     sSwitchStack = context;
@@ -315,7 +316,7 @@ pcodell_t *trnSwitchStatementBegin(pcodell_t *control, long line, const char *fi
     if (!control || !trn_is_integer(control->type)) {
         post_error(1112);
         pcodellFreeTree(control);
-        control = ll_new_signed_const(0, line, file);
+        control = ll_new_signed_const(0, pos);
     }
     control = trn_integer_promotion(control);
     context->exit_label = trn_internal_label("switchexit");
@@ -324,7 +325,7 @@ pcodell_t *trnSwitchStatementBegin(pcodell_t *control, long line, const char *fi
     return control;
 }
 
-stmt_entry *trnCaseStatement(pcodell_t *value, stmt_entry *statement, long line, const char *file) {
+stmt_entry *trnCaseStatement(pcodell_t *value, stmt_entry *statement, src_pos pos) {
     bool bad_value = !value || !is_pcodell_constant(value) || !trn_is_integer(value->type);
     if (bad_value) post_error(1113);
     if (!sSwitchStack) post_error(1114);
@@ -333,7 +334,7 @@ stmt_entry *trnCaseStatement(pcodell_t *value, stmt_entry *statement, long line,
         return statement;
     }
     switch_context *context = sSwitchStack;
-    pcodell_t *converted = trnCast(value, context->control_type, line, file);
+    pcodell_t *converted = trnCast(value, context->control_type, pos);
     const_record c = converted->data.expr.cnst;
     bool is_signed = converted->type && converted->type->kind == BASIC_TYPE && converted->type->is_signed;
     int32_t v = is_signed ? get_signed_constant_value(c.type, c.value.value.int32)
@@ -351,10 +352,10 @@ stmt_entry *trnCaseStatement(pcodell_t *value, stmt_entry *statement, long line,
     entry->label = trn_internal_label(prefix);
     entry->next = context->cases;
     context->cases = entry;
-    return trn_stmt_join(s_label_stmt(entry->label, line, file), statement);
+    return trn_stmt_join(s_label_stmt(entry->label, pos), statement);
 }
 
-stmt_entry *trnDefaultStatement(stmt_entry *statement, long line, const char *file) {
+stmt_entry *trnDefaultStatement(stmt_entry *statement, src_pos pos) {
     if (!sSwitchStack) {
         post_error(1159);
         return statement;
@@ -364,14 +365,14 @@ stmt_entry *trnDefaultStatement(stmt_entry *statement, long line, const char *fi
         return statement;
     }
     sSwitchStack->default_label = trn_internal_label("default");
-    return trn_stmt_join(s_label_stmt(sSwitchStack->default_label, line, file), statement);
+    return trn_stmt_join(s_label_stmt(sSwitchStack->default_label, pos), statement);
 }
 
-stmt_entry *trnSwitchStatementEnd(pcodell_t *control, stmt_entry *body, long line, const char *file) {
+stmt_entry *trnSwitchStatementEnd(pcodell_t *control, stmt_entry *body, src_pos pos) {
     KZ_ASSERT(sSwitchStack != nullptr);
     switch_context *context = sSwitchStack;
-    stmt_entry *list = s_join({stmtCreate(ll_switch_statement(control, context, line, file)), body,
-                               s_label_stmt(context->exit_label, line, file)});
+    stmt_entry *list = s_join({stmtCreate(ll_switch_statement(control, context, pos)), body,
+                               s_label_stmt(context->exit_label, pos)});
     sSwitchStack = context->outer;
     KZ_ASSERT(!s_case_values.empty());
     s_case_values.pop_back();
@@ -381,17 +382,17 @@ stmt_entry *trnSwitchStatementEnd(pcodell_t *control, stmt_entry *body, long lin
 
 // ---- return ----
 
-stmt_entry *trnReturnStatement(pcodell_t *value, long line, const char *file) {
+stmt_entry *trnReturnStatement(pcodell_t *value, src_pos pos) {
     const type_record *rt = sReturnType;
     bool void_return = !rt || trn_is_void(rt);
     if (!value) {
         if (!void_return) post_error(2053);
-        return s_goto_stmt(sReturnLabel, line, file);
+        return s_goto_stmt(sReturnLabel, pos);
     }
     if (void_return) {
         post_error(2052);
         pcodellFreeTree(value);
-        return s_goto_stmt(sReturnLabel, line, file);
+        return s_goto_stmt(sReturnLabel, pos);
     }
     const type_record *vt = value->type;
     bool accepted = false;
@@ -416,11 +417,11 @@ stmt_entry *trnReturnStatement(pcodell_t *value, long line, const char *file) {
         } else {
             post_error(1116);
             pcodellFreeTree(value);
-            return s_goto_stmt(sReturnLabel, line, file);
+            return s_goto_stmt(sReturnLabel, pos);
         }
     }
-    if (is_type_scalar(rt)) value = trnCast(value, sReturnType, line, file);
-    return stmtCreate(ll_return_statement(value, trn_return_frame_size(), sReturnLabel, line, file));
+    if (is_type_scalar(rt)) value = trnCast(value, sReturnType, pos);
+    return stmtCreate(ll_return_statement(value, trn_return_frame_size(), sReturnLabel, pos));
 }
 
 void trn_stmt_reset_for_tests() {

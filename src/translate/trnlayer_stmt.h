@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "common/srcpos.h"
 #include "frontend/type.h"
 #include "translate/pcodell.h"
 
@@ -33,33 +34,33 @@ char *sGetInternalLabelName(const char *prefix);
 // A new label symbol named by sGetInternalLabelName.
 sym_record *trn_internal_label(const char *prefix);
 
-pcodell_t *trnNop(long line, const char *file);
+pcodell_t *trnNop(src_pos pos);
 stmt_entry *trnCompoundStatement(stmt_entry *statements, stmt_entry *declarations);
-stmt_entry *trnLabel(const char *name, stmt_entry *statement, long line, const char *file);
-stmt_entry *trnJumpStatement(const char *name, long line, const char *file);
-stmt_entry *trnEnumLabel(const char *name, stmt_entry *statement, long line, const char *file);
-stmt_entry *trnAssembly(hinst *items, long line, const char *file);
+stmt_entry *trnLabel(const char *name, stmt_entry *statement, src_pos pos);
+stmt_entry *trnJumpStatement(const char *name, src_pos pos);
+stmt_entry *trnEnumLabel(const char *name, stmt_entry *statement, src_pos pos);
+stmt_entry *trnAssembly(hinst *items, src_pos pos);
 
-stmt_entry *trnIfStatement(pcodell_t *condition, stmt_entry *then_part, long line, const char *file);
-stmt_entry *trnIfElseStatement(pcodell_t *condition, stmt_entry *then_part, stmt_entry *else_part, long line,
-                               const char *file, long else_line, const char *else_file);
+stmt_entry *trnIfStatement(pcodell_t *condition, stmt_entry *then_part, src_pos pos);
+stmt_entry *trnIfElseStatement(pcodell_t *condition, stmt_entry *then_part, stmt_entry *else_part, src_pos pos,
+                               src_pos else_pos);
 
 void trnEnterLoopStatement(const char *prefix, sym_record **continue_label, sym_record **break_label);
 stmt_entry *trnWhileStatement(pcodell_t *condition, stmt_entry *body, sym_record *continue_label,
-                              sym_record *break_label, long line, const char *file);
+                              sym_record *break_label, src_pos pos);
 stmt_entry *trnDoWhileStatement(pcodell_t *condition, stmt_entry *body, sym_record *continue_label,
-                                sym_record *break_label, long line, const char *file);
+                                sym_record *break_label, src_pos pos);
 stmt_entry *trnForStatement(pcodell_t *init, pcodell_t *condition, pcodell_t *increment, stmt_entry *body,
-                            sym_record *continue_label, sym_record *break_label, long line, const char *file);
-stmt_entry *trnBreakStatement(long line, const char *file);
-stmt_entry *trnContinueStatement(long line, const char *file);
+                            sym_record *continue_label, sym_record *break_label, src_pos pos);
+stmt_entry *trnBreakStatement(src_pos pos);
+stmt_entry *trnContinueStatement(src_pos pos);
 
-pcodell_t *trnSwitchStatementBegin(pcodell_t *control, long line, const char *file);
-stmt_entry *trnSwitchStatementEnd(pcodell_t *control, stmt_entry *body, long line, const char *file);
-stmt_entry *trnCaseStatement(pcodell_t *value, stmt_entry *statement, long line, const char *file);
-stmt_entry *trnDefaultStatement(stmt_entry *statement, long line, const char *file);
+pcodell_t *trnSwitchStatementBegin(pcodell_t *control, src_pos pos);
+stmt_entry *trnSwitchStatementEnd(pcodell_t *control, stmt_entry *body, src_pos pos);
+stmt_entry *trnCaseStatement(pcodell_t *value, stmt_entry *statement, src_pos pos);
+stmt_entry *trnDefaultStatement(stmt_entry *statement, src_pos pos);
 
-stmt_entry *trnReturnStatement(pcodell_t *value, long line, const char *file);
+stmt_entry *trnReturnStatement(pcodell_t *value, src_pos pos);
 
 void sPushBreakTarget(sym_record *label);
 void sPushContinueTarget(sym_record *label);

@@ -76,7 +76,7 @@ inline type_record *trn_pointer_to(type_record *target, int location, int range)
 // Converts a value to a type (another operand's, a target's or a basic type
 // object). The converted value is an object of that type, never a bit-field.
 inline pcodell_t *trn_convert(pcodell_t *tree, const type_record *to) {
-    pcodell_t *r = ll_cast(tree, to, tree->line, tree->file);
+    pcodell_t *r = ll_cast(tree, to, pos_of(tree));
     // A target without bit-field data is the result's type as it is.
     if (!to->is_bitfield && !to->bit_offset && !to->bit_width) {
         r->type = ll_shared_type(to);

@@ -31,7 +31,7 @@ protected:
 
     // The code of leaf i in the listings: a label named K1, K2 or K3, which
     // shows where the leaf's code stands in the rule's code.
-    ocode_t *leaf_code(int i) { return ocodeLabel(marker[i], 7, "u.c"); }
+    ocode_t *leaf_code(int i) { return ocodeLabel(marker[i], {7, "u.c"}); }
 
     // A leaf reduced to a location (sym null for a frame slot at offset k)
     // with its marker code.
@@ -115,8 +115,8 @@ protected:
         attrib_record out = run(rule, p, result, std::move(leaves));
         lines text = with_label_names(listing(out.ilist));
         for (ocode_t *n = out.ilist; n; n = n->next) {
-            EXPECT_EQ(n->line, 7) << "rule " << rule_name(rule).text;
-            EXPECT_STREQ(n->file, "u.c") << "rule " << rule_name(rule).text;
+            EXPECT_EQ(n->pos.line, 7) << "rule " << rule_name(rule).text;
+            EXPECT_STREQ(n->pos.file, "u.c") << "rule " << rule_name(rule).text;
         }
         objFree(out.ilist);
         return text;
@@ -143,7 +143,7 @@ protected:
     // A node of the rule's root operator at line 7 of "u.c"; constant kids
     // where the pattern has constant nodes.
     static pcodell_t *node(int opcode, pcodell_t *left = nullptr, pcodell_t *right = nullptr) {
-        return pcodell_create(opcode, left, right, 7, "u.c");
+        return pcodell_create(opcode, left, right, {7, "u.c"});
     }
     // A call node with its argument bytes and return size.
     static pcodell_t *call(int opcode, int32_t arg_size, int32_t ret_size) {
@@ -159,7 +159,7 @@ protected:
         return p;
     }
     static pcodell_t *cnst8(int value) {
-        pcodell_t *c = pcodell_create(I_CNST8, nullptr, nullptr, 7, "u.c");
+        pcodell_t *c = pcodell_create(I_CNST8, nullptr, nullptr, {7, "u.c"});
         c->data.expr.cnst.type = CONST_UCHAR;
         c->data.expr.cnst.value.value.int32 = static_cast<uint32_t>(value) & 0xFF;
         return c;
@@ -182,7 +182,7 @@ protected:
         attrib_stack[0] = result;
         for (size_t i = 0; i < leaves.size(); i++) {
             attrib_stack[1 + i] = leaves[i];
-            attrib_stack[1 + i].ilist = ocodeInst(ikz_MOVLW(0xA0 + static_cast<int>(i)), 1, "t.c");
+            attrib_stack[1 + i].ilist = ocodeInst(ikz_MOVLW(0xA0 + static_cast<int>(i)), {1, "t.c"});
         }
         attrib_stack_tos = &attrib_stack[1];
         if (_action_0_tbl[rule]) _action_0_tbl[rule](p);

@@ -112,9 +112,9 @@ protected:
     static pcodell_t *tree(const rule_shape &s, int cop, const int values[2]) {
         pcodell_t *kids[2];
         for (int i = 0; i < 2; i++) kids[i] = grammar_test::cnst(I_CNST16, static_cast<uint32_t>(values[i] & 0xFFFF));
-        pcodell_t *op = pcodell_create(s.op.code, kids[0], kids[1], 1, "t.c");
+        pcodell_t *op = pcodell_create(s.op.code, kids[0], kids[1], {1, "t.c"});
         op->data.expr.cop = cop;
-        if (s.root.name == "I_C16TO8") return pcodell_create(s.root.code, op, nullptr, 1, "t.c");
+        if (s.root.name == "I_C16TO8") return pcodell_create(s.root.code, op, nullptr, {1, "t.c"});
         return op;
     }
 

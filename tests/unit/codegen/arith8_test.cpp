@@ -85,7 +85,7 @@ protected:
     static pcodell_t *tree(const pattern &pat, int cop, uint32_t c) {
         pcodell_t *kids[2] = {nullptr, nullptr};
         for (size_t i = 0; i < pat.kids.size(); i++) kids[i] = grammar_test::cnst(I_CNST8, c);
-        pcodell_t *p = pcodell_create(pat.code, kids[0], kids[1], 1, "t.c");
+        pcodell_t *p = pcodell_create(pat.code, kids[0], kids[1], {1, "t.c"});
         p->data.expr.cop = cop;
         return p;
     }
@@ -106,7 +106,7 @@ protected:
         attrib_stack_tos = &attrib_stack[0];
         return &attrib_stack[0];
     }
-    static ocode_t *mark(int i) { return ocodeInst(ikz_MOVLW(LEAF_MARK + i), 1, "t.c"); }
+    static ocode_t *mark(int i) { return ocodeInst(ikz_MOVLW(LEAF_MARK + i), {1, "t.c"}); }
 
     // The listing of a rule's action on leaves that carry their marks; the
     // marks are shown as <0>, <1>.
@@ -152,9 +152,9 @@ protected:
             int place = place_of(leaves[i]);
             ocode_t *code = nullptr;
             if (place == A8_WREG)
-                code = ocodeInst(ikz_MOVLW(values[i]), 1, "t.c");
+                code = ocodeInst(ikz_MOVLW(values[i]), {1, "t.c"});
             else if (place != A8_CONST)
-                code = ocodeInst(ikz_MOVLW(0xEE), 1, "t.c");
+                code = ocodeInst(ikz_MOVLW(0xEE), {1, "t.c"});
             leaf_words += words(code);
             // A constant as its type holds it: a signed char sign-extended.
             fill(&attrib_stack[1 + i], place, code, static_cast<int8_t>(values[i]));

@@ -187,13 +187,13 @@ protected:
         if (k == K_BANKED) r->sym = h, r->offset = 2;
         if (k == K_SLOT) r->offset = SLOT;
         // A pointer's code clobbers W, so that code in the wrong order shows.
-        if (k == K_FSR0 || k == K_TBLPTR) r->ilist = ocodeInst(ikz_MOVLW(0xEE), 1, "t.c");
+        if (k == K_FSR0 || k == K_TBLPTR) r->ilist = ocodeInst(ikz_MOVLW(0xEE), {1, "t.c"});
     }
     // The operand's record; its code leaves a register operand where its
     // kind says, and clobbers W otherwise.
     void fill_operand(attrib_record *r, kind k, uint32_t value) {
         *r = attrib_record{};
-        auto add = [&](inst_t *ins) { r->ilist = objAppendInst(r->ilist, ins, 1, "t.c"); };
+        auto add = [&](inst_t *ins) { r->ilist = objAppendInst(r->ilist, ins, {1, "t.c"}); };
         switch (k) {
         case K_ACCESS: r->sym = u; break;
         case K_BANKED:
@@ -263,7 +263,7 @@ protected:
         attrib_stack[0] = attrib_record{};
         bool to_near = lhs == "rv24ram8" || lhs == "rv32ram8";
         attrib_stack[0].sym = to_near ? ee : dd;
-        pcodell_t *p = pcodell_create(pat.code, grammar_test::cnst(I_CNST8, 0), grammar_test::cnst(I_CNST32, y), 1, "t.c");
+        pcodell_t *p = pcodell_create(pat.code, grammar_test::cnst(I_CNST8, 0), grammar_test::cnst(I_CNST32, y), {1, "t.c"});
         p->data.expr.cop = cop;
         attrib_record *r = run(rule, p);
 
@@ -374,7 +374,7 @@ TEST_F(ArithAssign, FieldsComputeWhatCDefines) {
                         x->bit_size = f.width;
                         x->bit_signed = f.is_signed;
                         fill_operand(&attrib_stack[2], yk, y);
-                        pcodell_t *p = pcodell_create(pat.code, nullptr, nullptr, 1, "t.c");
+                        pcodell_t *p = pcodell_create(pat.code, nullptr, nullptr, {1, "t.c"});
                         p->data.expr.cop = cop;
                         attrib_record *r = run(rule, p);
                         address_map addresses{{"u", U}, {"v", V}};
@@ -424,7 +424,7 @@ TEST_F(ArithAssign, FieldsComputeWhatCDefines) {
                         fill_object(x, ok);
                         x->bit_offset = bit;
                         x->bit_size = 1;
-                        pcodell_t *p = pcodell_create(pat.code, nullptr, grammar_test::cnst(I_CNST8, c), 1, "t.c");
+                        pcodell_t *p = pcodell_create(pat.code, nullptr, grammar_test::cnst(I_CNST8, c), {1, "t.c"});
                         p->data.expr.cop = cop;
                         attrib_record *r = run(rule, p);
                         // A field that stays an lvalue is named by the result.
@@ -482,17 +482,17 @@ protected:
             x->bit_signed = signed_field;
         }
         objFree(x->ilist);
-        x->ilist = ocodeInst(ikz_MOVLW(MARK), 1, "t.c");
+        x->ilist = ocodeInst(ikz_MOVLW(MARK), {1, "t.c"});
         if (yk != K_TERMINAL) {
             fill_operand(y, yk, row.c);
             if (yk != K_ICNST && yk != K_GCNST) {
                 objFree(y->ilist);
-                y->ilist = ocodeInst(ikz_MOVLW(MARK + 1), 1, "t.c");
+                y->ilist = ocodeInst(ikz_MOVLW(MARK + 1), {1, "t.c"});
             }
         }
         attrib_stack[0] = attrib_record{};
         attrib_stack[0].sym = dd;
-        pcodell_t *p = pcodell_create(pat.code, grammar_test::cnst(I_CNST8, 0), grammar_test::cnst(I_CNST32, row.c), 1, "t.c");
+        pcodell_t *p = pcodell_create(pat.code, grammar_test::cnst(I_CNST8, 0), grammar_test::cnst(I_CNST32, row.c), {1, "t.c"});
         p->data.expr.cop = row.cop;
         attrib_record *r = run(row.rule, p);
         lines text = listing(r->ilist);

@@ -42,7 +42,7 @@ struct rule_case {
     std::optional<int32_t> size = std::nullopt;
 };
 
-pcodell_t *node(int op, pcodell_t *l = nullptr, pcodell_t *r = nullptr) { return pcodell_create(op, l, r, 1, "t.c"); }
+pcodell_t *node(int op, pcodell_t *l = nullptr, pcodell_t *r = nullptr) { return pcodell_create(op, l, r, {1, "t.c"}); }
 pcodell_t *cnst(int op, uint32_t v) {
     pcodell_t *n = node(op);
     n->data.expr.cnst.value.value.int32 = v;
@@ -93,7 +93,7 @@ protected:
             r.sym = l.sym;
             r.offset = l.offset;
             r.size = l.size;
-            r.ilist = l.code >= 0 ? ocodeInst(ikz_MOVLW(l.code), 1, "t.c") : nullptr;
+            r.ilist = l.code >= 0 ? ocodeInst(ikz_MOVLW(l.code), {1, "t.c"}) : nullptr;
             if (l.gkind >= 0) {
                 r.gcnst.type = l.gkind;
                 if (l.gkind == RELOC_CONST)
@@ -113,7 +113,7 @@ protected:
         ocode_t *code = run(row);
         EXPECT_EQ(with_label_names(listing(code)), row.expected) << "rule " << rule_name(row.rule).text << ": " << row.what;
         for (ocode_t *n = code; n; n = n->next) {
-            EXPECT_EQ(n->line, 1) << row.what;
+            EXPECT_EQ(n->pos.line, 1) << row.what;
         }
         if (row.result) {
             EXPECT_EQ(attrib_stack[0].sym, row.result->sym) << row.what;
@@ -365,7 +365,7 @@ TEST_F(Assign, Widenings) {
         std::memset(attrib_stack, 0, 3 * sizeof(attrib_record));
         attrib_stack[0].sym = row.destination.sym;
         attrib_stack[0].offset = row.destination.offset;
-        attrib_stack[1].ilist = ocodeInst(ikz_MOVLW(S), 1, "t.c");
+        attrib_stack[1].ilist = ocodeInst(ikz_MOVLW(S), {1, "t.c"});
         attrib_stack_tos = attrib_stack + 1;
         pcodell_t *p = node(I_C8TO16S, node(I_IDRAM8));
         if (_action_0_tbl[row.rule]) {

@@ -43,8 +43,8 @@ protected:
     leaf_reduction logic(int i, attrib_record *seen = nullptr) {
         return [this, i, seen](attrib_record *r) {
             if (seen) *seen = *r;
-            ocode_t *branch = r->true_follows & 1 ? branch_on_flag(FLAG_NZ, r->false_lbl, 7, "u.c")
-                                                  : branch_on_flag(FLAG_Z, r->true_lbl, 7, "u.c");
+            ocode_t *branch = r->true_follows & 1 ? branch_on_flag(FLAG_NZ, r->false_lbl, {7, "u.c"})
+                                                  : branch_on_flag(FLAG_Z, r->true_lbl, {7, "u.c"});
             r->ilist = objAppend(leaf_code(i), branch);
         };
     }

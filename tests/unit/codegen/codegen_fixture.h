@@ -74,7 +74,7 @@ protected:
             type = array;
         }
         sym_record *sym = sym_create_symbol(name, type, EXTERNAL_LINKAGE, NO_SCLASS);
-        sym_declare_symbol(sym, 1, NO_LINENO);
+        sym_declare_symbol(sym, 1, NO_POS);
         return sym;
     }
 
@@ -92,7 +92,7 @@ protected:
         type->is_prototyped = 1;
         type->next = returns;
         sym_record *sym = sym_create_symbol(name, type, EXTERNAL_LINKAGE, NO_SCLASS);
-        sym_declare_symbol(sym, 1, 3, "t.c");  // declared at line 3
+        sym_declare_symbol(sym, 1, {3, "t.c"});  // declared at line 3
         return sym;
     }
 
@@ -110,7 +110,7 @@ protected:
 };
 
 // Appends one instruction node at line 1 of "t.c".
-inline ocode_t *add(ocode_t *list, inst_t *ins) { return objAppendInst(list, ins, 1, "t.c"); }
+inline ocode_t *add(ocode_t *list, inst_t *ins) { return objAppendInst(list, ins, {1, "t.c"}); }
 
 // The listing lines of a list (printOcode without the line column and the
 // padding); a WORD2 line joins its first word's line after " / ".

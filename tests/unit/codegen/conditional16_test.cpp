@@ -146,11 +146,11 @@ protected:
         }
         pcodell_t *kids[2];
         for (int i = 0; i < 2; i++) kids[i] = grammar_test::cnst(I_CNST16, values[i] & 0xFFFF);
-        pcodell_t *op = pcodell_create(s.op.code, kids[0], s.op.kids.size() > 1 ? kids[1] : nullptr, 1, "t.c");
+        pcodell_t *op = pcodell_create(s.op.code, kids[0], s.op.kids.size() > 1 ? kids[1] : nullptr, {1, "t.c"});
         pcodell_t *p = op;
         if (s.masked) {
             op->data.expr.cop = B_AND;
-            p = pcodell_create(s.root.code, op, nullptr, 1, "t.c");
+            p = pcodell_create(s.root.code, op, nullptr, {1, "t.c"});
         }
         attrib_stack_tos = &attrib_stack[1];
         EXPECT_EQ(_action_0_tbl[rule], nullptr) << what;
@@ -227,7 +227,7 @@ TEST_F(Conditional16, EveryRuleDecidesWhatCDefines) {
 class Conditional16Sequences : public Actions {
 protected:
     static pcodell_t *cnst16(uint32_t value) {
-        pcodell_t *c = pcodell_create(I_CNST16, nullptr, nullptr, 7, "u.c");
+        pcodell_t *c = pcodell_create(I_CNST16, nullptr, nullptr, {7, "u.c"});
         c->data.expr.cnst.value.value.int32 = value & 0xFFFF;
         return c;
     }

@@ -15,7 +15,7 @@ namespace {
 class Conditional24 : public Compares {
 protected:
     static pcodell_t *cnst(int opcode, uint32_t value) {
-        pcodell_t *c = pcodell_create(opcode, nullptr, nullptr, 7, "u.c");
+        pcodell_t *c = pcodell_create(opcode, nullptr, nullptr, {7, "u.c"});
         c->data.expr.cnst.type = opcode == I_CNST24 ? CONST_SHORT_LONG : CONST_LONG;
         c->data.expr.cnst.value.value.int32 = value;
         return c;

@@ -36,7 +36,7 @@ protected:
         reduce_reset_for_tests();
         g = variable("g", NEAR_RANGE, 8);
         h = variable("h", FAR_RANGE, 8);
-        node = pcodell_create(I_NOP, nullptr, nullptr, 1, "t.c");
+        node = pcodell_create(I_NOP, nullptr, nullptr, {1, "t.c"});
     }
     void TearDown() override {
         pcodellFreeTree(node);
@@ -262,7 +262,7 @@ TEST_F(CoreActions, IfElseBranchesToTheElseLabelWhenTheConditionFails) {
     // condstmt: then part, the jump to the end, the else label, the else part.
     attrib_record *r = fresh_records();
     leaf_rec(0)->ilist = add(nullptr, ikz_MOVLW(1));
-    leaf_rec(1)->ilist = ocodeLabel(else_label, 1, "t.c");
+    leaf_rec(1)->ilist = ocodeLabel(else_label, {1, "t.c"});
     leaf_rec(2)->ilist = add(nullptr, ikz_MOVLW(2));
     if_else_arms(node);
     ocode_t *arms = r->ilist;
@@ -276,7 +276,7 @@ TEST_F(CoreActions, IfElseBranchesToTheElseLabelWhenTheConditionFails) {
         fresh_records();
         leaf_rec(0)->ilist = add(nullptr, ikz_NOP());
         leaf_rec(1)->ilist = nullptr;
-        leaf_rec(2)->ilist = ocodeLabel(end_label, 1, "t.c");
+        leaf_rec(2)->ilist = ocodeLabel(end_label, {1, "t.c"});
         if_else(node, b.branch);
         EXPECT_EQ(listing(result_rec()->ilist), (lines{"nop", b.listed, "OC_LABEL: end_l"}));
         objFree(result_rec()->ilist);
@@ -397,7 +397,7 @@ TEST_F(CoreActions, ResultsAreCopiedAndLoadedThroughTheReturnRegisters) {
          {"OC_BRANCH ret_l"}},
     });
     // 3901: the constant's two bytes into PRODL and PRODH, no bank selection.
-    pcodell_t *constant = pcodell_create(I_CNST16, nullptr, nullptr, 1, "t.c");
+    pcodell_t *constant = pcodell_create(I_CNST16, nullptr, nullptr, {1, "t.c"});
     constant->data.expr.cnst.value.value.int32 = 0x00FF;
     node->left = constant;
     check({{"3901 stmt: I_RET16(I_CNST16)", {}, {}, nullptr, [](pcodell_t *p) { return_constant(p, 2); },

@@ -61,8 +61,8 @@ protected:
         ocode_t *code = row.code();
         EXPECT_EQ(with_label_names(listing(code)), row.expected) << row.what;
         for (ocode_t *n = code; n; n = n->next) {
-            EXPECT_EQ(n->line, 1) << row.what;
-            EXPECT_STREQ(n->file, "t.c") << row.what;
+            EXPECT_EQ(n->pos.line, 1) << row.what;
+            EXPECT_STREQ(n->pos.file, "t.c") << row.what;
         }
         node_count(code);
         objFree(code);

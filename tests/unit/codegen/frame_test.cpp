@@ -20,14 +20,14 @@ class Frame : public Codegen, public ::testing::WithParamInterface<frame_case> {
 
 TEST_P(Frame, PrologueAndEpilogue) {
     const frame_case &c = GetParam();
-    ocode_t *prologue = allocate_frame(c.auto_size, c.param_size, c.return_size, c.multi_bank, 3, "t.c");
-    ocode_t *epilogue = deallocate_frame(c.auto_size, c.param_size, c.return_size, c.multi_bank, 9, "t.c");
+    ocode_t *prologue = allocate_frame(c.auto_size, c.param_size, c.return_size, c.multi_bank, {3, "t.c"});
+    ocode_t *epilogue = deallocate_frame(c.auto_size, c.param_size, c.return_size, c.multi_bank, {9, "t.c"});
     EXPECT_EQ(listing(prologue), c.prologue);
     EXPECT_EQ(listing(epilogue), c.epilogue);
     EXPECT_EQ(stack_deltas(), c.deltas);
     EXPECT_EQ(stack_sum(), 0);
-    for (ocode_t *n = prologue; n; n = n->next) EXPECT_EQ(n->line, 3);
-    for (ocode_t *n = epilogue; n; n = n->next) EXPECT_EQ(n->line, 9);
+    for (ocode_t *n = prologue; n; n = n->next) EXPECT_EQ(n->pos.line, 3);
+    for (ocode_t *n = epilogue; n; n = n->next) EXPECT_EQ(n->pos.line, 9);
     // Every record names an instruction's first word.
     for (const stk_analysis_entry *e = StkAdjListStartPtr; e; e = e->next) {
         ASSERT_EQ(e->inst->type, OC_INST);
@@ -70,32 +70,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Codegen, WithoutStackUsageRecordsNothingIsRecorded) {
     stk_analysis_flag = 0;
-    allocate_frame(10, 1, 0, 0, 1, "t.c");
+    allocate_frame(10, 1, 0, 0, {1, "t.c"});
     EXPECT_EQ(StkAdjListStartPtr, nullptr);
 }
 
 TEST_F(Codegen, AFunctionIsItsFrameAroundTheBodyAndAReturn) {
     sym_record *f = function("f", 2);
     ocode_t *body = add(nullptr, ikz_MOVLW(1));
-    ocode_t *code = okzProcessFunction(body, 0, 0, f, 3, "t.c", 9, "t.c");
+    ocode_t *code = okzProcessFunction(body, 0, 0, f, {3, "t.c"}, {9, "t.c"});
     EXPECT_EQ(code, body);
     EXPECT_EQ(listing(code), (lines{"movlw 1", "return 0"}));
-    EXPECT_EQ(code->next->line, 9);
+    EXPECT_EQ(code->next->pos.line, 9);
     EXPECT_EQ(StkAdjListStartPtr, nullptr);
 
     sym_record *g = function("g", 4);
-    code = okzProcessFunction(add(nullptr, ikz_NOP()), 2, 1, g, 3, "t.c", 9, "t.c");
+    code = okzProcessFunction(add(nullptr, ikz_NOP()), 2, 1, g, {3, "t.c"}, {9, "t.c"});
     EXPECT_EQ(listing(code), (lines{"movff FSR2L / POSTINC1", "movff FSR1L / FSR2L", "subfsr 2, 2", "addfsr 1, 2",
                                     "nop", "subfsr 1, 3", "movff INDF1 / FSR2L", "return 0"}));
     EXPECT_EQ(stack_sum(), 0);
     EXPECT_EQ(node_count(code), 11);
 
     stack_multi_bank_flag = 1;
-    code = okzProcessFunction(add(nullptr, ikz_NOP()), 0, 1, g, 3, "t.c", 9, "t.c");
+    code = okzProcessFunction(add(nullptr, ikz_NOP()), 0, 1, g, {3, "t.c"}, {9, "t.c"});
     EXPECT_EQ(listing(code).size(), 10u);
     EXPECT_EQ(stack_sum(), 0);
 
-    EXPECT_DEATH(okzProcessFunction(nullptr, 0, 0, nullptr, 1, "t.c", 1, "t.c"), "Internal compiler error");
+    EXPECT_DEATH(okzProcessFunction(nullptr, 0, 0, nullptr, {1, "t.c"}, {1, "t.c"}), "Internal compiler error");
 }
 
 }  // namespace

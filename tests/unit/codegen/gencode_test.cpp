@@ -23,14 +23,14 @@ std::vector<rule_action> g_pre, g_in, g_post;
 std::vector<sym_record *> g_areas;
 std::vector<int> g_non_default;
 
-void post_bfunct(pcodell_t *p) { result_rec()->ilist = ocodeBFunct(p->data.funct.sym, p->line, p->file); }
-void post_efunct(pcodell_t *p) { result_rec()->ilist = ocodeEFunct(p->data.funct.sym, p->line, p->file); }
+void post_bfunct(pcodell_t *p) { result_rec()->ilist = ocodeBFunct(p->data.funct.sym, pos_of(p)); }
+void post_efunct(pcodell_t *p) { result_rec()->ilist = ocodeEFunct(p->data.funct.sym, pos_of(p)); }
 // A body statement is an I_NOP that emits one NOP and notes its area; one
 // outside a function emits nothing unless it is line 99.
 void post_nop(pcodell_t *p) {
     g_areas.push_back(tmp_get_sym());
     g_non_default.push_back(tmp_non_default());
-    result_rec()->ilist = p->line >= 10 ? ocodeNop(p->line, p->file) : nullptr;
+    result_rec()->ilist = p->line >= 10 ? ocodeNop(pos_of(p)) : nullptr;
 }
 
 class Driver : public Codegen {
@@ -59,20 +59,20 @@ protected:
         list = list ? stmtAppend(list, e) : e;
     }
     static pcodell_t *funct_node(int op, sym_record *f, long line) {
-        pcodell_t *n = pcodell_create(op, nullptr, nullptr, line, "t.c");
+        pcodell_t *n = pcodell_create(op, nullptr, nullptr, {line, "t.c"});
         n->data.funct.sym = f;
         return n;
     }
     // A function with one body statement at the given line.
     void add_function(sym_record *f, long body_line) {
         add(funct_node(I_BFUNCT, f, body_line - 1));
-        add(pcodell_create(I_NOP, nullptr, nullptr, body_line, "t.c"));
+        add(pcodell_create(I_NOP, nullptr, nullptr, {body_line, "t.c"}));
         add(funct_node(I_EFUNCT, f, body_line + 1));
     }
     void add_section(int kind, const char *name) {
         // Temporary-data sections are overlaid, as the tmpdata pragma makes them.
         sym_record *s = sym_enter_section(kind, name, 0, kind == TMPDATA_SCN, 0, 0, 0);
-        pcodell_t *n = pcodell_create(I_SECTION, nullptr, nullptr, 1, "t.c");
+        pcodell_t *n = pcodell_create(I_SECTION, nullptr, nullptr, {1, "t.c"});
         n->data.section = s->data.section;
         add(n);
     }
@@ -84,13 +84,13 @@ protected:
     static std::vector<long> nop_lines(const ocode_t *c) {
         std::vector<long> lines;
         for (; c; c = c->next)
-            if (c->type == OC_NOP) lines.push_back(c->line);
+            if (c->type == OC_NOP) lines.push_back(c->pos.line);
         return lines;
     }
 };
 
 TEST_F(Driver, AModuleWithoutFunctionsEmitsNothing) {
-    add(pcodell_create(I_NOP, nullptr, nullptr, 1, "t.c"));
+    add(pcodell_create(I_NOP, nullptr, nullptr, {1, "t.c"}));
     generate_code(list);
     EXPECT_EQ(sym_get_default_code_section()->ocode, nullptr);
     EXPECT_EQ(g_non_default, std::vector<int>{0});
@@ -146,15 +146,15 @@ TEST_F(Driver, EachFunctionUsesItsTemporaryArea) {
 TEST_F(Driver, SectionSwitchesInABodyTakeEffectFromTheNextFunction) {
     sym_record *f = function("f"), *g = function("g"), *h = function("h");
     add(funct_node(I_BFUNCT, f, 9));
-    add(pcodell_create(I_NOP, nullptr, nullptr, 10, "t.c"));
+    add(pcodell_create(I_NOP, nullptr, nullptr, {10, "t.c"}));
     add_section(CODE_SCN, "other");
     add_section(TMPDATA_SCN, "mytmp");
     add_section(UDATA_SCN, "mydata");
-    add(pcodell_create(I_NOP, nullptr, nullptr, 11, "t.c"));
+    add(pcodell_create(I_NOP, nullptr, nullptr, {11, "t.c"}));
     add(funct_node(I_EFUNCT, f, 12));
     add_function(g, 20);
     add(funct_node(I_BFUNCT, h, 29));
-    add(pcodell_create(I_NOP, nullptr, nullptr, 30, "t.c"));
+    add(pcodell_create(I_NOP, nullptr, nullptr, {30, "t.c"}));
     add_section(CODE_SCN, nullptr);  // the default code section again
     add_section(TMPDATA_SCN, ".tmpdata");
     add(funct_node(I_EFUNCT, h, 31));
@@ -176,12 +176,12 @@ TEST_F(Driver, SectionSwitchesInABodyTakeEffectFromTheNextFunction) {
 }
 
 TEST_F(Driver, RefusesCodeBetweenFunctionsAndAnUnendedFunction) {
-    add(pcodell_create(I_NOP, nullptr, nullptr, 99, "t.c"));
+    add(pcodell_create(I_NOP, nullptr, nullptr, {99, "t.c"}));
     EXPECT_DEATH(generate_code(list), "Internal compiler error");
     list = nullptr;
     sym_record *f = function("f");
     add(funct_node(I_BFUNCT, f, 9));
-    add(pcodell_create(I_NOP, nullptr, nullptr, 10, "t.c"));
+    add(pcodell_create(I_NOP, nullptr, nullptr, {10, "t.c"}));
     EXPECT_DEATH(generate_code(list), "Internal compiler error");
 }
 

@@ -15,83 +15,109 @@ using Emit8 = Emit;
 TEST_F(Emit8, SingleInstructionsAndLiterals) {
     sym_record *g = this->g, *h = this->h;
     check_all({
-        {"add literal", [] { return okzcopLW(B_ADD, 5, 1, "t.c"); }, {"addlw 5"}},
-        {"and literal", [] { return okzcopLW(B_AND, 0xF0, 1, "t.c"); }, {"andlw 240"}},
-        {"or literal", [] { return okzcopLW(B_OR, 1, 1, "t.c"); }, {"iorlw 1"}},
-        {"xor literal", [] { return okzcopLW(B_XOR, 0xFF, 1, "t.c"); }, {"xorlw 255"}},
-        {"subwf", [g] { return okzSubWF(g, 1, 0, 1, 1, "t.c"); }, {"subwf g + 1, 0, 0"}},
-        {"addwf banked", [h] { return okzcopWF(B_ADD, h, 2, 1, 1, "t.c"); }, {"addwf h + 2, 1, 1"}},
-        {"andwf", [g] { return okzcopWF(B_AND, g, 0, 0, 1, "t.c"); }, {"andwf g, 0, 0"}},
-        {"iorwf slot", [] { return okzcopWF_idx(B_OR, 3, 1, 1, "t.c"); }, {"iorwf 3, 1, 0"}},
-        {"xorwf slot", [] { return okzcopWF_idx(B_XOR, 0x104, 0, 1, "t.c"); }, {"xorwf 4, 0, 0"}},
-        {"add with carry", [g] { return okzcopWFNext(B_ADD, g, 1, 1, 1, "t.c"); }, {"addwfc g + 1, 1, 0"}},
-        {"and of a higher byte", [g] { return okzcopWFNext(B_AND, g, 1, 1, 1, "t.c"); }, {"andwf g + 1, 1, 0"}},
-        {"add with carry to a slot", [] { return okzcopWFNext_idx(B_ADD, 2, 0, 1, "t.c"); }, {"addwfc 2, 0, 0"}},
-        {"xor of a slot's higher byte", [] { return okzcopWFNext_idx(B_XOR, 2, 0, 1, "t.c"); }, {"xorwf 2, 0, 0"}},
-        {"complement of slot 0", [] { return okzComplementStack8(0, 1, "t.c"); }, {"comf INDF2, 0, 0"}},
-        {"complement of slot 3", [] { return okzComplementStack8(3, 1, "t.c"); }, {"movlw 3", "comf PLUSW2, 0, 0"}},
-        {"a literal's low byte", [] { return okzLoadLW(0x1FE, 1, "t.c"); }, {"movlw 254"}},
-        {"integer bytes", [] { return okzLoadLiteralW(INT_CONST, 0x12345678, 0, 1, "t.c"); }, {"movlw 120"}},
-        {"high byte", [] { return okzLoadLiteralHighW(INT_CONST, 0x12345678, 0, 1, "t.c"); }, {"movlw 86"}},
-        {"upper byte", [] { return okzLoadLiteralUpperW(INT_CONST, 0x12345678, 0, 1, "t.c"); }, {"movlw 52"}},
-        {"top byte", [] { return okzLoadLiteralVeryUpperW(INT_CONST, 0x12345678, 0, 1, "t.c"); }, {"movlw 18"}},
-        {"address low", [g] { return okzLoadLiteralW(RELOC_CONST, address_of(g), 2, 1, "t.c"); }, {"movlw g + 2"}},
-        {"address high", [g] { return okzLoadLiteralHighW(RELOC_CONST, address_of(g), 0, 1, "t.c"); },
+        {"add literal", [] { return okzcopLW(B_ADD, 5, {1, "t.c"}); }, {"addlw 5"}},
+        {"and literal", [] { return okzcopLW(B_AND, 0xF0, {1, "t.c"}); }, {"andlw 240"}},
+        {"or literal", [] { return okzcopLW(B_OR, 1, {1, "t.c"}); }, {"iorlw 1"}},
+        {"xor literal", [] { return okzcopLW(B_XOR, 0xFF, {1, "t.c"}); }, {"xorlw 255"}},
+        {"subwf", [g] { return okzSubWF(g, 1, 0, 1, {1, "t.c"}); }, {"subwf g + 1, 0, 0"}},
+        {"addwf banked", [h] { return okzcopWF(B_ADD, h, 2, 1, {1, "t.c"}); }, {"addwf h + 2, 1, 1"}},
+        {"andwf", [g] { return okzcopWF(B_AND, g, 0, 0, {1, "t.c"}); }, {"andwf g, 0, 0"}},
+        {"iorwf slot", [] { return okzcopWF_idx(B_OR, 3, 1, {1, "t.c"}); }, {"iorwf 3, 1, 0"}},
+        {"xorwf slot", [] { return okzcopWF_idx(B_XOR, 0x104, 0, {1, "t.c"}); }, {"xorwf 4, 0, 0"}},
+        {"add with carry", [g] { return okzcopWFNext(B_ADD, g, 1, 1, {1, "t.c"}); }, {"addwfc g + 1, 1, 0"}},
+        {"and of a higher byte", [g] { return okzcopWFNext(B_AND, g, 1, 1, {1, "t.c"}); }, {"andwf g + 1, 1, 0"}},
+        {"add with carry to a slot", [] { return okzcopWFNext_idx(B_ADD, 2, 0, {1, "t.c"}); }, {"addwfc 2, 0, 0"}},
+        {"xor of a slot's higher byte", [] { return okzcopWFNext_idx(B_XOR, 2, 0, {1, "t.c"}); }, {"xorwf 2, 0, 0"}},
+        {"complement of slot 0", [] { return okzComplementStack8(0, {1, "t.c"}); }, {"comf INDF2, 0, 0"}},
+        {"complement of slot 3", [] { return okzComplementStack8(3, {1, "t.c"}); }, {"movlw 3", "comf PLUSW2, 0, 0"}},
+        {"a literal's low byte", [] { return okzLoadLW(0x1FE, {1, "t.c"}); }, {"movlw 254"}},
+        {"integer bytes", [] { return okzLoadLiteralW(INT_CONST, 0x12345678, 0, {1, "t.c"}); }, {"movlw 120"}},
+        {"high byte", [] { return okzLoadLiteralHighW(INT_CONST, 0x12345678, 0, {1, "t.c"}); }, {"movlw 86"}},
+        {"upper byte", [] { return okzLoadLiteralUpperW(INT_CONST, 0x12345678, 0, {1, "t.c"}); }, {"movlw 52"}},
+        {"top byte", [] { return okzLoadLiteralVeryUpperW(INT_CONST, 0x12345678, 0, {1, "t.c"}); }, {"movlw 18"}},
+        {"address low", [g] { return okzLoadLiteralW(RELOC_CONST, address_of(g), 2, {1, "t.c"}); }, {"movlw g + 2"}},
+        {"address high", [g] { return okzLoadLiteralHighW(RELOC_CONST, address_of(g), 0, {1, "t.c"}); },
          {"movlw high( g )"}},
-        {"address upper", [g] { return okzLoadLiteralUpperW(RELOC_CONST, address_of(g), 1, 1, "t.c"); },
+        {"address upper", [g] { return okzLoadLiteralUpperW(RELOC_CONST, address_of(g), 1, {1, "t.c"}); },
          {"movlw upper( g + 1 )"}},
-        {"sublw keeps the literal", [] { return okzSubLiteralW(INT_CONST, 0x1FF, 0, 1, "t.c"); }, {"sublw 511"}},
-        {"sublw of an address", [g] { return okzSubLiteralW(RELOC_CONST, address_of(g), 1, 1, "t.c"); },
+        {"sublw keeps the literal", [] { return okzSubLiteralW(INT_CONST, 0x1FF, 0, {1, "t.c"}); }, {"sublw 511"}},
+        {"sublw of an address", [g] { return okzSubLiteralW(RELOC_CONST, address_of(g), 1, {1, "t.c"}); },
          {"sublw g + 1"}},
-        {"addlw", [] { return okzAddLiteralW(INT_CONST, 7, 0, 1, "t.c"); }, {"addlw 7"}},
-        {"addlw of an address", [g] { return okzAddLiteralW(RELOC_CONST, address_of(g), 0, 1, "t.c"); },
+        {"addlw", [] { return okzAddLiteralW(INT_CONST, 7, 0, {1, "t.c"}); }, {"addlw 7"}},
+        {"addlw of an address", [g] { return okzAddLiteralW(RELOC_CONST, address_of(g), 0, {1, "t.c"}); },
          {"addlw g"}},
-        {"andlw", [] { return okzAndLiteralW(INT_CONST, 0x0F, 0, 1, "t.c"); }, {"andlw 15"}},
-        {"andlw of an address", [g] { return okzAndLiteralW(RELOC_CONST, address_of(g), 0, 1, "t.c"); },
+        {"andlw", [] { return okzAndLiteralW(INT_CONST, 0x0F, 0, {1, "t.c"}); }, {"andlw 15"}},
+        {"andlw of an address", [g] { return okzAndLiteralW(RELOC_CONST, address_of(g), 0, {1, "t.c"}); },
          {"andlw g"}},
-        {"iorlw", [] { return okzORLiteralW(INT_CONST, 0x80, 0, 1, "t.c"); }, {"iorlw 128"}},
-        {"iorlw of an address", [g] { return okzORLiteralW(RELOC_CONST, address_of(g), 0, 1, "t.c"); },
+        {"iorlw", [] { return okzORLiteralW(INT_CONST, 0x80, 0, {1, "t.c"}); }, {"iorlw 128"}},
+        {"iorlw of an address", [g] { return okzORLiteralW(RELOC_CONST, address_of(g), 0, {1, "t.c"}); },
          {"iorlw g"}},
-        {"xorlw", [] { return okzXORLiteralW(INT_CONST, 3, 0, 1, "t.c"); }, {"xorlw 3"}},
-        {"xorlw of an address", [g] { return okzXORLiteralW(RELOC_CONST, address_of(g), 0, 1, "t.c"); },
+        {"xorlw", [] { return okzXORLiteralW(INT_CONST, 3, 0, {1, "t.c"}); }, {"xorlw 3"}},
+        {"xorlw of an address", [g] { return okzXORLiteralW(RELOC_CONST, address_of(g), 0, {1, "t.c"}); },
          {"xorlw g"}},
     });
     // The address constants take the relocations of their byte.
-    ocode_t *high = okzLoadLiteralHighW(RELOC_CONST, address_of(g), 0, 1, "t.c");
+    ocode_t *high = okzLoadLiteralHighW(RELOC_CONST, address_of(g), 0, {1, "t.c"});
     EXPECT_EQ(high->data.inst.ins->operand[0].reloc_type, RELOC_HIGH);
     objFree(high);
 }
 
 TEST_F(Emit8, BadOperatorOrConstantKindsAreInternalErrors) {
     sym_record *g = this->g;
-    EXPECT_DEATH(okzcopLW(4, 1, 1, "t.c"), "Internal compiler error");
-    EXPECT_DEATH(okzcopWF(-1, g, 0, 1, 1, "t.c"), "Internal compiler error");
-    EXPECT_DEATH(okzcop8A_Iconst(4, g, 0, 0, 3, nullptr, 1, "t.c"), "Internal compiler error");
-    EXPECT_DEATH(okzLoadLiteralW(FLOAT_CONST, 0, 0, 1, "t.c"), "Internal compiler error");
-    EXPECT_DEATH(okzLoadLiteralVeryUpperW(RELOC_CONST, address_of(g), 0, 1, "t.c"), "Internal compiler error");
-    EXPECT_DEATH(okzAddLiteralW(FLOAT_CONST, 0, 0, 1, "t.c"), "Internal compiler error");
-    EXPECT_DEATH(okzStoreLiteralF(g, 0, 0, RELOC_CONST, address_of(g), 0, 3, 1, "t.c"), "Internal compiler error");
-    EXPECT_DEATH(okzStoreLiteralF(g, 0, 0, 3, 0, 0, 0, 1, "t.c"), "Internal compiler error");
+    EXPECT_DEATH(okzcopLW(4, 1, {1, "t.c"}), "Internal compiler error");
+    EXPECT_DEATH(okzcopWF(-1, g, 0, 1, {1, "t.c"}), "Internal compiler error");
+    EXPECT_DEATH(okzcop8A_Iconst(4, g, 0, 0, 3, nullptr, {1, "t.c"}), "Internal compiler error");
+    EXPECT_DEATH(okzLoadLiteralW(FLOAT_CONST, 0, 0, {1, "t.c"}), "Internal compiler error");
+    EXPECT_DEATH(okzLoadLiteralVeryUpperW(RELOC_CONST, address_of(g), 0, {1, "t.c"}), "Internal compiler error");
+    EXPECT_DEATH(okzAddLiteralW(FLOAT_CONST, 0, 0, {1, "t.c"}), "Internal compiler error");
+    EXPECT_DEATH(okzStoreLiteralF(g, 0, 0, RELOC_CONST, address_of(g), 0, 3, {1, "t.c"}), "Internal compiler error");
+    EXPECT_DEATH(okzStoreLiteralF(g, 0, 0, 3, 0, 0, 0, {1, "t.c"}), "Internal compiler error");
 }
 
 TEST_F(Emit8, ConstantByteStores) {
     sym_record *g = this->g, *h = this->h;
     const intptr_t value = 0x0012FF00;
     check_all({
-        {"zero byte", [g] { return okzStoreLiteralF(g, 0, 0, INT_CONST, value, 0, 0, 1, "t.c"); }, {"clrf g, 0"}},
-        {"all ones", [g] { return okzStoreLiteralF(g, 1, 0, INT_CONST, value, 0, 1, 1, "t.c"); }, {"setf g + 1, 0"}},
-        {"other byte", [h] { return okzStoreLiteralF(h, 2, 1, INT_CONST, value, 0, 2, 1, "t.c"); },
+        {"zero byte",
+         [g] {
+             return okzStoreLiteralF(g, 0, 0, INT_CONST, value, 0, 0, {1, "t.c"});
+         },
+         {"clrf g, 0"}},
+        {"all ones",
+         [g] {
+             return okzStoreLiteralF(g, 1, 0, INT_CONST, value, 0, 1, {1, "t.c"});
+         },
+         {"setf g + 1, 0"}},
+        {"other byte",
+         [h] {
+             return okzStoreLiteralF(h, 2, 1, INT_CONST, value, 0, 2, {1, "t.c"});
+         },
          {"movlw 18", "movwf h + 2, 1"}},
-        {"into W", [] { return okzStoreLiteralF(WREGsym, 0, 0, INT_CONST, value, 0, 2, 1, "t.c"); }, {"movlw 18"}},
-        {"zero into W", [] { return okzStoreLiteralF(WREGsym, 0, 0, INT_CONST, value, 0, 3, 1, "t.c"); },
+        {"into W",
+         [] {
+             return okzStoreLiteralF(WREGsym, 0, 0, INT_CONST, value, 0, 2, {1, "t.c"});
+         },
+         {"movlw 18"}},
+        {"zero into W",
+         [] {
+             return okzStoreLiteralF(WREGsym, 0, 0, INT_CONST, value, 0, 3, {1, "t.c"});
+         },
          {"clrf WREG, 0"}},
         // 1.5f is 0x3FC00000.
-        {"float byte 2", [g] { return okzStoreLiteralF(g, 2, 0, FLOAT_CONST, 0x3FC00000, 0, 2, 1, "t.c"); },
+        {"float byte 2",
+         [g] {
+             return okzStoreLiteralF(g, 2, 0, FLOAT_CONST, 0x3FC00000, 0, 2, {1, "t.c"});
+         },
          {"movlw 192", "movwf g + 2, 0"}},
-        {"address high byte", [g, h] { return okzStoreLiteralF(g, 0, 0, RELOC_CONST, address_of(h), 1, 1, 1, "t.c"); },
+        {"address high byte",
+         [g, h] {
+             return okzStoreLiteralF(g, 0, 0, RELOC_CONST, address_of(h), 1, 1, {1, "t.c"});
+         },
          {"movlw high( h + 1 )", "movwf g, 0"}},
         {"address upper byte into W",
-         [h] { return okzStoreLiteralF(WREGsym, 0, 0, RELOC_CONST, address_of(h), 0, 2, 1, "t.c"); },
+         [h] {
+             return okzStoreLiteralF(WREGsym, 0, 0, RELOC_CONST, address_of(h), 0, 2, {1, "t.c"});
+         },
          {"movlw upper( h )"}},
     });
 }
@@ -99,49 +125,49 @@ TEST_F(Emit8, ConstantByteStores) {
 TEST_F(Emit8, InPlaceConstantOperationsTakeTheirShortcuts) {
     sym_record *g = this->g, *h = this->h;
     check_all({
-        {"and with all ones", [g] { return okzcopLiteralF(B_AND, g, 0, 0xFF, 0, 1, "t.c"); }, {}},
-        {"and clearing one bit", [g] { return okzcopLiteralF(B_AND, g, 0, 0xF7, 0, 1, "t.c"); }, {"bcf g, 3, 0"}},
-        {"and with zero", [g] { return okzcopLiteralF(B_AND, g, 1, 0x100, 0, 1, "t.c"); }, {"clrf g + 1, 0"}},
-        {"and in general", [g] { return okzcopLiteralF(B_AND, g, 0, 0xF0, 0, 1, "t.c"); },
+        {"and with all ones", [g] { return okzcopLiteralF(B_AND, g, 0, 0xFF, 0, {1, "t.c"}); }, {}},
+        {"and clearing one bit", [g] { return okzcopLiteralF(B_AND, g, 0, 0xF7, 0, {1, "t.c"}); }, {"bcf g, 3, 0"}},
+        {"and with zero", [g] { return okzcopLiteralF(B_AND, g, 1, 0x100, 0, {1, "t.c"}); }, {"clrf g + 1, 0"}},
+        {"and in general", [g] { return okzcopLiteralF(B_AND, g, 0, 0xF0, 0, {1, "t.c"}); },
          {"movlw 240", "andwf g, 1, 0"}},
-        {"or with zero", [g] { return okzcopLiteralF(B_OR, g, 0, 0, 0, 1, "t.c"); }, {}},
-        {"or setting one bit", [h] { return okzcopLiteralF(B_OR, h, 0, 0x40, 1, 1, "t.c"); }, {"bsf h, 6, 1"}},
-        {"or with all ones", [g] { return okzcopLiteralF(B_OR, g, 0, 0xFF, 0, 1, "t.c"); }, {"setf g, 0"}},
-        {"or in general", [g] { return okzcopLiteralF(B_OR, g, 0, 0x41, 0, 1, "t.c"); },
+        {"or with zero", [g] { return okzcopLiteralF(B_OR, g, 0, 0, 0, {1, "t.c"}); }, {}},
+        {"or setting one bit", [h] { return okzcopLiteralF(B_OR, h, 0, 0x40, 1, {1, "t.c"}); }, {"bsf h, 6, 1"}},
+        {"or with all ones", [g] { return okzcopLiteralF(B_OR, g, 0, 0xFF, 0, {1, "t.c"}); }, {"setf g, 0"}},
+        {"or in general", [g] { return okzcopLiteralF(B_OR, g, 0, 0x41, 0, {1, "t.c"}); },
          {"movlw 65", "iorwf g, 1, 0"}},
-        {"xor with zero", [g] { return okzcopLiteralF(B_XOR, g, 0, 0, 0, 1, "t.c"); }, {}},
-        {"xor toggling one bit", [g] { return okzcopLiteralF(B_XOR, g, 0, 1, 0, 1, "t.c"); }, {"btg g, 0, 0"}},
-        {"xor with all ones", [g] { return okzcopLiteralF(B_XOR, g, 0, 0xFF, 0, 1, "t.c"); }, {"comf g, 1, 0"}},
-        {"xor in general", [g] { return okzcopLiteralF(B_XOR, g, 0, 0x11, 0, 1, "t.c"); },
+        {"xor with zero", [g] { return okzcopLiteralF(B_XOR, g, 0, 0, 0, {1, "t.c"}); }, {}},
+        {"xor toggling one bit", [g] { return okzcopLiteralF(B_XOR, g, 0, 1, 0, {1, "t.c"}); }, {"btg g, 0, 0"}},
+        {"xor with all ones", [g] { return okzcopLiteralF(B_XOR, g, 0, 0xFF, 0, {1, "t.c"}); }, {"comf g, 1, 0"}},
+        {"xor in general", [g] { return okzcopLiteralF(B_XOR, g, 0, 0x11, 0, {1, "t.c"}); },
          {"movlw 17", "xorwf g, 1, 0"}},
-        {"add zero", [g] { return okzcopLiteralF(B_ADD, g, 0, 0, 0, 1, "t.c"); }, {}},
-        {"add one has no shortcut", [g] { return okzcopLiteralF(B_ADD, g, 0, 1, 0, 1, "t.c"); },
+        {"add zero", [g] { return okzcopLiteralF(B_ADD, g, 0, 0, 0, {1, "t.c"}); }, {}},
+        {"add one has no shortcut", [g] { return okzcopLiteralF(B_ADD, g, 0, 1, 0, {1, "t.c"}); },
          {"movlw 1", "addwf g, 1, 0"}},
-        {"higher byte: add zero still carries", [g] { return okzcopLiteralFNext(B_ADD, g, 1, 0, 0, 1, "t.c"); },
+        {"higher byte: add zero still carries", [g] { return okzcopLiteralFNext(B_ADD, g, 1, 0, 0, {1, "t.c"}); },
          {"movlw 0", "addwfc g + 1, 1, 0"}},
-        {"higher byte: and clearing one bit", [g] { return okzcopLiteralFNext(B_AND, g, 1, 0x7F, 0, 1, "t.c"); },
+        {"higher byte: and clearing one bit", [g] { return okzcopLiteralFNext(B_AND, g, 1, 0x7F, 0, {1, "t.c"}); },
          {"bcf g + 1, 7, 0"}},
-        {"higher byte: or in general", [g] { return okzcopLiteralFNext(B_OR, g, 1, 0x30, 0, 1, "t.c"); },
+        {"higher byte: or in general", [g] { return okzcopLiteralFNext(B_OR, g, 1, 0x30, 0, {1, "t.c"}); },
          {"movlw 48", "iorwf g + 1, 1, 0"}},
-        {"higher byte: xor with zero", [g] { return okzcopLiteralFNext(B_XOR, g, 1, 0, 0, 1, "t.c"); }, {}},
-        {"one-bit field: add odd", [g] { return okzcopBitfieldOneLiteral(B_ADD, g, 1, 0, 5, 3, 1, "t.c"); },
+        {"higher byte: xor with zero", [g] { return okzcopLiteralFNext(B_XOR, g, 1, 0, 0, {1, "t.c"}); }, {}},
+        {"one-bit field: add odd", [g] { return okzcopBitfieldOneLiteral(B_ADD, g, 1, 0, 5, 3, {1, "t.c"}); },
          {"btg g + 1, 5, 0"}},
-        {"one-bit field: add even", [g] { return okzcopBitfieldOneLiteral(B_ADD, g, 1, 0, 5, 2, 1, "t.c"); }, {}},
-        {"one-bit field: xor odd", [g] { return okzcopBitfieldOneLiteral(B_XOR, g, 0, 0, 2, 1, 1, "t.c"); },
+        {"one-bit field: add even", [g] { return okzcopBitfieldOneLiteral(B_ADD, g, 1, 0, 5, 2, {1, "t.c"}); }, {}},
+        {"one-bit field: xor odd", [g] { return okzcopBitfieldOneLiteral(B_XOR, g, 0, 0, 2, 1, {1, "t.c"}); },
          {"btg g, 2, 0"}},
-        {"one-bit field: or odd", [g] { return okzcopBitfieldOneLiteral(B_OR, g, 0, 0, 2, 1, 1, "t.c"); },
+        {"one-bit field: or odd", [g] { return okzcopBitfieldOneLiteral(B_OR, g, 0, 0, 2, 1, {1, "t.c"}); },
          {"bsf g, 2, 0"}},
-        {"one-bit field: or even", [g] { return okzcopBitfieldOneLiteral(B_OR, g, 0, 0, 2, 0, 1, "t.c"); }, {}},
-        {"one-bit field: and even", [g] { return okzcopBitfieldOneLiteral(B_AND, g, 0, 0, 7, 0xFE, 1, "t.c"); },
+        {"one-bit field: or even", [g] { return okzcopBitfieldOneLiteral(B_OR, g, 0, 0, 2, 0, {1, "t.c"}); }, {}},
+        {"one-bit field: and even", [g] { return okzcopBitfieldOneLiteral(B_AND, g, 0, 0, 7, 0xFE, {1, "t.c"}); },
          {"bcf g, 7, 0"}},
-        {"one-bit field: and odd", [g] { return okzcopBitfieldOneLiteral(B_AND, g, 0, 0, 7, 1, 1, "t.c"); }, {}},
-        {"one-bit slot field: add odd", [] { return okzcopBitfieldOneLiteral_idx(B_ADD, 4, 1, 1, 1, "t.c"); },
+        {"one-bit field: and odd", [g] { return okzcopBitfieldOneLiteral(B_AND, g, 0, 0, 7, 1, {1, "t.c"}); }, {}},
+        {"one-bit slot field: add odd", [] { return okzcopBitfieldOneLiteral_idx(B_ADD, 4, 1, 1, {1, "t.c"}); },
          {"btg 4, 1, 0"}},
-        {"one-bit slot field: or odd", [] { return okzcopBitfieldOneLiteral_idx(B_OR, 4, 1, 1, 1, "t.c"); },
+        {"one-bit slot field: or odd", [] { return okzcopBitfieldOneLiteral_idx(B_OR, 4, 1, 1, {1, "t.c"}); },
          {"bsf 4, 1, 0"}},
-        {"one-bit slot field: and even", [] { return okzcopBitfieldOneLiteral_idx(B_AND, 4, 1, 0, 1, "t.c"); },
+        {"one-bit slot field: and even", [] { return okzcopBitfieldOneLiteral_idx(B_AND, 4, 1, 0, {1, "t.c"}); },
          {"bcf 4, 1, 0"}},
-        {"one-bit slot field: xor even", [] { return okzcopBitfieldOneLiteral_idx(B_XOR, 4, 1, 0, 1, "t.c"); },
+        {"one-bit slot field: xor even", [] { return okzcopBitfieldOneLiteral_idx(B_XOR, 4, 1, 0, {1, "t.c"}); },
          {}},
     });
 }
@@ -158,49 +184,49 @@ TEST_F(Emit8, ByteOperationsOnEveryOperandKind) {
     const counted_case cases[] = {
         // x op= y: destination kinds, then source kinds.
         {"slot 4 op= program memory",
-         [](int *n) { return okzcop8A(B_ADD, INDF2sym, 4, 0, TBLPTRLsym, 0, 0, n, 1, "t.c"); },
+         [](int *n) { return okzcop8A(B_ADD, INDF2sym, 4, 0, TBLPTRLsym, 0, 0, n, {1, "t.c"}); },
          {"movlw 4", "movff PLUSW2 / INDF1", "tblrd", "movf TABLAT, 0, 0", "addwf INDF1, 1, 0", "movlw 4",
           "movff INDF1 / PLUSW2"}},
-        {"slot 0 op= W", [](int *n) { return okzcop8A(B_OR, INDF2sym, 0, 0, WREGsym, 0, 0, n, 1, "t.c"); },
+        {"slot 0 op= W", [](int *n) { return okzcop8A(B_OR, INDF2sym, 0, 0, WREGsym, 0, 0, n, {1, "t.c"}); },
          {"iorwf INDF2, 1, 0"}},
-        {"FSR0 op= banked", [h](int *n) { return okzcop8A(B_XOR, INDF0sym, 7, 1, h, 1, 1, n, 1, "t.c"); },
+        {"FSR0 op= banked", [h](int *n) { return okzcop8A(B_XOR, INDF0sym, 7, 1, h, 1, 1, n, {1, "t.c"}); },
          {"movlb high( h + 1 )", "movf h + 1, 0, 1", "xorwf INDF0, 1, 0"}},
         {"program memory op= FSR0",
-         [](int *n) { return okzcop8A(B_AND, TBLPTRLsym, 0, 0, INDF0sym, 0, 0, n, 1, "t.c"); },
+         [](int *n) { return okzcop8A(B_AND, TBLPTRLsym, 0, 0, INDF0sym, 0, 0, n, {1, "t.c"}); },
          {"movf INDF0, 0, 0", "tblrd", "andwf TABLAT, 1, 0", "tblwt"}},
-        {"banked op= slot 3", [h](int *n) { return okzcop8A(B_ADD, h, 0, 1, INDF2sym, 3, 0, n, 1, "t.c"); },
+        {"banked op= slot 3", [h](int *n) { return okzcop8A(B_ADD, h, 0, 1, INDF2sym, 3, 0, n, {1, "t.c"}); },
          {"movlw 3", "movf PLUSW2, 0, 0", "movlb high( h )", "addwf h, 1, 1"}},
-        {"access op= slot 0", [g](int *n) { return okzcop8A(B_ADD, g, 1, 0, INDF2sym, 0, 0, n, 1, "t.c"); },
+        {"access op= slot 0", [g](int *n) { return okzcop8A(B_ADD, g, 1, 0, INDF2sym, 0, 0, n, {1, "t.c"}); },
          {"movf INDF2, 0, 0", "addwf g + 1, 1, 0"}},
-        {"access op= access", [g](int *n) { return okzcop8A(B_OR, g, 0, 0, g, 2, 0, n, 1, "t.c"); },
+        {"access op= access", [g](int *n) { return okzcop8A(B_OR, g, 0, 0, g, 2, 0, n, {1, "t.c"}); },
          {"movf g + 2, 0, 0", "iorwf g, 1, 0"}},
         // x op= k: the one-instruction forms on each kind.
-        {"banked += 1", [h](int *n) { return okzcop8A_Iconst(B_ADD, h, 0, 1, 1, n, 1, "t.c"); },
+        {"banked += 1", [h](int *n) { return okzcop8A_Iconst(B_ADD, h, 0, 1, 1, n, {1, "t.c"}); },
          {"movlb high( h )", "incf h, 1, 1"}},
-        {"program memory &= 0", [](int *n) { return okzcop8A_Iconst(B_AND, TBLPTRLsym, 0, 0, 0, n, 1, "t.c"); },
+        {"program memory &= 0", [](int *n) { return okzcop8A_Iconst(B_AND, TBLPTRLsym, 0, 0, 0, n, {1, "t.c"}); },
          {"clrf TABLAT, 0", "tblwt"}},
-        {"program memory |= 0xFF", [](int *n) { return okzcop8A_Iconst(B_OR, TBLPTRLsym, 0, 0, 0xFF, n, 1, "t.c"); },
+        {"program memory |= 0xFF", [](int *n) { return okzcop8A_Iconst(B_OR, TBLPTRLsym, 0, 0, 0xFF, n, {1, "t.c"}); },
          {"setf TABLAT, 0", "tblwt"}},
-        {"program memory ^= 0x08", [](int *n) { return okzcop8A_Iconst(B_XOR, TBLPTRLsym, 0, 0, 8, n, 1, "t.c"); },
+        {"program memory ^= 0x08", [](int *n) { return okzcop8A_Iconst(B_XOR, TBLPTRLsym, 0, 0, 8, n, {1, "t.c"}); },
          {"tblrd", "btg TABLAT, 3, 0", "tblwt"}},
-        {"FSR0 += 0xFF", [](int *n) { return okzcop8A_Iconst(B_ADD, INDF0sym, 0, 0, 0xFF, n, 1, "t.c"); },
+        {"FSR0 += 0xFF", [](int *n) { return okzcop8A_Iconst(B_ADD, INDF0sym, 0, 0, 0xFF, n, {1, "t.c"}); },
          {"decf INDF0, 1, 0"}},
-        {"slot 2 ^= 0xFF", [](int *n) { return okzcop8A_Iconst(B_XOR, INDF2sym, 2, 0, 0xFF, n, 1, "t.c"); },
+        {"slot 2 ^= 0xFF", [](int *n) { return okzcop8A_Iconst(B_XOR, INDF2sym, 2, 0, 0xFF, n, {1, "t.c"}); },
          {"movlw 2", "comf PLUSW2, 1, 0"}},
-        {"slot 0 &= 0xBF", [](int *n) { return okzcop8A_Iconst(B_AND, INDF2sym, 0, 0, 0xBF, n, 1, "t.c"); },
+        {"slot 0 &= 0xBF", [](int *n) { return okzcop8A_Iconst(B_AND, INDF2sym, 0, 0, 0xBF, n, {1, "t.c"}); },
          {"bcf INDF2, 6, 0"}},
-        {"access |= 0x02", [g](int *n) { return okzcop8A_Iconst(B_OR, g, 0, 0, 2, n, 1, "t.c"); }, {"bsf g, 1, 0"}},
+        {"access |= 0x02", [g](int *n) { return okzcop8A_Iconst(B_OR, g, 0, 0, 2, n, {1, "t.c"}); }, {"bsf g, 1, 0"}},
         // x op= k in general.
-        {"slot 5 += 3", [](int *n) { return okzcop8A_Iconst(B_ADD, INDF2sym, 5, 0, 3, n, 1, "t.c"); },
+        {"slot 5 += 3", [](int *n) { return okzcop8A_Iconst(B_ADD, INDF2sym, 5, 0, 3, n, {1, "t.c"}); },
          {"movlw 5", "movff PLUSW2 / INDF1", "movlw 3", "addwf INDF1, 1, 0", "movlw 5", "movff INDF1 / PLUSW2"}},
-        {"slot 0 += 3", [](int *n) { return okzcop8A_Iconst(B_ADD, INDF2sym, 0, 0, 3, n, 1, "t.c"); },
+        {"slot 0 += 3", [](int *n) { return okzcop8A_Iconst(B_ADD, INDF2sym, 0, 0, 3, n, {1, "t.c"}); },
          {"movlw 3", "addwf INDF2, 1, 0"}},
-        {"program memory &= 0x0F", [](int *n) { return okzcop8A_Iconst(B_AND, TBLPTRLsym, 0, 0, 0xF, n, 1, "t.c"); },
+        {"program memory &= 0x0F", [](int *n) { return okzcop8A_Iconst(B_AND, TBLPTRLsym, 0, 0, 0xF, n, {1, "t.c"}); },
          {"movlw 15", "tblrd", "andwf TABLAT, 1, 0", "tblwt"}},
-        {"banked ^= 0x33", [h](int *n) { return okzcop8A_Iconst(B_XOR, h, 1, 1, 0x33, n, 1, "t.c"); },
+        {"banked ^= 0x33", [h](int *n) { return okzcop8A_Iconst(B_XOR, h, 1, 1, 0x33, n, {1, "t.c"}); },
          {"movlw 51", "movlb high( h + 1 )", "xorwf h + 1, 1, 1"}},
-        {"access += 0", [g](int *n) { return okzcop8A_Iconst(B_ADD, g, 0, 0, 0x100, n, 1, "t.c"); }, {}},
-        {"access &= 0xFF", [g](int *n) { return okzcop8A_Iconst(B_AND, g, 0, 0, 0xFF, n, 1, "t.c"); }, {}},
+        {"access += 0", [g](int *n) { return okzcop8A_Iconst(B_ADD, g, 0, 0, 0x100, n, {1, "t.c"}); }, {}},
+        {"access &= 0xFF", [g](int *n) { return okzcop8A_Iconst(B_AND, g, 0, 0, 0xFF, n, {1, "t.c"}); }, {}},
     };
     for (const counted_case &row : cases) {
         int count = -1;
@@ -212,7 +238,7 @@ TEST_F(Emit8, ByteOperationsOnEveryOperandKind) {
         objFree(row.code(nullptr));
     }
     int count = -1;
-    ocode_t *code = okzcop8A(B_ADD, INDF2sym, 4, 0, TBLPTRLsym, 0, 0, &count, 1, "t.c");
+    ocode_t *code = okzcop8A(B_ADD, INDF2sym, 4, 0, TBLPTRLsym, 0, 0, &count, {1, "t.c"});
     EXPECT_EQ(count, 9);
     objFree(code);
 }
@@ -220,30 +246,30 @@ TEST_F(Emit8, ByteOperationsOnEveryOperandKind) {
 TEST_F(Emit8, ShiftSequences) {
     sym_record *g = this->g, *h = this->h, *c = this->c;
     check_all({
-        {"right by W", [g] { return okzSHR8InPlaceByW(g, 1, 0, 1, "t.c"); },
+        {"right by W", [g] { return okzSHR8InPlaceByW(g, 1, 0, {1, "t.c"}); },
          {"movf WREG, 0, 0", "OC_BZ 5", "rrncf g + 1, 1, 0", "bcf g + 1, 7, 0", "decf WREG, 1, 0", "OC_BNZ -3"}},
-        {"left by W", [h] { return okzSHL8InPlaceByW(h, 0, 1, 1, "t.c"); },
+        {"left by W", [h] { return okzSHL8InPlaceByW(h, 0, 1, {1, "t.c"}); },
          {"movf WREG, 0, 0", "OC_BZ 5", "rlncf h, 1, 1", "bcf h, 0, 1", "decf WREG, 1, 0", "OC_BNZ -3"}},
-        {"W left by a byte", [c] { return okzSHL8WInPlaceByF(c, 0, 0, 1, "t.c"); },
+        {"W left by a byte", [c] { return okzSHL8WInPlaceByF(c, 0, 0, {1, "t.c"}); },
          {"movf c, 1, 0", "OC_BZ 5", "rlncf WREG, 1, 0", "andlw 254", "decf c, 1, 0", "OC_BNZ -3"}},
-        {"W right by a byte", [] { return okzSHR8WInPlaceByF(TABLATsym, 0, 0, 1, "t.c"); },
+        {"W right by a byte", [] { return okzSHR8WInPlaceByF(TABLATsym, 0, 0, {1, "t.c"}); },
          {"movf TABLAT, 1, 0", "OC_BZ 5", "rrncf WREG, 1, 0", "andlw 127", "decf TABLAT, 1, 0", "OC_BNZ -3"}},
-        {"W left by 3 into PRODL", [] { return okzSHL8WbyConst(3, 1, "t.c"); }, {"mullw 8"}},
-        {"W left by 7", [] { return okzSHL8WbyConst(7, 1, "t.c"); }, {"mullw 128"}},
-        {"W left by 8", [] { return okzSHL8WbyConst(8, 1, "t.c"); }, {"clrf PRODL, 0"}},
-        {"W left by 9", [] { return okzSHL8WbyConst(9, 1, "t.c"); }, {"clrf PRODL, 0"}},
-        {"W left by 0", [] { return okzSHL8WbyConst(0, 1, "t.c"); }, {"movwf PRODL, 0"}},
-        {"W right by 1", [] { return okzSHR8WbyConst(1, 1, "t.c"); }, {"andlw 254", "rrncf WREG, 1, 0"}},
-        {"W right by 3", [] { return okzSHR8WbyConst(3, 1, "t.c"); },
+        {"W left by 3 into PRODL", [] { return okzSHL8WbyConst(3, {1, "t.c"}); }, {"mullw 8"}},
+        {"W left by 7", [] { return okzSHL8WbyConst(7, {1, "t.c"}); }, {"mullw 128"}},
+        {"W left by 8", [] { return okzSHL8WbyConst(8, {1, "t.c"}); }, {"clrf PRODL, 0"}},
+        {"W left by 9", [] { return okzSHL8WbyConst(9, {1, "t.c"}); }, {"clrf PRODL, 0"}},
+        {"W left by 0", [] { return okzSHL8WbyConst(0, {1, "t.c"}); }, {"movwf PRODL, 0"}},
+        {"W right by 1", [] { return okzSHR8WbyConst(1, {1, "t.c"}); }, {"andlw 254", "rrncf WREG, 1, 0"}},
+        {"W right by 3", [] { return okzSHR8WbyConst(3, {1, "t.c"}); },
          {"andlw 248", "rrncf WREG, 1, 0", "rrncf WREG, 1, 0", "rrncf WREG, 1, 0"}},
-        {"W right by 4", [] { return okzSHR8WbyConst(4, 1, "t.c"); }, {"andlw 240", "swapf WREG, 1, 0"}},
-        {"W right by 5", [] { return okzSHR8WbyConst(5, 1, "t.c"); },
+        {"W right by 4", [] { return okzSHR8WbyConst(4, {1, "t.c"}); }, {"andlw 240", "swapf WREG, 1, 0"}},
+        {"W right by 5", [] { return okzSHR8WbyConst(5, {1, "t.c"}); },
          {"andlw 224", "swapf WREG, 1, 0", "rrncf WREG, 1, 0"}},
-        {"W right by 6", [] { return okzSHR8WbyConst(6, 1, "t.c"); },
+        {"W right by 6", [] { return okzSHR8WbyConst(6, {1, "t.c"}); },
          {"andlw 192", "rlncf WREG, 1, 0", "rlncf WREG, 1, 0"}},
-        {"W right by 7", [] { return okzSHR8WbyConst(7, 1, "t.c"); }, {"andlw 128", "rlncf WREG, 1, 0"}},
-        {"W right by 0", [] { return okzSHR8WbyConst(0, 1, "t.c"); }, {}},
-        {"W right by 8", [] { return okzSHR8WbyConst(8, 1, "t.c"); }, {"clrf WREG, 0"}},
+        {"W right by 7", [] { return okzSHR8WbyConst(7, {1, "t.c"}); }, {"andlw 128", "rlncf WREG, 1, 0"}},
+        {"W right by 0", [] { return okzSHR8WbyConst(0, {1, "t.c"}); }, {}},
+        {"W right by 8", [] { return okzSHR8WbyConst(8, {1, "t.c"}); }, {"clrf WREG, 0"}},
     });
 }
 
@@ -283,20 +309,20 @@ TEST_F(Emit8, InPlaceShiftsByAConstant) {
         SCOPED_TRACE(row.count);
         uint32_t n = row.count;
         check_all({
-            {"left", [g, n] { return okzSHL8InPlaceByConst(g, 0, 0, n, 1, "t.c"); }, row.left},
-            {"left slot", [n] { return okzSHL8InPlaceByConst_idx(4, n, 1, "t.c"); }, row.left_idx},
-            {"right", [g, n] { return okzSHR8InPlaceByConst(g, 0, 0, n, 1, "t.c"); }, row.right},
-            {"right slot", [n] { return okzSHR8InPlaceByConst_idx(4, n, 1, "t.c"); }, row.right_idx},
+            {"left", [g, n] { return okzSHL8InPlaceByConst(g, 0, 0, n, {1, "t.c"}); }, row.left},
+            {"left slot", [n] { return okzSHL8InPlaceByConst_idx(4, n, {1, "t.c"}); }, row.left_idx},
+            {"right", [g, n] { return okzSHR8InPlaceByConst(g, 0, 0, n, {1, "t.c"}); }, row.right},
+            {"right slot", [n] { return okzSHR8InPlaceByConst_idx(4, n, {1, "t.c"}); }, row.right_idx},
         });
     }
 }
 
 TEST_F(Emit8, ShiftCostsAreTheWordsOfTheShifts) {
     for (uint32_t count = 0; count < 256; count++) {
-        ocode_t *left = okzSHL8InPlaceByConst(g, 0, 0, count, 1, "t.c");
-        ocode_t *left_idx = okzSHL8InPlaceByConst_idx(3, count, 1, "t.c");
-        ocode_t *right = okzSHR8InPlaceByConst(g, 0, 0, count, 1, "t.c");
-        ocode_t *right_idx = okzSHR8InPlaceByConst_idx(3, count, 1, "t.c");
+        ocode_t *left = okzSHL8InPlaceByConst(g, 0, 0, count, {1, "t.c"});
+        ocode_t *left_idx = okzSHL8InPlaceByConst_idx(3, count, {1, "t.c"});
+        ocode_t *right = okzSHR8InPlaceByConst(g, 0, 0, count, {1, "t.c"});
+        ocode_t *right_idx = okzSHR8InPlaceByConst_idx(3, count, {1, "t.c"});
         EXPECT_EQ(okzSHL8InPlaceByConstCost(count), words(left)) << count;
         EXPECT_EQ(okzSHL8InPlaceByConstCost_idx(count), words(left_idx)) << count;
         EXPECT_EQ(okzSHR8InPlaceByConstCost(count), words(right)) << count;
@@ -343,11 +369,11 @@ TEST_F(Emit8Sim, ShiftsByWForEveryCountAndWayTheCountArrives) {
             for (int way : {BY_MOVLW, BY_MOVFF, BY_MOVF}) {
                 for (unsigned count = 0; count <= 9; count++) {
                     ocode_t *code = nullptr;
-                    if (way == BY_MOVLW) code = ocodeInst(ikz_MOVLW(count), 1, "t.c");
-                    if (way == BY_MOVFF) code = okzMovFFX(1, c, 0, WREGsym, 0, 1, "t.c");
-                    if (way == BY_MOVF) code = ocodeInst(ikz_opWF(MOVF, c, 0, 0), 1, "t.c");
-                    code = objAppend(code, left ? okzSHL8InPlaceByW(x.sym, x.off, 0, 1, "t.c")
-                                                : okzSHR8InPlaceByW(x.sym, x.off, 0, 1, "t.c"));
+                    if (way == BY_MOVLW) code = ocodeInst(ikz_MOVLW(count), {1, "t.c"});
+                    if (way == BY_MOVFF) code = okzMovFFX(1, c, 0, WREGsym, 0, {1, "t.c"});
+                    if (way == BY_MOVF) code = ocodeInst(ikz_opWF(MOVF, c, 0, 0), {1, "t.c"});
+                    code = objAppend(code, left ? okzSHL8InPlaceByW(x.sym, x.off, 0, {1, "t.c"})
+                                                : okzSHR8InPlaceByW(x.sym, x.off, 0, {1, "t.c"}));
                     for (bool stale_z : {true, false}) {
                         for (uint8_t value : s_patterns) {
                             SCOPED_TRACE(testing::Message() << (left ? "left " : "right ") << x.name << ", way "
@@ -370,8 +396,9 @@ TEST_F(Emit8Sim, ShiftsByWForEveryCountAndWayTheCountArrives) {
 
 TEST_F(Emit8Sim, ShiftsOfWByAByteCount) {
     for (bool left : {true, false}) {
-        ocode_t *code = ocodeInst(ikz_opWF(MOVF, g, 0, 0), 1, "t.c");
-        code = objAppend(code, left ? okzSHL8WInPlaceByF(c, 0, 0, 1, "t.c") : okzSHR8WInPlaceByF(c, 0, 0, 1, "t.c"));
+        ocode_t *code = ocodeInst(ikz_opWF(MOVF, g, 0, 0), {1, "t.c"});
+        code =
+            objAppend(code, left ? okzSHL8WInPlaceByF(c, 0, 0, {1, "t.c"}) : okzSHR8WInPlaceByF(c, 0, 0, {1, "t.c"}));
         for (unsigned count : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 200u}) {
             for (uint8_t value : s_patterns) {
                 SCOPED_TRACE(testing::Message() << (left ? "left" : "right") << " by " << count << " of "
@@ -391,8 +418,8 @@ TEST_F(Emit8Sim, ShiftsOfWByAByteCount) {
 TEST_F(Emit8Sim, ShiftsOfWByAConstant) {
     for (bool left : {true, false}) {
         for (unsigned count : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 255u}) {
-            ocode_t *code = ocodeInst(ikz_opWF(MOVF, g, 0, 0), 1, "t.c");
-            code = objAppend(code, left ? okzSHL8WbyConst(count, 1, "t.c") : okzSHR8WbyConst(count, 1, "t.c"));
+            ocode_t *code = ocodeInst(ikz_opWF(MOVF, g, 0, 0), {1, "t.c"});
+            code = objAppend(code, left ? okzSHL8WbyConst(count, {1, "t.c"}) : okzSHR8WbyConst(count, {1, "t.c"}));
             for (uint8_t value : s_patterns) {
                 SCOPED_TRACE(testing::Message() << (left ? "left" : "right") << " by " << count << " of "
                                                 << int(value));
@@ -416,17 +443,17 @@ TEST_F(Emit8Sim, InPlaceShiftsByAConstant) {
     };
     sym_record *g = this->g, *h = this->h;
     const target targets[] = {
-        {"access RAM", [g](bool l, uint32_t n) { return l ? okzSHL8InPlaceByConst(g, 1, 0, n, 1, "t.c")
-                                                             : okzSHR8InPlaceByConst(g, 1, 0, n, 1, "t.c"); },
+        {"access RAM", [g](bool l, uint32_t n) { return l ? okzSHL8InPlaceByConst(g, 1, 0, n, {1, "t.c"})
+                                                             : okzSHR8InPlaceByConst(g, 1, 0, n, {1, "t.c"}); },
          G + 1},
-        {"banked RAM", [h](bool l, uint32_t n) { return l ? okzSHL8InPlaceByConst(h, 0, 0, n, 1, "t.c")
-                                                             : okzSHR8InPlaceByConst(h, 0, 0, n, 1, "t.c"); },
+        {"banked RAM", [h](bool l, uint32_t n) { return l ? okzSHL8InPlaceByConst(h, 0, 0, n, {1, "t.c"})
+                                                             : okzSHR8InPlaceByConst(h, 0, 0, n, {1, "t.c"}); },
          H},
-        {"behind FSR0", [](bool l, uint32_t n) { return l ? okzSHL8InPlaceByConst(INDF0sym, 0, 0, n, 1, "t.c")
-                                                             : okzSHR8InPlaceByConst(INDF0sym, 0, 0, n, 1, "t.c"); },
+        {"behind FSR0", [](bool l, uint32_t n) { return l ? okzSHL8InPlaceByConst(INDF0sym, 0, 0, n, {1, "t.c"})
+                                                             : okzSHR8InPlaceByConst(INDF0sym, 0, 0, n, {1, "t.c"}); },
          POINTEE},
-        {"slot 6", [](bool l, uint32_t n) { return l ? okzSHL8InPlaceByConst_idx(6, n, 1, "t.c")
-                                                        : okzSHR8InPlaceByConst_idx(6, n, 1, "t.c"); },
+        {"slot 6", [](bool l, uint32_t n) { return l ? okzSHL8InPlaceByConst_idx(6, n, {1, "t.c"})
+                                                        : okzSHR8InPlaceByConst_idx(6, n, {1, "t.c"}); },
          FRAME + 6},
     };
     for (const target &t : targets) {
@@ -475,7 +502,7 @@ TEST_F(Emit8Sim, ByteOperationsComputeTheirResult) {
         for (int cop : {B_ADD, B_AND, B_OR, B_XOR}) {
             for (uint8_t k : constants) {
                 SCOPED_TRACE(testing::Message() << d.name << " op " << cop << " constant " << int(k));
-                ocode_t *code = okzcop8A_Iconst(cop, d.sym, d.off, d.banked, k, nullptr, 1, "t.c");
+                ocode_t *code = okzcop8A_Iconst(cop, d.sym, d.off, d.banked, k, nullptr, {1, "t.c"});
                 sim_machine m = machine(code);
                 sim_set_bsr(m, 0);  // a banked destination selects its bank itself
                 put(m, d.address, x0);
@@ -484,7 +511,7 @@ TEST_F(Emit8Sim, ByteOperationsComputeTheirResult) {
                 objFree(code);
             }
             SCOPED_TRACE(testing::Message() << d.name << " op " << cop << " a byte");
-            ocode_t *code = okzcop8A(cop, d.sym, d.off, d.banked, g, 3, 0, nullptr, 1, "t.c");
+            ocode_t *code = okzcop8A(cop, d.sym, d.off, d.banked, g, 3, 0, nullptr, {1, "t.c"});
             sim_machine m = machine(code);
             sim_set_bsr(m, 0);
             put(m, d.address, x0);

@@ -31,10 +31,10 @@ protected:
         const pcodell_t *b = begin->tree;
         const pcodell_t *e = end->tree;
         EXPECT_EQ(b->data.funct.sym, e->data.funct.sym);
-        ocode_t *body = ocodeInst(ikz_NOP(), b->line, b->file);
+        ocode_t *body = ocodeInst(ikz_NOP(), pos_of(b));
         std::string out = kz_test::capture_stdout([&] {
             ocode_t *code = okzProcessFunction(body, e->data.funct.frame_size, e->data.funct.param_size,
-                                               e->data.funct.sym, b->line, b->file, e->line, e->file);
+                                               e->data.funct.sym, pos_of(b), pos_of(e));
             for (const ocode_t *n = code; n; n = n->next) printOcode(n, 1);
         });
         std::vector<std::string> lines;

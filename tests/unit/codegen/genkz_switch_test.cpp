@@ -23,20 +23,20 @@ TEST_F(EmitSwitch, ACompareChainInListOrder) {
     switch_context *banked = context({{0x0100, "c256"}}, "other");
     switch_context *minus_one = context({{-1, "cm1"}, {0x00010000, "c65536"}}, "other");
     check_all({
-        {"16 bits, two cases, no default", [g, two] { return okzSwitch16(g, 0, 0, two, 1, "t.c"); },
+        {"16 bits, two cases, no default", [g, two] { return okzSwitch16(g, 0, 0, two, {1, "t.c"}); },
          {"movlw 1", "xorwf g, 0, 0", "OC_BNZ L1", "movf g + 1, 0, 0", "OC_LABEL: L1", "OC_BZ case1", "movlw 2",
           "xorwf g, 0, 0", "OC_BNZ L2", "movf g + 1, 0, 0", "OC_LABEL: L2", "OC_BZ case2", "OC_BRANCH exit"}},
-        {"no cases, a default", [g, none] { return okzSwitch16(g, 0, 0, none, 1, "t.c"); }, {"OC_BRANCH other"}},
-        {"no cases, no default", [g, empty] { return okzSwitch32(g, 0, 0, empty, 1, "t.c"); }, {"OC_BRANCH exit"}},
-        {"16 bits banked", [h, banked] { return okzSwitch16(h, 0, 1, banked, 1, "t.c"); },
+        {"no cases, a default", [g, none] { return okzSwitch16(g, 0, 0, none, {1, "t.c"}); }, {"OC_BRANCH other"}},
+        {"no cases, no default", [g, empty] { return okzSwitch32(g, 0, 0, empty, {1, "t.c"}); }, {"OC_BRANCH exit"}},
+        {"16 bits banked", [h, banked] { return okzSwitch16(h, 0, 1, banked, {1, "t.c"}); },
          {"movlb high( h )", "movf h, 0, 1", "OC_BNZ L1", "movlw 1", "xorwf h + 1, 0, 1", "OC_LABEL: L1",
           "OC_BZ c256", "OC_BRANCH other"}},
-        {"24 bits", [g, minus_one] { return okzSwitch24(g, 0, 0, minus_one, 1, "t.c"); },
+        {"24 bits", [g, minus_one] { return okzSwitch24(g, 0, 0, minus_one, {1, "t.c"}); },
          {"setf WREG, 0", "xorwf g, 0, 0", "OC_BNZ L1", "setf WREG, 0", "xorwf g + 1, 0, 0", "OC_BNZ L1",
           "setf WREG, 0", "xorwf g + 2, 0, 0", "OC_LABEL: L1", "OC_BZ cm1", "movf g, 0, 0", "OC_BNZ L2",
           "movf g + 1, 0, 0", "OC_BNZ L2", "movlw 1", "xorwf g + 2, 0, 0", "OC_LABEL: L2", "OC_BZ c65536",
           "OC_BRANCH other"}},
-        {"32 bits", [g, minus_one] { return okzSwitch32(g, 0, 0, minus_one, 1, "t.c"); },
+        {"32 bits", [g, minus_one] { return okzSwitch32(g, 0, 0, minus_one, {1, "t.c"}); },
          {"setf WREG, 0", "xorwf g, 0, 0", "OC_BNZ L1", "setf WREG, 0", "xorwf g + 1, 0, 0", "OC_BNZ L1",
           "setf WREG, 0", "xorwf g + 2, 0, 0", "OC_BNZ L1", "setf WREG, 0", "xorwf g + 3, 0, 0", "OC_LABEL: L1",
           "OC_BZ cm1", "movf g, 0, 0", "OC_BNZ L2", "movf g + 1, 0, 0", "OC_BNZ L2", "movlw 1", "xorwf g + 2, 0, 0",
@@ -53,16 +53,16 @@ TEST_F(EmitSwitch, TheFirstMatchingCaseWins) {
     for (const place &at : places())
         for (int n : {2, 3, 4})
             for (const switch_context *list : {cases, lone}) {
-                ocode_t *code = n == 2   ? okzSwitch16(at.sym, at.off, at.banked, list, 1, "t.c")
-                                : n == 3 ? okzSwitch24(at.sym, at.off, at.banked, list, 1, "t.c")
-                                         : okzSwitch32(at.sym, at.off, at.banked, list, 1, "t.c");
+                ocode_t *code = n == 2   ? okzSwitch16(at.sym, at.off, at.banked, list, {1, "t.c"})
+                                : n == 3 ? okzSwitch24(at.sym, at.off, at.banked, list, {1, "t.c"})
+                                         : okzSwitch32(at.sym, at.off, at.banked, list, {1, "t.c"});
                 int number = 1;
                 std::vector<sym_record *> targets;
                 for (const case_entry *c = list->cases; c; c = c->next) targets.push_back(c->label);
                 targets.push_back(list->default_label);
                 for (sym_record *target : targets) {
-                    code = objAppend(code, ocodeLabel(target, 1, "t.c"));
-                    code = objAppendInst(code, ikz_RETLW(number++), 1, "t.c");
+                    code = objAppend(code, ocodeLabel(target, {1, "t.c"}));
+                    code = objAppendInst(code, ikz_RETLW(number++), {1, "t.c"});
                 }
                 const struct {
                     uint32_t value;

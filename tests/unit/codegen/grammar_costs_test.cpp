@@ -435,7 +435,7 @@ struct built_tree {
 // Each identifier gets its own symbol with a type, and each switch its own
 // empty case list, so that any rule may read them.
 pcodell_t *build_node(const pattern &pat, const std::string &path, built_tree &t) {
-    pcodell_t *n = pcodell_create(pat.code, nullptr, nullptr, 1, "t.c");
+    pcodell_t *n = pcodell_create(pat.code, nullptr, nullptr, {1, "t.c"});
     t.nodes[path.empty() ? "p" : path] = n;
     if (isPcodellIdentifier(n)) {
         sym_record *s = zalloc_record<sym_record>();
@@ -520,9 +520,9 @@ void set_variable(built_tree &t, const variable &v, int64_t value) {
         // The bit-field's structure: a global variable, or one read through
         // a pointer variable.
         pcodellFreeTree(n->left);
-        pcodell_t *address = pcodell_create(I_IDRAM16, nullptr, nullptr, 1, "t.c");
-        if (!value) address = pcodell_create(I_IND16RAM16, address, nullptr, 1, "t.c");
-        n->left = pcodell_create(I_IND8RAM16, address, nullptr, 1, "t.c");
+        pcodell_t *address = pcodell_create(I_IDRAM16, nullptr, nullptr, {1, "t.c"});
+        if (!value) address = pcodell_create(I_IND16RAM16, address, nullptr, {1, "t.c"});
+        n->left = pcodell_create(I_IND8RAM16, address, nullptr, {1, "t.c"});
     }
     else if (v.what == "unsigned") {
         // An int of either signedness, the node's own record.

@@ -220,7 +220,7 @@ struct records {
 };
 
 pcodell_t *tree(int opcode, pcodell_t *left = nullptr, pcodell_t *right = nullptr) {
-    return pcodell_create(opcode, left, right, 1, "t.c");
+    return pcodell_create(opcode, left, right, {1, "t.c"});
 }
 
 TEST(GrammarLabel, WholeTreesThroughLabel) {

@@ -129,7 +129,7 @@ TEST(GrammarTables, KidsFollowEveryRulesPattern) {
     // A full tree four levels deep, each node named by its path.
     std::map<const pcodell_t *, std::string> path_of;
     std::function<pcodell_t *(const std::string &)> build = [&](const std::string &path) -> pcodell_t * {
-        pcodell_t *p = pcodell_create(I_NOP, nullptr, nullptr, 1, "t.c");
+        pcodell_t *p = pcodell_create(I_NOP, nullptr, nullptr, {1, "t.c"});
         path_of[p] = path;
         if (path.size() < 4) {
             p->left = build(path + "L");
@@ -161,7 +161,7 @@ TEST(GrammarTables, KidsFollowEveryRulesPattern) {
     EXPECT_EXIT({ dup2(2, 1); statement; }, ::testing::ExitedWithCode(1), text)
 
 TEST(GrammarTablesDeathTest, StopsOnImpossibleInput) {
-    pcodell_t *p = pcodell_create(I_NOP, nullptr, nullptr, 1, "t.c");
+    pcodell_t *p = pcodell_create(I_NOP, nullptr, nullptr, {1, "t.c"});
     pcodell_t *kids[3];
     EXPECT_FATAL(_rule(nullptr, 0), "^Bad goal nonterminal 0\n\n$");
     const std::string goal = std::to_string(KZ_NT_COUNT + 1), rule = std::to_string(KZ_RULE_COUNT + 1);

@@ -189,7 +189,7 @@ inline match_state *fresh_state() {
 
 // A node with a fresh state, as a labeller finds its kids.
 inline pcodell_t *node(int opcode, pcodell_t *left = nullptr, pcodell_t *right = nullptr) {
-    pcodell_t *p = pcodell_create(opcode, left, right, 1, "t.c");
+    pcodell_t *p = pcodell_create(opcode, left, right, {1, "t.c"});
     p->state = fresh_state();
     return p;
 }
@@ -223,7 +223,7 @@ inline bool condition_holds(const std::string &cond, const std::function<bool(co
 }
 
 inline pcodell_t *cnst(int opcode, uint32_t value) {
-    pcodell_t *p = pcodell_create(opcode, nullptr, nullptr, 1, "t.c");
+    pcodell_t *p = pcodell_create(opcode, nullptr, nullptr, {1, "t.c"});
     p->data.expr.cnst.value.value.int32 = value;
     return p;
 }

@@ -111,7 +111,7 @@ TEST_F(InlineAsm, InstructionsAndLabelsBecomeNodesMarkedAsInlineAssembly) {
     const ocode_t *movff = code->next->next;
     EXPECT_EQ(movff->data.inst.ins->operand[0].reloc_type, RELOC_MOVFF1);
     EXPECT_EQ(movff->next->data.inst.ins->operand[0].reloc_type, RELOC_MOVFF2);
-    EXPECT_EQ(code->line, 11);
+    EXPECT_EQ(code->pos.line, 11);
     EXPECT_EQ(yylineno, 18);
 }
 

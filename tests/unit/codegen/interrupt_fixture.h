@@ -28,7 +28,7 @@ protected:
     // The framed code of a body; output receives what was shown.
     lines frame(ocode_t *body, int32_t auto_size = 0) {
         testing::internal::CaptureStdout();
-        ocode_t *code = okzProcessFunction(body, auto_size, 0, isr, 20, "t.c", 30, "t.c");
+        ocode_t *code = okzProcessFunction(body, auto_size, 0, isr, {20, "t.c"}, {30, "t.c"});
         output = testing::internal::GetCapturedStdout();
         framed = code;
         return listing(code);

@@ -50,11 +50,11 @@ TEST_F(Interrupt, ChangeAnalysesOfSingleInstructions) {
         {"movwf PCLATH", [] { return add(nullptr, ikz_MOVWF(PCLATHsym, 0, 0)); }, {0, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
         {"movwf PCLATH+1", [] { return add(nullptr, ikz_MOVWF(PCLATHsym, 1, 0)); }, {0, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
         {"setf PCLATU", [] { return add(nullptr, ikz_SETF(PCLATUsym, 0, 0)); }, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
-        {"movff g,FSR0L+1", [x] { return okzMovFFX(1, x, 0, FSR0Lsym, 1, 1, "t.c"); },
+        {"movff g,FSR0L+1", [x] { return okzMovFFX(1, x, 0, FSR0Lsym, 1, {1, "t.c"}); },
          {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"movf POSTINC0,W", [] { return add(nullptr, ikz_opWF(MOVF, POSTINC0sym, 0, 0)); },
          {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"movff POSTDEC0,g", [x] { return okzMovFFX(1, POSTDEC0sym, 0, x, 0, 1, "t.c"); },
+        {"movff POSTDEC0,g", [x] { return okzMovFFX(1, POSTDEC0sym, 0, x, 0, {1, "t.c"}); },
          {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"movf INDF0,W", [] { return add(nullptr, ikz_opWF(MOVF, INDF0sym, 0, 0)); },
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -70,12 +70,12 @@ TEST_F(Interrupt, ChangeAnalysesOfSingleInstructions) {
         {"movwf 0xFDC", [x] { return add(nullptr, at_address(ikz_MOVWF(x, 0, 0), 0xFDC)); },
          {0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
         {"movwf FSR2H", [] { return add(nullptr, ikz_MOVWF(FSR2Hsym, 0, 0)); }, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
-        {"movsf [1],FSR2L+1", [] { return okzMovSF(1, FSR2Lsym, 1, 1, "t.c"); }, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+        {"movsf [1],FSR2L+1", [] { return okzMovSF(1, FSR2Lsym, 1, {1, "t.c"}); }, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
         {"pushl", [] { return add(nullptr, ikz_PUSHL(1)); }, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
         {"addulnk", [] { return add(nullptr, ikz_ADDULNK(1)); }, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
         // the walk ends at the next function's begin node
         {"after a function begin",
-         [u] { return add(objAppend(add(nullptr, ikz_NOP()), ocodeBFunct(u, 1, "t.c")), ikz_MULLW(1)); },
+         [u] { return add(objAppend(add(nullptr, ikz_NOP()), ocodeBFunct(u, {1, "t.c"})), ikz_MULLW(1)); },
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const analysis_case &c : cases) {
@@ -99,7 +99,7 @@ TEST_F(Interrupt, AHighPriorityInterruptSavesOnlyWhatItsFrameNeeds) {
                            "movwf g, 1", "movf POSTDEC1, 1, 0", "movff POSTDEC1 / FSR2L + 1", "retfie 1"}));
     EXPECT_EQ(stack_deltas(), (std::vector<int>{+2, -2}));
     EXPECT_EQ(output, "");
-    EXPECT_EQ(framed->line, 20);
+    EXPECT_EQ(framed->pos.line, 20);
 }
 
 TEST_F(Interrupt, ALowPriorityInterruptAlsoSavesStatusBankAndW) {
@@ -111,10 +111,10 @@ TEST_F(Interrupt, ALowPriorityInterruptAlsoSavesStatusBankAndW) {
                            "movff POSTDEC1 / BSR", "movff POSTDEC1 / STATUS", "retfie 0"}));
     EXPECT_EQ(stack_deltas(), (std::vector<int>{+5, -5}));
     // The save code stands at the function's begin, the restore code at its end.
-    EXPECT_EQ(framed->line, 20);
+    EXPECT_EQ(framed->pos.line, 20);
     ocode_t *last = framed;
     while (last->next) last = last->next;
-    EXPECT_EQ(last->line, 30);
+    EXPECT_EQ(last->pos.line, 30);
 }
 
 struct decision_case {

@@ -53,7 +53,7 @@ protected:
     void install() { reduce_set_action_tables_for_tests(g_pre.data(), g_in.data(), g_post.data()); }
 
     static pcodell_t *node(int op, pcodell_t *l = nullptr, pcodell_t *r = nullptr, long line = 7) {
-        return pcodell_create(op, l, r, line, "t.c");
+        return pcodell_create(op, l, r, {line, "t.c"});
     }
     static pcodell_t *nop_then_label() {
         sym_record *label = zalloc_record<sym_record>();
@@ -93,9 +93,9 @@ TEST_F(Reduce, ActionsRunAroundTheLeavesWithTheFirstLeafRecordCurrent) {
 }
 
 // Post-order actions that build code the way rule actions do.
-ocode_t *nop_code() { return ocodeNop(7, "t.c"); }
+ocode_t *nop_code() { return ocodeNop({7, "t.c"}); }
 void post_nop(pcodell_t *) { result_rec()->ilist = nop_code(); }
-void post_label(pcodell_t *p) { result_rec()->ilist = ocodeLabel(p->data.label.sym, 7, "t.c"); }
+void post_label(pcodell_t *p) { result_rec()->ilist = ocodeLabel(p->data.label.sym, {7, "t.c"}); }
 void post_chain_emitting(pcodell_t *) {
     result_rec()->ilist = objAppend(leaf_rec(0)->ilist, nop_code());
 }
@@ -103,7 +103,7 @@ void post_join(pcodell_t *) { result_rec()->ilist = objAppend(leaf_rec(0)->ilist
 
 // An action that makes nodes and frees them before it hands its code up.
 void post_nop_after_scratch(pcodell_t *) {
-    ocodeFree(ocodeNop(7, "t.c"));
+    ocodeFree(ocodeNop({7, "t.c"}));
     ocode_t *kept = nop_code();
     ocode_release_list(objAppend(nop_code(), nop_code()));
     result_rec()->ilist = objAppend(kept, nop_code());
@@ -135,12 +135,12 @@ TEST_F(Reduce, EachNodeCarriesTheRuleWhoseActionMadeIt) {
 // temporaries; with none live they go. A statement that starts with in-line
 // assembly is left as written.
 void post_markers(pcodell_t *) {
-    result_rec()->ilist = objAppend(ocodePushTemps(7, "t.c"), ocodePopTemps(7, "t.c"));
+    result_rec()->ilist = objAppend(ocodePushTemps({7, "t.c"}), ocodePopTemps({7, "t.c"}));
 }
 void post_asm_then_markers(pcodell_t *) {
     inst_t *ins = ikz_CLRF(WREGsym, 0, 0);
     ins->from_inline_asm = 1;
-    result_rec()->ilist = objAppend(ocodeInst(ins, 7, "t.c"), objAppend(ocodePushTemps(7, "t.c"), ocodePopTemps(7, "t.c")));
+    result_rec()->ilist = objAppend(ocodeInst(ins, {7, "t.c"}), objAppend(ocodePushTemps({7, "t.c"}), ocodePopTemps({7, "t.c"})));
 }
 
 int marker_count(const ocode_t *c) {

@@ -21,7 +21,7 @@ protected:
     // Frame slots of the left and the right operand.
     static constexpr int32_t SLOT[2] = {2, 4};
 
-    static ocode_t *inst(inst_t *i) { return ocodeInst(i, 1, "t.c"); }
+    static ocode_t *inst(inst_t *i) { return ocodeInst(i, {1, "t.c"}); }
 
     struct location {
         sym_record *sym = nullptr;

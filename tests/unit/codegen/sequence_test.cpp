@@ -238,7 +238,7 @@ protected:
         attrib_stack[2] = attrib_record{};
         attrib_stack[2].sym = c;
         attrib_stack_tos = &attrib_stack[1];
-        pcodell_t *p = pcodell_create(I_cop16, nullptr, nullptr, 1, "t.c");
+        pcodell_t *p = pcodell_create(I_cop16, nullptr, nullptr, {1, "t.c"});
         p->data.expr.cop = B_ADD;
         kz::a16(p, shape, sequence);
         attrib_stack_tos = &attrib_stack[0];

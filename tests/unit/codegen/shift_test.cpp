@@ -77,7 +77,7 @@ protected:
     static constexpr uint32_t D = 0xF88, E = 0x2B0, STACK = 0x300;
     static constexpr int32_t SLOT = 2, DEST_SLOT = 8, COUNT_SLOT = 14, COUNT_OFF = 6;
 
-    static ocode_t *inst(inst_t *i) { return ocodeInst(i, 1, "t.c"); }
+    static ocode_t *inst(inst_t *i) { return ocodeInst(i, {1, "t.c"}); }
 
     // Where a value of the kind lies: a symbol and offset (or a slot), its
     // simulator address (ROM_BYTE for program memory), and whether it is
@@ -183,8 +183,8 @@ protected:
             fill(s.count_leaf, cnt, register_code(s.count, count)).icnst = static_cast<int32_t>(count);
         pcodell_t *kids[2] = {grammar_test::cnst(s.op.kids[0].name == "I_CNST16" ? I_CNST16 : I_CNST8, 1),
                               grammar_test::cnst(s.count == "I_CNST16" ? I_CNST16 : I_CNST8, count)};
-        pcodell_t *op = pcodell_create(s.op.code, kids[0], s.op.kids.size() > 1 ? kids[1] : nullptr, 1, "t.c");
-        pcodell_t *p = s.truncated ? pcodell_create(s.root.code, op, nullptr, 1, "t.c") : op;
+        pcodell_t *op = pcodell_create(s.op.code, kids[0], s.op.kids.size() > 1 ? kids[1] : nullptr, {1, "t.c"});
+        pcodell_t *p = s.truncated ? pcodell_create(s.root.code, op, nullptr, {1, "t.c"}) : op;
         attrib_stack_tos = &attrib_stack[1];
         if (_action_0_tbl[rule]) _action_0_tbl[rule](p);
         if (computed) {
@@ -348,7 +348,7 @@ TEST_F(Shift, BitFieldRules) {
                     }
                     attrib_stack[0] = attrib_record{};
                     pcodell_t *p = pcodell_create(s.op.code, grammar_test::cnst(I_CNST8, 0),
-                                                  grammar_test::cnst(I_CNST8, count), 1, "t.c");
+                                                  grammar_test::cnst(I_CNST8, count), {1, "t.c"});
                     attrib_stack_tos = &attrib_stack[1];
                     _action_2_tbl[rule](p);
                     attrib_stack_tos = &attrib_stack[0];
@@ -410,8 +410,8 @@ protected:
     lines listing_of(const sequence_case &row) {
         shape s = shape_of(data_rules()[row.rule]);
         pcodell_t *kids[2] = {grammar_test::cnst(I_CNST8, 1), grammar_test::cnst(I_CNST8, row.count)};
-        pcodell_t *op = pcodell_create(s.op.code, kids[0], s.op.kids.size() > 1 ? kids[1] : nullptr, 1, "t.c");
-        pcodell_t *p = s.truncated ? pcodell_create(s.root.code, op, nullptr, 1, "t.c") : op;
+        pcodell_t *op = pcodell_create(s.op.code, kids[0], s.op.kids.size() > 1 ? kids[1] : nullptr, {1, "t.c"});
+        pcodell_t *p = s.truncated ? pcodell_create(s.root.code, op, nullptr, {1, "t.c"}) : op;
         return sequence_listing(row.rule, p, row.result, row.leaves);
     }
     static attrib_record constant(int32_t value) {

@@ -31,16 +31,16 @@ protected:
 };
 
 TEST_F(StackUsage, RecordsNameTheLastInstructionAndKeepTheirOrder) {
-    ocode_t *code = ocodeInst(ikz_ADDFSR(1, 5), 1, "t.c");
+    ocode_t *code = ocodeInst(ikz_ADDFSR(1, 5), {1, "t.c"});
     insert_in_stk_analysis_lst(code, +5, STK_ADJUST, nullptr);
-    code = objAppendInst(code, ikz_MOVFF(&a, 0, &a, 1), 1, "t.c");
+    code = objAppendInst(code, ikz_MOVFF(&a, 0, &a, 1), {1, "t.c"});
     ocode_t *movff = code->next;
-    code = objAppendInst(code, ikz_MOVFF2(&a, 0, &a, 1), 1, "t.c");
+    code = objAppendInst(code, ikz_MOVFF2(&a, 0, &a, 1), {1, "t.c"});
     // A two-word instruction's record goes on its first word.
     insert_in_stk_analysis_lst(code, -1, STK_ADJUST, nullptr);
-    code = objAppendInst(code, ikz_CALL(&f, 0, 0), 1, "t.c");
+    code = objAppendInst(code, ikz_CALL(&f, 0, 0), {1, "t.c"});
     ocode_t *call = movff->next->next;
-    code = objAppendInst(code, ikz_CALL2(&f, 0, 0), 1, "t.c");
+    code = objAppendInst(code, ikz_CALL2(&f, 0, 0), {1, "t.c"});
     insert_in_stk_analysis_lst(code, 0, STK_CALL, &f);
 
     const stk_analysis_entry *e = StkAdjListStartPtr;
@@ -67,7 +67,7 @@ TEST_F(StackUsage, NothingIsRecordedWithoutAFragmentOrWhenSwitchedOff) {
     insert_in_stk_analysis_lst(nullptr, 1, STK_ADJUST, nullptr);
     EXPECT_EQ(StkAdjListStartPtr, nullptr);
     stk_analysis_flag = 0;
-    ocode_t *code = ocodeInst(ikz_ADDFSR(1, 5), 1, "t.c");
+    ocode_t *code = ocodeInst(ikz_ADDFSR(1, 5), {1, "t.c"});
     insert_in_stk_analysis_lst(code, 5, STK_ADJUST, nullptr);
     EXPECT_EQ(StkAdjListStartPtr, nullptr);
     EXPECT_EQ(StkAdjListPtr, nullptr);

@@ -14,7 +14,7 @@ namespace codegen_test {
 
 // A temporary label renamed so that listings show the name.
 inline kz::sym_record *named_label(const char *name) {
-    kz::sym_record *sym = kz::sym_temp_label(1, "t.c");
+    kz::sym_record *sym = kz::sym_temp_label({1, "t.c"});
     free(sym->name);
     sym->name = strdup(name);
     return sym;

@@ -94,7 +94,7 @@ TEST_F(Switch, EnumLabelsMarkTheFirstInstruction) {
     pcodell_t *p = node(I_ENUM_LABEL);
     p->data.label.sym = label("marked");
     attrib_record out = run(4112, p, attrib_record{}, {[](attrib_record *k) {
-                                k->ilist = ocodeInst(ikz_NOP(), 42, "m.c");
+                                k->ilist = ocodeInst(ikz_NOP(), {42, "m.c"});
                             }});
     ASSERT_NE(builtinEnumLabelInfoHead, nullptr);
     EXPECT_EQ(builtinEnumLabelInfoHead->sym, p->data.label.sym);
@@ -102,7 +102,7 @@ TEST_F(Switch, EnumLabelsMarkTheFirstInstruction) {
     EXPECT_STREQ(builtinEnumLabelInfoHead->file, "m.c");
     EXPECT_EQ(listing(out.ilist), lines({"nop"}));
     objFree(out.ilist);
-    removeEnumLabelInfo(42, "m.c");
+    removeEnumLabelInfo({42, "m.c"});
     EXPECT_EQ(builtinEnumLabelInfoHead, nullptr);
 
     out = run(4112, p, attrib_record{}, {[](attrib_record *k) { k->ilist = nullptr; }});

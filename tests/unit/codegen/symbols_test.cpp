@@ -66,7 +66,7 @@ void expect_external(const char *name, const sym_record *s) {
     EXPECT_EQ(s->linkage, EXTERNAL_LINKAGE) << name;
     EXPECT_EQ(s->data.var.sclass, EXTERN) << name;
     EXPECT_EQ(s->nesting_level, 0) << name;
-    EXPECT_EQ(s->line, 0) << name;
+    EXPECT_EQ(s->pos.line, 0) << name;
     EXPECT_EQ(sym_lookup_sym(name, 0), s) << name;
 }
 
@@ -179,7 +179,7 @@ TEST_F(Codegen, RuntimeRoutinesAreFunctionsInProgramMemory) {
 }
 
 TEST_F(Codegen, ThePragmaRuleIsNeverReached) {
-    EXPECT_DEATH(obj_pragma(nullptr, 1, "t.c"), "Internal compiler error");
+    EXPECT_DEATH(obj_pragma(nullptr, {1, "t.c"}), "Internal compiler error");
 }
 
 }  // namespace

@@ -55,12 +55,12 @@ protected:
             case 'R': list = add(list, ikz_opWF(MOVF, t, n, 0)); break;
             case 'C': list = add(list, ikz_CLRF(t, n, 0)); break;
             case 'S': list = add(list, ikz_SETF(t, n, 0)); break;
-            case 'F': list = objAppend(list, okzMovFFX(1, g, 0, t, n, 1, "t.c")); break;
-            case 'M': list = objAppend(list, okzMovFFX(1, t, n, g, 0, 1, "t.c")); break;
-            case 'L': list = objAppend(list, okzMovSF(2, t, n, 1, "t.c")); break;
-            case 'P': list = objAppend(list, ocodePushTemps(2, "t.c")); break;
-            case 'Q': list = objAppend(list, ocodePopTemps(3, "t.c")); break;
-            case 'X': list = objAppend(list, okzCallCMATHKZ(f, 1, "t.c")); break;
+            case 'F': list = objAppend(list, okzMovFFX(1, g, 0, t, n, {1, "t.c"})); break;
+            case 'M': list = objAppend(list, okzMovFFX(1, t, n, g, 0, {1, "t.c"})); break;
+            case 'L': list = objAppend(list, okzMovSF(2, t, n, {1, "t.c"})); break;
+            case 'P': list = objAppend(list, ocodePushTemps({2, "t.c"})); break;
+            case 'Q': list = objAppend(list, ocodePopTemps({3, "t.c"})); break;
+            case 'X': list = objAppend(list, okzCallCMATHKZ(f, {1, "t.c"})); break;
             default: ADD_FAILURE() << w;
             }
         }

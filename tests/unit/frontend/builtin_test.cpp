@@ -52,20 +52,20 @@ TEST(Builtins, EnumLabelListFindsTheNewestRecordOfAPosition) {
     sym_record *second = reinterpret_cast<sym_record *>(0x2000);
     sym_record *other = reinterpret_cast<sym_record *>(0x3000);
     char file[] = "a.c";
-    EXPECT_EQ(addBuiltinEnumLabelInfo(first, 7, file), first);
-    addBuiltinEnumLabelInfo(second, 7, "a.c");
-    addBuiltinEnumLabelInfo(other, 7, "b.c");
+    EXPECT_EQ(addBuiltinEnumLabelInfo(first, {7, file}), first);
+    addBuiltinEnumLabelInfo(second, {7, "a.c"});
+    addBuiltinEnumLabelInfo(other, {7, "b.c"});
     file[0] = 'X';  // the record keeps its own copy
-    EXPECT_EQ(getBuiltinEnumLabelSymbol(7, "b.c"), other);
-    EXPECT_EQ(getBuiltinEnumLabelSymbol(7, "a.c"), second);
-    removeEnumLabelInfo(7, "a.c");
-    EXPECT_EQ(getBuiltinEnumLabelSymbol(7, "a.c"), first);
-    removeEnumLabelInfo(8, "a.c");  // nothing there
-    EXPECT_EQ(getBuiltinEnumLabelSymbol(8, "a.c"), nullptr);
-    removeEnumLabelInfo(7, "a.c");
-    EXPECT_EQ(getBuiltinEnumLabelSymbol(7, "a.c"), nullptr);
+    EXPECT_EQ(getBuiltinEnumLabelSymbol({7, "b.c"}), other);
+    EXPECT_EQ(getBuiltinEnumLabelSymbol({7, "a.c"}), second);
+    removeEnumLabelInfo({7, "a.c"});
+    EXPECT_EQ(getBuiltinEnumLabelSymbol({7, "a.c"}), first);
+    removeEnumLabelInfo({8, "a.c"});  // nothing there
+    EXPECT_EQ(getBuiltinEnumLabelSymbol({8, "a.c"}), nullptr);
+    removeEnumLabelInfo({7, "a.c"});
+    EXPECT_EQ(getBuiltinEnumLabelSymbol({7, "a.c"}), nullptr);
 
-    addBuiltinEnumLabelInfo(first, 9, "c.c");
+    addBuiltinEnumLabelInfo(first, {9, "c.c"});
     EXPECT_EQ(capture_stdout([] { freeBuiltinDataStructures(); }),
               "Warning: statement at c.c:9 is optimized out\n"
               "Warning: statement at b.c:7 is optimized out\n");

@@ -35,8 +35,8 @@ TEST(SyntaxTree, OpcodeTableNamesEveryCodeInOrder) {
 
 TEST(SyntaxTree, NewNodeKeepsItsFileNameSharedWithItsFile) {
     char file[] = "a.c";
-    pcodehl *left = new_pcodehl(H_NOP, nullptr, nullptr, 1, file);
-    pcodehl *node = new_pcodehl(H_ADD, left, nullptr, 2, file);
+    pcodehl *left = new_pcodehl(H_NOP, nullptr, nullptr, {1, file});
+    pcodehl *node = new_pcodehl(H_ADD, left, nullptr, {2, file});
     file[0] = 'X';
     EXPECT_EQ(node->opcode, H_ADD);
     EXPECT_EQ(node->left, left);
@@ -45,27 +45,27 @@ TEST(SyntaxTree, NewNodeKeepsItsFileNameSharedWithItsFile) {
     EXPECT_EQ(node->line, 2);
     EXPECT_STREQ(node->file, "a.c");
     EXPECT_EQ(node->file, left->file);  // one copy per name
-    pcodehl *other = new_pcodehl(H_NOP, nullptr, nullptr, 1, "b.c");
+    pcodehl *other = new_pcodehl(H_NOP, nullptr, nullptr, {1, "b.c"});
     EXPECT_NE(other->file, node->file);
     hl_free_ast(other);
     hl_free_ast(node);
     // An operator's node ends before the payload; a leaf's payload starts zero.
-    pcodehl *leaf = new_pcodehl(H_CNST, nullptr, nullptr, 1, "a.c");
+    pcodehl *leaf = new_pcodehl(H_CNST, nullptr, nullptr, {1, "a.c"});
     for (hl_word w : leaf->data) EXPECT_EQ(w, 0);
     hl_free_ast(leaf);
 }
 
 TEST(SyntaxTree, PrintShowsFileLineAndIndentedOpcodes) {
-    pcodehl *one = new_pcodehl(H_NOP, nullptr, nullptr, 3, "a.c");
+    pcodehl *one = new_pcodehl(H_NOP, nullptr, nullptr, {3, "a.c"});
     EXPECT_EQ(capture_stdout([&] { hl_print_ast(one); }), "       a.c:   3: H_NOP\n");
     hl_free_ast(one);
 
-    pcodehl *x = new_pcodehl(H_IDENT, nullptr, nullptr, 12, "prog.c");
-    pcodehl *c = new_pcodehl(H_CNST, nullptr, nullptr, 12, "prog.c");
-    pcodehl *add = new_pcodehl(H_ADD, x, c, 12, "prog.c");
-    pcodehl *neg = new_pcodehl(H_MINUS, add, nullptr, 12345, "prog.c");
-    pcodehl *odd = new_pcodehl(999, nullptr, nullptr, 1, "a-very-long-name.c");
-    pcodehl *root = new_pcodehl(H_STMTLST, neg, odd, 1, "prog.c");
+    pcodehl *x = new_pcodehl(H_IDENT, nullptr, nullptr, {12, "prog.c"});
+    pcodehl *c = new_pcodehl(H_CNST, nullptr, nullptr, {12, "prog.c"});
+    pcodehl *add = new_pcodehl(H_ADD, x, c, {12, "prog.c"});
+    pcodehl *neg = new_pcodehl(H_MINUS, add, nullptr, {12345, "prog.c"});
+    pcodehl *odd = new_pcodehl(999, nullptr, nullptr, {1, "a-very-long-name.c"});
+    pcodehl *root = new_pcodehl(H_STMTLST, neg, odd, {1, "prog.c"});
     EXPECT_EQ(capture_stdout([&] { hl_print_ast(root); }),
               "    prog.c:   1: H_STMTLST\n"
               "    prog.c:12345:     H_MINUS\n"
@@ -181,7 +181,7 @@ TEST(SyntaxTree, FreeingATreeReleasesEveryNodeAndOwnedBlockOnce) {
         return p;
     };
     auto node = [&](int opcode, pcodehl *left, pcodehl *right) {
-        return new_pcodehl(opcode, left, right, 1, "a.c");
+        return new_pcodehl(opcode, left, right, {1, "a.c"});
     };
     pcodehl *ident = node(H_IDENT, nullptr, nullptr);
     ident->data[0] = reinterpret_cast<hl_word>(own(strdup("x")));
@@ -227,7 +227,7 @@ TEST(SyntaxTree, NodesOfEverySizeKeepTheirFieldsAcrossSlabs) {
     const int opcodes[] = {H_NOP, H_CNST, H_ADD, H_ILIST, H_STMTLST, H_SIZEOFTYPE};
     for (int i = 0; i < 3000; i++) {
         int opcode = opcodes[i % 6];
-        pcodehl *node = new_pcodehl(opcode, nullptr, nullptr, 100000 + i, "a.c");
+        pcodehl *node = new_pcodehl(opcode, nullptr, nullptr, {100000 + i, "a.c"});
         if (opcode == H_CNST || opcode == H_ILIST || opcode == H_SIZEOFTYPE) {
             node->data[0] = i;
             node->data[1] = -i;
@@ -258,7 +258,7 @@ TEST(SyntaxTree, NodesOfEverySizeKeepTheirFieldsAcrossSlabs) {
         hl_free_ast(nodes[i].node);
     }
     EXPECT_EQ(hl_live_nodes(), live_before);
-    pcodehl *again = new_pcodehl(H_CNST, nullptr, nullptr, 7, "a.c");
+    pcodehl *again = new_pcodehl(H_CNST, nullptr, nullptr, {7, "a.c"});
     EXPECT_EQ(again->data[0], 0);
     EXPECT_EQ(again->data[1], 0);
     hl_free_ast(again);
@@ -268,13 +268,13 @@ TEST(SyntaxTree, NodesOfEverySizeKeepTheirFieldsAcrossSlabs) {
 // in nodes of its own; it frees like any other, with what its nodes own.
 TEST(SyntaxTree, KeptTreeMovesEveryNodeWithItsPayload) {
     const size_t live_before = hl_live_nodes();
-    pcodehl *ident = new_pcodehl(H_IDENT, nullptr, nullptr, 4, "k.c");
+    pcodehl *ident = new_pcodehl(H_IDENT, nullptr, nullptr, {4, "k.c"});
     ident->data[0] = reinterpret_cast<hl_word>(strdup("n"));
-    pcodehl *cnst = new_pcodehl(H_CNST, nullptr, nullptr, 5, "k.c");
+    pcodehl *cnst = new_pcodehl(H_CNST, nullptr, nullptr, {5, "k.c"});
     cnst->data[0] = 3;
     cnst->data[1] = 40;
-    pcodehl *mul = new_pcodehl(H_MUL, ident, cnst, 6, "k.c");
-    pcodehl *tree = new_pcodehl(H_MINUS, mul, nullptr, 7, "k.c");
+    pcodehl *mul = new_pcodehl(H_MUL, ident, cnst, {6, "k.c"});
+    pcodehl *tree = new_pcodehl(H_MINUS, mul, nullptr, {7, "k.c"});
     const char *name = reinterpret_cast<const char *>(ident->data[0]);
 
     pcodehl *kept = hl_keep_tree(tree);

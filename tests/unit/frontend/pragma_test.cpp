@@ -481,7 +481,7 @@ TEST_F(PragmaConfig, TheOlderMacroExcludesConfigPragmas) {
     char_type = type_create();
     sym_begin_module();
     sym_record *old = sym_create_symbol("_configuration", type_create(), EXTERNAL_LINKAGE, STATIC);
-    sym_declare_symbol(old, 1, 42, "old.c");
+    sym_declare_symbol(old, 1, {42, "old.c"});
     std::vector<config_byte> saved(config_bytes, config_bytes + number_of_config_bytes);
     config_bytes[0].assigned = 1;
     config_bytes[1].assigned = 1;

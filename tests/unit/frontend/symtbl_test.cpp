@@ -74,8 +74,8 @@ TEST_F(SymbolTable, ModuleOpensTheFiveDefaultSectionsInOrder) {
         EXPECT_EQ(s->flags, s->kind == TMPDATA_SCN ? SCN_OVERLAY : 0) << s->name;
         EXPECT_NE(s->first_record, nullptr);
         EXPECT_EQ(s->first_record->data.section, s);
-        EXPECT_EQ(s->first_record->line, 0);
-        EXPECT_STREQ(s->first_record->file, "");
+        EXPECT_EQ(s->first_record->pos.line, 0);
+        EXPECT_STREQ(s->first_record->pos.file, "");
     }
     EXPECT_EQ(kinds, (std::vector<int>{TMPDATA_SCN, UDATA_SCN, IDATA_SCN, ROMDATA_SCN, CODE_SCN}));
     EXPECT_STREQ(sym_get_default_code_section()->name, ".code_prog.o");
@@ -152,30 +152,30 @@ TEST_F(SymbolTable, MismatchedAttributesArePostedInOrderAndTheSectionStillBecome
 
 TEST_F(SymbolTable, LookupModesAndHiding) {
     sym_record *file_x = variable("x");
-    sym_declare_symbol(file_x, 0, 1, "a.c");
+    sym_declare_symbol(file_x, 0, {1, "a.c"});
     sym_record *file_y = variable("y");
-    sym_declare_symbol(file_y, 0, 2, "a.c");
+    sym_declare_symbol(file_y, 0, {2, "a.c"});
 
     sym_record *f = variable("f");
-    sym_declare_symbol(f, 0, 3, "a.c");
-    sym_begin_function(f, 3, "a.c");
+    sym_declare_symbol(f, 0, {3, "a.c"});
+    sym_begin_function(f, {3, "a.c"});
     sym_record *param = variable("p", AUTO);
-    sym_declare_symbol(param, 0, 3, "a.c");
-    sym_begin_block(3, "a.c");  // the outermost block shares the function's scope
+    sym_declare_symbol(param, 0, {3, "a.c"});
+    sym_begin_block({3, "a.c"});  // the outermost block shares the function's scope
     EXPECT_EQ(sym_get_nesting_level(), 1);
     sym_record *local_p = variable("q", AUTO);
-    sym_declare_symbol(local_p, 0, 4, "a.c");
+    sym_declare_symbol(local_p, 0, {4, "a.c"});
     EXPECT_EQ(sym_lookup_sym("p", 1), param) << "parameter and outermost locals share one scope";
     EXPECT_EQ(sym_lookup_sym("q", 1), local_p);
 
     sym_record *middle_y = variable("y", AUTO);
-    sym_begin_block(5, "a.c");
+    sym_begin_block({5, "a.c"});
     EXPECT_EQ(sym_get_nesting_level(), 2);
-    sym_declare_symbol(middle_y, 0, 5, "a.c");
-    sym_begin_block(6, "a.c");
+    sym_declare_symbol(middle_y, 0, {5, "a.c"});
+    sym_begin_block({6, "a.c"});
     EXPECT_EQ(sym_get_nesting_level(), 3);
     sym_record *inner_x = variable("x", AUTO);
-    sym_declare_symbol(inner_x, 0, 6, "a.c");
+    sym_declare_symbol(inner_x, 0, {6, "a.c"});
     EXPECT_EQ(inner_x->nesting_level, 3);
 
     const struct {
@@ -190,11 +190,11 @@ TEST_F(SymbolTable, LookupModesAndHiding) {
     };
     for (const auto &c : cases) EXPECT_EQ(sym_lookup_sym(c.name, c.mode), c.expected) << c.name << " mode " << c.mode;
 
-    sym_end_block(7, "a.c");
+    sym_end_block({7, "a.c"});
     EXPECT_EQ(sym_lookup_sym("x", 0), file_x);
-    sym_end_block(8, "a.c");
-    sym_end_block(9, "a.c");
-    sym_end_function(f, 9, "a.c");
+    sym_end_block({8, "a.c"});
+    sym_end_block({9, "a.c"});
+    sym_end_function(f, {9, "a.c"});
     EXPECT_EQ(sym_get_nesting_level(), 0);
     EXPECT_EQ(sym_lookup_sym("p", 0), nullptr);
     EXPECT_EQ(sym_lookup_sym("x", 1), file_x);
@@ -203,32 +203,32 @@ TEST_F(SymbolTable, LookupModesAndHiding) {
 TEST_F(SymbolTable, NewestDeclarationOfANameIsFoundAndFileScopeFlagEntersTheFileScope) {
     sym_record *first = variable("v");
     sym_record *second = variable("v");
-    sym_declare_symbol(first, 0, 1, "a.c");
-    sym_declare_symbol(second, 0, 2, "a.c");
+    sym_declare_symbol(first, 0, {1, "a.c"});
+    sym_declare_symbol(second, 0, {2, "a.c"});
     EXPECT_EQ(sym_lookup_sym("v", 1), second);
 
     sym_begin_prototype();
     EXPECT_EQ(sym_get_nesting_level(), 1);
     sym_record *global = variable("g", EXTERN);
-    sym_declare_symbol(global, 1, 3, "a.c");
+    sym_declare_symbol(global, 1, {3, "a.c"});
     EXPECT_EQ(global->nesting_level, 0);
     sym_end_prototype();
     EXPECT_EQ(sym_lookup_sym("g", 1), global);
 }
 
 TEST_F(SymbolTable, MasterListTakesVariablesWithStorageAndBoundaries) {
-    sym_enter_file("/src/a.c", NO_LINENO, 0);
+    sym_enter_file("/src/a.c", NO_POS, 0);
     sym_record *e = variable("e", EXTERN);
-    sym_declare_symbol(e, 0, 1, "/src/a.c");
+    sym_declare_symbol(e, 0, {1, "/src/a.c"});
     EXPECT_EQ(sym_lookup_sym("e", 0), e) << "extern enters a scope";
-    sym_declare_symbol(variable("s", STATIC), 0, 2, "/src/a.c");
+    sym_declare_symbol(variable("s", STATIC), 0, {2, "/src/a.c"});
     sym_record *f = variable("f");
-    sym_begin_function(f, 3, "/src/a.c");
-    sym_begin_block(3, "/src/a.c");
-    sym_begin_block(4, "/src/a.c");
-    sym_end_block(5, "/src/a.c");
-    sym_end_block(6, "/src/a.c");
-    sym_end_function(f, 6, "/src/a.c");
+    sym_begin_function(f, {3, "/src/a.c"});
+    sym_begin_block({3, "/src/a.c"});
+    sym_begin_block({4, "/src/a.c"});
+    sym_end_block({5, "/src/a.c"});
+    sym_end_block({6, "/src/a.c"});
+    sym_end_function(f, {6, "/src/a.c"});
     sym_create_label("unused");
     std::string out = dump();
     EXPECT_EQ(out.substr(out.find(".file")),
@@ -252,11 +252,11 @@ TEST_F(SymbolTable, AChangeOfFileIsPrecededByAFileRecord) {
     for (const char *name : {"/inc/b.h", "/inc/unused.h"}) *list_append_t<char *>(deps) = strdup(name);
     dependent_file_list = deps;
 
-    sym_enter_file("a.c", NO_LINENO, 0);
-    sym_declare_symbol(variable("v1"), 0, 1, "a.c");
-    sym_declare_symbol(variable("v2"), 0, 2, "/inc/b.h");
-    sym_declare_symbol(variable("v3"), 0, 3, "/inc/b.h");
-    sym_declare_symbol(variable("v4"), 0, 4, "a.c");
+    sym_enter_file("a.c", NO_POS, 0);
+    sym_declare_symbol(variable("v1"), 0, {1, "a.c"});
+    sym_declare_symbol(variable("v2"), 0, {2, "/inc/b.h"});
+    sym_declare_symbol(variable("v3"), 0, {3, "/inc/b.h"});
+    sym_declare_symbol(variable("v4"), 0, {4, "a.c"});
     std::vector<sym_record *> records = master();
     records.erase(records.begin(), records.begin() + 5);  // the default sections
     ASSERT_EQ(records.size(), 7u);
@@ -275,7 +275,7 @@ TEST_F(SymbolTable, AChangeOfFileIsPrecededByAFileRecord) {
             EXPECT_EQ(records[i]->data.file_changed, expected[i].changed) << i;
         }
     }
-    EXPECT_EQ(records[2]->line, 2) << "the file record takes the position of the record it precedes";
+    EXPECT_EQ(records[2]->pos.line, 2) << "the file record takes the position of the record it precedes";
     // Only the line-marker file that contributed no record stays dependent.
     ASSERT_EQ(deps->count, 1);
     EXPECT_STREQ(*list_first_t<char *>(deps), "/inc/unused.h");
@@ -310,12 +310,12 @@ TEST_F(SymbolTable, SymbolKeepsPrivateCopiesOfItsStrings) {
     char name[] = "name";
     char file[] = "f.c";
     sym_record *sym = variable(name);
-    sym_declare_symbol(sym, 0, 7, file);
+    sym_declare_symbol(sym, 0, {7, file});
     name[0] = 'X';
     file[0] = 'X';
     EXPECT_STREQ(sym->name, "name");
-    EXPECT_STREQ(sym->file, "f.c");
-    EXPECT_EQ(sym->line, 7);
+    EXPECT_STREQ(sym->pos.file, "f.c");
+    EXPECT_EQ(sym->pos.line, 7);
 }
 
 TEST_F(SymbolTable, TagsNestWithBlocksAndPrototypes) {
@@ -335,38 +335,38 @@ TEST_F(SymbolTable, TagsNestWithBlocksAndPrototypes) {
 
 TEST_F(SymbolTable, LabelsBelongToTheCurrentFunction) {
     sym_record *f = variable("f");
-    sym_begin_function(f, 1, "a.c");
+    sym_begin_function(f, {1, "a.c"});
     sym_record *l = sym_create_label("done");
     EXPECT_EQ(l->kind, LABEL);
     EXPECT_STREQ(l->name, "done");
     EXPECT_EQ(sym_lookup_label("done"), l);
-    sym_begin_block(1, "a.c");
-    sym_begin_block(2, "a.c");
+    sym_begin_block({1, "a.c"});
+    sym_begin_block({2, "a.c"});
     EXPECT_EQ(sym_lookup_label("done"), l) << "labels are function-wide";
-    sym_end_block(3, "a.c");
-    sym_end_block(4, "a.c");
-    sym_end_function(f, 4, "a.c");
+    sym_end_block({3, "a.c"});
+    sym_end_block({4, "a.c"});
+    sym_end_function(f, {4, "a.c"});
     EXPECT_EQ(sym_lookup_label("done"), nullptr);
 
     sym_record *g = variable("g");
-    sym_begin_function(g, 5, "a.c");
+    sym_begin_function(g, {5, "a.c"});
     EXPECT_EQ(sym_lookup_label("done"), nullptr);
-    sym_begin_block(5, "a.c");
-    sym_end_block(6, "a.c");
-    sym_end_function(g, 6, "a.c");
+    sym_begin_block({5, "a.c"});
+    sym_end_block({6, "a.c"});
+    sym_end_function(g, {6, "a.c"});
 }
 
 TEST_F(SymbolTable, MisuseOfFunctionsAndBlocksIsAnInternalError) {
     sym_record *f = variable("f");
-    EXPECT_DEATH(sym_end_function(f, 1, "a.c"), "Internal compiler error");
-    EXPECT_DEATH(sym_begin_block(1, "a.c"), "Internal compiler error");
-    sym_begin_function(f, 1, "a.c");
-    EXPECT_DEATH(sym_begin_function(variable("g"), 1, "a.c"), "Internal compiler error");
+    EXPECT_DEATH(sym_end_function(f, {1, "a.c"}), "Internal compiler error");
+    EXPECT_DEATH(sym_begin_block({1, "a.c"}), "Internal compiler error");
+    sym_begin_function(f, {1, "a.c"});
+    EXPECT_DEATH(sym_begin_function(variable("g"), {1, "a.c"}), "Internal compiler error");
 }
 
 TEST_F(SymbolTable, CompilerObjectsCountTheirNamesIndependently) {
-    sym_record *l0 = sym_temp_label(12, "a.c");
-    sym_record *l1 = sym_temp_label(13, "a.c");
+    sym_record *l0 = sym_temp_label({12, "a.c"});
+    sym_record *l1 = sym_temp_label({13, "a.c"});
     sym_record *t0 = sym_temp_symbol(3);
     sym_record *s0 = sym_string_symbol(5);
     sym_record *c0 = sym_config_symbol();
@@ -378,8 +378,8 @@ TEST_F(SymbolTable, CompilerObjectsCountTheirNamesIndependently) {
     EXPECT_STREQ(s0->name, "__string_0");
     EXPECT_STREQ(c0->name, "__config_0");
     EXPECT_EQ(l0->kind, LABEL);
-    EXPECT_EQ(l0->line, 12);
-    EXPECT_STREQ(l0->file, "a.c");
+    EXPECT_EQ(l0->pos.line, 12);
+    EXPECT_STREQ(l0->pos.file, "a.c");
     EXPECT_EQ(sym_lookup_label("__tmplbl_0"), nullptr) << "compiler labels are in no scope";
     EXPECT_EQ(sym_lookup_sym("__tmp_0", 0), nullptr) << "the caller declares temporaries";
 

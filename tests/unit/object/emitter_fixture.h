@@ -62,12 +62,12 @@ struct code {
         head = objAppend(head, node);
         return node;
     }
-    ocode_t *inst(inst_t *ins) { return add(ocodeInst(ins, line, SRC)); }
-    ocode_t *begin(sym_record *f) { return add(ocodeBFunct(f, line, SRC)); }
-    ocode_t *end(sym_record *f) { return add(ocodeEFunct(f, line, SRC)); }
+    ocode_t *inst(inst_t *ins) { return add(ocodeInst(ins, {line, SRC})); }
+    ocode_t *begin(sym_record *f) { return add(ocodeBFunct(f, {line, SRC})); }
+    ocode_t *end(sym_record *f) { return add(ocodeEFunct(f, {line, SRC})); }
     // A label that a relocation names, as branch resolution leaves it.
     ocode_t *label(sym_record *sym) {
-        ocode_t *n = add(ocodeLabel(sym, line, SRC));
+        ocode_t *n = add(ocodeLabel(sym, {line, SRC}));
         n->data.label.used_in_relocation = 1;
         return n;
     }
@@ -98,7 +98,7 @@ protected:
         sym_begin_module();
         trnInitialize();
         genInit();
-        sym_enter_file(SRC, 0, SRC, 0);
+        sym_enter_file(SRC, {0, SRC}, 0);
     }
     void TearDown() override {
         error_reset_for_tests();
@@ -169,7 +169,7 @@ protected:
     static sym_record *global(const char *name, type_record *type, long line = 1) {
         sym_record *sym = sym_create_symbol(name, type, EXTERNAL_LINKAGE, NO_SCLASS);
         sym->is_tentative = 1;
-        sym_declare_symbol(sym, 1, line, SRC);
+        sym_declare_symbol(sym, 1, {line, SRC});
         return sym;
     }
     // The same with initial bytes.
@@ -183,7 +183,7 @@ protected:
             *tail = item;
             tail = &item->next;
         }
-        sym_declare_symbol(sym, 1, line, SRC);
+        sym_declare_symbol(sym, 1, {line, SRC});
         return sym;
     }
     static init_item *address_byte(sym_record *sym, int32_t offset, int byte) {
@@ -196,21 +196,21 @@ protected:
     // An external object, declared but not defined here.
     static sym_record *external(const char *name, type_record *type) {
         sym_record *sym = sym_create_symbol(name, type, EXTERNAL_LINKAGE, EXTERN);
-        sym_declare_symbol(sym, 1, 1, SRC);
+        sym_declare_symbol(sym, 1, {1, SRC});
         return sym;
     }
     static sym_record *function(const char *name) {
         sym_record *sym = sym_create_symbol(name, function_type(type_copy(void_type)), EXTERNAL_LINKAGE, NO_SCLASS);
-        sym_declare_symbol(sym, 1, 1, SRC);
+        sym_declare_symbol(sym, 1, {1, SRC});
         return sym;
     }
     // The function's definition in the master list: .bf at `begin`, its
     // outermost block, .ef at `end`.
     static void define(sym_record *f, long begin, long end) {
-        sym_begin_function(f, begin, SRC);
-        sym_begin_block(begin, SRC);
-        sym_end_block(end, SRC);
-        sym_end_function(f, end, SRC);
+        sym_begin_function(f, {begin, SRC});
+        sym_begin_block({begin, SRC});
+        sym_end_block({end, SRC});
+        sym_end_function(f, {end, SRC});
     }
     static void place_code(ocode_t *list, section_record *scn = nullptr) {
         (scn ? scn : sym_get_default_code_section())->ocode = list;

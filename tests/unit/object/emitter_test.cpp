@@ -101,8 +101,8 @@ TEST_F(Emitter, ARoundTripThroughTheLibraryKeepsEveryRecord) {
     p->is_initialized = 1;
     p->data.var.init = address_byte(buf, 2, 0);
     p->data.var.init->next = address_byte(buf, 2, 1);
-    sym_declare_symbol(p, 1, 1, SRC);
-    sym_declare_symbol(buf, 1, 2, SRC);
+    sym_declare_symbol(p, 1, {1, SRC});
+    sym_declare_symbol(buf, 1, {2, SRC});
     global("longname", ram_char());
     global("seven77", ram_char());
     coff_ptr c = write_and_read();
@@ -145,16 +145,16 @@ TEST_F(Emitter, TheGenericProcessorIsFlagged) {
 
 TEST_F(Emitter, AutomaticVariablesAndTemporaries) {
     sym_record *f = function("f");
-    sym_begin_function(f, 2, SRC);
-    sym_begin_block(2, SRC);
+    sym_begin_function(f, {2, SRC});
+    sym_begin_block({2, SRC});
     sym_record *a = sym_create_symbol("a", ram_char(), NO_LINKAGE, AUTO);
     a->data.var.offset = 3;
-    sym_declare_symbol(a, 0, 3, SRC);
-    sym_end_block(4, SRC);
-    sym_end_function(f, 4, SRC);
+    sym_declare_symbol(a, 0, {3, SRC});
+    sym_end_block({4, SRC});
+    sym_end_function(f, {4, SRC});
     sym_record *tmp = sym_temp_symbol(2);
     sym_enter_section(TMPDATA_SCN, ".tmpdata", 0, 1, 0, 0, 0);
-    sym_declare_symbol(tmp, 1, NO_LINENO);
+    sym_declare_symbol(tmp, 1, NO_POS);
     coff_ptr c = write_and_read();
     ASSERT_NE(c, nullptr);
     const coff_syment &sa = sym_at(c.get(), find_symbol(c.get(), "a"));
@@ -181,7 +181,7 @@ protected:
         define(f, 10, 20);
         sym_record *abs = sym_enter_section(CODE_SCN, "vec", 0, 0, 0, 1, 0x100);
         define(g, 30, 40);
-        L = sym_temp_label(15, SRC);
+        L = sym_temp_label({15, SRC});
         code c;
         c.line = 10;
         c.begin(f);
@@ -355,16 +355,16 @@ TEST_F(Emitter, BlocksFindTheirAddressesWhenLinesRunOutOfOrder) {
     // begins gets 0 for both, and one with no entry at or after its line
     // keeps the begin it had.
     sym_record *h = function("h");
-    sym_begin_function(h, 10, SRC);
-    sym_begin_block(10, SRC);
-    sym_begin_block(12, SRC);
-    sym_end_block(13, SRC);
-    sym_begin_block(15, SRC);
-    sym_end_block(16, SRC);
-    sym_begin_block(19, SRC);
-    sym_end_block(19, SRC);
-    sym_end_block(20, SRC);
-    sym_end_function(h, 20, SRC);
+    sym_begin_function(h, {10, SRC});
+    sym_begin_block({10, SRC});
+    sym_begin_block({12, SRC});
+    sym_end_block({13, SRC});
+    sym_begin_block({15, SRC});
+    sym_end_block({16, SRC});
+    sym_begin_block({19, SRC});
+    sym_end_block({19, SRC});
+    sym_end_block({20, SRC});
+    sym_end_function(h, {20, SRC});
     place_code(function_of(h, 10, {11, 14, 12, 13, 11, 18}, 20));
     coff_ptr coff = write_and_read();
     ASSERT_NE(coff, nullptr);
@@ -447,8 +447,8 @@ TEST_F(Code, TheListingShowsEveryNodeWithItsCount) {
 TEST_F(Emitter, ALabelOfBuiltinEnumLabelStandsAtItsStatementsFirstWord) {
     sym_record *f = function("f");
     define(f, 1, 3);
-    sym_record *label = sym_temp_label(2, SRC);
-    addBuiltinEnumLabelInfo(label, 2, SRC);
+    sym_record *label = sym_temp_label({2, SRC});
+    addBuiltinEnumLabelInfo(label, {2, SRC});
     code c;
     c.begin(f);
     c.inst(ikz_NOP());
@@ -462,26 +462,26 @@ TEST_F(Emitter, ALabelOfBuiltinEnumLabelStandsAtItsStatementsFirstWord) {
     int32_t i = find_symbol(k.get(), "__tmplbl_0");
     ASSERT_GE(i, 0);
     EXPECT_EQ(sym_at(k.get(), i).n_value, 2u);
-    EXPECT_EQ(getBuiltinEnumLabelSymbol(2, SRC), nullptr) << "the record is used up";
+    EXPECT_EQ(getBuiltinEnumLabelSymbol({2, SRC}), nullptr) << "the record is used up";
 }
 
 TEST_F(Emitter, SourceFilesChainAndLinesNameTheFirstEntryOfTheirPath) {
     sym_record *f = function("f");
     const char *b = "/src/b.h";
-    sym_begin_function(f, 1, SRC);
-    sym_begin_block(1, SRC);
-    sym_enter_file(b, 5, b, 1);
-    sym_enter_file(SRC, 2, SRC, 1);
-    sym_end_block(3, SRC);
-    sym_end_function(f, 3, SRC);
+    sym_begin_function(f, {1, SRC});
+    sym_begin_block({1, SRC});
+    sym_enter_file(b, {5, b}, 1);
+    sym_enter_file(SRC, {2, SRC}, 1);
+    sym_end_block({3, SRC});
+    sym_end_function(f, {3, SRC});
     char *dependent = strdup("/src/dep.h");
     dependent_file_list = list_create(sizeof(char *));
     *static_cast<char **>(list_append(dependent_file_list)) = dependent;
     code c;
     c.begin(f);
     ocode_t *n = c.inst(ikz_NOP());
-    n->line = 6;
-    n->file = b;
+    n->pos.line = 6;
+    n->pos.file = b;
     c.line = 2;
     c.inst(ikz_NOP());
     c.end(f);
@@ -518,15 +518,15 @@ TEST_F(Emitter, ALongPathKeepsTheBuilderAndItsLineNumbers) {
     std::string object = deep + "/prog.o";
     std::string source = deep + "/t.c";
     ASSERT_GT(object.size(), 260u);
-    sym_enter_file(source.c_str(), 1, source.c_str(), 1);
+    sym_enter_file(source.c_str(), {1, source.c_str()}, 1);
     sym_record *f = function("f");
-    sym_begin_function(f, 1, source.c_str());
-    sym_begin_block(1, source.c_str());
-    sym_end_block(1, source.c_str());
-    sym_end_function(f, 1, source.c_str());
-    ocode_t *list = ocodeBFunct(f, 1, source.c_str());
-    list = objAppend(list, ocodeInst(ikz_RETURN(0), 1, source.c_str()));
-    list = objAppend(list, ocodeEFunct(f, 1, source.c_str()));
+    sym_begin_function(f, {1, source.c_str()});
+    sym_begin_block({1, source.c_str()});
+    sym_end_block({1, source.c_str()});
+    sym_end_function(f, {1, source.c_str()});
+    ocode_t *list = ocodeBFunct(f, {1, source.c_str()});
+    list = objAppend(list, ocodeInst(ikz_RETURN(0), {1, source.c_str()}));
+    list = objAppend(list, ocodeEFunct(f, {1, source.c_str()}));
     place_code(list);
     std::string out = write(object);
     ASSERT_EQ(get_error_count(), 0) << out;
@@ -598,7 +598,7 @@ TEST_F(Emitter, TooManyRelocationsFailWithoutAnObject) {
         *tail = address_byte(target, 0, 0);
         tail = &(*tail)->next;
     }
-    sym_declare_symbol(table, 1, 1, SRC);
+    sym_declare_symbol(table, 1, {1, SRC});
     std::string out = write(path());
     EXPECT_EQ(message_numbers(out), std::vector<int>{1071}) << out;
     EXPECT_NE(out.find("too many relocations in section '.idata_prog.o'"), std::string::npos) << out;

@@ -72,7 +72,7 @@ TEST_F(Types, TypeWordsOfDerivations) {
 }
 
 TEST_F(Types, StorageClasses) {
-    sym_record *label = sym_temp_label(1, SRC);
+    sym_record *label = sym_temp_label({1, SRC});
     sym_record *ext = sym_create_symbol("e", ram_char(), EXTERNAL_LINKAGE, NO_SCLASS);
     sym_record *internal = sym_create_symbol("i", ram_char(), INTERNAL_LINKAGE, STATIC);
     sym_record *local_static = sym_create_symbol("s", ram_char(), NO_LINKAGE, STATIC);
@@ -230,7 +230,7 @@ TEST_F(Types, AFunctionNamesTheTagOfItsType) {
     tag_entry *s = tag("s");
     define_tag(s, 1, {member("m", ram_char(), 0)});
     sym_record *f = sym_create_symbol("f", function_type(pointer_to(tagged(s))), EXTERNAL_LINKAGE, NO_SCLASS);
-    sym_declare_symbol(f, 1, 1, SRC);
+    sym_declare_symbol(f, 1, {1, SRC});
     define(f, 2, 3);
     code k;
     k.begin(f);

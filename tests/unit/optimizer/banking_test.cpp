@@ -272,7 +272,7 @@ TEST_F(Banking, WritersOfW) {
         {ikz_opWF(DECF, undeclared("XREG"), 0, 1), false},
     };
     for (const auto &k : cases) {
-        ocode_t *node = ocodeInst(k.ins, 1, "t.c");
+        ocode_t *node = ocodeInst(k.ins, {1, "t.c"});
         EXPECT_EQ(does_clobber_w(node), k.writes) << inst_print(k.ins);
         ocodeFree(node);
     }

@@ -135,7 +135,7 @@ TEST_F(Blocks, ANodeToKeepMakesItsOwnBlockImmutable) {
     for (int k = 0; k < 5; k++) {
         SetUp();
         ocode_t *nodes[5];
-        nodes[0] = c.add(ocodeBZSymbol(L("T"), 1, "t.c"));
+        nodes[0] = c.add(ocodeBZSymbol(L("T"), {1, "t.c"}));
         nodes[1] = i(ikz_MOVLW(1));
         nodes[2] = i(ikz_MOVLW(2));
         at("T");
@@ -333,11 +333,11 @@ TEST_F(Blocks, BitTestsAreThreadedOnlyOnTheSameOperandAndBit) {
         a = variable("a");
         b = variable("b");
         sym_record *second = k.sym ? b : a;
-        c.add(ocodeBTFBSSymbol(a, 0, 1, 3, L("A"), 1, "t.c"));
+        c.add(ocodeBTFBSSymbol(a, 0, 1, 3, L("A"), {1, "t.c"}));
         i(ikz_ADDLW(1));
         i(ikz_RETURN(0));
         at("A");
-        c.add(ocodeBTFBSSymbol(second, 0, 1, k.bit, L("B"), 1, "t.c"));
+        c.add(ocodeBTFBSSymbol(second, 0, 1, k.bit, L("B"), {1, "t.c"}));
         i(ikz_ADDLW(2));
         at("B");
         i(ikz_RETURN(0));

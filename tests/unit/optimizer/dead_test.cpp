@@ -110,7 +110,7 @@ TEST_F(DeadCode, Removal) {
              t.i(ikz_opWF(MOVF, tmp, 0, 0));
              t.i(ikz_MOVWF(x, 0, 0));
              t.i(ikz_opWF(INCF, tmp, 0, 1));
-             t.c.add(ocodeBTFBSSymbol(z, 0, 0, 0, t.L("L"), 1, "t.c"));
+             t.c.add(ocodeBTFBSSymbol(z, 0, 0, 0, t.L("L"), {1, "t.c"}));
              t.i(ikz_RETURN(0));
          },
          "{f; clrf __tmp_0, 1; L1:; movf __tmp_0, 0, 1; movwf x, 0; incf __tmp_0, 1, 1; BTFBS z.0 L1; return 0; }"},
@@ -142,7 +142,7 @@ TEST_F(DeadCode, ALaterRoundRemovesOnlyNodesNewSinceTheLast) {
     EXPECT_FALSE(remove_dead_code(f, b));
     EXPECT_FALSE(remove_dead_code(f, b));
     basic_block *body = b->next;
-    ocode_t *dead = ocodeInst(ikz_MOVLW(7), 1, "t.c");
+    ocode_t *dead = ocodeInst(ikz_MOVLW(7), {1, "t.c"});
     dead->next = body->bblock;
     body->bblock->prev = dead;
     body->bblock = dead;

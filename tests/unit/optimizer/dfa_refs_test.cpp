@@ -54,7 +54,7 @@ TEST_F(Dataflow, DefinitionsAndUsesOfOneNode) {
          "FSR1L+0 FSR1L+1 FSR1L+0 FSR1L+1 ptr WREG+0"},
         {"a bit test of a banked byte",
          [](Rounds &t) {
-             t.c.add(ocodeBTFBSSymbol(Optimizer::variable("x"), 0, 1, 3, t.L("E"), 1, "t.c"));
+             t.c.add(ocodeBTFBSSymbol(Optimizer::variable("x"), 0, 1, 3, t.L("E"), {1, "t.c"}));
              t.at("E");
          },
          "", "x+0 BSR+0"},

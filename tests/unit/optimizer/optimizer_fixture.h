@@ -54,7 +54,7 @@ public:
         type->location = RAM_LOC;
         type->range = FAR_RANGE;
         sym_record *sym = sym_create_symbol(name, type, EXTERNAL_LINKAGE, NO_SCLASS);
-        sym_declare_symbol(sym, 1, NO_LINENO);
+        sym_declare_symbol(sym, 1, NO_POS);
         return sym;
     }
 
@@ -80,7 +80,7 @@ public:
         type->range = NEAR_RANGE;
         type->next = type_copy(returns ? returns : void_type);
         sym_record *sym = sym_create_symbol(name, type, EXTERNAL_LINKAGE, NO_SCLASS);
-        sym_declare_symbol(sym, 1, NO_LINENO);
+        sym_declare_symbol(sym, 1, NO_POS);
         if (section) {
             sym->section_known = 1;
             sym->section_name = strdup(section);
@@ -96,13 +96,13 @@ struct code {
         head = objAppend(head, node);
         return node;
     }
-    ocode_t *inst(inst_t *ins) { return add(ocodeInst(ins, 1, "t.c")); }
+    ocode_t *inst(inst_t *ins) { return add(ocodeInst(ins, {1, "t.c"})); }
     void nops(int n) {
         for (int i = 0; i < n; i++) inst(ikz_NOP());
     }
-    ocode_t *label(sym_record *sym = nullptr) { return add(ocodeLabel(sym, 1, "t.c")); }
-    ocode_t *begin(sym_record *f) { return add(ocodeBFunct(f, 1, "t.c")); }
-    ocode_t *end(sym_record *f) { return add(ocodeEFunct(f, 1, "t.c")); }
+    ocode_t *label(sym_record *sym = nullptr) { return add(ocodeLabel(sym, {1, "t.c"})); }
+    ocode_t *begin(sym_record *f) { return add(ocodeBFunct(f, {1, "t.c"})); }
+    ocode_t *end(sym_record *f) { return add(ocodeEFunct(f, {1, "t.c"})); }
 };
 
 // The list as text: instructions as the listing shows them, a run of NOPs

@@ -22,7 +22,7 @@ protected:
 };
 
 ocode_t *branch_to(int type, sym_record *label) {
-    ocode_t *b = type == OC_BRANCH ? ocodeBranchSymbol(label, 1, "t.c") : ocodeBZSymbol(label, 1, "t.c");
+    ocode_t *b = type == OC_BRANCH ? ocodeBranchSymbol(label, {1, "t.c"}) : ocodeBZSymbol(label, {1, "t.c"});
     return b;
 }
 
@@ -101,18 +101,18 @@ TEST_F(Branches, ADistanceWithALimitStopsPastIt) {
 
 TEST_F(Branches, EveryConditionAndItsInverse) {
     const struct {
-        ocode_t *(*make)(sym_record *, long, const char *);
+        ocode_t *(*make)(sym_record *, src_pos);
         const char *near_form;
         const char *inverse;
     } kinds[] = {{ocodeBZSymbol, "bz", "bnz"}, {ocodeBNZSymbol, "bnz", "bz"}, {ocodeBCSymbol, "bc", "bnc"},
                  {ocodeBNCSymbol, "bnc", "bc"}, {ocodeBNSymbol, "bn", "bnn"}};
     for (const auto &k : kinds) {
-        sym_record *near = sym_temp_label(1, "t.c");
-        sym_record *far = sym_temp_label(1, "t.c");
+        sym_record *near = sym_temp_label({1, "t.c"});
+        sym_record *far = sym_temp_label({1, "t.c"});
         code c;
         c.begin(f);
-        c.add(k.make(near, 1, "t.c"));
-        c.add(k.make(far, 1, "t.c"));
+        c.add(k.make(near, {1, "t.c"}));
+        c.add(k.make(far, {1, "t.c"}));
         c.label(near);
         c.nops(200);
         c.label(far);
@@ -125,8 +125,8 @@ TEST_F(Branches, EveryConditionAndItsInverse) {
     // literal branches.
     code c;
     c.begin(f);
-    c.add(ocodeBVLiteral(2, 1, "t.c"));
-    c.add(ocodeBNVLiteral(2, 1, "t.c"));
+    c.add(ocodeBVLiteral(2, {1, "t.c"}));
+    c.add(ocodeBNVLiteral(2, {1, "t.c"}));
     c.nops(1);
     c.end(f);
     EXPECT_EQ(resolve(c), "{f; bov 1; bnov 1; nop; }");
@@ -149,10 +149,10 @@ TEST_F(Branches, BitTestsSkipOneWordForwardAndOtherwiseBranch) {
         {"backward over one word", false, false, 1, true, "{f; nop; btfss x, 3, 1; bra -3; }"},
     };
     for (const auto &k : cases) {
-        sym_record *L = sym_temp_label(1, "t.c");
+        sym_record *L = sym_temp_label({1, "t.c"});
         ocode_t *test =
-            k.idx ? (k.set ? ocodeBTFBSSymbol_idx(5, 3, L, 1, "t.c") : ocodeBTFBCSymbol_idx(5, 3, L, 1, "t.c"))
-                  : (k.set ? ocodeBTFBSSymbol(x, 0, 1, 3, L, 1, "t.c") : ocodeBTFBCSymbol(x, 0, 1, 3, L, 1, "t.c"));
+            k.idx ? (k.set ? ocodeBTFBSSymbol_idx(5, 3, L, {1, "t.c"}) : ocodeBTFBCSymbol_idx(5, 3, L, {1, "t.c"}))
+                  : (k.set ? ocodeBTFBSSymbol(x, 0, 1, 3, L, {1, "t.c"}) : ocodeBTFBCSymbol(x, 0, 1, 3, L, {1, "t.c"}));
         code c;
         c.begin(f);
         if (k.backward) c.label(L);
@@ -167,10 +167,10 @@ TEST_F(Branches, BitTestsSkipOneWordForwardAndOtherwiseBranch) {
 
 TEST_F(Branches, ASkipOverATwoWordInstructionIsNoSkip) {
     sym_record *x = variable("x");
-    sym_record *L = sym_temp_label(1, "t.c");
+    sym_record *L = sym_temp_label({1, "t.c"});
     code c;
     c.begin(f);
-    c.add(ocodeBTFBSSymbol(x, 0, 1, 0, L, 1, "t.c"));
+    c.add(ocodeBTFBSSymbol(x, 0, 1, 0, L, {1, "t.c"}));
     c.inst(ikz_MOVFF(x, 0, x, 1));
     c.inst(ikz_MOVFF2(x, 0, x, 1));
     c.label(L);
@@ -185,8 +185,8 @@ TEST_F(Branches, ABranchThatShrankLetsAnEarlierOneFit) {
     sym_record *L2 = sym_create_label("L2");
     code c;
     c.begin(f);
-    c.add(ocodeBZSymbol(L1, 1, "t.c"));
-    c.add(ocodeBranchSymbol(L2, 1, "t.c"));
+    c.add(ocodeBZSymbol(L1, {1, "t.c"}));
+    c.add(ocodeBranchSymbol(L2, {1, "t.c"}));
     c.nops(117);
     c.label(L1);
     c.nops(1);
@@ -203,9 +203,9 @@ TEST_F(Branches, ABranchThatShrankLetsALaterOneFit) {
     code c;
     c.begin(f);
     c.label(L1);
-    c.add(ocodeBranchSymbol(L2, 1, "t.c"));
+    c.add(ocodeBranchSymbol(L2, {1, "t.c"}));
     c.nops(118);
-    c.add(ocodeBZSymbol(L1, 1, "t.c"));
+    c.add(ocodeBZSymbol(L1, {1, "t.c"}));
     c.label(L2);
     c.end(f);
     EXPECT_EQ(resolve(c), "{f; bra 119; nop*118; bz -120; }");
@@ -215,8 +215,8 @@ TEST_F(Branches, ATargetThatIsNoLabelTakesGoto) {
     sym_record *g = function("g");
     code c;
     c.begin(f);
-    c.add(ocodeBranchSymbol(g, 1, "t.c"));
-    c.add(ocodeBZSymbol(g, 1, "t.c"));
+    c.add(ocodeBranchSymbol(g, {1, "t.c"}));
+    c.add(ocodeBZSymbol(g, {1, "t.c"}));
     c.end(f);
     EXPECT_EQ(resolve(c), "{f; goto g; word2 g; bnz 2; goto g; word2 g; }");
 }
@@ -224,8 +224,8 @@ TEST_F(Branches, ATargetThatIsNoLabelTakesGoto) {
 TEST_F(Branches, TwoFarBranchesToOneLabelNameOneSymbol) {
     code c;
     c.begin(f);
-    ocode_t *first = c.add(ocodeNop(1, "t.c"));
-    ocode_t *second = c.add(ocodeNop(1, "t.c"));
+    ocode_t *first = c.add(ocodeNop({1, "t.c"}));
+    ocode_t *second = c.add(ocodeNop({1, "t.c"}));
     c.nops(1100);
     ocode_t *label = c.label();
     c.end(f);
@@ -287,10 +287,10 @@ TEST_F(Branches, OnlyLabelsARelocationNamesStay) {
     sym_record *unused = sym_create_label("unused");
     code c;
     c.begin(f);
-    c.add(ocodeBranchSymbol(by_bra, 1, "t.c"));
+    c.add(ocodeBranchSymbol(by_bra, {1, "t.c"}));
     c.label(by_bra);
     c.label(unused);
-    c.add(ocodeBranchSymbol(by_goto, 1, "t.c"));
+    c.add(ocodeBranchSymbol(by_goto, {1, "t.c"}));
     c.nops(1100);
     c.label(by_goto);
     c.end(f);
@@ -319,7 +319,7 @@ TEST_F(Branches, ALiteralTargetGetsALabelInFrontOfIt) {
     sym_record *there = sym_create_label("there");
     code c;
     c.begin(f);
-    ocode_t *branch = c.add(ocodeBranchLiteral(2, 1, "t.c"));
+    ocode_t *branch = c.add(ocodeBranchLiteral(2, {1, "t.c"}));
     c.inst(ikz_MOVLW(1));
     ocode_t *target = c.label(there);
     c.inst(ikz_MOVLW(2));
@@ -339,7 +339,7 @@ TEST_F(Branches, ABackwardLiteralCountsWordsPastLabels) {
     c.begin(f);
     c.inst(ikz_MOVLW(1));
     c.label(between);
-    c.add(ocodeBranchLiteral(-1, 1, "t.c"));
+    c.add(ocodeBranchLiteral(-1, {1, "t.c"}));
     c.end(f);
     c.head = convert_literal_branches(c.head);
     EXPECT_EQ(text(c.head), "{f; ?:; movlw 1; between:; pseudo 5; }");
@@ -374,16 +374,16 @@ TEST_F(Branches, SizesOfEveryState) {
         int conditional;
     } sizes[] = {{NOT_RESOLVED, 2, 3},     {RESOLVED_BRA, 1, 1},  {RESOLVED_BCOND, 1, 1},
                  {RESOLVED_BRACOND, 2, 2}, {RESOLVED_GOTO, 2, 2}, {RESOLVED_GOTOCOND, 3, 3}};
-    sym_record *L = sym_temp_label(1, "t.c");
-    ocode_t *bra = ocodeBranchSymbol(L, 1, "t.c");
-    ocode_t *bz = ocodeBZSymbol(L, 1, "t.c");
+    sym_record *L = sym_temp_label({1, "t.c"});
+    ocode_t *bra = ocodeBranchSymbol(L, {1, "t.c"});
+    ocode_t *bz = ocodeBZSymbol(L, {1, "t.c"});
     for (const auto &s : sizes) {
         bra->data.branch.resolved = bz->data.branch.resolved = s.resolved;
         EXPECT_EQ(max_instruction_size(bra), s.unconditional) << s.resolved;
         EXPECT_EQ(max_instruction_size(bz), s.conditional) << s.resolved;
     }
-    ocode_t *label = ocodeLabel(nullptr, 1, "t.c");
-    ocode_t *nop = ocodeInst(ikz_NOP(), 1, "t.c");
+    ocode_t *label = ocodeLabel(nullptr, {1, "t.c"});
+    ocode_t *nop = ocodeInst(ikz_NOP(), {1, "t.c"});
     EXPECT_EQ(max_instruction_size(label), 0);
     EXPECT_EQ(max_instruction_size(nop), 1);
     for (ocode_t *n : {bra, bz, label, nop}) ocodeFree(n);
@@ -394,7 +394,7 @@ using BranchDeath = Branches;
 TEST_F(BranchDeath, ALiteralPastTheFunctionIsAnInternalError) {
     code c;
     c.begin(f);
-    c.add(ocodeBranchLiteral(3, 1, "t.c"));
+    c.add(ocodeBranchLiteral(3, {1, "t.c"}));
     c.nops(1);
     c.end(f);
     EXPECT_DEATH(convert_literal_branches(c.head), "Internal compiler error");

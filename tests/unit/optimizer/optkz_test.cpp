@@ -49,7 +49,7 @@ TEST_F(Driver, EveryOperandOfEveryCodeSectionIsRewritten) {
     // A call's second word is no register reference.
     c.inst(ikz_CALL(FSR2Hsym, 0, 0));
     c.inst(ikz_CALL2(FSR2Hsym, 0, 0));
-    c.add(ocodeBTFBSSymbol(FSR0Hsym, 0, 0, 7, f, 1, "t.c"));
+    c.add(ocodeBTFBSSymbol(FSR0Hsym, 0, 0, 7, f, {1, "t.c"}));
     // Other second words are instructions of their own.
     c.inst(ikz_MOVSF(2, PRODHsym, 0));
     c.inst(ikz_MOVSF2(2, PRODHsym, 0));
@@ -96,9 +96,9 @@ TEST_F(Driver, BranchesAreResolvedWithOrWithoutOptimization) {
         sym_record *g = function("g", ".code_prog.o");
         code c;
         c.begin(f);
-        c.add(ocodeBZLiteral(2, 1, "t.c"));
+        c.add(ocodeBZLiteral(2, {1, "t.c"}));
         c.inst(ikz_MOVLW(1));
-        c.add(ocodeNop(1, "t.c"));
+        c.add(ocodeNop({1, "t.c"}));
         c.inst(ikz_CALL(g, 0, 0));
         c.inst(ikz_CALL2(g, 0, 0));
         c.inst(ikz_RETURN(0));
@@ -125,7 +125,7 @@ TEST_F(Driver, CodeInFrontOfTheFirstFunctionStaysInFrontOfIt) {
     code c;
     c.inst(ikz_MOVLW(4));
     c.begin(f);
-    c.add(ocodeBranchLiteral(2, 1, "t.c"));
+    c.add(ocodeBranchLiteral(2, {1, "t.c"}));
     c.inst(ikz_MOVLW(1));
     c.inst(ikz_RETURN(0));
     c.end(f);
@@ -144,8 +144,8 @@ TEST_F(Driver, FunctionListsCutTheCodeAtTheFunctionBoundaries) {
     c.inst(ikz_MOVLW(0));  // before the first function: left in front
     ocode_t *bf = c.begin(f);
     c.inst(ikz_MOVLW(1));
-    c.add(ocodePushTemps(1, "t.c"));
-    c.add(ocodeNop(1, "t.c"));
+    c.add(ocodePushTemps({1, "t.c"}));
+    c.add(ocodeNop({1, "t.c"}));
     c.end(f);
     ocode_t *between = c.inst(ikz_MOVLW(2));
     ocode_t *bg = c.begin(g);

@@ -112,10 +112,10 @@ TEST_F(Abstraction, EndsOfSequences) {
          [](Abstraction &t) {
              t.begin();
              t.seq(6);
-             t.c.add(ocodeBZSymbol(t.L("E"), 1, "t.c"));
+             t.c.add(ocodeBZSymbol(t.L("E"), {1, "t.c"}));
              t.i(ikz_MOVLW(7));
              t.seq(6);
-             t.c.add(ocodeBZSymbol(t.L("E"), 1, "t.c"));
+             t.c.add(ocodeBZSymbol(t.L("E"), {1, "t.c"}));
              t.i(ikz_MOVLW(8));
              t.c.label(t.L("E"));
              t.i(ikz_RETURN(0));
@@ -127,10 +127,10 @@ TEST_F(Abstraction, EndsOfSequences) {
              t.begin();
              t.i(ikz_MOVLW(7));
              t.seq(6);
-             t.c.add(ocodeBranchSymbol(t.L("E"), 1, "t.c"));
+             t.c.add(ocodeBranchSymbol(t.L("E"), {1, "t.c"}));
              t.i(ikz_MOVLW(8));
              t.seq(6);
-             t.c.add(ocodeBranchSymbol(t.L("E"), 1, "t.c"));
+             t.c.add(ocodeBranchSymbol(t.L("E"), {1, "t.c"}));
              t.c.label(t.L("E"));
              t.i(ikz_RETURN(0));
          },

@@ -43,7 +43,7 @@ TEST_F(Peephole, BlockRewrites) {
         {"... nor while a bit test of STATUS reads them",
          [](Rounds &t) {
              t.movff(Optimizer::near_variable("x"), WREGsym);
-             t.c.add(ocodeBTFBSSymbol(STATUSsym, 0, 0, 2, t.L("L"), 1, "t.c"));
+             t.c.add(ocodeBTFBSSymbol(STATUSsym, 0, 0, 2, t.L("L"), {1, "t.c"}));
              t.i(ikz_ADDLW(1));
              t.at("L");
              t.i(ikz_RETURN(0));

@@ -52,7 +52,7 @@ void build(generator &g, code &c, sym_record *f) {
     std::vector<sym_record *> labels;
     std::vector<int> label_at;
     for (int i = 0, n = 1 + g.pick(10); i < n; i++) {
-        labels.push_back(sym_temp_label(1, "t.c"));
+        labels.push_back(sym_temp_label({1, "t.c"}));
         label_at.push_back(1 + g.pick(count));
     }
     c.begin(f);
@@ -108,18 +108,18 @@ void build(generator &g, code &c, sym_record *f) {
                 bank(v);
                 c.inst(g.pick(2) ? ikz_CPFSEQ(v, 0) : ikz_opWF(INCFSZ, v, 0, 1));
             }
-            if (sym_record *t = g.pick(2) ? target() : nullptr) c.add(ocodeBranchSymbol(t, 1, "t.c"));
+            if (sym_record *t = g.pick(2) ? target() : nullptr) c.add(ocodeBranchSymbol(t, {1, "t.c"}));
             break;
         case 9:
         case 10:
             if (sym_record *t = target()) {
-                static ocode_t *(*const branches[])(sym_record *, long, const char *) = {
+                static ocode_t *(*const branches[])(sym_record *, src_pos) = {
                     ocodeBZSymbol, ocodeBNZSymbol, ocodeBCSymbol, ocodeBNCSymbol, ocodeBNSymbol};
-                c.add(branches[g.pick(5)](t, 1, "t.c"));
+                c.add(branches[g.pick(5)](t, {1, "t.c"}));
             }
             break;
         case 11:
-            if (sym_record *t = target()) c.add(ocodeBranchSymbol(t, 1, "t.c"));
+            if (sym_record *t = target()) c.add(ocodeBranchSymbol(t, {1, "t.c"}));
             break;
         case 12:
             if (g.pick(4) == 0) {

@@ -102,10 +102,10 @@ public:
         return labels[name] = sym_create_label(name);
     }
     ocode_t *at(const char *name) { return c.label(L(name)); }
-    void bra(const char *name) { c.add(ocodeBranchSymbol(L(name), 1, "t.c")); }
-    void bz(const char *name) { c.add(ocodeBZSymbol(L(name), 1, "t.c")); }
-    void bnz(const char *name) { c.add(ocodeBNZSymbol(L(name), 1, "t.c")); }
-    void bc(const char *name) { c.add(ocodeBCSymbol(L(name), 1, "t.c")); }
+    void bra(const char *name) { c.add(ocodeBranchSymbol(L(name), {1, "t.c"})); }
+    void bz(const char *name) { c.add(ocodeBZSymbol(L(name), {1, "t.c"})); }
+    void bnz(const char *name) { c.add(ocodeBNZSymbol(L(name), {1, "t.c"})); }
+    void bc(const char *name) { c.add(ocodeBCSymbol(L(name), {1, "t.c"})); }
     ocode_t *i(inst_t *ins) { return c.inst(ins); }
     void movff(sym_record *src, sym_record *dst) {
         i(ikz_MOVFF(src, 0, dst, 0));

@@ -31,13 +31,13 @@ struct builder {
     std::map<std::string, sym_record *> labels;
     sym_record *L(const std::string &name) {
         auto it = labels.find(name);
-        return it != labels.end() ? it->second : labels[name] = sym_temp_label(1, "t.c");
+        return it != labels.end() ? it->second : labels[name] = sym_temp_label({1, "t.c"});
     }
     void i(inst_t *ins) { c.inst(ins); }
     void at(const std::string &name) { c.label(L(name)); }
-    void bra(const std::string &name) { c.add(ocodeBranchSymbol(L(name), 1, "t.c")); }
-    void bz(const std::string &name) { c.add(ocodeBZSymbol(L(name), 1, "t.c")); }
-    void bnc(const std::string &name) { c.add(ocodeBNCSymbol(L(name), 1, "t.c")); }
+    void bra(const std::string &name) { c.add(ocodeBranchSymbol(L(name), {1, "t.c"})); }
+    void bz(const std::string &name) { c.add(ocodeBZSymbol(L(name), {1, "t.c"})); }
+    void bnc(const std::string &name) { c.add(ocodeBNCSymbol(L(name), {1, "t.c"})); }
     void movff(sym_record *src, sym_record *dst) {
         i(ikz_MOVFF(src, 0, dst, 0));
         i(ikz_MOVFF2(src, 0, dst, 0));
@@ -121,7 +121,7 @@ const program programs[] = {
     {"literal branches, branches to branches, a load of W before a branch and a return behind a branch",
      [](builder &p, const vars &v) {
          p.i(ikz_opWF(MOVF, v.a, 0, 0));
-         p.c.add(ocodeBZLiteral(3, 1, "t.c"));
+         p.c.add(ocodeBZLiteral(3, {1, "t.c"}));
          p.i(ikz_MOVLW(7));
          p.bra("ONE");
          p.i(ikz_MOVLW(9));

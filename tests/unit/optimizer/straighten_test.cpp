@@ -203,7 +203,7 @@ TEST_F(Reshape, ComparingInstructions) {
         {ikz_NOP(), ikz_NOP(), true},
     };
     for (const auto &k : cases) {
-        ocode_t *a = ocodeInst(k.a, 1, "t.c"), *b = ocodeInst(k.b, 2, "u.c");
+        ocode_t *a = ocodeInst(k.a, {1, "t.c"}), *b = ocodeInst(k.b, {2, "u.c"});
         EXPECT_EQ(compare_instructions(a, b) == 0, k.equal) << inst_print(k.a) << " / " << inst_print(k.b);
         ocodeFree(a);
         ocodeFree(b);

@@ -21,9 +21,9 @@ namespace {
 
 // x op= c (c also stands in where the operand is a leaf of its own).
 pcodell_t *assign(int op, int cop, uint32_t c = 0) {
-    pcodell_t *k = pcodell_create(I_CNST8, nullptr, nullptr, 1, "t.c");
+    pcodell_t *k = pcodell_create(I_CNST8, nullptr, nullptr, {1, "t.c"});
     k->data.expr.cnst.value.value.int32 = c;
-    pcodell_t *p = pcodell_create(op, pcodell_create(I_IND8RAM16, nullptr, nullptr, 1, "t.c"), k, 1, "t.c");
+    pcodell_t *p = pcodell_create(op, pcodell_create(I_IND8RAM16, nullptr, nullptr, {1, "t.c"}), k, {1, "t.c"});
     p->data.expr.cop = cop;
     return p;
 }

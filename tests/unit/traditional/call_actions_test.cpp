@@ -287,8 +287,8 @@ TEST_F(TraditionalCallRules, AggregateResultRunsOnTheSimulator) {
         // return of the value.
         ocode_t *body = nullptr;
         for (int32_t i = 0; i < 2; i++) {
-            body = objAppendInst(body, ikz_MOVLW((-below - i) & 0xFF), 1, "t.c");
-            body = objAppend(body, okzMovFFX(1, PLUSW2sym, 0, h, i, 1, "t.c"));
+            body = objAppendInst(body, ikz_MOVLW((-below - i) & 0xFF), {1, "t.c"});
+            body = objAppend(body, okzMovFFX(1, PLUSW2sym, 0, h, i, {1, "t.c"}));
         }
         attrib_record r = run(3766, ret_node(I_RETX, 6), {}, {[this](attrib_record *v) {
                                   v->sym = h;
@@ -297,14 +297,14 @@ TEST_F(TraditionalCallRules, AggregateResultRunsOnTheSimulator) {
                                   v->ilist = nullptr;
                               }});
         body = objAppend(body, r.ilist);
-        body = objAppend(body, ocodeLabel(ret, 1, "t.c"));
-        ocode_t *callee = process_non_interrupt(c.locals, 6, 6, c.multi_bank, body, 1, "t.c", 1, "t.c");
+        body = objAppend(body, ocodeLabel(ret, {1, "t.c"}));
+        ocode_t *callee = process_non_interrupt(c.locals, 6, 6, c.multi_bank, body, {1, "t.c"}, {1, "t.c"});
         // The caller: the second argument pushed first.
         leaf_reduction pushes = [](attrib_record *a) {
-            a->ilist = ocodeInst(ikz_MOVLW(0x22), 1, "t.c");
-            a->ilist = objAppend(a->ilist, okzMovWF(POSTINC1sym, 0, 0, 1, "t.c"));
-            a->ilist = objAppendInst(a->ilist, ikz_MOVLW(0x11), 1, "t.c");
-            a->ilist = objAppend(a->ilist, okzMovWF(POSTINC1sym, 0, 0, 1, "t.c"));
+            a->ilist = ocodeInst(ikz_MOVLW(0x22), {1, "t.c"});
+            a->ilist = objAppend(a->ilist, okzMovWF(POSTINC1sym, 0, 0, {1, "t.c"}));
+            a->ilist = objAppendInst(a->ilist, ikz_MOVLW(0x11), {1, "t.c"});
+            a->ilist = objAppend(a->ilist, okzMovWF(POSTINC1sym, 0, 0, {1, "t.c"}));
         };
         attrib_record dst{};
         dst.sym = g;

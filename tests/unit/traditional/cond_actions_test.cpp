@@ -33,7 +33,7 @@ protected:
         hb = variable("hb", FAR_RANGE, 4);
     }
     static pcodell_t *cnst(int opcode, int32_t value) {
-        pcodell_t *c = pcodell_create(opcode, nullptr, nullptr, 7, "u.c");
+        pcodell_t *c = pcodell_create(opcode, nullptr, nullptr, {7, "u.c"});
         c->data.expr.cnst.type = CONST_UINT;
         c->data.expr.cnst.value.value.int32 = value;
         return c;

@@ -20,9 +20,9 @@ namespace codegen_test {
 namespace {
 
 pcodell_t *assign(int op, uint32_t c = 0) {
-    pcodell_t *k = pcodell_create(I_CNST8, nullptr, nullptr, 1, "t.c");
+    pcodell_t *k = pcodell_create(I_CNST8, nullptr, nullptr, {1, "t.c"});
     k->data.expr.cnst.value.value.int32 = c;
-    return pcodell_create(op, pcodell_create(I_IND8RAM16, nullptr, nullptr, 1, "t.c"), k, 1, "t.c");
+    return pcodell_create(op, pcodell_create(I_IND8RAM16, nullptr, nullptr, {1, "t.c"}), k, {1, "t.c"});
 }
 
 struct row {

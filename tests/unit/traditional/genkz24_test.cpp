@@ -38,36 +38,36 @@ TEST_F(Compare24, Sequences) {
     check_all({
         // Every banked access after its own bank selection, and a BNZ after
         // every byte, the last one included.
-        {"equality, two banked values", [h, k] { return okzEqual(3, h, 0, 1, k, 4, 1, 1, "t.c"); },
+        {"equality, two banked values", [h, k] { return okzEqual(3, h, 0, 1, k, 4, 1, {1, "t.c"}); },
          {"movlb high( h )", "movf h, 0, 1", "movlb high( k + 4 )", "xorwf k + 4, 0, 1", "OC_BNZ L1",
           "movlb high( h )", "movf h + 1, 0, 1", "movlb high( k + 4 )", "xorwf k + 5, 0, 1", "OC_BNZ L1",
           "movlb high( h )", "movf h + 2, 0, 1", "movlb high( k + 4 )", "xorwf k + 6, 0, 1", "OC_BNZ L1",
           "OC_LABEL: L1"}},
-        {"equality, banked against FSR0", [h] { return okzEqual(4, INDF0sym, 0, 0, h, 0, 1, 1, "t.c"); },
+        {"equality, banked against FSR0", [h] { return okzEqual(4, INDF0sym, 0, 0, h, 0, 1, {1, "t.c"}); },
          {"movf POSTINC0, 0, 0", "movlb high( h )", "xorwf h, 0, 1", "OC_BNZ L1", "movf POSTINC0, 0, 0",
           "movlb high( h )", "xorwf h + 1, 0, 1", "OC_BNZ L1", "movf POSTINC0, 0, 0", "movlb high( h )",
           "xorwf h + 2, 0, 1", "OC_BNZ L1", "movf POSTINC0, 0, 0", "movlb high( h )", "xorwf h + 3, 0, 1",
           "OC_BNZ L1", "OC_LABEL: L1"}},
-        {"unsigned, banked against access RAM", [g, h] { return okzCompareLong(0, 3, h, 0, 1, g, 0, 0, 1, "t.c"); },
+        {"unsigned, banked against access RAM", [g, h] { return okzCompareLong(0, 3, h, 0, 1, g, 0, 0, {1, "t.c"}); },
          {"movf g, 0, 0", "movlb high( h )", "subwf h, 0, 1", "movf g + 1, 0, 0", "movlb high( h )",
           "subwfb h + 1, 0, 1", "movf g + 2, 0, 0", "movlb high( h )", "subwfb h + 2, 0, 1", "OC_LABEL: L1"}},
         // The signs compared first: equal ones go on to the subtraction,
         // others leave y's sign in the carry.
-        {"signed, two banked values", [h, k] { return okzCompareLong(1, 3, h, 0, 1, k, 4, 1, 1, "t.c"); },
+        {"signed, two banked values", [h, k] { return okzCompareLong(1, 3, h, 0, 1, k, 4, 1, {1, "t.c"}); },
          {"movlb high( h )", "movf h + 2, 0, 1", "movlb high( k + 4 )", "xorwf k + 6, 0, 1",
           "OC_BTFBC WREG+0, 7, 0 --> 3", "rlcf k + 6, 0, 1", "OC_BRANCH L1", "movlb high( k + 4 )",
           "movf k + 4, 0, 1", "movlb high( h )", "subwf h, 0, 1", "movlb high( k + 4 )", "movf k + 5, 0, 1",
           "movlb high( h )", "subwfb h + 1, 0, 1", "movlb high( k + 4 )", "movf k + 6, 0, 1", "movlb high( h )",
           "subwfb h + 2, 0, 1", "OC_LABEL: L1"}},
-        {"signed, access RAM against FSR0", [g] { return okzCompareLong(1, 4, g, 0, 0, INDF0sym, 0, 0, 1, "t.c"); },
+        {"signed, access RAM against FSR0", [g] { return okzCompareLong(1, 4, g, 0, 0, INDF0sym, 0, 0, {1, "t.c"}); },
          {"movlw 3", "movff PLUSW0 / PRODL", "movf g + 3, 0, 0", "xorwf PRODL, 0, 0",
           "OC_BTFBC WREG+0, 7, 0 --> 3", "rlcf PRODL, 0, 0", "OC_BRANCH L1", "movf POSTINC0, 0, 0",
           "subwf g, 0, 0", "movf POSTINC0, 0, 0", "subwfb g + 1, 0, 0", "movf POSTINC0, 0, 0",
           "subwfb g + 2, 0, 0", "movf POSTINC0, 0, 0", "subwfb g + 3, 0, 0", "OC_LABEL: L1"}},
-        {"literal store", [g] { return okzLoadLiteral32(g, 4, 0, INT_CONST, 0x00FF1280, 0, 1, "t.c"); },
+        {"literal store", [g] { return okzLoadLiteral32(g, 4, 0, INT_CONST, 0x00FF1280, 0, {1, "t.c"}); },
          {"movlw 128", "movwf g + 4, 0", "movlw 18", "movwf g + 5, 0", "setf g + 6, 0", "clrf g + 7, 0"}},
     });
-    EXPECT_DEATH(okzLoadLiteral32(nullptr, 4, 0, INT_CONST, 1, 0, 1, "t.c"), "Internal compiler error");
+    EXPECT_DEATH(okzLoadLiteral32(nullptr, 4, 0, INT_CONST, 1, 0, {1, "t.c"}), "Internal compiler error");
 }
 
 uint32_t mask(int n) { return n == 4 ? 0xFFFFFFFFu : (1u << (8 * n)) - 1; }
@@ -82,9 +82,9 @@ const uint32_t s_values[] = {0x00000000, 0x00000001, 0x00FFFF00, 0x7F123456, 0x8
 // x in bank 2, y in bank 6: each access needs its own bank.
 TEST_F(Compare24, TwoBanksOnTheSimulator) {
     for (int n : {3, 4}) {
-        ocode_t *equal = okzEqual(n, h, 0, 1, k, 4, 1, 1, "t.c");
-        ocode_t *at_least[2] = {okzCompareLong(0, n, h, 0, 1, k, 4, 1, 1, "t.c"),
-                                okzCompareLong(1, n, h, 0, 1, k, 4, 1, 1, "t.c")};
+        ocode_t *equal = okzEqual(n, h, 0, 1, k, 4, 1, {1, "t.c"});
+        ocode_t *at_least[2] = {okzCompareLong(0, n, h, 0, 1, k, 4, 1, {1, "t.c"}),
+                                okzCompareLong(1, n, h, 0, 1, k, 4, 1, {1, "t.c"})};
         for (uint32_t a : s_values) {
             for (uint32_t b : s_values) {
                 SCOPED_TRACE(testing::Message() << n << " bytes, " << a << " against " << b);

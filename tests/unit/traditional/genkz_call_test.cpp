@@ -24,24 +24,24 @@ TEST_F(TraditionalCall, ReservingAndReleasing) {
     const lines up1 = {"movf POSTINC1, 1, 0"};
     const lines down1 = {"movf POSTDEC1, 1, 0"};
     const stack_case cases[] = {
-        {"release 0", 0, [] { return call_pop_argframe(0, 1, "t.c"); }, {}},
-        {"release 1", 0, [] { return call_pop_argframe(1, 1, "t.c"); }, down1},
-        {"release 4", 1, [] { return call_pop_argframe(4, 1, "t.c"); },
+        {"release 0", 0, [] { return call_pop_argframe(0, {1, "t.c"}); }, {}},
+        {"release 1", 0, [] { return call_pop_argframe(1, {1, "t.c"}); }, down1},
+        {"release 4", 1, [] { return call_pop_argframe(4, {1, "t.c"}); },
          {"movf POSTDEC1, 1, 0", "movf POSTDEC1, 1, 0", "movf POSTDEC1, 1, 0", "movf POSTDEC1, 1, 0"}},
-        {"release 5, W kept", 0, [] { return call_pop_argframe(5, 1, "t.c"); },
+        {"release 5, W kept", 0, [] { return call_pop_argframe(5, {1, "t.c"}); },
          {"movwf " + t + ", 0", "movlw 5", "subwf FSR1L, 1, 0", "movf " + t + ", 0, 0"}},
-        {"release 255 across a page, W kept", 1, [] { return call_pop_argframe(255, 1, "t.c"); },
+        {"release 255 across a page, W kept", 1, [] { return call_pop_argframe(255, {1, "t.c"}); },
          {"movwf " + t + ", 0", "movlw 255", "subwf FSR1L, 0, 0", "OC_BC 3", "clrf FSR1L, 0", "movf POSTDEC1, 1, 0",
           "movwf FSR1L, 0", "movf " + t + ", 0, 0"}},
-        {"reserve 0", 1, [] { return okzStackAlloc(0, 1, "t.c"); }, {}},
-        {"reserve 2", 0, [] { return okzStackAlloc(2, 1, "t.c"); }, {"movf POSTINC1, 1, 0", "movf POSTINC1, 1, 0"}},
-        {"reserve 3", 0, [] { return okzStackAlloc(3, 1, "t.c"); }, {"movlw 3", "addwf FSR1L, 1, 0"}},
-        {"reserve 3, -ls", 1, [] { return okzStackAlloc(3, 1, "t.c"); },
+        {"reserve 0", 1, [] { return okzStackAlloc(0, {1, "t.c"}); }, {}},
+        {"reserve 2", 0, [] { return okzStackAlloc(2, {1, "t.c"}); }, {"movf POSTINC1, 1, 0", "movf POSTINC1, 1, 0"}},
+        {"reserve 3", 0, [] { return okzStackAlloc(3, {1, "t.c"}); }, {"movlw 3", "addwf FSR1L, 1, 0"}},
+        {"reserve 3, -ls", 1, [] { return okzStackAlloc(3, {1, "t.c"}); },
          {"movf POSTINC1, 1, 0", "movf POSTINC1, 1, 0", "movf POSTINC1, 1, 0"}},
-        {"reserve 4, -ls", 1, [] { return okzStackAlloc(4, 1, "t.c"); },
+        {"reserve 4, -ls", 1, [] { return okzStackAlloc(4, {1, "t.c"}); },
          {"movf POSTINC1, 1, 0", "movf POSTINC1, 1, 0", "movf POSTINC1, 1, 0", "movf POSTINC1, 1, 0"}},
-        {"reserve 5", 0, [] { return okzStackAlloc(5, 1, "t.c"); }, {"movlw 5", "addwf FSR1L, 1, 0"}},
-        {"reserve 5 across a page", 1, [] { return okzStackAlloc(5, 1, "t.c"); },
+        {"reserve 5", 0, [] { return okzStackAlloc(5, {1, "t.c"}); }, {"movlw 5", "addwf FSR1L, 1, 0"}},
+        {"reserve 5 across a page", 1, [] { return okzStackAlloc(5, {1, "t.c"}); },
          {"movlw 5", "addwf FSR1L, 0, 0", "OC_BNC 3", "setf FSR1L, 0", "movf POSTINC1, 1, 0", "movwf FSR1L, 0"}},
     };
     for (const stack_case &c : cases) {
@@ -53,8 +53,8 @@ TEST_F(TraditionalCall, ReservingAndReleasing) {
     }
     EXPECT_EQ(StkAdjListStartPtr, nullptr);
     // A count MOVLW cannot carry is refused.
-    EXPECT_DEATH(call_pop_argframe(256, 1, "t.c"), "Internal compiler error");
-    EXPECT_DEATH(okzStackAlloc(300, 1, "t.c"), "Internal compiler error");
+    EXPECT_DEATH(call_pop_argframe(256, {1, "t.c"}), "Internal compiler error");
+    EXPECT_DEATH(okzStackAlloc(300, {1, "t.c"}), "Internal compiler error");
 }
 
 TEST_F(TraditionalCall, ReservingAndReleasingRunOnTheSimulator) {
@@ -69,10 +69,10 @@ TEST_F(TraditionalCall, ReservingAndReleasingRunOnTheSimulator) {
     for (const run &r : runs) {
         std::string what = std::to_string(r.n) + " bytes from " + std::to_string(r.start) + (r.multi_bank ? ", -ls" : "");
         stack_multi_bank_flag = r.multi_bank;
-        ocode_t *code = okzStackAlloc(r.n, 1, "t.c");
-        code = objAppend(code, okzMovFFX(2, FSR1Lsym, 0, top, 0, 1, "t.c"));
+        ocode_t *code = okzStackAlloc(r.n, {1, "t.c"});
+        code = objAppend(code, okzMovFFX(2, FSR1Lsym, 0, top, 0, {1, "t.c"}));
         code = add(code, ikz_MOVLW(0x3C));
-        code = objAppend(code, call_pop_argframe(r.n, 1, "t.c"));
+        code = objAppend(code, call_pop_argframe(r.n, {1, "t.c"}));
         sim_machine m = sim_with_code(code, {{"top", 0x080}, {tmp_name(), 0xF70}});
         sim_set_fsr(m, 1, r.start);
         if (sim_run(m)) {
@@ -111,7 +111,7 @@ TEST_F(TraditionalCall, IndirectCallsGoThroughAStub) {
     };
     for (const call_case &c : cases) {
         SetProcessor(c.device);
-        ocode_t *code = okz_call_indirect(c.ptr, 0, c.banked, c.three, 1, "t.c");
+        ocode_t *code = okz_call_indirect(c.ptr, 0, c.banked, c.three, {1, "t.c"});
         EXPECT_EQ(listing(code), c.expected) << c.what;
         // The optimizer leaves the stub as it is.
         for (ocode_t *n = code; n; n = n->next) EXPECT_EQ(n->no_optimize, 1) << c.what;
@@ -135,7 +135,7 @@ TEST_F(TraditionalCall, IndirectCallsRunOnTheSimulator) {
                 std::string what = "device " + std::to_string(device) + (three ? ", 3-byte" : ", 2-byte") +
                                    ", PCLATU " + std::to_string(stale_upper);
                 SetProcessor(device);
-                ocode_t *code = okz_call_indirect(ptr, 0, 0, three, 1, "t.c");
+                ocode_t *code = okz_call_indirect(ptr, 0, 0, three, {1, "t.c"});
                 sim_machine m = sim_with_code(code, {{"ptr", 0x090}});
                 uint16_t movlw = 0, ret = 0;
                 setInstType(&movlw, MOVLW, _KZCXX);

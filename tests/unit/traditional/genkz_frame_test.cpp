@@ -56,12 +56,12 @@ TEST_F(TraditionalFrame, PrologueAndEpilogue) {
          join(join({"movlw 120", "subwf FSR1L, 0, 0"}, borrow), restore)},
     };
     for (const frame_case &c : cases) {
-        ocode_t *prologue = allocate_frame(c.locals, c.params, c.result, c.multi_bank, 3, "t.c");
-        ocode_t *epilogue = deallocate_frame(c.locals, c.params, c.result, c.multi_bank, 9, "t.c");
+        ocode_t *prologue = allocate_frame(c.locals, c.params, c.result, c.multi_bank, {3, "t.c"});
+        ocode_t *epilogue = deallocate_frame(c.locals, c.params, c.result, c.multi_bank, {9, "t.c"});
         EXPECT_EQ(listing(prologue), c.prologue) << c.what;
         EXPECT_EQ(listing(epilogue), c.epilogue) << c.what;
-        for (ocode_t *n = prologue; n; n = n->next) EXPECT_EQ(n->line, 3) << c.what;
-        for (ocode_t *n = epilogue; n; n = n->next) EXPECT_EQ(n->line, 9) << c.what;
+        for (ocode_t *n = prologue; n; n = n->next) EXPECT_EQ(n->pos.line, 3) << c.what;
+        for (ocode_t *n = epilogue; n; n = n->next) EXPECT_EQ(n->pos.line, 9) << c.what;
         objFree(prologue);
         objFree(epilogue);
         tmp_clear();
@@ -72,20 +72,20 @@ TEST_F(TraditionalFrame, PrologueAndEpilogue) {
 
 TEST_F(TraditionalFrame, TheWholeFunction) {
     ocode_t *body = add(nullptr, ikz_MOVLW(7));
-    EXPECT_EQ(listing(okzProcessFunction(body, 0, 0, function("leaf", 1), 3, "t.c", 9, "t.c")),
+    EXPECT_EQ(listing(okzProcessFunction(body, 0, 0, function("leaf", 1), {3, "t.c"}, {9, "t.c"})),
               (lines{"movlw 7", "return 0"}));
     stack_multi_bank_flag = 1;
     body = add(nullptr, ikz_MOVLW(7));
-    EXPECT_EQ(listing(okzProcessFunction(body, 1, 2, function("f", 2), 3, "t.c", 9, "t.c")),
+    EXPECT_EQ(listing(okzProcessFunction(body, 1, 2, function("f", 2), {3, "t.c"}, {9, "t.c"})),
               (lines{"movff FSR2L / POSTINC1", "movff FSR2L + 1 / POSTINC1", "movff FSR1L / FSR2L",
                      "movff FSR1L + 1 / FSR2L + 1", "movf POSTINC1, 1, 0", "movlw 7", "movf POSTDEC1, 1, 0",
                      "movf POSTDEC1, 1, 0", "movff POSTDEC1 / FSR2L + 1", "movff INDF1 / FSR2L", "return 0"}));
-    EXPECT_DEATH(okzProcessFunction(nullptr, 0, 0, nullptr, 1, "t.c", 1, "t.c"), "Internal compiler error");
+    EXPECT_DEATH(okzProcessFunction(nullptr, 0, 0, nullptr, {1, "t.c"}, {1, "t.c"}), "Internal compiler error");
 }
 
 TEST_F(TraditionalFrame, TheWTemporaryNeedsAnArea) {
     tmp_reset_for_tests();
-    EXPECT_DEATH(deallocate_frame(2, 0, 1, 0, 1, "t.c"), "Internal compiler error");
+    EXPECT_DEATH(deallocate_frame(2, 0, 1, 0, {1, "t.c"}), "Internal compiler error");
 }
 
 // A frame around a body that notes where FSR1 and FSR2 point, run with
@@ -110,13 +110,13 @@ TEST_F(TraditionalFrame, FramesRunOnTheSimulator) {
                                (c.multi_bank ? " with -ls" : "") + ", result of " + std::to_string(result);
             stack_multi_bank_flag = c.multi_bank;
             ocode_t *body = nullptr;
-            body = objAppend(body, okzMovFFX(1, FSR1Lsym, 0, seen, 0, 1, "t.c"));
-            body = objAppend(body, okzMovFFX(1, FSR1Lsym, 1, seen, 1, 1, "t.c"));
-            body = objAppend(body, okzMovFFX(1, FSR2Lsym, 0, seen, 2, 1, "t.c"));
-            body = objAppend(body, okzMovFFX(1, FSR2Lsym, 1, seen, 3, 1, "t.c"));
+            body = objAppend(body, okzMovFFX(1, FSR1Lsym, 0, seen, 0, {1, "t.c"}));
+            body = objAppend(body, okzMovFFX(1, FSR1Lsym, 1, seen, 1, {1, "t.c"}));
+            body = objAppend(body, okzMovFFX(1, FSR2Lsym, 0, seen, 2, {1, "t.c"}));
+            body = objAppend(body, okzMovFFX(1, FSR2Lsym, 1, seen, 3, {1, "t.c"}));
             body = add(body, ikz_MOVLW(0xA5));
             ocode_t *code =
-                okzProcessFunction(body, c.locals, 2, function("f", result), 1, "t.c", 2, "t.c");
+                okzProcessFunction(body, c.locals, 2, function("f", result), {1, "t.c"}, {2, "t.c"});
             // The temporary that keeps W lies in the access bank.
             sim_machine m = sim_with_code(code, {{"seen", 0x080}, {tmp_name(), 0xF70}});
             sim_set_fsr(m, 1, c.start);

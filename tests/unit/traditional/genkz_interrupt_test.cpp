@@ -34,7 +34,7 @@ protected:
 
 // A MOVFF whose destination is a literal address.
 ocode_t *movff_to_address(sym_record *from, int32_t address) {
-    ocode_t *code = okzMovFFX(1, from, 0, from, 0, 1, "t.c");
+    ocode_t *code = okzMovFFX(1, from, 0, from, 0, {1, "t.c"});
     operand &to = code->next->data.inst.ins->operand[0];
     to = operand{};
     to.type = LITERAL_OP;
@@ -63,7 +63,7 @@ TEST_F(TraditionalInterrupt, ChangeAnalyses) {
         {"movf __BARGB0,W reads only", [] { return add(nullptr, ikz_opWF(MOVF, BARGB0sym, 0, 0)); },
          {0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"bcf __FPFLAGS", [] { return add(nullptr, ikz_BCF(FPFLAGSsym, 0, 1)); }, {0, 0, 1, 0, 0, 0, 0, 0, 0}},
-        {"movff g,__TEMPB2", [x] { return okzMovFFX(1, x, 0, TEMPB2sym, 0, 1, "t.c"); },
+        {"movff g,__TEMPB2", [x] { return okzMovFFX(1, x, 0, TEMPB2sym, 0, {1, "t.c"}); },
          {0, 0, 1, 0, 0, 0, 0, 0, 0}},
         {"tblrd*+", [] { return add(nullptr, ikz_TBLRDPOSTINC()); }, {0, 0, 0, 1, 0, 1, 0, 0, 0}},
         {"tblrd*", [] { return add(nullptr, ikz_TBLRD()); }, {0, 0, 0, 0, 0, 1, 0, 0, 0}},
@@ -86,9 +86,9 @@ TEST_F(TraditionalInterrupt, ChangeAnalyses) {
         {"btfss 0xFEE", [x] { return add(nullptr, at_address(ikz_BTFSS(x, 0, 2), 0xFEE)); },
          {0, 1, 0, 0, 0, 0, 0, 0, 0}},
         {"mulwf POSTINC0", [] { return add(nullptr, ikz_MULWF(POSTINC0sym, 0)); }, {0, 1, 0, 0, 0, 0, 1, 0, 0}},
-        {"movff POSTDEC0,g", [x] { return okzMovFFX(1, POSTDEC0sym, 0, x, 0, 1, "t.c"); },
+        {"movff POSTDEC0,g", [x] { return okzMovFFX(1, POSTDEC0sym, 0, x, 0, {1, "t.c"}); },
          {0, 1, 0, 0, 0, 0, 0, 0, 0}},
-        {"movff g,FSR0H", [x] { return okzMovFFX(1, x, 0, FSR0Hsym, 0, 1, "t.c"); }, {0, 1, 0, 0, 0, 0, 0, 0, 0}},
+        {"movff g,FSR0H", [x] { return okzMovFFX(1, x, 0, FSR0Hsym, 0, {1, "t.c"}); }, {0, 1, 0, 0, 0, 0, 0, 0, 0}},
         {"movff g,0xFE9", [x] { return movff_to_address(x, 0xFE9); }, {0, 1, 0, 0, 0, 0, 0, 0, 0}},
         {"lfsr 0", [x] { return add(add(nullptr, ikz_LFSR(0, x, 0)), ikz_LFSR2(0, x, 0)); },
          {0, 1, 0, 0, 0, 0, 0, 0, 0}},

@@ -101,17 +101,17 @@ TEST_F(Mlib, SixteenBitConstantFormsGiveCsValues) {
         check_constant_form(
             "okzDIV16A_Iconst", DIV, s, 2,
             [s](const place &p, uint32_t k) {
-                return okzDIV16A_Iconst(s, p.sym, p.off, p.banked, static_cast<int32_t>(k), 1, "t.c");
+                return okzDIV16A_Iconst(s, p.sym, p.off, p.banked, static_cast<int32_t>(k), {1, "t.c"});
             });
         check_constant_form(
             "okzMOD16A_Iconst", MOD, s, 2,
             [s](const place &p, uint32_t k) {
-                return okzMOD16A_Iconst(s, p.sym, p.off, p.banked, static_cast<int32_t>(k), 1, "t.c");
+                return okzMOD16A_Iconst(s, p.sym, p.off, p.banked, static_cast<int32_t>(k), {1, "t.c"});
             });
         check_constant_form(
             "okzMUL16A_Iconst", MUL, s, 2,
             [](const place &p, uint32_t k) {
-                return okzMUL16A_Iconst(p.sym, p.off, p.banked, static_cast<int32_t>(k), 1, "t.c");
+                return okzMUL16A_Iconst(p.sym, p.off, p.banked, static_cast<int32_t>(k), {1, "t.c"});
             });
     }
 }
@@ -122,18 +122,18 @@ TEST_F(Mlib, WideConstantFormsGiveCsValues) {
             check_constant_form(
                 "okzDIVLongA_Iconst", DIV, s, n,
                 [s, n](const place &p, uint32_t k) {
-                    return okzDIVLongA_Iconst(s, n, p.sym, p.off, p.banked, static_cast<int32_t>(k), 1, "t.c");
+                    return okzDIVLongA_Iconst(s, n, p.sym, p.off, p.banked, static_cast<int32_t>(k), {1, "t.c"});
                 });
             check_constant_form(
                 "okzMODLongA_Iconst", MOD, s, n,
                 [s, n](const place &p, uint32_t k) {
                     return okzMODLongA_Iconst(s, n, nullptr, 0, 0, p.sym, p.off, p.banked,
-                                              static_cast<int32_t>(k), 1, "t.c");
+                                              static_cast<int32_t>(k), {1, "t.c"});
                 });
             check_constant_form(
                 "okzMULLongA_Iconst", MUL, s, n,
                 [n](const place &p, uint32_t k) {
-                    return okzMULLongA_Iconst(n, p.sym, p.off, p.banked, static_cast<int32_t>(k), 1, "t.c");
+                    return okzMULLongA_Iconst(n, p.sym, p.off, p.banked, static_cast<int32_t>(k), {1, "t.c"});
                 });
         }
 }
@@ -146,7 +146,7 @@ TEST_F(Mlib, WideRemainderCopiedToItsDestination) {
         for (bool s : {false, true})
             for (uint32_t k : {1u, 0xFFFFFFFFu, 8u, 256u, 10u, 0xFFFFFFF0u}) {
                 ocode_t *code = okzMODLongA_Iconst(s, 4, h, 4, 1, p.sym, p.off, p.banked, static_cast<int32_t>(k),
-                                                   1, "t.c");
+                                                   {1, "t.c"});
                 for (uint32_t x : {0x12345678u, 0xFFFFFF85u}) {
                     sim_machine m = mlib_machine(code, p);
                     sim_set_bsr(m, 0);
@@ -177,12 +177,12 @@ TEST_F(Mlib, VariableFormsGiveCsValues) {
                         sym_record *b = n == 2 ? BARGB1sym : n == 3 ? BARGB2sym : BARGB3sym;
                         sym_record *ys = where == 0 ? y : where == 1 ? b : a;
                         uint32_t y_at = where == 0 ? Y : harness_math_symbols().at(ys->name);
-                        ocode_t *code = n == 2 ? (op == MUL   ? okzMUL16A(p.sym, p.off, ys, 0, 1, "t.c")
-                                                  : op == DIV ? okzDIV16A(s, p.sym, p.off, ys, 0, 1, "t.c")
-                                                              : okzMOD16A(s, 0, p.sym, p.off, ys, 0, 1, "t.c"))
-                                               : (op == MUL   ? okzMULLongA(n, p.sym, p.off, ys, 0, 1, "t.c")
-                                                  : op == DIV ? okzDIVLongA(s, n, p.sym, p.off, ys, 0, 1, "t.c")
-                                                              : okzMODLongA(s, n, 0, p.sym, p.off, ys, 0, 1, "t.c"));
+                        ocode_t *code = n == 2 ? (op == MUL   ? okzMUL16A(p.sym, p.off, ys, 0, {1, "t.c"})
+                                                  : op == DIV ? okzDIV16A(s, p.sym, p.off, ys, 0, {1, "t.c"})
+                                                              : okzMOD16A(s, 0, p.sym, p.off, ys, 0, {1, "t.c"}))
+                                               : (op == MUL   ? okzMULLongA(n, p.sym, p.off, ys, 0, {1, "t.c"})
+                                                  : op == DIV ? okzDIVLongA(s, n, p.sym, p.off, ys, 0, {1, "t.c"})
+                                                              : okzMODLongA(s, n, 0, p.sym, p.off, ys, 0, {1, "t.c"}));
                         for (auto [x, k] : pairs) {
                             sim_machine m = mlib_machine(code, p);
                             put(m, p.address, x, n);
@@ -210,9 +210,9 @@ TEST_F(Mlib, RegisterFormsLeaveTheirResultsInTheGroups) {
                     uint32_t result;
                 };
                 std::vector<form> forms{
-                    {MUL, okzMULLong(n, g, 0, y, 0, 1, "t.c"), harness_math_a(2 * n)},
-                    {DIV, okzDIVLong(s, n, g, 0, y, 0, 1, "t.c"), harness_math_a(n)},
-                    {MOD, okzMODLong(s, n, g, 0, y, 0, 1, "t.c"), harness_math_rem(n)},
+                    {MUL, okzMULLong(n, g, 0, y, 0, {1, "t.c"}), harness_math_a(2 * n)},
+                    {DIV, okzDIVLong(s, n, g, 0, y, 0, {1, "t.c"}), harness_math_a(n)},
+                    {MOD, okzMODLong(s, n, g, 0, y, 0, {1, "t.c"}), harness_math_rem(n)},
                 };
                 for (form &f : forms) {
                     sim_machine m = mlib_machine(f.code, ram);
@@ -232,47 +232,80 @@ TEST_F(Mlib, Sequences) {
     sym_record *g = this->g, *h = this->h, *y = this->y;
     check_all({
         // A power of two as an unsigned remainder is a mask: no call.
-        {"unsigned x %= 8", [h] { return okzMOD16A_Iconst(0, h, 0, 1, 8, 1, "t.c"); },
+        {"unsigned x %= 8",
+         [h] {
+             return okzMOD16A_Iconst(0, h, 0, 1, 8, {1, "t.c"});
+         },
          {"movlb high( h )", "movlw 7", "andwf h, 1, 1", "clrf h + 1, 1"}},
         // 0xFFF0 is a divisor of 65520 to an unsigned operation: no sign
         // fix-up of the remainder.
-        {"unsigned x %= 0xFFF0", [g] { return okzMOD16A_Iconst(0, g, 0, 0, 0xFFF0, 1, "t.c"); },
+        {"unsigned x %= 0xFFF0",
+         [g] {
+             return okzMOD16A_Iconst(0, g, 0, 0, 0xFFF0, {1, "t.c"});
+         },
          {"movlw 240", "movwf __BARGB1, 0", "setf __BARGB1 + 1, 0", "movff g / __AARGB1", "movff g + 1 / __AARGB1 + 1",
           "call FXD1616U, 0 / FXD1616U", "movff __REMB1 / g", "movff __REMB1 + 1 / g + 1"}},
-        {"signed x /= 8", [g] { return okzDIV16A_Iconst(1, g, 0, 0, 8, 1, "t.c"); },
+        {"signed x /= 8",
+         [g] {
+             return okzDIV16A_Iconst(1, g, 0, 0, 8, {1, "t.c"});
+         },
          {"movlw 8", "movwf __BARGB1, 0", "clrf __BARGB1 + 1, 0", "movff g / __AARGB1", "movff g + 1 / __AARGB1 + 1",
           "call FXD1616S, 0 / FXD1616S", "movff __AARGB1 / g", "movff __AARGB1 + 1 / g + 1"}},
-        {"signed x /= -1", [g] { return okzDIV16A_Iconst(1, g, 0, 0, -1, 1, "t.c"); },
+        {"signed x /= -1",
+         [g] {
+             return okzDIV16A_Iconst(1, g, 0, 0, -1, {1, "t.c"});
+         },
          {"negf g, 0", "comf g + 1, 1, 0", "movlw 0", "addwfc g + 1, 1, 0"}},
-        {"signed x %= -1", [g] { return okzMOD16A_Iconst(1, g, 0, 0, -1, 1, "t.c"); },
+        {"signed x %= -1",
+         [g] {
+             return okzMOD16A_Iconst(1, g, 0, 0, -1, {1, "t.c"});
+         },
          {"clrf g, 0", "clrf g + 1, 0"}},
-        {"x / 0", [g] { return okzDIV16A_Iconst(1, g, 0, 0, 0, 1, "t.c"); }, {}},
+        {"x / 0",
+         [g] {
+             return okzDIV16A_Iconst(1, g, 0, 0, 0, {1, "t.c"});
+         },
+         {}},
         // A signed remainder by a variable: the divisor's sign kept in
         // TABLAT over the call, the fix-up skipped when it is clear.
-        {"signed x %= y", [g, y] { return okzMOD16A(1, 0, g, 0, y, 0, 1, "t.c"); },
+        {"signed x %= y",
+         [g, y] {
+             return okzMOD16A(1, 0, g, 0, y, 0, {1, "t.c"});
+         },
          {"movff y / __BARGB1", "movff y + 1 / __BARGB1 + 1", "movff g / __AARGB1", "movff g + 1 / __AARGB1 + 1",
           "movff __BARGB1 + 1 / TABLAT", "call FXD1616S, 0 / FXD1616S", "OC_BTFBC TABLAT+0, 7, 0 --> 6",
-          "comf __REMB1, 1, 0", "comf __REMB1 + 1, 1, 0", "incf __REMB1, 1, 0", "movlw 0",
-          "addwfc __REMB1 + 1, 1, 0", "movff __REMB1 / g", "movff __REMB1 + 1 / g + 1"}},
+          "comf __REMB1, 1, 0", "comf __REMB1 + 1, 1, 0", "incf __REMB1, 1, 0", "movlw 0", "addwfc __REMB1 + 1, 1, 0",
+          "movff __REMB1 / g", "movff __REMB1 + 1 / g + 1"}},
         // A 24-bit -16 is negative at its width: the fix-up without a test.
-        {"signed 24-bit x %= -16", [g] { return okzMODLongA_Iconst(1, 3, nullptr, 0, 0, g, 0, 0, 0xFFFFF0, 1, "t.c"); },
+        {"signed 24-bit x %= -16",
+         [g] {
+             return okzMODLongA_Iconst(1, 3, nullptr, 0, 0, g, 0, 0, 0xFFFFF0, {1, "t.c"});
+         },
          {"movlw 240", "movwf __BARGB2, 0", "setf __BARGB2 + 1, 0", "setf __BARGB2 + 2, 0", "movff g / __AARGB2",
           "movff g + 1 / __AARGB2 + 1", "movff g + 2 / __AARGB2 + 2", "call FXD2424S, 0 / FXD2424S",
           "comf __REMB2, 1, 0", "comf __REMB2 + 1, 1, 0", "comf __REMB2 + 2, 1, 0", "incf __REMB2, 1, 0", "movlw 0",
           "addwfc __REMB2 + 1, 1, 0", "addwfc __REMB2 + 2, 1, 0", "movff __REMB2 / g", "movff __REMB2 + 1 / g + 1",
           "movff __REMB2 + 2 / g + 2"}},
-        {"signed 24-bit remainder on the registers", [g, y] { return okzMODLong(1, 3, g, 0, y, 0, 1, "t.c"); },
+        {"signed 24-bit remainder on the registers",
+         [g, y] {
+             return okzMODLong(1, 3, g, 0, y, 0, {1, "t.c"});
+         },
          {"movff g / __AARGB2", "movff g + 1 / __AARGB2 + 1", "movff g + 2 / __AARGB2 + 2", "movff y / __BARGB2",
           "movff y + 1 / __BARGB2 + 1", "movff y + 2 / __BARGB2 + 2", "movff __BARGB2 + 2 / TABLAT",
           "call FXD2424S, 0 / FXD2424S", "OC_BTFBC TABLAT+0, 7, 0 --> 7", "movlw 0", "negf __REMB2, 0",
-          "comf __REMB2 + 1, 1, 0", "addwfc __REMB2 + 1, 1, 0", "comf __REMB2 + 2, 1, 0",
-          "addwfc __REMB2 + 2, 1, 0"}},
+          "comf __REMB2 + 1, 1, 0", "addwfc __REMB2 + 1, 1, 0", "comf __REMB2 + 2, 1, 0", "addwfc __REMB2 + 2, 1, 0"}},
         // The first operand already in B: the second goes into A.
-        {"24-bit product, x in B", [y] { return okzMULLong(3, BARGB2sym, 0, y, 0, 1, "t.c"); },
+        {"24-bit product, x in B",
+         [y] {
+             return okzMULLong(3, BARGB2sym, 0, y, 0, {1, "t.c"});
+         },
          {"movff y / __AARGB2", "movff y + 1 / __AARGB2 + 1", "movff y + 2 / __AARGB2 + 2",
           "call FXM2424U, 0 / FXM2424U"}},
         // In program memory the constant product works on a copy in A.
-        {"x *= 10 in program memory", [] { return okzMUL16A_Iconst(TBLPTRDEREFsym, 0, 0, 10, 1, "t.c"); },
+        {"x *= 10 in program memory",
+         [] {
+             return okzMUL16A_Iconst(TBLPTRDEREFsym, 0, 0, 10, {1, "t.c"});
+         },
          {"tblrdpostinc", "movff TABLAT / __AARGB1", "tblrdpostdec", "movff TABLAT / __AARGB1 + 1", "movlw 10",
           "mulwf __AARGB1 + 1, 0", "movff PRODL / __AARGB1 + 1", "movlw 10", "mulwf __AARGB1, 0",
           "movff PRODL / __AARGB1", "movf PRODL + 1, 0, 0", "addwf __AARGB1 + 1, 1, 0", "movff __AARGB1 / TABLAT",
@@ -300,9 +333,9 @@ TEST_F(Mlib, ProgramMemoryFloatSteps) {
     };
     for (const step &st : steps)
         for (float x : {2.5f, -0.5f, 1e6f}) {
-            ocode_t *code = !st.postfix ? (st.delta > 0 ? okzPreIncROMFloat(1, "t.c") : okzPreDecROMFloat(1, "t.c"))
-                            : st.delta > 0 ? okzPstIncROMFloat(st.dst, 0, 1, "t.c")
-                                           : okzPstDecROMFloat(st.dst, 0, 1, "t.c");
+            ocode_t *code = !st.postfix ? (st.delta > 0 ? okzPreIncROMFloat({1, "t.c"}) : okzPreDecROMFloat({1, "t.c"}))
+                            : st.delta > 0 ? okzPstIncROMFloat(st.dst, 0, {1, "t.c"})
+                                           : okzPstDecROMFloat(st.dst, 0, {1, "t.c"});
             sim_machine m = mlib_machine(code, places().front());
             sim_set_fsr(m, 1, STACK);
             put(m, ROM_BYTE, mlib_detail::float_bits(x), 4);

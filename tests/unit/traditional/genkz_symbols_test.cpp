@@ -92,7 +92,7 @@ void expect_external(const named &n) {
     EXPECT_EQ(s->linkage, EXTERNAL_LINKAGE) << n.name;
     EXPECT_EQ(s->data.var.sclass, EXTERN) << n.name;
     EXPECT_EQ(s->nesting_level, 0) << n.name;
-    EXPECT_EQ(s->line, 0) << n.name;
+    EXPECT_EQ(s->pos.line, 0) << n.name;
     EXPECT_EQ(sym_lookup_sym(n.name, 0), s) << n.name;
 }
 
@@ -174,7 +174,7 @@ TEST_F(TraditionalSymbols, RoutinesArePrototypedFunctionsInProgramMemory) {
         EXPECT_EQ(t->next->data.basic.base, BT_VOID) << n.name;
     }
     // A call of one is a CALL with its second word.
-    EXPECT_EQ(listing(okzCallCMATHKZ(FXD1616Usym, 1, "t.c")), (lines{"call FXD1616U, 0 / FXD1616U"}));
+    EXPECT_EQ(listing(okzCallCMATHKZ(FXD1616Usym, {1, "t.c"})), (lines{"call FXD1616U, 0 / FXD1616U"}));
     // The extended build's routines do not exist here.
     EXPECT_EQ(__div08usym, nullptr);
     EXPECT_EQ(sym_lookup_sym("__div08u", 0), nullptr);
@@ -195,9 +195,9 @@ TEST_F(TraditionalSymbols, RoutinesAndRegistersAreToldApart) {
     }
     // A call of a routine is no call of user code; a call of a function, and
     // an RCALL by a literal, are.
-    ocode_t *routine = okzCallCMATHKZ(FPA32sym, 1, "t.c");
+    ocode_t *routine = okzCallCMATHKZ(FPA32sym, {1, "t.c"});
     EXPECT_EQ(does_make_function_call(routine), 0);
-    ocode_t *user = okzCallCMATHKZ(function("g"), 1, "t.c");
+    ocode_t *user = okzCallCMATHKZ(function("g"), {1, "t.c"});
     EXPECT_EQ(does_make_function_call(user), 1);
     ocode_t *literal = add(nullptr, ikz_RCALLliteral(-5));
     EXPECT_EQ(does_make_function_call(literal), 1);

@@ -45,10 +45,10 @@ TEST_F(TraditionalTemporaries, LiveTemporariesAreSavedAroundACall) {
     // MOVFF before the call and read after it; byte 2 read after the call
     // but never written before it.
     ocode_t *code = add(nullptr, ikz_MOVWF(t, 0, 0));
-    code = objAppend(code, okzMovFFX(1, WREGsym, 0, t, 1, 1, "t.c"));
-    code = objAppend(code, ocodePushTemps(2, "t.c"));
-    code = objAppend(code, okzCallCMATHKZ(f, 2, "t.c"));
-    code = objAppend(code, ocodePopTemps(3, "t.c"));
+    code = objAppend(code, okzMovFFX(1, WREGsym, 0, t, 1, {1, "t.c"}));
+    code = objAppend(code, ocodePushTemps({2, "t.c"}));
+    code = objAppend(code, okzCallCMATHKZ(f, {2, "t.c"}));
+    code = objAppend(code, ocodePopTemps({3, "t.c"}));
     code = add(code, ikz_opWF(MOVF, t, 0, 0));
     code = add(code, ikz_opWF(MOVF, t, 1, 0));
     code = add(code, ikz_opWF(MOVF, t, 2, 0));

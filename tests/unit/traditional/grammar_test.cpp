@@ -38,8 +38,8 @@ TEST(GrammarTraditional, LowHalfOfAWideResultOnlyAtASixteenBitNode) {
         type.kind = BASIC_TYPE;
         type.data.basic.base = BT_INT;
         type.is_long = is_long ? 1 : 0;
-        pcodell_t *p = pcodell_create(I_CALL32, pcodell_create(I_IDROM16, nullptr, nullptr, 1, "t.c"),
-                                      pcodell_create(I_NOP, nullptr, nullptr, 1, "t.c"), 1, "t.c");
+        pcodell_t *p = pcodell_create(I_CALL32, pcodell_create(I_IDROM16, nullptr, nullptr, {1, "t.c"}),
+                                      pcodell_create(I_NOP, nullptr, nullptr, {1, "t.c"}), {1, "t.c"});
         p->type = &type;
         _label(p);
         EXPECT_EQ(rule_of(p, "aarg32"), 3739);

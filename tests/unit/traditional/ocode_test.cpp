@@ -46,14 +46,14 @@ TEST_F(TraditionalCode, AFirstOperandWithoutItsSymbolIsMarked) {
 TEST_F(TraditionalCode, BitTestsPrintInOnePiece) {
     sym_record *flags = variable("flags", NEAR_RANGE);
     sym_record *done = sym_create_label("done");
-    ocode_t *label = ocodeLabel(done, 4, "t.c");
+    ocode_t *label = ocodeLabel(done, {4, "t.c"});
     struct {
         ocode_t *node;
         const char *expected;
     } cases[] = {
-        {ocodeBTFBSLiteral(flags, 1, 0, 3, 5, 4, "t.c"), "(   4): OC_BTFBS flags+1, 3, 0 --> 5"},
-        {ocodeBTFBCSymbol(flags, 0, 1, 7, done, 4, "t.c"), "(   4): OC_BTFBC flags+0, 7, 1 --> done"},
-        {ocodeBLabel(OC_BTFBC, label, 4, "t.c"), nullptr},
+        {ocodeBTFBSLiteral(flags, 1, 0, 3, 5, {4, "t.c"}), "(   4): OC_BTFBS flags+1, 3, 0 --> 5"},
+        {ocodeBTFBCSymbol(flags, 0, 1, 7, done, {4, "t.c"}), "(   4): OC_BTFBC flags+0, 7, 1 --> done"},
+        {ocodeBLabel(OC_BTFBC, label, {4, "t.c"}), nullptr},
     };
     // A block-label target names its label; an unknown target kind is the
     // whole line.
@@ -87,13 +87,13 @@ TEST_F(TraditionalCode, ReturnsAreTheFourReturningInstructions) {
         {ikz_NOP(), 0},
     };
     for (const auto &c : cases) {
-        ocode_t *node = ocodeInst(c.ins, 1, "t.c");
+        ocode_t *node = ocodeInst(c.ins, {1, "t.c"});
         EXPECT_EQ(is_return(node), c.returns) << getInstName(c.ins->opcode);
         ocodeFree(node);
     }
     inst_t *reset = inst_create();
     reset->opcode = RESET;
-    ocode_t *node = ocodeInst(reset, 1, "t.c");
+    ocode_t *node = ocodeInst(reset, {1, "t.c"});
     EXPECT_EQ(is_return(node), 1);
     ocodeFree(node);
 }

@@ -94,7 +94,7 @@ TEST_F(TraditionalOptimizer, NormalizationAlsoRunsWithoutOptimization) {
         body.inst(ikz_MOVWF(x, 0, 1));
         body.inst(ikz_MOVFF(REMB1sym, 0, AARGB0sym, 1));
         body.inst(ikz_MOVFF2(REMB1sym, 0, AARGB0sym, 1));
-        body.add(ocodeBTFBSSymbol(BARGB1sym, 1, 0, 3, L("top"), 1, "t.c"));
+        body.add(ocodeBTFBSSymbol(BARGB1sym, 1, 0, 3, L("top"), {1, "t.c"}));
         body.inst(ikz_RETURN(0));
         body.end(f);
         section_record *scn = sym_get_default_code_section();
@@ -153,14 +153,14 @@ TEST_F(TraditionalOptimizer, MovfLooksUpItsByteBeforeWForgetsItsCopies) {
 TEST_F(TraditionalOptimizer, BitTestsCompareByTheirByteAndBit) {
     sym_record *x = near_variable("x");
     sym_record *y = near_variable("y");
-    ocode_t *a = ocodeBTFBSSymbol(x, 1, 0, 3, f, 1, "t.c");
-    ocode_t *b = ocodeBTFBCSymbol(x, 1, 0, 3, f, 1, "t.c");
+    ocode_t *a = ocodeBTFBSSymbol(x, 1, 0, 3, f, {1, "t.c"});
+    ocode_t *b = ocodeBTFBCSymbol(x, 1, 0, 3, f, {1, "t.c"});
     EXPECT_TRUE(is_same_bit_test(a, b));
-    for (ocode_t *other : {ocodeBTFBSSymbol(y, 1, 0, 3, f, 1, "t.c"), ocodeBTFBSSymbol(x, 0, 0, 3, f, 1, "t.c"),
-                           ocodeBTFBSSymbol(x, 1, 1, 3, f, 1, "t.c"), ocodeBTFBSSymbol(x, 1, 0, 4, f, 1, "t.c")})
+    for (ocode_t *other : {ocodeBTFBSSymbol(y, 1, 0, 3, f, {1, "t.c"}), ocodeBTFBSSymbol(x, 0, 0, 3, f, {1, "t.c"}),
+                           ocodeBTFBSSymbol(x, 1, 1, 3, f, {1, "t.c"}), ocodeBTFBSSymbol(x, 1, 0, 4, f, {1, "t.c"})})
         EXPECT_FALSE(is_same_bit_test(a, other));
     // A frame-slot operand cannot occur without the extended mode.
-    ocode_t *slot = ocodeBTFBSSymbol(x, 1, 0, 3, f, 1, "t.c");
+    ocode_t *slot = ocodeBTFBSSymbol(x, 1, 0, 3, f, {1, "t.c"});
     slot->data.branch.data.src_type = SRC_IDX;
     EXPECT_DEATH(is_same_bit_test(a, slot), "Internal compiler error");
 }
@@ -169,7 +169,7 @@ TEST_F(TraditionalOptimizer, ABitTestResolvesToTheSymbolFormOfTheSkip) {
     sym_record *x = near_variable("x");
     at("top");
     i(ikz_NOP());
-    c.add(ocodeBTFBCSymbol(x, 2, 0, 5, L("top"), 1, "t.c"));
+    c.add(ocodeBTFBCSymbol(x, 2, 0, 5, L("top"), {1, "t.c"}));
     i(ikz_RETURN(0));
     c.end(f);
     section_record *scn = sym_get_default_code_section();

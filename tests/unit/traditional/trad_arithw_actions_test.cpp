@@ -17,7 +17,7 @@
 namespace codegen_test {
 namespace {
 
-pcodell_t *node(int op) { return pcodell_create(op, nullptr, nullptr, 1, "t.c"); }
+pcodell_t *node(int op) { return pcodell_create(op, nullptr, nullptr, {1, "t.c"}); }
 pcodell_t *cop(int op, int kind) {
     pcodell_t *p = node(op);
     p->data.expr.cop = kind;

@@ -20,8 +20,8 @@ namespace codegen_test {
 namespace {
 
 pcodell_t *assign(int op, int cop = 0) {
-    pcodell_t *p = pcodell_create(op, pcodell_create(I_IND16RAM8, nullptr, nullptr, 1, "t.c"),
-                                  pcodell_create(I_CNST16, nullptr, nullptr, 1, "t.c"), 1, "t.c");
+    pcodell_t *p = pcodell_create(op, pcodell_create(I_IND16RAM8, nullptr, nullptr, {1, "t.c"}),
+                                  pcodell_create(I_CNST16, nullptr, nullptr, {1, "t.c"}), {1, "t.c"});
     p->data.expr.cop = cop;
     return p;
 }

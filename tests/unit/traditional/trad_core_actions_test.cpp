@@ -20,7 +20,7 @@
 namespace codegen_test {
 namespace {
 
-pcodell_t *node(int op, pcodell_t *l = nullptr, pcodell_t *r = nullptr) { return pcodell_create(op, l, r, 1, "t.c"); }
+pcodell_t *node(int op, pcodell_t *l = nullptr, pcodell_t *r = nullptr) { return pcodell_create(op, l, r, {1, "t.c"}); }
 pcodell_t *cnst(int op, uint32_t v) {
     pcodell_t *n = node(op);
     n->data.expr.cnst.value.value.int32 = v;
@@ -351,7 +351,7 @@ rule_action s_post[KZ_RULE_COUNT + 1];
 
 TEST_F(TradReducer, ARuleEmittingAnExtendedInstructionStops) {
     static const rule_action none_tbl[KZ_RULE_COUNT + 1] = {};
-    s_post[5] = [](pcodell_t *) { result_rec()->ilist = ocodeInst(ikz_CLRF_idx(2), 1, "t.c"); };
+    s_post[5] = [](pcodell_t *) { result_rec()->ilist = ocodeInst(ikz_CLRF_idx(2), {1, "t.c"}); };
     reduce_set_action_tables_for_tests(none_tbl, none_tbl, s_post);
     pcodell_t *nop = node(I_NOP);
     _label(nop);

@@ -123,7 +123,7 @@ inline sym_record *label(const char *name) {
 
 // A value that is not a constant: an object read through its address.
 inline pcodell_t *value(type_record *t, long line = 7) {
-    pcodell_t *address = pcodell_create(I_IDRAM16, nullptr, nullptr, line, "t.c");
+    pcodell_t *address = pcodell_create(I_IDRAM16, nullptr, nullptr, {line, "t.c"});
     pcodell_t *p = ll_indir(address, ll_sizeof_type(t), RAM_LOC, FAR_RANGE);
     p->type = t;
     return p;
@@ -131,7 +131,7 @@ inline pcodell_t *value(type_record *t, long line = 7) {
 
 // A constant with a code, a value word and a type.
 inline pcodell_t *cnst(int code, uint32_t word, type_record *t) {
-    pcodell_t *p = ll_constant(code, word, 7, "t.c");
+    pcodell_t *p = ll_constant(code, word, {7, "t.c"});
     p->type = t;
     return p;
 }

@@ -82,7 +82,7 @@ TEST(Opcodes, TheListIsReadableAsText) {
 }
 
 TEST(Predicates, ByOperatorCode) {
-    auto op = [](int code) { return pcodell_create(code, nullptr, nullptr, 0, ""); };
+    auto op = [](int code) { return pcodell_create(code, nullptr, nullptr, {0, ""}); };
     struct {
         int (*pred)(const pcodell_t *);
         int first, last;
@@ -133,10 +133,10 @@ TEST(Predicates, ZeroTest) {
 }
 
 TEST(StatementLists, AppendSplicesAWholeList) {
-    stmt_entry *one = stmtCreate(ll_nop_statement(1, "s.c"));
-    stmt_entry *a = stmtCreate(ll_nop_statement(2, "s.c"));
-    stmt_entry *b = stmtCreate(ll_nop_statement(3, "s.c"));
-    stmt_entry *c = stmtCreate(ll_nop_statement(4, "s.c"));
+    stmt_entry *one = stmtCreate(ll_nop_statement({1, "s.c"}));
+    stmt_entry *a = stmtCreate(ll_nop_statement({2, "s.c"}));
+    stmt_entry *b = stmtCreate(ll_nop_statement({3, "s.c"}));
+    stmt_entry *c = stmtCreate(ll_nop_statement({4, "s.c"}));
     EXPECT_EQ(stmtAppend(a, b), a);
     EXPECT_EQ(stmtAppend(a, c), a);
     EXPECT_EQ(stmtAppend(one, a), one);
@@ -150,7 +150,7 @@ TEST(StatementLists, AppendSplicesAWholeList) {
     EXPECT_EQ(c->prev, b);
     EXPECT_EQ(c->next, nullptr);
 
-    stmt_entry *d = stmtCreate(ll_nop_statement(5, "s.c"));
+    stmt_entry *d = stmtCreate(ll_nop_statement({5, "s.c"}));
     stmtInsertAfter(a, d);
     EXPECT_EQ(a->next, d);
     EXPECT_EQ(d->prev, a);
@@ -163,7 +163,7 @@ TEST(StatementLists, JoinsInAnyOrderKeepTheOrder) {
     // Lists joined behind one another, then appended to through an inner
     // list's first entry, still grow at the end of the whole.
     stmt_entry *s[6];
-    for (int i = 0; i < 6; i++) s[i] = stmtCreate(ll_nop_statement(i + 1, "s.c"));
+    for (int i = 0; i < 6; i++) s[i] = stmtCreate(ll_nop_statement({i + 1, "s.c"}));
     stmtAppend(s[0], s[1]);
     stmtAppend(s[2], s[3]);
     stmtAppend(s[0], s[2]);
@@ -181,9 +181,9 @@ TEST(StatementLists, JoinsInAnyOrderKeepTheOrder) {
 
 TEST(Trees, CopyIsDeepAndSharesReferencedRecords) {
     sym_record *x = symbol("x", placed(sint(), RAM_LOC, FAR_RANGE));
-    pcodell_t *sum = ll_add(value(sint()), cnst(CONST_INT, 5, sint()), 3, "c.c");
+    pcodell_t *sum = ll_add(value(sint()), cnst(CONST_INT, 5, sint()), {3, "c.c"});
     sum->type = sint();
-    pcodell_t *tree = ll_assign(ll_indir(ll_ident(x, 3, "c.c"), 2, RAM_LOC, FAR_RANGE), sum, 2, 3, "c.c");
+    pcodell_t *tree = ll_assign(ll_indir(ll_ident(x, {3, "c.c"}), 2, RAM_LOC, FAR_RANGE), sum, 2, {3, "c.c"});
     pcodell_t *copy = pcodell_copy(tree);
     ASSERT_NE(copy, tree);
     EXPECT_EQ(copy->opcode, I_MOV16);
@@ -218,7 +218,7 @@ TEST(Trees, ConversionRecordsGiveWayToMatcherStates) {
     pcodellFreeTree(copy);
     EXPECT_EQ(ll_sizeof_type(before), 2);
 
-    stmt_entry *list = stmtCreate(ll_right(value(uchar()), converted, 1, "c.c"));
+    stmt_entry *list = stmtCreate(ll_right(value(uchar()), converted, {1, "c.c"}));
     pcodell_end_translation(list);
     EXPECT_EQ(converted->rvalue, 0);
     EXPECT_EQ(converted->state, nullptr);
@@ -236,7 +236,7 @@ int node_count(const pcodell_t *tree) { return tree ? 1 + node_count(tree->left)
 }  // namespace
 
 TEST(Trees, FreeReleasesMatcherStates) {
-    pcodell_t *tree = ll_right(value(sint()), value(uchar()), 1, "f.c");
+    pcodell_t *tree = ll_right(value(sint()), value(uchar()), {1, "f.c"});
     const size_t nodes = node_count(tree) * sizeof(pcodell_t);
     const size_t before = __sanitizer_get_current_allocated_bytes();
     tree->state = static_cast<match_state *>(calloc(1, 64));
@@ -262,11 +262,11 @@ TEST(TreeDump, AssignmentOfASum) {
     sym_record *x = symbol("x", placed(sint(), RAM_LOC, FAR_RANGE));
     sym_record *y = symbol("y", placed(sint(), RAM_LOC, NEAR_RANGE));
     pcodell_t *five = cnst(CONST_INT, 5, sint());
-    pcodell_t *read_y = ll_indir(ll_ident(y, 12, "d.c"), 2, RAM_LOC, NEAR_RANGE);
+    pcodell_t *read_y = ll_indir(ll_ident(y, {12, "d.c"}), 2, RAM_LOC, NEAR_RANGE);
     read_y->type = sint();
-    pcodell_t *sum = ll_add(read_y, five, 12, "d.c");
-    pcodell_t *target = ll_indir(ll_ident(x, 12, "d.c"), 2, RAM_LOC, FAR_RANGE);
-    pcodell_t *tree = ll_assign(target, sum, 2, 12, "d.c");
+    pcodell_t *sum = ll_add(read_y, five, {12, "d.c"});
+    pcodell_t *target = ll_indir(ll_ident(x, {12, "d.c"}), 2, RAM_LOC, FAR_RANGE);
+    pcodell_t *tree = ll_assign(target, sum, 2, {12, "d.c"});
     EXPECT_EQ(dump(tree),
               "  12: I_MOV16\n"
               "  12:     I_IND16RAM16\n"
@@ -279,20 +279,20 @@ TEST(TreeDump, AssignmentOfASum) {
 }
 
 TEST(TreeDump, Suffixes) {
-    pcodell_t *jump = ll_jump_statement(label("L1"), 3, "d.c");
+    pcodell_t *jump = ll_jump_statement(label("L1"), {3, "d.c"});
     EXPECT_EQ(dump(jump), "   3: I_JMP(L1)\n");
-    pcodell_t *lab = ll_label(label("L2"), 4, "d.c");
+    pcodell_t *lab = ll_label(label("L2"), {4, "d.c"});
     EXPECT_EQ(dump(lab), "   4: I_LABEL(L2)\n");
     pcodell_t *neg = cnst(CONST_SCHAR, 0xFF, schar());
     EXPECT_EQ(dump(neg), "   7: I_CNST8(-1)\n");
     pcodell_t *f = fcnst(1.5f);
     EXPECT_EQ(dump(f), "   7: I_CNSTF(1.500000)\n");
-    pcodell_t *untyped = ll_constant(CONST_INT, 9, 8, "d.c");
+    pcodell_t *untyped = ll_constant(CONST_INT, 9, {8, "d.c"});
     EXPECT_EQ(dump(untyped), "   8: I_CNST16\n");
-    pcodell_t *bad = pcodell_create(379, nullptr, nullptr, 12345, "d.c");
+    pcodell_t *bad = pcodell_create(379, nullptr, nullptr, {12345, "d.c"});
     EXPECT_EQ(dump(bad), "12345: --ERROR--\n");
-    pcodell_t *cond = ll_if_statement(ll_bitwise_xor(value(uchar(), 9), value(uchar(), 9), 9, "d.c"), label("L3"),
-                                      9, "d.c");
+    pcodell_t *cond = ll_if_statement(ll_bitwise_xor(value(uchar(), 9), value(uchar(), 9), {9, "d.c"}), label("L3"),
+                                      {9, "d.c"});
     EXPECT_EQ(dump(cond),
               "   9: I_IF(L3)\n"
               "   9:     I_cop8(B_XOR)\n"
@@ -300,7 +300,7 @@ TEST(TreeDump, Suffixes) {
               "   9:             I_IDRAM16()\n"
               "   9:         I_IND8RAM16\n"
               "   9:             I_IDRAM16()\n");
-    pcodell_t *fadd = ll_add(value(flt(), 2), value(flt(), 2), 2, "d.c");
+    pcodell_t *fadd = ll_add(value(flt(), 2), value(flt(), 2), {2, "d.c"});
     EXPECT_EQ(dump(fadd).substr(0, 13), "   2: I_ADDF\n");
     for (pcodell_t *p : {jump, lab, neg, f, untyped, bad, cond, fadd}) pcodellFreeTree(p);
 }
@@ -322,7 +322,7 @@ su_member *member(int offset, type_record *type, bool bitfield = false, int bit_
 
 // The member object m of an aggregate tree.
 pcodell_t *member_object(pcodell_t *aggregate, su_member *m) {
-    pcodell_t *address = ll_member_access(aggregate, m, 1, "l.c");
+    pcodell_t *address = ll_member_access(aggregate, m, {1, "l.c"});
     pcodell_t *object = ll_indir(address, ll_sizeof_type(m->type), RAM_LOC, FAR_RANGE);
     object->type = m->type;
     return object;
@@ -346,12 +346,12 @@ TEST(Lvalues, MembersInheritOrLoseAssignability) {
     // Aggregates that are values, not objects.
     int producers[] = {I_CALLX, I_MOVX, I_CONDX, I_COND, I_RIGHT};
     for (int producer : producers) {
-        pcodell_t *agg = pcodell_create(producer, value(sint()), nullptr, 1, "l.c");
+        pcodell_t *agg = pcodell_create(producer, value(sint()), nullptr, {1, "l.c"});
         agg->type = s;
         pcodell_t *o = member_object(agg, m);
         EXPECT_EQ(o->data.expr.lvalue, 0) << name_of(producer);
         // ...and neither is a member of that member.
-        pcodell_t *agg2 = pcodell_create(producer, value(sint()), nullptr, 1, "l.c");
+        pcodell_t *agg2 = pcodell_create(producer, value(sint()), nullptr, {1, "l.c"});
         agg2->type = s;
         pcodell_t *o2 = member_object(member_object(agg2, inner), m);
         EXPECT_EQ(o2->data.expr.lvalue, 0) << name_of(producer);
@@ -360,7 +360,7 @@ TEST(Lvalues, MembersInheritOrLoseAssignability) {
     }
     pcodellFreeTree(obj);
 
-    pcodell_t *odd = pcodell_create(I_cop16, value(sint()), value(sint()), 1, "l.c");
+    pcodell_t *odd = pcodell_create(I_cop16, value(sint()), value(sint()), {1, "l.c"});
     odd->type = s;
     EXPECT_DEATH(member_object(odd, m), "Internal compiler error");
     EXPECT_DEATH(set_pcodell_lvalue(value(sint())->left), "Internal compiler error");
@@ -382,7 +382,7 @@ TEST(TreeShapes, MemberAccessBySpaceAndBitFields) {
     for (auto c : cases) {
         su_member *m = c.bitfield ? member(3, schar(), true, 2, 5) : member(4, uint_t());
         pcodell_t *agg = value(struct_of_size(8, c.location, c.range));
-        pcodell_t *r = ll_member_access(agg, m, 6, "m.c");
+        pcodell_t *r = ll_member_access(agg, m, {6, "m.c"});
         EXPECT_EQ(name_of(r->opcode), name_of(c.expected));
         EXPECT_EQ(r->left, agg);
         EXPECT_EQ(r->line, 6);
@@ -392,19 +392,19 @@ TEST(TreeShapes, MemberAccessBySpaceAndBitFields) {
         EXPECT_EQ(r->data.expr.member.is_signed, c.bitfield ? 1 : 0);
         pcodellFreeTree(r);
     }
-    pcodell_t *bare = pcodell_create(I_IDRAM16, nullptr, nullptr, 1, "m.c");
+    pcodell_t *bare = pcodell_create(I_IDRAM16, nullptr, nullptr, {1, "m.c"});
     bare->type = struct_of_size(2);
-    EXPECT_DEATH(ll_member_access(bare, member(0, uchar()), 1, "m.c"), "Internal compiler error");
+    EXPECT_DEATH(ll_member_access(bare, member(0, uchar()), {1, "m.c"}), "Internal compiler error");
 }
 
 TEST(TreeShapes, MemberAtAConstantAddressFolds) {
     // A structure pointer cast from the integer 0x100, then ->member.
     type_record *s = struct_of_size(8);
-    pcodell_t *address = ll_cast(cnst(CONST_INT, 0x100, sint()), pointer_to(s), 1, "k.c");
+    pcodell_t *address = ll_cast(cnst(CONST_INT, 0x100, sint()), pointer_to(s), {1, "k.c"});
     pcodell_t *object = ll_indir(address, 8, RAM_LOC, FAR_RANGE);
     object->type = s;
     type_record *member_type = placed(ulong_t(), RAM_LOC, FAR_RANGE);
-    pcodell_t *r = ll_member_access(object, member(6, member_type), 1, "k.c");
+    pcodell_t *r = ll_member_access(object, member(6, member_type), {1, "k.c"});
     EXPECT_EQ(r->opcode, I_CNST16);
     EXPECT_EQ(word_of(r), 0x106u);
     ASSERT_NE(r->type, nullptr);
@@ -418,15 +418,15 @@ TEST(TreeShapes, MemberAtAConstantAddressFolds) {
     pcodell_t *far = cnst(CONST_USHORT_LONG, 0xFFFFFF, pointer_to(rs));
     pcodell_t *far_object = ll_indir(far, 8, ROM_LOC, FAR_RANGE);
     far_object->type = rs;
-    r = ll_member_access(far_object, member(2, uchar()), 1, "k.c");
+    r = ll_member_access(far_object, member(2, uchar()), {1, "k.c"});
     EXPECT_EQ(r->opcode, I_CNST24);
     EXPECT_EQ(word_of(r), 1u);
     pcodellFreeTree(r);
 
     // The constant must be reached through an indirection.
-    pcodell_t *call = pcodell_create(I_CALLX, cnst(CONST_UINT, 0x100, ptr_ram_near()), nullptr, 1, "k.c");
+    pcodell_t *call = pcodell_create(I_CALLX, cnst(CONST_UINT, 0x100, ptr_ram_near()), nullptr, {1, "k.c"});
     call->type = s;
-    EXPECT_DEATH(ll_member_access(call, member(0, uchar()), 1, "k.c"), "Internal compiler error");
+    EXPECT_DEATH(ll_member_access(call, member(0, uchar()), {1, "k.c"}), "Internal compiler error");
 }
 
 TEST(TreeShapes, CallWithArgumentChain) {
@@ -435,17 +435,17 @@ TEST(TreeShapes, CallWithArgumentChain) {
     pcodell_t *callee = value(fptr);
     pcodell_t *a = value(sint());
     pcodell_t *b = value(schar());
-    pcodell_t *arg_a = ll_arg(a, 0, 2, "f.c");
-    pcodell_t *arg_b = ll_arg(b, 0, 2, "f.c");
+    pcodell_t *arg_a = ll_arg(a, 0, {2, "f.c"});
+    pcodell_t *arg_b = ll_arg(b, 0, {2, "f.c"});
     EXPECT_EQ(arg_a->opcode, I_ARG16);
     EXPECT_EQ(arg_a->size, 2);
     EXPECT_EQ(arg_a->left, nullptr);
     EXPECT_EQ(arg_a->right, a);
     EXPECT_EQ(arg_b->opcode, I_ARG8);
     // The grammar links the chain, first argument outermost.
-    arg_b->left = ll_nop_statement(2, "f.c");
+    arg_b->left = ll_nop_statement({2, "f.c"});
     arg_a->left = arg_b;
-    pcodell_t *call = ll_call(callee, arg_a, 2, "f.c");
+    pcodell_t *call = ll_call(callee, arg_a, {2, "f.c"});
     EXPECT_EQ(call->opcode, I_CALL16);
     EXPECT_EQ(call->left, callee);
     EXPECT_EQ(call->right, arg_a);
@@ -454,8 +454,8 @@ TEST(TreeShapes, CallWithArgumentChain) {
     pcodellFreeTree(call);
 
     // No arguments: a lone I_NOP.
-    pcodell_t *nop = ll_nop_statement(5, "f.c");
-    call = ll_call(value(pointer_to(function_returning(voidt()))), nop, 5, "f.c");
+    pcodell_t *nop = ll_nop_statement({5, "f.c"});
+    call = ll_call(value(pointer_to(function_returning(voidt()))), nop, {5, "f.c"});
     EXPECT_EQ(call->opcode, I_CALL);
     EXPECT_EQ(call->right, nop);
     EXPECT_EQ(call->data.call.arg_size, 0);
@@ -463,12 +463,12 @@ TEST(TreeShapes, CallWithArgumentChain) {
     pcodellFreeTree(call);
 
     // An argument passed without a push counts nothing.
-    pcodell_t *silent = ll_arg(value(slong()), 1, 6, "f.c");
+    pcodell_t *silent = ll_arg(value(slong()), 1, {6, "f.c"});
     EXPECT_EQ(silent->opcode, I_ARGNOP);
-    silent->left = ll_nop_statement(6, "f.c");
-    pcodell_t *pushed = ll_arg(value(sint()), 0, 6, "f.c");
+    silent->left = ll_nop_statement({6, "f.c"});
+    pcodell_t *pushed = ll_arg(value(sint()), 0, {6, "f.c"});
     pushed->left = silent;
-    call = ll_call(value(pointer_to(function_returning(ulong_t()))), pushed, 6, "f.c");
+    call = ll_call(value(pointer_to(function_returning(ulong_t()))), pushed, {6, "f.c"});
     EXPECT_EQ(call->opcode, I_CALL32);
     EXPECT_EQ(call->data.call.arg_size, 2);
     pcodellFreeTree(call);
@@ -478,7 +478,7 @@ TEST(TreeShapes, CallWithArgumentChain) {
         int opcode;
     } by_return[] = {{uchar(), I_CALL8}, {sshortlong(), I_CALL24}, {flt(), I_CALL32}, {ptr_rom_far(), I_CALL24}};
     for (auto c : by_return) {
-        call = ll_call(value(pointer_to(function_returning(c.ret))), ll_nop_statement(1, "f.c"), 1, "f.c");
+        call = ll_call(value(pointer_to(function_returning(c.ret))), ll_nop_statement({1, "f.c"}), {1, "f.c"});
         EXPECT_EQ(name_of(call->opcode), name_of(c.opcode));
         pcodellFreeTree(call);
     }
@@ -486,19 +486,19 @@ TEST(TreeShapes, CallWithArgumentChain) {
 
 TEST(TreeShapes, AggregatesOfFiveBytes) {
     type_record *s = struct_of_size(5);
-    pcodell_t *mov = ll_assign(value(s), value(s), 5, 1, "x.c");
+    pcodell_t *mov = ll_assign(value(s), value(s), 5, {1, "x.c"});
     EXPECT_EQ(mov->opcode, I_MOVX);
     EXPECT_EQ(mov->size, 5);
-    pcodell_t *arg = ll_arg(value(s), 0, 1, "x.c");
+    pcodell_t *arg = ll_arg(value(s), 0, {1, "x.c"});
     EXPECT_EQ(arg->opcode, I_ARGX);
     EXPECT_EQ(arg->size, 5);
-    arg->left = ll_nop_statement(1, "x.c");
-    pcodell_t *call = ll_call(value(pointer_to(function_returning(s))), arg, 1, "x.c");
+    arg->left = ll_nop_statement({1, "x.c"});
+    pcodell_t *call = ll_call(value(pointer_to(function_returning(s))), arg, {1, "x.c"});
     EXPECT_EQ(call->opcode, I_CALLX);
     EXPECT_EQ(call->size, 5);
     EXPECT_EQ(call->data.call.arg_size, 5);
     sym_record *ret = label("ret");
-    pcodell_t *r = ll_return_statement(value(s), 7, ret, 1, "x.c");
+    pcodell_t *r = ll_return_statement(value(s), 7, ret, {1, "x.c"});
     EXPECT_EQ(r->opcode, I_RETX);
     EXPECT_EQ(r->data.jmp.size, 5);
     EXPECT_EQ(r->data.jmp.param_size, 7);
@@ -508,7 +508,7 @@ TEST(TreeShapes, AggregatesOfFiveBytes) {
 
 TEST(TreeShapes, Returns) {
     sym_record *ret = label("ret");
-    pcodell_t *r = ll_return_statement(nullptr, 4, ret, 8, "r.c");
+    pcodell_t *r = ll_return_statement(nullptr, 4, ret, {8, "r.c"});
     EXPECT_EQ(r->opcode, I_RET);
     ASSERT_NE(r->left, nullptr);
     EXPECT_EQ(r->left->opcode, I_NOP);
@@ -523,7 +523,7 @@ TEST(TreeShapes, Returns) {
                  {flt, I_RET32, 4}};
     for (auto c : cases) {
         pcodell_t *v = value(c.type());
-        r = ll_return_statement(v, 0, ret, 1, "r.c");
+        r = ll_return_statement(v, 0, ret, {1, "r.c"});
         EXPECT_EQ(name_of(r->opcode), name_of(c.opcode));
         EXPECT_EQ(r->left, v);
         EXPECT_EQ(r->data.jmp.size, c.size);
@@ -534,7 +534,7 @@ TEST(TreeShapes, Returns) {
 TEST(TreeShapes, ConditionalExpression) {
     sym_record *else_label = label("else"), *end_label = label("end");
     pcodell_t *c = value(uchar()), *a = value(sshortlong()), *b = value(sshortlong());
-    pcodell_t *r = ll_conditional(c, a, b, else_label, end_label, 3, "q.c");
+    pcodell_t *r = ll_conditional(c, a, b, else_label, end_label, {3, "q.c"});
     // I_COND24 (c, I_LEFT (I_CONDSEP (a, I_RIGHT (I_LABEL else, b)), I_LABEL end))
     EXPECT_EQ(r->opcode, I_COND24);
     EXPECT_EQ(r->left, c);
@@ -560,24 +560,24 @@ TEST(TreeShapes, ConditionalExpression) {
         int opcode;
     } cases[] = {{voidt, I_COND}, {schar, I_COND8}, {uint_t, I_COND16}, {slong, I_COND32}};
     for (auto k : cases) {
-        r = ll_conditional(value(uchar()), value(k.type()), value(k.type()), else_label, end_label, 1, "q.c");
+        r = ll_conditional(value(uchar()), value(k.type()), value(k.type()), else_label, end_label, {1, "q.c"});
         EXPECT_EQ(name_of(r->opcode), name_of(k.opcode));
         pcodellFreeTree(r);
     }
     r = ll_conditional(value(uchar()), value(struct_of_size(5)), value(struct_of_size(5)), else_label, end_label,
-                       1, "q.c");
+                       {1, "q.c"});
     EXPECT_EQ(r->opcode, I_CONDX);
     pcodellFreeTree(r);
 }
 
 TEST(TreeShapes, StatementsAndMarks) {
     sym_record *l = label("L");
-    pcodell_t *p = ll_if_statement(value(uchar()), l, 2, "s.c");
+    pcodell_t *p = ll_if_statement(value(uchar()), l, {2, "s.c"});
     EXPECT_EQ(p->opcode, I_IF);
     EXPECT_EQ(p->data.jmp.label, l);
     pcodellFreeTree(p);
-    pcodell_t *body = ll_nop_statement(3, "s.c");
-    p = ll_enum_label(body, l, 3, "s.c");
+    pcodell_t *body = ll_nop_statement({3, "s.c"});
+    p = ll_enum_label(body, l, {3, "s.c"});
     EXPECT_EQ(p->opcode, I_ENUM_LABEL);
     EXPECT_EQ(p->left, body);
     EXPECT_EQ(p->data.label.sym, l);
@@ -588,13 +588,13 @@ TEST(TreeShapes, StatementsAndMarks) {
         int opcode;
     } sw[] = {{schar, I_SWITCH8}, {uint_t, I_SWITCH16}, {sshortlong, I_SWITCH24}, {ulong_t, I_SWITCH32}};
     for (auto c : sw) {
-        p = ll_switch_statement(value(c.type()), nullptr, 1, "s.c");
+        p = ll_switch_statement(value(c.type()), nullptr, {1, "s.c"});
         EXPECT_EQ(name_of(p->opcode), name_of(c.opcode));
         pcodellFreeTree(p);
     }
 
     sym_record *f = symbol("f", function_returning(slong()));
-    p = ll_function_begin(f, 3, 10, 1, "s.c");
+    p = ll_function_begin(f, 3, 10, {1, "s.c"});
     EXPECT_EQ(p->opcode, I_BFUNCT);
     EXPECT_EQ(p->data.funct.sym, f);
     EXPECT_EQ(p->data.funct.param_size, 3);
@@ -602,26 +602,26 @@ TEST(TreeShapes, StatementsAndMarks) {
     EXPECT_EQ(p->size, 4);
     pcodellFreeTree(p);
     sym_record *g = symbol("g", function_returning(voidt()));
-    p = ll_function_end(g, 0, 2, 9, "s.c");
+    p = ll_function_end(g, 0, 2, {9, "s.c"});
     EXPECT_EQ(p->opcode, I_EFUNCT);
     EXPECT_EQ(p->size, 0);
     EXPECT_EQ(p->data.funct.frame_size, 2);
     pcodellFreeTree(p);
 
     pcodell_t *x = value(sint()), *y = value(sint());
-    p = ll_right(x, y, 1, "s.c");
+    p = ll_right(x, y, {1, "s.c"});
     EXPECT_EQ(p->opcode, I_RIGHT);
     EXPECT_EQ(p->left, x);
     EXPECT_EQ(p->right, y);
     pcodellFreeTree(p);
-    p = ll_left(value(sint()), value(sint()), 1, "s.c");
+    p = ll_left(value(sint()), value(sint()), {1, "s.c"});
     EXPECT_EQ(p->opcode, I_LEFT);
     pcodellFreeTree(p);
-    p = ll_logical_or(value(uchar()), value(uchar()), l, 1, "s.c");
+    p = ll_logical_or(value(uchar()), value(uchar()), l, {1, "s.c"});
     EXPECT_EQ(p->opcode, I_LOR);
     EXPECT_EQ(p->data.expr.logic.label, l);
     pcodellFreeTree(p);
-    p = ll_logical_and(value(uchar()), value(uchar()), l, 1, "s.c");
+    p = ll_logical_and(value(uchar()), value(uchar()), l, {1, "s.c"});
     EXPECT_EQ(p->opcode, I_LAND);
     pcodellFreeTree(p);
 }

@@ -22,11 +22,11 @@ TEST_F(Translation, AnEmptyModuleStillOpensTheModule) {
 }
 
 TEST_F(Translation, FlatteningThreadsTheTreeInPreorder) {
-    pcodehl *a = new_pcodehl(H_IDENT, nullptr, nullptr, 1, "t.c");
-    pcodehl *b = new_pcodehl(H_CNST, nullptr, nullptr, 1, "t.c");
-    pcodehl *sum = new_pcodehl(H_ADD, a, b, 1, "t.c");
-    pcodehl *c = new_pcodehl(H_IDENT, nullptr, nullptr, 1, "t.c");
-    pcodehl *root = new_pcodehl(H_ASSIGN, c, sum, 1, "t.c");
+    pcodehl *a = new_pcodehl(H_IDENT, nullptr, nullptr, {1, "t.c"});
+    pcodehl *b = new_pcodehl(H_CNST, nullptr, nullptr, {1, "t.c"});
+    pcodehl *sum = new_pcodehl(H_ADD, a, b, {1, "t.c"});
+    pcodehl *c = new_pcodehl(H_IDENT, nullptr, nullptr, {1, "t.c"});
+    pcodehl *root = new_pcodehl(H_ASSIGN, c, sum, {1, "t.c"});
     trnFlattenAST(root);
     EXPECT_EQ(root->next, c);
     EXPECT_EQ(c->next, sum);

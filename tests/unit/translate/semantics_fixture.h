@@ -71,7 +71,7 @@ inline typehl *with(typehl *list, typenodehl *node) {
 }
 
 inline pcodehl *hl_constant(int code, uint32_t value, long line = 3) {
-    pcodehl *n = new_pcodehl(H_CNST, nullptr, nullptr, line, "t.c");
+    pcodehl *n = new_pcodehl(H_CNST, nullptr, nullptr, {line, "t.c"});
     n->data[0] = code;
     n->data[1] = static_cast<hl_word>(value);
     return n;
@@ -80,13 +80,13 @@ inline pcodehl *hl_constant(int code, uint32_t value, long line = 3) {
 inline pcodehl *hl_int(int32_t value) { return hl_constant(CONST_INT, static_cast<uint32_t>(value)); }
 
 inline pcodehl *hl_ident(const char *name) {
-    pcodehl *n = new_pcodehl(H_IDENT, nullptr, nullptr, 3, "t.c");
+    pcodehl *n = new_pcodehl(H_IDENT, nullptr, nullptr, {3, "t.c"});
     n->data[0] = reinterpret_cast<hl_word>(strdup(name));
     return n;
 }
 
 inline pcodehl *hl_op(int opcode, pcodehl *left, pcodehl *right = nullptr) {
-    return new_pcodehl(opcode, left, right, 3, "t.c");
+    return new_pcodehl(opcode, left, right, {3, "t.c"});
 }
 
 inline typenodehl *array_node(pcodehl *bound) {
@@ -150,7 +150,7 @@ inline typenodehl *enum_node(const char *tag, std::initializer_list<enumerator> 
     return n;
 }
 
-inline type_record *resolve(typehl *list) { return trnResolveType(list, 3, "t.c"); }
+inline type_record *resolve(typehl *list) { return trnResolveType(list, {3, "t.c"}); }
 inline type_record *resolve(std::initializer_list<int> codes) { return resolve(specifiers(codes)); }
 
 // ---- Objects and operands -------------------------------------------------------
@@ -158,13 +158,13 @@ inline type_record *resolve(std::initializer_list<int> codes) { return resolve(s
 // A file-scope object of that type.
 inline sym_record *object(const char *name, type_record *type, int sclass = STATIC) {
     sym_record *s = sym_create_symbol(name, type, INTERNAL_LINKAGE, sclass);
-    sym_declare_symbol(s, 1, 3, "t.c");
+    sym_declare_symbol(s, 1, {3, "t.c"});
     return s;
 }
 
 // The object named, as an lvalue and as a value.
-inline pcodell_t *lv(const char *name) { return trnIdent(name, 1, 0, 3, "t.c"); }
-inline pcodell_t *rv(const char *name) { return trnLvalueToRvalue(lv(name), 3, "t.c"); }
+inline pcodell_t *lv(const char *name) { return trnIdent(name, 1, 0, {3, "t.c"}); }
+inline pcodell_t *rv(const char *name) { return trnLvalueToRvalue(lv(name), {3, "t.c"}); }
 
 // A declared object of a type resolved from specifiers, read as a value.
 inline pcodell_t *value_of(const char *name, std::initializer_list<int> codes) {
@@ -172,7 +172,7 @@ inline pcodell_t *value_of(const char *name, std::initializer_list<int> codes) {
     return rv(name);
 }
 
-inline pcodell_t *constant(int code, uint32_t value) { return trnConstant(code, value, 3, "t.c"); }
+inline pcodell_t *constant(int code, uint32_t value) { return trnConstant(code, value, {3, "t.c"}); }
 inline pcodell_t *int_constant(int32_t value) { return constant(CONST_INT, static_cast<uint32_t>(value)); }
 
 // ---- Reading results ---------------------------------------------------------------

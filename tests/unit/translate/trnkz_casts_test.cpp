@@ -95,8 +95,8 @@ TEST(SmallestConstants, SmallestFittingCode) {
         {true, INT32_MIN, CONST_LONG, 0x80000000},
     };
     for (auto c : cases) {
-        pcodell_t *p = c.is_signed ? ll_new_signed_const(static_cast<int32_t>(c.value), 3, "k.c")
-                                   : ll_new_unsigned_const(static_cast<uint32_t>(c.value), 3, "k.c");
+        pcodell_t *p = c.is_signed ? ll_new_signed_const(static_cast<int32_t>(c.value), {3, "k.c"})
+                                   : ll_new_unsigned_const(static_cast<uint32_t>(c.value), {3, "k.c"});
         SCOPED_TRACE(c.value);
         EXPECT_EQ(p->data.expr.cnst.type, c.code);
         EXPECT_EQ(word_of(p), c.word);
@@ -108,7 +108,7 @@ TEST(SmallestConstants, SmallestFittingCode) {
         EXPECT_EQ(p->line, 3);
         pcodellFreeTree(p);
     }
-    pcodell_t *f = ll_new_float_const(std::bit_cast<uint32_t>(2.5f), 1, "k.c");
+    pcodell_t *f = ll_new_float_const(std::bit_cast<uint32_t>(2.5f), {1, "k.c"});
     EXPECT_EQ(f->opcode, I_CNSTF);
     EXPECT_EQ(f->data.expr.cnst.type, CONST_FLOAT);
     EXPECT_EQ(float_of(f), 2.5f);
@@ -224,7 +224,7 @@ TEST_F(Casts, ValuesBecomeConversionNodesOrAreRetyped) {
         SCOPED_TRACE(c.what);
         pcodell_t *v = value(c.from());
         type_record *to = c.to();
-        pcodell_t *r = ll_cast(v, to, 12, "c.c");
+        pcodell_t *r = ll_cast(v, to, {12, "c.c"});
         ASSERT_NE(r->type, nullptr);
         // The target's record, shared (a float stays the node it was).
         if (to->kind != BASIC_TYPE || to->data.basic.base != BT_FLOAT || r != v) {
@@ -285,7 +285,7 @@ TEST_F(Casts, ConstantsAreConvertedInPlace) {
         SCOPED_TRACE(c.what);
         pcodell_t *k = cnst(c.code, c.word, c.from());
         type_record *to = c.to();
-        pcodell_t *r = ll_cast(k, to, 1, "c.c");
+        pcodell_t *r = ll_cast(k, to, {1, "c.c"});
         EXPECT_EQ(r, k);
         EXPECT_EQ(name_of(r->opcode), name_of(c.opcode));
         EXPECT_EQ(r->data.expr.cnst.type, c.new_code);
@@ -301,10 +301,10 @@ TEST_F(Casts, ConstantsAreConvertedInPlace) {
 TEST_F(Casts, FloatToFloatReturnsTheSameNode) {
     pcodell_t *v = value(flt());
     type_record *t = v->type;
-    EXPECT_EQ(ll_cast(v, flt(), 1, "c.c"), v);
+    EXPECT_EQ(ll_cast(v, flt(), {1, "c.c"}), v);
     EXPECT_EQ(v->type, t);  // not even retyped
     pcodell_t *k = fcnst(1.25f);
-    EXPECT_EQ(ll_cast(k, flt(), 1, "c.c"), k);
+    EXPECT_EQ(ll_cast(k, flt(), {1, "c.c"}), k);
     EXPECT_EQ(k->opcode, I_CNSTF);
     pcodellFreeTree(v);
     pcodellFreeTree(k);
@@ -313,19 +313,19 @@ TEST_F(Casts, FloatToFloatReturnsTheSameNode) {
 TEST_F(Casts, PointerToFloatIsAnError) {
     pcodell_t *v = value(ptr_ram_near());
     type_record *t = v->type;
-    EXPECT_EQ(ll_cast(v, flt(), 1, "c.c"), v);
+    EXPECT_EQ(ll_cast(v, flt(), {1, "c.c"}), v);
     EXPECT_EQ(v->type, t);
     EXPECT_EQ(get_error_count(), 1);
     pcodellFreeTree(v);
 }
 
 TEST_F(Casts, ImpossibleConversionsAreInternalErrors) {
-    EXPECT_DEATH(ll_cast(value(struct_of_size(2)), sint(), 1, "c.c"), "Internal compiler error");
-    EXPECT_DEATH(ll_cast(value(sint()), struct_of_size(2), 1, "c.c"), "Internal compiler error");
-    EXPECT_DEATH(ll_cast(value(dbl()), sint(), 1, "c.c"), "Internal compiler error");
-    EXPECT_DEATH(ll_cast(value(sint()), voidt(), 1, "c.c"), "Internal compiler error");
-    EXPECT_DEATH(ll_cast(value(flt()), ptr_ram_near(), 1, "c.c"), "Internal compiler error");
-    EXPECT_DEATH(ll_cast(value(array_of(sint(), 2)), sint(), 1, "c.c"), "Internal compiler error");
+    EXPECT_DEATH(ll_cast(value(struct_of_size(2)), sint(), {1, "c.c"}), "Internal compiler error");
+    EXPECT_DEATH(ll_cast(value(sint()), struct_of_size(2), {1, "c.c"}), "Internal compiler error");
+    EXPECT_DEATH(ll_cast(value(dbl()), sint(), {1, "c.c"}), "Internal compiler error");
+    EXPECT_DEATH(ll_cast(value(sint()), voidt(), {1, "c.c"}), "Internal compiler error");
+    EXPECT_DEATH(ll_cast(value(flt()), ptr_ram_near(), {1, "c.c"}), "Internal compiler error");
+    EXPECT_DEATH(ll_cast(value(array_of(sint(), 2)), sint(), {1, "c.c"}), "Internal compiler error");
 }
 
 TEST_F(Casts, PermittedConversionsAndTheirWarnings) {

@@ -12,7 +12,7 @@ using namespace operand_test;
 
 namespace {
 
-using binary_op = pcodell_t *(*)(pcodell_t *, pcodell_t *, long, const char *);
+using binary_op = pcodell_t *(*)(pcodell_t *, pcodell_t *, src_pos);
 
 struct binary_case {
     const char *what;
@@ -155,7 +155,7 @@ TEST(TargetOperators, ChoiceByWidthSignednessAndFloat) {
         SCOPED_TRACE(c.what);
         pcodell_t *a = value(c.left());
         pcodell_t *b = value(c.right());
-        pcodell_t *r = c.op(a, b, 42, "x.c");
+        pcodell_t *r = c.op(a, b, {42, "x.c"});
         EXPECT_EQ(name_of(r->opcode), name_of(c.expected));
         // Children in source order; the result is untyped until the caller
         // types it; the position is the one passed.
@@ -174,7 +174,7 @@ TEST(TargetOperators, ChoiceByWidthSignednessAndFloat) {
 TEST(TargetOperators, UnaryTestsAndComplement) {
     struct unary_case {
         type_maker type;
-        pcodell_t *(*op)(pcodell_t *, long, const char *);
+        pcodell_t *(*op)(pcodell_t *, src_pos);
         int expected;
     } cases[] = {
         {uchar, ll_test, I_TST8},
@@ -193,7 +193,7 @@ TEST(TargetOperators, UnaryTestsAndComplement) {
     };
     for (const unary_case &c : cases) {
         pcodell_t *v = value(c.type());
-        pcodell_t *r = c.op(v, 3, "u.c");
+        pcodell_t *r = c.op(v, {3, "u.c"});
         EXPECT_EQ(name_of(r->opcode), name_of(c.expected));
         EXPECT_EQ(r->left, v);
         EXPECT_EQ(r->right, nullptr);
@@ -204,7 +204,7 @@ TEST(TargetOperators, UnaryTestsAndComplement) {
 TEST(TargetOperators, IncrementsByWidthAndMemorySpace) {
     struct step_case {
         type_record *type;
-        pcodell_t *(*op)(pcodell_t *, int, long, const char *);
+        pcodell_t *(*op)(pcodell_t *, int, src_pos);
         int step;
         int expected;
     } cases[] = {
@@ -222,7 +222,7 @@ TEST(TargetOperators, IncrementsByWidthAndMemorySpace) {
     };
     for (const step_case &c : cases) {
         pcodell_t *v = value(c.type);
-        pcodell_t *r = c.op(v, c.step, 1, "i.c");
+        pcodell_t *r = c.op(v, c.step, {1, "i.c"});
         EXPECT_EQ(name_of(r->opcode), name_of(c.expected));
         EXPECT_EQ(r->left, v);
         EXPECT_EQ(r->right, nullptr);
@@ -237,7 +237,7 @@ TEST(TargetOperators, AssignmentsByteCounts) {
         int expected;
     } cases[] = {{1, I_MOV8}, {2, I_MOV16}, {3, I_MOV24}, {4, I_MOV32}, {5, I_MOVX}, {12, I_MOVX}};
     for (auto c : cases) {
-        pcodell_t *r = ll_assign(value(sint()), value(sint()), c.size, 1, "a.c");
+        pcodell_t *r = ll_assign(value(sint()), value(sint()), c.size, {1, "a.c"});
         EXPECT_EQ(name_of(r->opcode), name_of(c.expected));
         EXPECT_EQ(r->size, c.size);
         pcodellFreeTree(r);
@@ -259,7 +259,7 @@ TEST(TargetOperators, IndirectionsAndAddressesByMemorySpace) {
         {2, NO_LOC, NO_RANGE, I_IND16ROM24},
     };
     for (auto c : ind) {
-        pcodell_t *a = pcodell_create(I_IDRAM16, nullptr, nullptr, 31, "m.c");
+        pcodell_t *a = pcodell_create(I_IDRAM16, nullptr, nullptr, {31, "m.c"});
         pcodell_t *r = ll_indir(a, c.size, c.location, c.range);
         EXPECT_EQ(name_of(r->opcode), name_of(c.expected));
         EXPECT_EQ(r->left, a);
@@ -278,7 +278,7 @@ TEST(TargetOperators, IndirectionsAndAddressesByMemorySpace) {
     };
     for (auto c : ids) {
         sym_record *s = symbol("v", placed(sint(), c.location, c.range), c.sclass);
-        pcodell_t *r = ll_ident(s, 5, "m.c");
+        pcodell_t *r = ll_ident(s, {5, "m.c"});
         EXPECT_EQ(name_of(r->opcode), name_of(c.expected));
         EXPECT_EQ(r->data.expr.var.sym, s);
         pcodellFreeTree(r);
@@ -286,11 +286,11 @@ TEST(TargetOperators, IndirectionsAndAddressesByMemorySpace) {
 }
 
 TEST(TargetOperators, ReferenceTakesTheAddressOfAnIndirection) {
-    pcodell_t *address = pcodell_create(I_IDRAM16, nullptr, nullptr, 1, "r.c");
+    pcodell_t *address = pcodell_create(I_IDRAM16, nullptr, nullptr, {1, "r.c"});
     pcodell_t *object = ll_indir(address, 2, RAM_LOC, FAR_RANGE);
     EXPECT_EQ(ll_reference(object, RAM_LOC, FAR_RANGE), address);
     pcodell_t *other = value(sint());
-    pcodell_t *call = pcodell_create(I_CALL16, other, nullptr, 1, "r.c");
+    pcodell_t *call = pcodell_create(I_CALL16, other, nullptr, {1, "r.c"});
     EXPECT_EQ(ll_reference(call, ROM_LOC, NEAR_RANGE), call);
     pcodellFreeTree(address);
     pcodellFreeTree(call);
@@ -300,23 +300,23 @@ TEST(TargetOperators, ReferenceTakesTheAddressOfAnIndirection) {
 
 TEST(TargetOperators, UnexpectedOperandsAreInternalErrors) {
     // Pointer arithmetic with a four-byte left operand.
-    EXPECT_DEATH(ll_add(value(slong()), value(ptr_ram_near()), 1, "e.c"), "Internal compiler error");
-    EXPECT_DEATH(ll_sub(value(slong()), value(ptr_rom_far()), 1, "e.c"), "Internal compiler error");
+    EXPECT_DEATH(ll_add(value(slong()), value(ptr_ram_near()), {1, "e.c"}), "Internal compiler error");
+    EXPECT_DEATH(ll_sub(value(slong()), value(ptr_rom_far()), {1, "e.c"}), "Internal compiler error");
     // Shift counts are one byte; shifted values are not floats.
-    EXPECT_DEATH(ll_shift_left(value(sint()), value(sint()), 1, "e.c"), "Internal compiler error");
-    EXPECT_DEATH(ll_shift_right(value(flt()), value(uchar()), 1, "e.c"), "Internal compiler error");
-    EXPECT_DEATH(ll_shift_right_assign(value(sint()), value(uint_t()), 1, "e.c"), "Internal compiler error");
+    EXPECT_DEATH(ll_shift_left(value(sint()), value(sint()), {1, "e.c"}), "Internal compiler error");
+    EXPECT_DEATH(ll_shift_right(value(flt()), value(uchar()), {1, "e.c"}), "Internal compiler error");
+    EXPECT_DEATH(ll_shift_right_assign(value(sint()), value(uint_t()), {1, "e.c"}), "Internal compiler error");
     // No float forms.
-    EXPECT_DEATH(ll_mod(value(flt()), value(flt()), 1, "e.c"), "Internal compiler error");
-    EXPECT_DEATH(ll_bitwise_and(value(flt()), value(flt()), 1, "e.c"), "Internal compiler error");
-    EXPECT_DEATH(ll_mod_assign(value(flt()), value(flt()), 1, "e.c"), "Internal compiler error");
+    EXPECT_DEATH(ll_mod(value(flt()), value(flt()), {1, "e.c"}), "Internal compiler error");
+    EXPECT_DEATH(ll_bitwise_and(value(flt()), value(flt()), {1, "e.c"}), "Internal compiler error");
+    EXPECT_DEATH(ll_mod_assign(value(flt()), value(flt()), {1, "e.c"}), "Internal compiler error");
     // Widths outside 1 to 4 bytes.
-    EXPECT_DEATH(ll_shift_left(value(struct_of_size(5)), value(uchar()), 1, "e.c"), "Internal compiler error");
-    EXPECT_DEATH(ll_equal(value(struct_of_size(6)), value(struct_of_size(6)), 1, "e.c"),
+    EXPECT_DEATH(ll_shift_left(value(struct_of_size(5)), value(uchar()), {1, "e.c"}), "Internal compiler error");
+    EXPECT_DEATH(ll_equal(value(struct_of_size(6)), value(struct_of_size(6)), {1, "e.c"}),
                  "Internal compiler error");
-    EXPECT_DEATH(ll_switch_statement(value(struct_of_size(5)), nullptr, 1, "e.c"), "Internal compiler error");
-    EXPECT_DEATH(ll_arg(value(voidt()), 0, 1, "e.c"), "Internal compiler error");
-    EXPECT_DEATH(ll_constant(9, 0, 1, "e.c"), "Internal compiler error");
+    EXPECT_DEATH(ll_switch_statement(value(struct_of_size(5)), nullptr, {1, "e.c"}), "Internal compiler error");
+    EXPECT_DEATH(ll_arg(value(voidt()), 0, {1, "e.c"}), "Internal compiler error");
+    EXPECT_DEATH(ll_constant(9, 0, {1, "e.c"}), "Internal compiler error");
 }
 
 // ---- Folding --------------------------------------------------------------
@@ -391,7 +391,7 @@ TEST(Folding, IntegerOperationsAtTheEdgesOfEachWidth) {
     for (const fold_case &c : fold_cases) {
         SCOPED_TRACE(c.what);
         pcodell_t *r = c.op(cnst(c.code, c.left, type_of_code(c.code)), cnst(c.code, c.right, type_of_code(c.code)),
-                            9, "f.c");
+                            {9, "f.c"});
         ASSERT_TRUE(is_pcodell_constant(r));
         EXPECT_EQ(r->data.expr.cnst.type, c.code);
         EXPECT_EQ(word_of(r), c.expected) << std::hex << word_of(r);
@@ -403,52 +403,52 @@ TEST(Folding, IntegerOperationsAtTheEdgesOfEachWidth) {
 
 TEST(Folding, DivisionSignednessFollowsEitherOperand) {
     // 0xFE / 2 with an unsigned left and a signed right divides signed.
-    pcodell_t *r = ll_div(cnst(CONST_UCHAR, 0xFE, uchar()), cnst(CONST_SCHAR, 2, schar()), 1, "d.c");
+    pcodell_t *r = ll_div(cnst(CONST_UCHAR, 0xFE, uchar()), cnst(CONST_SCHAR, 2, schar()), {1, "d.c"});
     EXPECT_EQ(word_of(r) & 0xFF, 0xFFu);
     EXPECT_EQ(r->data.expr.cnst.type, CONST_UCHAR);
     pcodellFreeTree(r);
-    r = ll_div(cnst(CONST_UCHAR, 0xFE, uchar()), cnst(CONST_UCHAR, 2, uchar()), 1, "d.c");
+    r = ll_div(cnst(CONST_UCHAR, 0xFE, uchar()), cnst(CONST_UCHAR, 2, uchar()), {1, "d.c"});
     EXPECT_EQ(word_of(r), 0x7Fu);
     pcodellFreeTree(r);
 }
 
 TEST(Folding, ZeroDivisorLeavesTheLeftConstant) {
     pcodell_t *five = cnst(CONST_INT, 5, sint());
-    EXPECT_EQ(ll_div(five, cnst(CONST_INT, 0, sint()), 1, "z.c"), five);
+    EXPECT_EQ(ll_div(five, cnst(CONST_INT, 0, sint()), {1, "z.c"}), five);
     EXPECT_EQ(word_of(five), 5u);
-    EXPECT_EQ(ll_mod(five, cnst(CONST_INT, 0xFFFF0000, sint()), 1, "z.c"), five);
+    EXPECT_EQ(ll_mod(five, cnst(CONST_INT, 0xFFFF0000, sint()), {1, "z.c"}), five);
     // A divisor that is zero in the bytes the division works at.
     pcodell_t *c = cnst(CONST_UCHAR, 9, uchar());
-    EXPECT_EQ(ll_div(c, cnst(CONST_UINT, 0x100, uint_t()), 1, "z.c"), c);
+    EXPECT_EQ(ll_div(c, cnst(CONST_UINT, 0x100, uint_t()), {1, "z.c"}), c);
     pcodellFreeTree(five);
     pcodellFreeTree(c);
-    EXPECT_DEATH(ll_mod(cnst(CONST_FLOAT, 0, sint()), cnst(CONST_FLOAT, 0, sint()), 1, "z.c"),
+    EXPECT_DEATH(ll_mod(cnst(CONST_FLOAT, 0, sint()), cnst(CONST_FLOAT, 0, sint()), {1, "z.c"}),
                  "Internal compiler error");
 }
 
 TEST(Folding, OneConstantOperandBuildsTheOperator) {
-    pcodell_t *r = ll_mul(value(sint()), cnst(CONST_INT, 3, sint()), 1, "o.c");
+    pcodell_t *r = ll_mul(value(sint()), cnst(CONST_INT, 3, sint()), {1, "o.c"});
     EXPECT_EQ(r->opcode, I_MUL16S);
     pcodellFreeTree(r);
-    r = ll_add(cnst(CONST_INT, 3, sint()), value(sint()), 1, "o.c");
+    r = ll_add(cnst(CONST_INT, 3, sint()), value(sint()), {1, "o.c"});
     EXPECT_EQ(r->opcode, I_cop16);
     pcodellFreeTree(r);
 }
 
 TEST(Folding, FloatArithmeticInSinglePrecision) {
-    pcodell_t *r = ll_add(fcnst(1.5f), fcnst(2.25f), 1, "f.c");
+    pcodell_t *r = ll_add(fcnst(1.5f), fcnst(2.25f), {1, "f.c"});
     EXPECT_EQ(r->opcode, I_CNSTF);
     EXPECT_EQ(r->data.expr.cnst.type, CONST_FLOAT);
     EXPECT_EQ(float_of(r), 3.75f);
     pcodellFreeTree(r);
-    r = ll_sub(fcnst(1.0f), fcnst(3.0f), 1, "f.c");
+    r = ll_sub(fcnst(1.0f), fcnst(3.0f), {1, "f.c"});
     EXPECT_EQ(float_of(r), -2.0f);
     pcodellFreeTree(r);
-    r = ll_mul(fcnst(0.1f), fcnst(3.0f), 1, "f.c");
+    r = ll_mul(fcnst(0.1f), fcnst(3.0f), {1, "f.c"});
     EXPECT_EQ(float_of(r), 0.1f * 3.0f);
     pcodellFreeTree(r);
     // Division is done before any zero test.
-    r = ll_div(fcnst(5.0f), fcnst(0.0f), 1, "f.c");
+    r = ll_div(fcnst(5.0f), fcnst(0.0f), {1, "f.c"});
     EXPECT_TRUE(std::isinf(float_of(r)));
     pcodellFreeTree(r);
 }
@@ -467,7 +467,7 @@ TEST(Folding, ComplementInPlace) {
     for (auto c : cases) {
         pcodell_t *k = cnst(c.code, c.word, type_of_code(c.code));
         type_record *t = k->type;
-        EXPECT_EQ(ll_bitwise_not(k, 1, "n.c"), k);
+        EXPECT_EQ(ll_bitwise_not(k, {1, "n.c"}), k);
         EXPECT_EQ(word_of(k), c.expected) << std::hex << word_of(k);
         EXPECT_EQ(k->type, t);
         pcodellFreeTree(k);
@@ -497,15 +497,15 @@ TEST(Folding, ShiftsAreLogicalAndCountModulo32) {
         {ll_shift_right, CONST_LONG, 0xFFFFFFFF, 33, 0x7FFFFFFF},
     };
     for (auto c : cases) {
-        pcodell_t *r = c.op(cnst(c.code, c.value, type_of_code(c.code)), cnst(CONST_UCHAR, c.count, uchar()), 1,
-                            "s.c");
+        pcodell_t *r =
+            c.op(cnst(c.code, c.value, type_of_code(c.code)), cnst(CONST_UCHAR, c.count, uchar()), {1, "s.c"});
         ASSERT_TRUE(is_pcodell_constant(r));
         EXPECT_EQ(r->data.expr.cnst.type, c.code);
         EXPECT_EQ(word_of(r), c.expected) << std::hex << word_of(r);
         pcodellFreeTree(r);
     }
     // Not constant: the signed type stays on the node the caller types.
-    pcodell_t *r = ll_shift_right(value(sint()), cnst(CONST_UCHAR, 2, uchar()), 1, "s.c");
+    pcodell_t *r = ll_shift_right(value(sint()), cnst(CONST_UCHAR, 2, uchar()), {1, "s.c"});
     EXPECT_EQ(r->opcode, I_SHR16);
     pcodellFreeTree(r);
 }
@@ -530,24 +530,24 @@ TEST(Folding, ComparisonsGiveAnUnsignedCharTruthValue) {
         {ll_equal, ulong_t, CONST_ULONG, 1, 2, 0},
     };
     for (auto c : cases) {
-        pcodell_t *r = c.op(cnst(c.code, c.a, c.type()), cnst(c.code, c.b, c.type()), 4, "c.c");
+        pcodell_t *r = c.op(cnst(c.code, c.a, c.type()), cnst(c.code, c.b, c.type()), {4, "c.c"});
         EXPECT_EQ(r->opcode, I_CNST8);
         EXPECT_EQ(r->data.expr.cnst.type, CONST_UCHAR);
         EXPECT_EQ(word_of(r), c.expected);
         EXPECT_EQ(r->type, nullptr);
         pcodellFreeTree(r);
     }
-    pcodell_t *r = ll_less_than(fcnst(1.5f), fcnst(2.0f), 1, "c.c");
+    pcodell_t *r = ll_less_than(fcnst(1.5f), fcnst(2.0f), {1, "c.c"});
     EXPECT_EQ(word_of(r), 1u);
     pcodellFreeTree(r);
-    r = ll_equal(fcnst(0.0f), fcnst(-0.0f), 1, "c.c");
+    r = ll_equal(fcnst(0.0f), fcnst(-0.0f), {1, "c.c"});
     EXPECT_EQ(word_of(r), 1u);
     pcodellFreeTree(r);
     // Pointer constants are compared for equality but not ordered.
-    r = ll_equal(cnst(CONST_UINT, 0x100, ptr_ram_near()), cnst(CONST_UINT, 0x100, ptr_ram_near()), 1, "c.c");
+    r = ll_equal(cnst(CONST_UINT, 0x100, ptr_ram_near()), cnst(CONST_UINT, 0x100, ptr_ram_near()), {1, "c.c"});
     EXPECT_EQ(word_of(r), 1u);
     pcodellFreeTree(r);
-    r = ll_less_than(cnst(CONST_UINT, 1, ptr_ram_near()), cnst(CONST_UINT, 2, ptr_ram_near()), 1, "c.c");
+    r = ll_less_than(cnst(CONST_UINT, 1, ptr_ram_near()), cnst(CONST_UINT, 2, ptr_ram_near()), {1, "c.c"});
     EXPECT_EQ(r->opcode, I_LT16U);
     pcodellFreeTree(r);
 }
@@ -555,7 +555,7 @@ TEST(Folding, ComparisonsGiveAnUnsignedCharTruthValue) {
 TEST(Folding, UnsignedShortLongRemainderUsesTheWholeWords) {
     // The extended build takes the remainder of the whole words.
     pcodell_t *r = ll_mod(cnst(CONST_USHORT_LONG, 0xFFFFFFFF, ushortlong()),
-                          cnst(CONST_USHORT_LONG, 0x10000001, ushortlong()), 1, "t.c");
+                          cnst(CONST_USHORT_LONG, 0x10000001, ushortlong()), {1, "t.c"});
     EXPECT_EQ(word_of(r), 0x0FFFFFF0u);
     pcodellFreeTree(r);
 }

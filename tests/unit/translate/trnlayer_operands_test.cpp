@@ -95,7 +95,7 @@ TEST_F(Operands, UndefinedAndImplicitlyDeclaredNames) {
     EXPECT_EQ(r->data.expr.var.sym, VoidSym);
     EXPECT_EQ(type_text(r->type), "char");
 
-    EXPECT_EQ(numbers{}, diagnostics([&] { r = trnIdent("f", 1, 1, 3, "t.c"); }));
+    EXPECT_EQ(numbers{}, diagnostics([&] { r = trnIdent("f", 1, 1, {3, "t.c"}); }));
     sym_record *f = sym_lookup_sym("f", 0);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->data.var.sclass, EXTERN);
@@ -108,7 +108,7 @@ TEST_F(Operands, UndefinedAndImplicitlyDeclaredNames) {
     // Calling it returns an int and warns about the missing prototype.
     pcodell_t *call = nullptr;
     EXPECT_EQ(numbers{2058}, diagnostics([&] {
-                  call = trn_call(trnLvalueToRvalue(r, 3, "t.c"), ll_nop_statement(3, "t.c"), 3, "t.c");
+                  call = trn_call(trnLvalueToRvalue(r, {3, "t.c"}), ll_nop_statement({3, "t.c"}), {3, "t.c"});
               }));
     EXPECT_EQ(op_name(call), "I_CALL16");
     EXPECT_EQ(type_text(call->type), "int");
@@ -129,37 +129,41 @@ TEST_F(Operands, ValuesOfArraysFunctionsAndConstants) {
     EXPECT_EQ(g->type->next->kind, FUNCTION_TYPE);
 
     pcodell_t *k = int_constant(5);
-    EXPECT_EQ(trnLvalueToRvalue(k, 3, "t.c"), k);
+    EXPECT_EQ(trnLvalueToRvalue(k, {3, "t.c"}), k);
     EXPECT_FALSE(k->rvalue);
 }
 
 TEST_F(Operands, CommaAndSequencePairs) {
     pcodell_t *x = rv("x");
-    EXPECT_EQ(trnCommaExpression(int_constant(1), x, 3, "t.c"), x);
-    pcodell_t *r = trnCommaExpression(rv("c"), rv("p"), 3, "t.c");
+    EXPECT_EQ(trnCommaExpression(int_constant(1), x, {3, "t.c"}), x);
+    pcodell_t *r = trnCommaExpression(rv("c"), rv("p"), {3, "t.c"});
     EXPECT_EQ(op_name(r), "I_RIGHT");
     EXPECT_EQ(type_text(r->type), "ptr");
-    r = trnLeft(rv("c"), rv("p"), 3, "t.c");
+    r = trnLeft(rv("c"), rv("p"), {3, "t.c"});
     EXPECT_EQ(op_name(r), "I_LEFT");
     EXPECT_EQ(type_text(r->type), "char");
 }
 
 TEST_F(Operands, OnlyAssignableObjectsAreLvalues) {
     EXPECT_EQ(numbers{}, diagnostics([&] { EXPECT_TRUE(trnConfirmLval(lv("x"))); }));
-    EXPECT_EQ(numbers{1101}, diagnostics([&] { EXPECT_FALSE(trnConfirmLval(trnAdd(rv("x"), int_constant(1), 1, 3, "t.c"))); }));
+    EXPECT_EQ(numbers{1101}, diagnostics([&] {
+                  EXPECT_FALSE(trnConfirmLval(trnAdd(rv("x"), int_constant(1), 1, {3, "t.c"})));
+              }));
     EXPECT_EQ(numbers{1101}, diagnostics([&] { EXPECT_FALSE(trnConfirmLval(int_constant(1))); }));
     // A member of an aggregate returned by a call is not assignable.
     object("h", resolve(with(specifiers({D_FUNCTION}), tag_reference(D_STRUCT, "S"))), EXTERN);
     pcodell_t *call = nullptr;
-    diagnostics([&] { call = trn_call(rv("h"), ll_nop_statement(3, "t.c"), 3, "t.c"); });
+    diagnostics([&] { call = trn_call(rv("h"), ll_nop_statement({3, "t.c"}), {3, "t.c"}); });
     EXPECT_EQ(op_name(call), "I_CALLX");
-    pcodell_t *m = trnMemberAccess(call, "b", 1, 3, "t.c");
+    pcodell_t *m = trnMemberAccess(call, "b", 1, {3, "t.c"});
     EXPECT_EQ(numbers{1101}, diagnostics([&] { EXPECT_FALSE(trnConfirmLval(m)); }));
-    EXPECT_EQ(numbers{}, diagnostics([&] { EXPECT_TRUE(trnConfirmLval(trnMemberAccess(rv("p"), "b", 0, 3, "t.c"))); }));
+    EXPECT_EQ(numbers{}, diagnostics([&] {
+                  EXPECT_TRUE(trnConfirmLval(trnMemberAccess(rv("p"), "b", 0, {3, "t.c"})));
+              }));
 }
 
 TEST_F(Operands, AddressOf) {
-    pcodell_t *r = trnReference(lv("x"), 3, "t.c");
+    pcodell_t *r = trnReference(lv("x"), {3, "t.c"});
     EXPECT_EQ(op_name(r), "I_IDRAM16");
     ASSERT_EQ(r->type->kind, POINTER_TYPE);
     EXPECT_EQ(r->type->location, RAM_LOC);
@@ -167,30 +171,30 @@ TEST_F(Operands, AddressOf) {
     EXPECT_FALSE(r->type->is_const);
 
     object("rom_c", resolve({D_ROM, D_CHAR}));
-    r = trnReference(lv("rom_c"), 3, "t.c");
+    r = trnReference(lv("rom_c"), {3, "t.c"});
     EXPECT_EQ(r->type->location, ROM_LOC);
     EXPECT_EQ(r->type->range, NEAR_RANGE);
     EXPECT_EQ(ll_sizeof_type(r->type), 2);
 
-    r = trnReference(lv("cx"), 3, "t.c");
+    r = trnReference(lv("cx"), {3, "t.c"});
     EXPECT_TRUE(r->type->is_const);
     EXPECT_TRUE(r->type->next->is_const);
 
-    pcodell_t *f = trnMemberAccess(lv("s"), "f", 1, 3, "t.c");
-    EXPECT_EQ(numbers{1200}, diagnostics([&] { EXPECT_EQ(trnReference(f, 3, "t.c"), f); }));
+    pcodell_t *f = trnMemberAccess(lv("s"), "f", 1, {3, "t.c"});
+    EXPECT_EQ(numbers{1200}, diagnostics([&] { EXPECT_EQ(trnReference(f, {3, "t.c"}), f); }));
 }
 
 TEST_F(Operands, Indirection) {
     pcodell_t *x = rv("x");
-    EXPECT_EQ(numbers{1130}, diagnostics([&] { EXPECT_EQ(trnIndir(x, 3, "t.c"), x); }));
+    EXPECT_EQ(numbers{1130}, diagnostics([&] { EXPECT_EQ(trnIndir(x, {3, "t.c"}), x); }));
     pcodell_t *vp = rv("vp");
-    EXPECT_EQ(numbers{1201}, diagnostics([&] { EXPECT_EQ(trnIndir(vp, 3, "t.c"), vp); }));
+    EXPECT_EQ(numbers{1201}, diagnostics([&] { EXPECT_EQ(trnIndir(vp, {3, "t.c"}), vp); }));
     pcodell_t *q = rv("q");
-    std::string out = kz_test::capture_stdout([&] { EXPECT_EQ(trnIndir(q, 3, "t.c"), q); });
+    std::string out = kz_test::capture_stdout([&] { EXPECT_EQ(trnIndir(q, {3, "t.c"}), q); });
     EXPECT_EQ(numbers{1207}, kz_test::message_numbers(out));
     EXPECT_NE(out.find("tag 'Inc' is incomplete"), std::string::npos) << out;
 
-    pcodell_t *r = trnIndir(rv("ip"), 3, "t.c");
+    pcodell_t *r = trnIndir(rv("ip"), {3, "t.c"});
     EXPECT_EQ(op_name(r), "I_IND16RAM16");
     EXPECT_EQ(op_name(r->left), "I_IND16RAM16");
     EXPECT_EQ(type_text(r->type), "int");
@@ -198,7 +202,7 @@ TEST_F(Operands, Indirection) {
 }
 
 TEST_F(Operands, Subscripts) {
-    pcodell_t *e = trnIndex(rv("a"), rv("x"), 3, "t.c");
+    pcodell_t *e = trnIndex(rv("a"), rv("x"), {3, "t.c"});
     EXPECT_EQ(op_name(e), "I_IND16RAM16");
     EXPECT_EQ(type_text(e->type), "int");
     // The index is scaled by the element size.
@@ -206,16 +210,16 @@ TEST_F(Operands, Subscripts) {
     EXPECT_EQ(op_name(sum), "I_cop16");
     EXPECT_EQ(op_name(sum->right), "I_MUL16S");
 
-    e = trnIndex(int_constant(2), rv("ip"), 3, "t.c");
+    e = trnIndex(int_constant(2), rv("ip"), {3, "t.c"});
     EXPECT_EQ(op_name(e), "I_IND16RAM16");
     EXPECT_EQ(word_of(e->left->left) & 0xFFFF, 4u);
 
     // An array operand that was not converted is converted here.
-    e = trnIndex(lv("a"), int_constant(1), 3, "t.c");
+    e = trnIndex(lv("a"), int_constant(1), {3, "t.c"});
     EXPECT_EQ(op_name(e), "I_IND16RAM16");
 
     pcodell_t *x = rv("x");
-    EXPECT_EQ(numbers{1129}, diagnostics([&] { EXPECT_EQ(trnIndex(x, rv("c"), 3, "t.c"), x); }));
+    EXPECT_EQ(numbers{1129}, diagnostics([&] { EXPECT_EQ(trnIndex(x, rv("c"), {3, "t.c"}), x); }));
 }
 
 struct member_case {
@@ -248,7 +252,7 @@ TEST_P(MemberAccess, MessagesAndResult) {
     const member_case &c = GetParam();
     pcodell_t *object = c.as_value ? rv(c.object) : lv(c.object);
     pcodell_t *r = nullptr;
-    EXPECT_EQ(c.messages, diagnostics([&] { r = trnMemberAccess(object, c.member, c.dot, 3, "t.c"); }));
+    EXPECT_EQ(c.messages, diagnostics([&] { r = trnMemberAccess(object, c.member, c.dot, {3, "t.c"}); }));
     if (!c.result) {
         EXPECT_EQ(r, object);
         return;
@@ -261,11 +265,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, MemberAccess, ::testing::ValuesIn(member_cases),
                          [](const auto &info) { return "case" + std::to_string(info.index); });
 
 TEST_F(Operands, MemberAddressesAndTypes) {
-    pcodell_t *b = trnMemberAccess(lv("s"), "b", 1, 3, "t.c");
+    pcodell_t *b = trnMemberAccess(lv("s"), "b", 1, {3, "t.c"});
     EXPECT_EQ(op_name(b->left), "I_MEMBERRAM16");
     EXPECT_EQ(b->left->data.expr.member.offset, 1);
     EXPECT_EQ(type_text(b->type), "int");
-    pcodell_t *g = trnMemberAccess(lv("s"), "g", 1, 3, "t.c");
+    pcodell_t *g = trnMemberAccess(lv("s"), "g", 1, {3, "t.c"});
     EXPECT_EQ(op_name(g->left), "I_BITFRAM16");
     EXPECT_EQ(g->left->data.expr.member.offset, 3);
     EXPECT_EQ(g->left->data.expr.member.bit_offset, 1);
@@ -273,15 +277,15 @@ TEST_F(Operands, MemberAddressesAndTypes) {
 
     // A member lives where its object lives.
     object("rs", resolve(with(specifiers({D_ROM}), tag_reference(D_STRUCT, "S"))));
-    pcodell_t *rb = trnMemberAccess(lv("rs"), "b", 1, 3, "t.c");
+    pcodell_t *rb = trnMemberAccess(lv("rs"), "b", 1, {3, "t.c"});
     EXPECT_EQ(op_name(rb), "I_IND16ROM16");
     EXPECT_EQ(op_name(rb->left), "I_MEMBERROM16");
     EXPECT_EQ(rb->type->location, ROM_LOC);
 
     // A member through a constant address folds to a constant address.
     type_record *ps = resolve(pointer_to_s());
-    pcodell_t *fixed = trnCast(constant(CONST_UINT, 0x100), ps, 3, "t.c");
-    pcodell_t *m = trnMemberAccess(fixed, "b", 0, 3, "t.c");
+    pcodell_t *fixed = trnCast(constant(CONST_UINT, 0x100), ps, {3, "t.c"});
+    pcodell_t *m = trnMemberAccess(fixed, "b", 0, {3, "t.c"});
     ASSERT_EQ(op_name(m), "I_IND16RAM16");
     ASSERT_TRUE(is_pcodell_constant(m->left));
     EXPECT_EQ(word_of(m->left) & 0xFFFF, 0x101u);
@@ -320,14 +324,14 @@ type_record *function_of(std::vector<typehl *> params, bool variadic, typehl *re
 
 TEST_F(Operands, CallOfANonFunction) {
     pcodell_t *x = rv("x");
-    EXPECT_EQ(numbers{1202}, diagnostics([&] { EXPECT_EQ(trn_call(x, ll_nop_statement(3, "t.c"), 3, "t.c"), x); }));
+    EXPECT_EQ(numbers{1202}, diagnostics([&] { EXPECT_EQ(trn_call(x, ll_nop_statement({3, "t.c"}), {3, "t.c"}), x); }));
 }
 
 TEST_F(Operands, CallReturningAnIncompleteStruct) {
     object("h", function_of({}, false, with(new_typehl(), tag_reference(D_STRUCT, "Inc"))), EXTERN);
     pcodell_t *callee = rv("h");
     EXPECT_EQ(numbers{1165}, diagnostics([&] {
-                  EXPECT_EQ(trn_call(callee, ll_nop_statement(3, "t.c"), 3, "t.c"), callee);
+                  EXPECT_EQ(trn_call(callee, ll_nop_statement({3, "t.c"}), {3, "t.c"}), callee);
               }));
 }
 
@@ -335,12 +339,12 @@ TEST_F(Operands, CallWithArguments) {
     object("f", function_of({specifiers({D_INT}), specifiers({D_CHAR})}, false, specifiers({D_LONG})), EXTERN);
     pcodell_t *callee = rv("f");
     const type_param *p = callee->type->next->data.funct.params;
-    pcodell_t *second = trnArg(int_constant(7), p->next, callee, 2, 0, 3, "t.c");
-    pcodell_t *first = trnArg(rv("c"), p, callee, 1, 0, 3, "t.c");
+    pcodell_t *second = trnArg(int_constant(7), p->next, callee, 2, 0, {3, "t.c"});
+    pcodell_t *first = trnArg(rv("c"), p, callee, 1, 0, {3, "t.c"});
     first->left = second;
-    second->left = ll_nop_statement(3, "t.c");
+    second->left = ll_nop_statement({3, "t.c"});
     pcodell_t *call = nullptr;
-    EXPECT_EQ(numbers{}, diagnostics([&] { call = trn_call(callee, first, 3, "t.c"); }));
+    EXPECT_EQ(numbers{}, diagnostics([&] { call = trn_call(callee, first, {3, "t.c"}); }));
     EXPECT_EQ(op_name(call), "I_CALL32");
     EXPECT_EQ(type_text(call->type), "long");
     EXPECT_EQ(call->data.call.arg_size, 3);
@@ -394,8 +398,8 @@ TEST_F(Operands, ArgumentsAgainstTheirParameters) {
         pcodell_t *callee = rv("f");
         pcodell_t *r = nullptr;
         EXPECT_EQ(c.messages, diagnostics([&] {
-                      r = trnArg(c.argument(), c.parameter.empty() ? nullptr : &param, callee, 2, c.extra_allowed, 3,
-                                 "t.c");
+                      r = trnArg(c.argument(), c.parameter.empty() ? nullptr : &param, callee, 2, c.extra_allowed,
+                                 {3, "t.c"});
                   }));
         EXPECT_EQ(op_name(r), c.result);
     }
@@ -404,35 +408,39 @@ TEST_F(Operands, ArgumentsAgainstTheirParameters) {
 TEST_F(Operands, StructArgumentAndMismatchNumber) {
     object("f", function_of({}, true, specifiers({D_VOID})), EXTERN);
     type_param param{struct_s(), AUTO, nullptr, nullptr};
-    pcodell_t *r = trnArg(rv("s"), &param, rv("f"), 1, 0, 3, "t.c");
+    pcodell_t *r = trnArg(rv("s"), &param, rv("f"), 1, 0, {3, "t.c"});
     EXPECT_EQ(op_name(r), "I_ARGX");
     EXPECT_EQ(r->size, 5);
     type_param number{resolve({D_INT}), AUTO, nullptr, nullptr};
-    std::string out = kz_test::capture_stdout([&] { trnArg(rv("s"), &number, rv("f"), 3, 0, 3, "t.c"); });
+    std::string out = kz_test::capture_stdout([&] { trnArg(rv("s"), &number, rv("f"), 3, 0, {3, "t.c"}); });
     EXPECT_NE(out.find("type mismatch in argument 3"), std::string::npos) << out;
 }
 
 TEST_F(Operands, ExtraArgumentsOfThePrintfFamilyArePromoted) {
     object("printf", function_of({specifiers({D_POINTER, D_CONST, D_ROM, D_CHAR})}, true, specifiers({D_INT})), EXTERN);
     object("other", function_of({specifiers({D_POINTER, D_CONST, D_ROM, D_CHAR})}, true, specifiers({D_INT})), EXTERN);
-    pcodell_t *r = trnArg(rv("c"), nullptr, rv("printf"), 2, 1, 3, "t.c");
+    pcodell_t *r = trnArg(rv("c"), nullptr, rv("printf"), 2, 1, {3, "t.c"});
     EXPECT_EQ(op_name(r), "I_ARG16");
     EXPECT_EQ(op_name(r->right), "I_C8TO16S");
-    EXPECT_EQ(op_name(trnArg(rv("c"), nullptr, rv("other"), 2, 1, 3, "t.c")), "I_ARG8");
+    EXPECT_EQ(op_name(trnArg(rv("c"), nullptr, rv("other"), 2, 1, {3, "t.c"})), "I_ARG8");
     suppress_integer_promotion_flag = 0;
-    EXPECT_EQ(op_name(trnArg(rv("c"), nullptr, rv("other"), 2, 1, 3, "t.c")), "I_ARG16");
+    EXPECT_EQ(op_name(trnArg(rv("c"), nullptr, rv("other"), 2, 1, {3, "t.c"})), "I_ARG16");
 }
 
 TEST_F(Operands, ArgumentsWithoutACallee) {
-    EXPECT_EQ(numbers{}, diagnostics([&] { EXPECT_EQ(op_name(trnArg(rv("x"), nullptr, nullptr, 1, 1, 3, "t.c")), "I_NOP"); }));
+    EXPECT_EQ(numbers{}, diagnostics([&] {
+                  EXPECT_EQ(op_name(trnArg(rv("x"), nullptr, nullptr, 1, 1, {3, "t.c"})), "I_NOP");
+              }));
 }
 
 TEST_F(Operands, VoidArgumentIsRefused) {
     object("v", function_of({}, false, specifiers({D_VOID})), EXTERN);
     object("f", function_of({}, true, specifiers({D_VOID})), EXTERN);
     pcodell_t *value = nullptr;
-    diagnostics([&] { value = trn_call(rv("v"), ll_nop_statement(3, "t.c"), 3, "t.c"); });
-    EXPECT_EQ(numbers{1146}, diagnostics([&] { EXPECT_EQ(op_name(trnArg(value, nullptr, rv("f"), 1, 1, 3, "t.c")), "I_NOP"); }));
+    diagnostics([&] { value = trn_call(rv("v"), ll_nop_statement({3, "t.c"}), {3, "t.c"}); });
+    EXPECT_EQ(numbers{1146}, diagnostics([&] {
+                  EXPECT_EQ(op_name(trnArg(value, nullptr, rv("f"), 1, 1, {3, "t.c"})), "I_NOP");
+              }));
 }
 
 }  // namespace

@@ -85,15 +85,15 @@ pcodell_t *operand(const std::string &s) {
     if (s[0] == '&') return lv(s.substr(1).c_str());
     size_t dot = s.find('.');
     if (dot != std::string::npos)
-        return trnLvalueToRvalue(trnMemberAccess(lv(s.substr(0, dot).c_str()), s.c_str() + dot + 1, 1, 3, "t.c"), 3,
-                                 "t.c");
+        return trnLvalueToRvalue(trnMemberAccess(lv(s.substr(0, dot).c_str()), s.c_str() + dot + 1, 1, {3, "t.c"}),
+                                 {3, "t.c"});
     return rv(s.c_str());
 }
 
-using binary_op = pcodell_t *(*)(pcodell_t *, pcodell_t *, long, const char *);
+using binary_op = pcodell_t *(*)(pcodell_t *, pcodell_t *, src_pos);
 
-pcodell_t *add(pcodell_t *a, pcodell_t *b, long line, const char *file) { return trnAdd(a, b, 1, line, file); }
-pcodell_t *assign(pcodell_t *a, pcodell_t *b, long line, const char *file) { return trnAssign(a, b, 1, line, file); }
+pcodell_t *add(pcodell_t *a, pcodell_t *b, src_pos pos) { return trnAdd(a, b, 1, pos); }
+pcodell_t *assign(pcodell_t *a, pcodell_t *b, src_pos pos) { return trnAssign(a, b, 1, pos); }
 
 struct binary_case {
     const char *what;
@@ -257,7 +257,7 @@ TEST_P(Binary, MessagesTreeAndType) {
     const binary_case &c = GetParam();
     pcodell_t *a = operand(c.a), *b = operand(c.b);
     pcodell_t *r = nullptr;
-    EXPECT_EQ(c.messages, diagnostics([&] { r = c.op(a, b, 3, "t.c"); }));
+    EXPECT_EQ(c.messages, diagnostics([&] { r = c.op(a, b, {3, "t.c"}); }));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(c.result, op_name(r));
     if (c.type) {
@@ -271,118 +271,118 @@ INSTANTIATE_TEST_SUITE_P(Cases, Binary, ::testing::ValuesIn(binary_cases),
 // ---- The trees behind the table ---------------------------------------------------
 
 TEST_F(Operators, PointerArithmeticScalesAndWidens) {
-    pcodell_t *r = add(operand("ip"), operand("x"), 3, "t.c");
+    pcodell_t *r = add(operand("ip"), operand("x"), {3, "t.c"});
     EXPECT_EQ(op_name(r->right), "I_MUL16S");
     EXPECT_EQ(word_of(r->right->right) & 0xFF, 2u);
-    r = add(operand("ip"), operand("#1"), 3, "t.c");
+    r = add(operand("ip"), operand("#1"), {3, "t.c"});
     EXPECT_EQ(word_of(r->right) & 0xFFFF, 2u);
     // Unscaled, as constant expressions add.
-    r = trnAdd(operand("ip"), operand("#1"), 0, 3, "t.c");
+    r = trnAdd(operand("ip"), operand("#1"), 0, {3, "t.c"});
     EXPECT_EQ(word_of(r->right) & 0xFFFF, 1u);
     // A 3-byte pointer takes a short long.
-    r = add(operand("frp"), operand("x"), 3, "t.c");
+    r = add(operand("frp"), operand("x"), {3, "t.c"});
     EXPECT_EQ(op_name(r->right), "I_MUL24S");
     EXPECT_EQ(op_name(r->right->left), "I_C16TO24S");
-    r = add(operand("cp"), operand("c"), 3, "t.c");
+    r = add(operand("cp"), operand("c"), {3, "t.c"});
     EXPECT_EQ(op_name(r->right), "I_C8TO16S");
 
-    r = trnSub(operand("ip"), operand("ip2"), 3, "t.c");
+    r = trnSub(operand("ip"), operand("ip2"), {3, "t.c"});
     EXPECT_EQ(op_name(r->left), "I_SUB16");
     EXPECT_EQ(word_of(r->right) & 0xFF, 2u);
-    r = trnSub(operand("ip"), operand("c"), 3, "t.c");
+    r = trnSub(operand("ip"), operand("c"), {3, "t.c"});
     EXPECT_EQ(op_name(r->right), "I_MUL16S");
     EXPECT_EQ(op_name(r->right->left), "I_C8TO16S");
 }
 
 TEST_F(Operators, TruthValuesAreIntWithPromotion) {
     suppress_integer_promotion_flag = 0;
-    EXPECT_EQ(type_text(trnLessThan(operand("x"), operand("y"), 3, "t.c")->type), "int");
-    EXPECT_EQ(type_text(trnTest(operand("#5"), 3, "t.c")->type), "int");
-    EXPECT_EQ(type_text(trn_logical_or(operand("x"), operand("y"), 3, "t.c")->type), "int");
-    pcodell_t *sum = add(operand("c"), operand("c"), 3, "t.c");
+    EXPECT_EQ(type_text(trnLessThan(operand("x"), operand("y"), {3, "t.c"})->type), "int");
+    EXPECT_EQ(type_text(trnTest(operand("#5"), {3, "t.c"})->type), "int");
+    EXPECT_EQ(type_text(trn_logical_or(operand("x"), operand("y"), {3, "t.c"})->type), "int");
+    pcodell_t *sum = add(operand("c"), operand("c"), {3, "t.c"});
     EXPECT_EQ(op_name(sum), "I_cop16");
     EXPECT_EQ(type_text(sum->type), "int");
 }
 
 TEST_F(Operators, TestsAndLogicalNot) {
-    pcodell_t *r = trnTest(operand("l"), 3, "t.c");
+    pcodell_t *r = trnTest(operand("l"), {3, "t.c"});
     EXPECT_EQ(op_name(r), "I_TST32");
-    r = trnTest(operand("#0"), 3, "t.c");
+    r = trnTest(operand("#0"), {3, "t.c"});
     EXPECT_EQ(op_name(r), "I_CNST8");
     EXPECT_EQ(signed_value(r), 0);
-    r = trnTest(operand("#f0.5"), 3, "t.c");
+    r = trnTest(operand("#f0.5"), {3, "t.c"});
     EXPECT_EQ(signed_value(r), 1);
     // A pointer constant that is zero is false.
-    r = trnTest(trnCast(operand("#0"), resolve({D_POINTER, D_CHAR}), 3, "t.c"), 3, "t.c");
+    r = trnTest(trnCast(operand("#0"), resolve({D_POINTER, D_CHAR}), {3, "t.c"}), {3, "t.c"});
     EXPECT_EQ(signed_value(r), 0);
     pcodell_t *s = operand("s");
-    EXPECT_EQ(numbers{1128}, diagnostics([&] { EXPECT_EQ(trnTest(s, 3, "t.c"), s); }));
+    EXPECT_EQ(numbers{1128}, diagnostics([&] { EXPECT_EQ(trnTest(s, {3, "t.c"}), s); }));
 
-    r = trnLogicalNot(operand("x"), 3, "t.c");
+    r = trnLogicalNot(operand("x"), {3, "t.c"});
     EXPECT_EQ(op_name(r), "I_LNOT");
     EXPECT_EQ(op_name(r->left), "I_TST16");
-    EXPECT_EQ(signed_value(trnLogicalNot(operand("#0"), 3, "t.c")), 1);
-    EXPECT_EQ(signed_value(trnLogicalNot(operand("#7"), 3, "t.c")), 0);
+    EXPECT_EQ(signed_value(trnLogicalNot(operand("#0"), {3, "t.c"})), 1);
+    EXPECT_EQ(signed_value(trnLogicalNot(operand("#7"), {3, "t.c"})), 0);
     s = operand("s");
-    EXPECT_EQ(numbers{1122}, diagnostics([&] { EXPECT_EQ(trnLogicalNot(s, 3, "t.c"), s); }));
+    EXPECT_EQ(numbers{1122}, diagnostics([&] { EXPECT_EQ(trnLogicalNot(s, {3, "t.c"}), s); }));
 }
 
 TEST_F(Operators, LogicalOperatorsCarryTheirLabel) {
-    pcodell_t *r = trn_logical_or(operand("x"), operand("l"), 3, "t.c");
+    pcodell_t *r = trn_logical_or(operand("x"), operand("l"), {3, "t.c"});
     ASSERT_NE(r->data.expr.logic.label, nullptr);
     EXPECT_EQ(std::string(r->data.expr.logic.label->name).find("___||_lbl"), 0u);
     EXPECT_EQ(op_name(r->left), "I_TST16");
     EXPECT_EQ(op_name(r->right), "I_TST32");
-    r = trnLogicalAnd(operand("x"), operand("y"), 3, "t.c");
+    r = trnLogicalAnd(operand("x"), operand("y"), {3, "t.c"});
     EXPECT_EQ(std::string(r->data.expr.logic.label->name).find("___&&_lbl"), 0u);
-    r = trn_logical_or(operand("x"), operand("#2"), 3, "t.c");
+    r = trn_logical_or(operand("x"), operand("#2"), {3, "t.c"});
     EXPECT_EQ(op_name(r->left), "I_IND16RAM16");
     EXPECT_EQ(signed_value(r->right), 1);
 }
 
 TEST_F(Operators, EqualityOfAPointerComparesItsIntegerValue) {
-    pcodell_t *r = trnEqual(operand("ip"), operand("vp"), 3, "t.c");
+    pcodell_t *r = trnEqual(operand("ip"), operand("vp"), {3, "t.c"});
     EXPECT_EQ(type_text(r->right->type), "int");
     object("frp2", resolve({D_POINTER, D_ROM, D_FAR, D_INT}));
-    r = trnEqual(operand("frp"), operand("frp2"), 3, "t.c");
+    r = trnEqual(operand("frp"), operand("frp2"), {3, "t.c"});
     EXPECT_EQ(op_name(r), "I_EQ24");
     // p == 0 tests p.
-    r = trnEqual(operand("ip"), operand("#0"), 3, "t.c");
+    r = trnEqual(operand("ip"), operand("#0"), {3, "t.c"});
     EXPECT_EQ(op_name(r->left), "I_TST8");
     EXPECT_EQ(op_name(r->left->left), "I_TST16");
 }
 
 TEST_F(Operators, DivisionByAnUnsignedValueIsUnsigned) {
-    pcodell_t *r = trnDivAssign(operand("&x"), operand("u"), 3, "t.c");
+    pcodell_t *r = trnDivAssign(operand("&x"), operand("u"), {3, "t.c"});
     EXPECT_EQ(type_text(r->right->type), "uint");
-    r = trnModAssign(operand("&x"), operand("u"), 3, "t.c");
+    r = trnModAssign(operand("&x"), operand("u"), {3, "t.c"});
     EXPECT_EQ(type_text(r->right->type), "uint");
     // A narrower unsigned value or an unsigned target keeps the target's type.
-    r = trnDivAssign(operand("&x"), operand("uc"), 3, "t.c");
+    r = trnDivAssign(operand("&x"), operand("uc"), {3, "t.c"});
     EXPECT_EQ(type_text(r->right->type), "int");
-    r = trnDivAssign(operand("&u"), operand("x"), 3, "t.c");
+    r = trnDivAssign(operand("&u"), operand("x"), {3, "t.c"});
     EXPECT_EQ(type_text(r->right->type), "uint");
 }
 
 TEST_F(Operators, CompoundAssignmentValuesAreConverted) {
-    pcodell_t *r = trnAddAssign(operand("&x"), operand("c"), 3, "t.c");
+    pcodell_t *r = trnAddAssign(operand("&x"), operand("c"), {3, "t.c"});
     EXPECT_EQ(op_name(r->right), "I_C8TO16S");
-    r = trnAddAssign(operand("&ip"), operand("x"), 3, "t.c");
+    r = trnAddAssign(operand("&ip"), operand("x"), {3, "t.c"});
     EXPECT_EQ(op_name(r->right), "I_MUL16S");
-    r = trnSubAssign(operand("&frp"), operand("c"), 3, "t.c");
+    r = trnSubAssign(operand("&frp"), operand("c"), {3, "t.c"});
     EXPECT_EQ(op_name(r->right), "I_MUL24S");
-    r = trnMulAssign(operand("&x"), operand("f"), 3, "t.c");
+    r = trnMulAssign(operand("&x"), operand("f"), {3, "t.c"});
     EXPECT_EQ(op_name(r->right), "I_CFTO16");
-    r = trnShiftRight_assign(operand("&l"), operand("x"), 3, "t.c");
+    r = trnShiftRight_assign(operand("&l"), operand("x"), {3, "t.c"});
     EXPECT_EQ(op_name(r->right), "I_C16TO8");
     EXPECT_EQ(type_text(r->right->type), "uchar");
-    r = trnMulAssign(operand("&x"), operand("#0"), 3, "t.c");
+    r = trnMulAssign(operand("&x"), operand("#0"), {3, "t.c"});
     EXPECT_EQ(op_name(r->right), "I_CNST16");
 }
 
 struct unary_case {
     const char *what;
-    pcodell_t *(*op)(pcodell_t *, long, const char *);
+    pcodell_t *(*op)(pcodell_t *, src_pos);
     const char *x;
     numbers messages;
     const char *result;
@@ -421,7 +421,7 @@ TEST_P(Unary, MessagesTreeAndType) {
     const unary_case &c = GetParam();
     pcodell_t *x = operand(c.x);
     pcodell_t *r = nullptr;
-    EXPECT_EQ(c.messages, diagnostics([&] { r = c.op(x, 3, "t.c"); }));
+    EXPECT_EQ(c.messages, diagnostics([&] { r = c.op(x, {3, "t.c"}); }));
     EXPECT_EQ(c.result, op_name(r));
     EXPECT_EQ(c.type, type_text(r->type));
 }
@@ -430,20 +430,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, Unary, ::testing::ValuesIn(unary_cases),
                          [](const auto &info) { return "case" + std::to_string(info.index); });
 
 TEST_F(Operators, StepsAndNegatedConstants) {
-    EXPECT_EQ(trnPostIncrement(operand("&ip"), 3, "t.c")->data.expr.step, 2);
-    EXPECT_EQ(trnPreDecrement(operand("&x"), 3, "t.c")->data.expr.step, 1);
-    EXPECT_EQ(trnPreIncrement(operand("&vp"), 3, "t.c")->data.expr.step, 1);
-    EXPECT_EQ(unsigned_value(trnUnaryMinus(operand("#uc200"), 3, "t.c")), 56u);
-    EXPECT_EQ(signed_value(trnUnaryMinus(operand("#5"), 3, "t.c")), -5);
-    EXPECT_EQ(std::bit_cast<float>(word_of(trnUnaryMinus(operand("#f2.5"), 3, "t.c"))), -2.5f);
+    EXPECT_EQ(trnPostIncrement(operand("&ip"), {3, "t.c"})->data.expr.step, 2);
+    EXPECT_EQ(trnPreDecrement(operand("&x"), {3, "t.c"})->data.expr.step, 1);
+    EXPECT_EQ(trnPreIncrement(operand("&vp"), {3, "t.c"})->data.expr.step, 1);
+    EXPECT_EQ(unsigned_value(trnUnaryMinus(operand("#uc200"), {3, "t.c"})), 56u);
+    EXPECT_EQ(signed_value(trnUnaryMinus(operand("#5"), {3, "t.c"})), -5);
+    EXPECT_EQ(std::bit_cast<float>(word_of(trnUnaryMinus(operand("#f2.5"), {3, "t.c"}))), -2.5f);
     suppress_integer_promotion_flag = 0;
-    pcodell_t *r = trnUnaryMinus(operand("#uc200"), 3, "t.c");
+    pcodell_t *r = trnUnaryMinus(operand("#uc200"), {3, "t.c"});
     EXPECT_EQ(type_text(r->type), "int");
     EXPECT_EQ(signed_value(r), -200);
     // Unary plus leaves an operand that no longer counts as converted.
     pcodell_t *c = operand("c");
     EXPECT_TRUE(c->rvalue);
-    EXPECT_FALSE(trnUnaryPlus(c, 3, "t.c")->rvalue);
+    EXPECT_FALSE(trnUnaryPlus(c, {3, "t.c"})->rvalue);
 }
 
 // ---- Conditional operator -------------------------------------------------------------------
@@ -479,7 +479,7 @@ TEST_P(Conditional, MessagesTreeAndType) {
     const conditional_case &c = GetParam();
     pcodell_t *cond = operand(c.c), *a = operand(c.a), *b = operand(c.b);
     pcodell_t *r = nullptr;
-    EXPECT_EQ(c.messages, diagnostics([&] { r = trnConditional(cond, a, b, 3, "t.c"); }));
+    EXPECT_EQ(c.messages, diagnostics([&] { r = trnConditional(cond, a, b, {3, "t.c"}); }));
     EXPECT_EQ(c.result, op_name(r));
     EXPECT_EQ(c.type, type_text(r->type));
 }
@@ -488,7 +488,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Conditional, ::testing::ValuesIn(conditional_cas
                          [](const auto &info) { return "case" + std::to_string(info.index); });
 
 TEST_F(Operators, ConditionalTree) {
-    pcodell_t *r = trnConditional(operand("x"), operand("s"), operand("s2"), 3, "t.c");
+    pcodell_t *r = trnConditional(operand("x"), operand("s"), operand("s2"), {3, "t.c"});
     EXPECT_FALSE(r->type->is_const);
     EXPECT_EQ(op_name(r->left), "I_TST16");
     sym_record *end = r->data.expr.cond.end_label, *other = r->data.expr.cond.else_label;
@@ -498,10 +498,10 @@ TEST_F(Operators, ConditionalTree) {
     EXPECT_LT(std::string(end->name), std::string(other->name));
     EXPECT_EQ(std::string(end->name).find("___?:_lbl"), 0u);
 
-    r = trnConditional(operand("x"), operand("cip"), operand("ip"), 3, "t.c");
+    r = trnConditional(operand("x"), operand("cip"), operand("ip"), {3, "t.c"});
     EXPECT_EQ(op_name(r), "I_COND16");
     EXPECT_FALSE(r->type->is_const);
-    r = trnConditional(operand("x"), operand("c"), operand("l"), 3, "t.c");
+    r = trnConditional(operand("x"), operand("c"), operand("l"), {3, "t.c"});
     const pcodell_t *sep = r->right->left;
     EXPECT_EQ(op_name(sep), "I_CONDSEP");
     EXPECT_EQ(op_name(sep->left), "I_C8TO32S");

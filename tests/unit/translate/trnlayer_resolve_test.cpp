@@ -200,7 +200,7 @@ TEST_F(Semantics, SizeofTypeName) {
     };
     for (auto &c : cases) {
         pcodell_t *r = nullptr;
-        EXPECT_EQ(c.messages, diagnostics([&] { r = trn_sizeof_type(c.list, 3, "t.c"); }));
+        EXPECT_EQ(c.messages, diagnostics([&] { r = trn_sizeof_type(c.list, {3, "t.c"}); }));
         EXPECT_EQ(r->data.expr.cnst.type, CONST_UINT);
         EXPECT_EQ(type_text(r->type), "uint");
         EXPECT_EQ(unsigned_value(r), c.size);
@@ -297,13 +297,15 @@ TEST_F(Semantics, PointerSizedIntegers) {
 
 TEST_F(Semantics, Casts) {
     pcodell_t *c = nullptr;
-    EXPECT_EQ(numbers{}, diagnostics([&] { c = trnCast(int_constant(300), resolve({D_UNSIGNED, D_CHAR}), 3, "t.c"); }));
+    EXPECT_EQ(numbers{}, diagnostics([&] {
+                  c = trnCast(int_constant(300), resolve({D_UNSIGNED, D_CHAR}), {3, "t.c"});
+              }));
     EXPECT_EQ(op_name(c), "I_CNST8");
     EXPECT_EQ(c->data.expr.cnst.type, CONST_UCHAR);
     EXPECT_EQ(unsigned_value(c), 44u);
 
     pcodell_t *v = value_of("x", {D_INT});
-    pcodell_t *to_void = trnCast(v, resolve({D_VOID}), 3, "t.c");
+    pcodell_t *to_void = trnCast(v, resolve({D_VOID}), {3, "t.c"});
     EXPECT_EQ(to_void, v);
     EXPECT_EQ(type_text(to_void->type), "void");
 
@@ -314,16 +316,16 @@ TEST_F(Semantics, Casts) {
     type_record *st = resolve(with(new_typehl(), s));
     object("s", st);
     pcodell_t *i = value_of("i", {D_INT});
-    EXPECT_EQ(numbers{1152}, diagnostics([&] { EXPECT_EQ(trnCast(i, st, 3, "t.c"), i); }));
+    EXPECT_EQ(numbers{1152}, diagnostics([&] { EXPECT_EQ(trnCast(i, st, {3, "t.c"}), i); }));
     pcodell_t *sv = rv("s");
-    EXPECT_EQ(numbers{1152}, diagnostics([&] { EXPECT_EQ(trnCast(sv, resolve({D_INT}), 3, "t.c"), sv); }));
+    EXPECT_EQ(numbers{1152}, diagnostics([&] { EXPECT_EQ(trnCast(sv, resolve({D_INT}), {3, "t.c"}), sv); }));
 
     pcodell_t *p = value_of("p", {D_POINTER, D_CHAR});
-    EXPECT_EQ(numbers{1514}, diagnostics([&] { c = trnCast(p, resolve({D_FLOAT}), 3, "t.c"); }));
+    EXPECT_EQ(numbers{1514}, diagnostics([&] { c = trnCast(p, resolve({D_FLOAT}), {3, "t.c"}); }));
     EXPECT_EQ(c->type->kind, POINTER_TYPE);
 
     resolve(with(new_typehl(), enum_node("E", {{"A", hl_int(200)}})));
-    c = trnCast(value_of("k", {D_INT}), resolve(with(new_typehl(), enum_node("E", {}))), 3, "t.c");
+    c = trnCast(value_of("k", {D_INT}), resolve(with(new_typehl(), enum_node("E", {}))), {3, "t.c"});
     EXPECT_EQ(op_name(c), "I_C16TO8");
     EXPECT_EQ(type_text(c->type), "uchar");
 }
@@ -331,17 +333,17 @@ TEST_F(Semantics, Casts) {
 TEST_F(Semantics, SizeofExpressionSeesTheUnconvertedType) {
     object("a", resolve(with(with(new_typehl(), array_node(hl_int(10))), new_typenodehl(D_CHAR))));
     auto size = [](pcodell_t *e) {
-        pcodell_t *r = trnSizeofExpression(e, 3, "t.c");
+        pcodell_t *r = trnSizeofExpression(e, {3, "t.c"});
         EXPECT_EQ(r->data.expr.cnst.type, CONST_UINT);
         return unsigned_value(r);
     };
     EXPECT_EQ(size(rv("a")), 10u);
-    EXPECT_EQ(size(trnCommaExpression(value_of("i", {D_INT}), rv("a"), 3, "t.c")), 2u);
-    EXPECT_EQ(size(trnLvalueToRvalue(trnIndex(rv("a"), int_constant(0), 3, "t.c"), 3, "t.c")), 1u);
+    EXPECT_EQ(size(trnCommaExpression(value_of("i", {D_INT}), rv("a"), {3, "t.c"})), 2u);
+    EXPECT_EQ(size(trnLvalueToRvalue(trnIndex(rv("a"), int_constant(0), {3, "t.c"}), {3, "t.c"})), 1u);
     // An operand handed back by a fold is no longer the bare array, except
     // after subtracting zero.
-    EXPECT_EQ(size(trnAdd(rv("a"), int_constant(0), 1, 3, "t.c")), 2u);
-    EXPECT_EQ(size(trnSub(rv("a"), int_constant(0), 3, "t.c")), 10u);
+    EXPECT_EQ(size(trnAdd(rv("a"), int_constant(0), 1, {3, "t.c"})), 2u);
+    EXPECT_EQ(size(trnSub(rv("a"), int_constant(0), {3, "t.c"})), 10u);
     EXPECT_EQ(size(value_of("l", {D_LONG})), 4u);
 }
 
@@ -380,7 +382,7 @@ TEST_F(Semantics, BuiltinIttype) {
     for (auto &c : cases) {
         SCOPED_TRACE(c.value);
         pcodell_t *r = nullptr;
-        EXPECT_EQ(c.messages, diagnostics([&] { r = trnITTYPEExpression(c.operand(), 3, "t.c"); }));
+        EXPECT_EQ(c.messages, diagnostics([&] { r = trnITTYPEExpression(c.operand(), {3, "t.c"}); }));
         EXPECT_EQ(r->data.expr.cnst.type, CONST_UCHAR);
         EXPECT_EQ(unsigned_value(r), c.value);
     }

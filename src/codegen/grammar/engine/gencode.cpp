@@ -89,8 +89,7 @@ static stmt_entry *generate_function(stmt_entry *entry, generation_state &g) {
     if (function->interrupt) tmp_enter_int();
     else if (pragma_area) tmp_enter_pragmatmp();
 
-    long begin_line = begin->line;
-    const char *begin_file = begin->file;
+    src_pos begin_pos = pos_of(begin);
     ocode_t *own = nullptr;
     ocode_t *&code_list = sink ? own : section->ocode;
     append_code(code_list, reduce_entry(entry));
@@ -108,7 +107,7 @@ static stmt_entry *generate_function(stmt_entry *entry, generation_state &g) {
     KZ_ASSERT(end != nullptr);
     pcodell_t *tail = end->tree;
     append_code(code_list, okzProcessFunction(body, tail->data.funct.frame_size, tail->data.funct.param_size,
-                                              tail->data.funct.sym, begin_line, begin_file, tail->line, tail->file));
+                                              tail->data.funct.sym, begin_pos, pos_of(tail)));
     append_code(code_list, reduce_entry(end));
 
     if (function->interrupt) tmp_exit_int(function->interrupt->tmp_section);

@@ -34,7 +34,7 @@ void a16_opF16(pcodell_t *p, const char *shape) {
     bool store = s.form.dest == 'A' || s.form.dest == 'B';
     ocode_t *code =
         okzopF16(s.op->data.expr.cop, store ? 2 : 1, store ? d->sym : nullptr, d->offset, s.form.dest == 'B', w.rec->sym,
-                 w.rec->offset, s_banked(w.place), s_src_sym(t), s_src_off(t), s_banked(t.place), p->line, p->file);
+                 w.rec->offset, s_banked(w.place), s_src_sym(t), s_src_off(t), s_banked(t.place), pos_of(p));
     d->ilist = objAppend(seq::joined(s), code);
 }
 
@@ -46,7 +46,7 @@ void a16_opGconst16(pcodell_t *p, const char *shape) {
     const attrib_record *k = c.rec;
     intptr_t value = k->gcnst.type == RELOC_CONST ? reinterpret_cast<intptr_t>(k->gcnst.sym) : k->gcnst.value;
     ocode_t *code = okzopGconst16(s.op->data.expr.cop, 2, d->sym, d->offset, s.form.dest == 'B', k->gcnst.type, value,
-                                  k->gcnst.offset, v.rec->sym, v.rec->offset, s_banked(v.place), p->line, p->file);
+                                  k->gcnst.offset, v.rec->sym, v.rec->offset, s_banked(v.place), pos_of(p));
     d->ilist = objAppend(seq::joined(s), code);
 }
 
@@ -55,7 +55,7 @@ void a16_opLiteral8(pcodell_t *p, const char *shape) {
     const seq::leaf &c = seq::constant(s);
     const seq::leaf &v = &c == &s.x ? s.y : s.x;
     ocode_t *code = okzopLiteral16(s.op->data.expr.cop, 1, nullptr, 0, 0, c.rec->icnst, v.rec->sym, v.rec->offset,
-                                   s_banked(v.place), p->line, p->file);
+                                   s_banked(v.place), pos_of(p));
     result_rec()->ilist = objAppend(seq::joined(s), code);
 }
 

@@ -55,9 +55,9 @@ void a8_op_with_w(rule_emitter &e, int with, const fbyte &f) {
     switch (with) {
     case A8_COP:
         if (f.slot)
-            e.add(okzcopWF_idx(p->data.expr.cop, f.off, TO_W, p->line, p->file));
+            e.add(okzcopWF_idx(p->data.expr.cop, f.off, TO_W, pos_of(p)));
         else
-            e.add(okzcopWF(p->data.expr.cop, f.sym, f.off, TO_W, p->line, p->file));
+            e.add(okzcopWF(p->data.expr.cop, f.sym, f.off, TO_W, pos_of(p)));
         break;
     case A8_MINUS_W:
         e.op(SUBWF, f, TO_W);
@@ -90,7 +90,7 @@ void a8_constant(pcodell_t *, int value) {
 
 void a8_w_scale(pcodell_t *p, int n, int negate) {
     rule_emitter e = {p, leaf_rec(0)->ilist};
-    e.add(okzSHL8WInWbyConst(n, p->line, p->file));
+    e.add(okzSHL8WInWbyConst(n, pos_of(p)));
     if (negate) e.add(ikz_NEGF(WREGsym, 0));
     result_rec()->ilist = e.list;
 }
@@ -105,7 +105,7 @@ void a8_w_scale_short(pcodell_t *p, int n, int side) {
 
 void a8_w_quotient(pcodell_t *p, int n) {
     rule_emitter e = {p, leaf_rec(0)->ilist};
-    e.add(okzSHR8WbyConst(n, p->line, p->file));
+    e.add(okzSHR8WbyConst(n, pos_of(p)));
     result_rec()->ilist = e.list;
 }
 
@@ -119,8 +119,8 @@ void a8_negate_into(pcodell_t *p, int place) {
     const attrib_record *x = leaf_rec(0);
     attrib_record *d = result_rec();
     rule_emitter e = {p, x->ilist};
-    e.add(okzMovFFX(1, x->sym, x->offset, d->sym, d->offset, p->line, p->file));
-    if (place == LOC_BANKED) e.add(okzBanksel(d->sym, d->offset, p->line, p->file));
+    e.add(okzMovFFX(1, x->sym, x->offset, d->sym, d->offset, pos_of(p)));
+    if (place == LOC_BANKED) e.add(okzBanksel(d->sym, d->offset, pos_of(p)));
     e.add(ikz_NEGF(d->sym, d->offset));
     d->ilist = e.list;
 }

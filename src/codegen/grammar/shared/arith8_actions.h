@@ -5,7 +5,7 @@
 //
 // Every template is a post-order action: it joins the leaves' code (the
 // leaf whose value is in W last), appends its own instructions stamped
-// with the root's line and file, and fills the result record.
+// at the root's position, and fills the result record.
 #pragma once
 
 #include "codegen/grammar/shared/core_actions.h"

@@ -60,7 +60,7 @@ location s_operand(const attrib_record *y, int src) {
 // changed: the bank of a banked byte; the table read into TABLAT (unless
 // the whole byte is replaced) and the write back.
 void s_open(rule_emitter &e, const byte_at &x, bool read = true) {
-    if (x.place == LOC_BANKED) e.add(okzBanksel(x.sym, x.off, e.p->line, e.p->file));
+    if (x.place == LOC_BANKED) e.add(okzBanksel(x.sym, x.off, pos_of(e.p)));
     if (x.place == LOC_TBLPTR && read) e.add(ikz_TBLRD());
     if (x.place == AA_FRAME) e.add(ikz_MOVLW(x.w));
 }
@@ -69,12 +69,12 @@ void s_open(rule_emitter &e, const byte_at &x, bool read = true) {
 // result.
 byte_at s_park(rule_emitter &e, const byte_at &x) {
     e.add(ikz_MOVLW(x.w));
-    e.add(okzMovFFX(1, PLUSW2sym, 0, INDF1sym, 0, e.p->line, e.p->file));
+    e.add(okzMovFFX(1, PLUSW2sym, 0, INDF1sym, 0, pos_of(e.p)));
     return {LOC_ACCESS, INDF1sym, 0, 0};
 }
 void s_unpark(rule_emitter &e, const byte_at &x, sym_record *from) {
     e.add(ikz_MOVLW(x.w));
-    e.add(okzMovFFX(1, from, 0, PLUSW2sym, 0, e.p->line, e.p->file));
+    e.add(okzMovFFX(1, from, 0, PLUSW2sym, 0, pos_of(e.p)));
 }
 void s_close(rule_emitter &e, const byte_at &x) {
     if (x.place == LOC_TBLPTR) e.add(ikz_TBLWT());
@@ -88,7 +88,7 @@ void s_file_op(rule_emitter &e, int opcode, const byte_at &x, int d) {
 // the byte itself).
 void s_one(rule_emitter &e, int form, int bit, const byte_at &x) {
     if (x.place != LOC_STACK) {
-        e.add(okzByteOpInst(form, bit, x.sym, x.off, e.p->line, e.p->file));
+        e.add(okzByteOpInst(form, bit, x.sym, x.off, pos_of(e.p)));
         return;
     }
     switch (form) {
@@ -133,11 +133,11 @@ sym_record *s_library_result(int op) { return op == AA_DIVS || op == AA_DIVU ? A
 // place after the call, is negative.
 void s_divide_w(rule_emitter &e, int op, const attrib_record *y, int src) {
     e.add(ikz_MOVWF(AARGB0sym, 0, 0));
-    e.add(okzMovFFX(1, y->sym, y->offset, BARGB0sym, 0, e.p->line, e.p->file));
-    e.add(okzCallCMATHKZ(op == AA_DIVS || op == AA_MODS ? FXD0808Ssym : FXD0808Usym, e.p->line, e.p->file));
+    e.add(okzMovFFX(1, y->sym, y->offset, BARGB0sym, 0, pos_of(e.p)));
+    e.add(okzCallCMATHKZ(op == AA_DIVS || op == AA_MODS ? FXD0808Ssym : FXD0808Usym, pos_of(e.p)));
     if (op == AA_MODS) {
-        if (src == LOC_BANKED) e.add(okzBanksel(y->sym, y->offset, e.p->line, e.p->file));
-        e.add(ocodeBTFBCLiteral(y->sym, y->offset, src == LOC_BANKED, 7, 2, e.p->line, e.p->file));
+        if (src == LOC_BANKED) e.add(okzBanksel(y->sym, y->offset, pos_of(e.p)));
+        e.add(ocodeBTFBCLiteral(y->sym, y->offset, src == LOC_BANKED, 7, 2, pos_of(e.p)));
         e.add(ikz_NEGF(REMB0sym, 0));
     }
     e.add(ikz_opWF(MOVF, s_library_result(op), 0, 0));
@@ -148,9 +148,9 @@ void s_operate_on_w(rule_emitter &e, int op, const attrib_record *y, int src) {
         s_divide_w(e, op, y, src);
         return;
     }
-    if (src == LOC_BANKED) e.add(okzBanksel(y->sym, y->offset, e.p->line, e.p->file));
+    if (src == LOC_BANKED) e.add(okzBanksel(y->sym, y->offset, pos_of(e.p)));
     switch (op) {
-    case AA_COP: e.add(okzcopWF(e.p->data.expr.cop, y->sym, y->offset, 0, e.p->line, e.p->file)); return;
+    case AA_COP: e.add(okzcopWF(e.p->data.expr.cop, y->sym, y->offset, 0, pos_of(e.p))); return;
     case AA_SUB:
         // W minus y: with the carry set there is no borrow into SUBFWB.
         e.add(ikz_BSF(STATUSsym, 0, 0));
@@ -181,8 +181,8 @@ void aa8(pcodell_t *p, int op, int place, int src, int result) {
     int into = result == AA_W ? 0 : 1;
     switch (op) {
     case AA_COP:
-        e.add(place == LOC_STACK ? okzcopWF_idx(p->data.expr.cop, at.off, into, p->line, p->file)
-                                 : okzcopWF(p->data.expr.cop, at.sym, at.off, into, p->line, p->file));
+        e.add(place == LOC_STACK ? okzcopWF_idx(p->data.expr.cop, at.off, into, pos_of(p))
+                                 : okzcopWF(p->data.expr.cop, at.sym, at.off, into, pos_of(p)));
         break;
     case AA_SUB: s_file_op(e, SUBWF, at, into); break;
     case AA_MUL:
@@ -195,7 +195,7 @@ void aa8(pcodell_t *p, int op, int place, int src, int result) {
         } else if (place == AA_FRAME) {
             // The product goes back to the slot straight from PRODL.
         } else {
-            e.add(okzMovFFX(1, PRODLsym, 0, at.sym, at.off, p->line, p->file));
+            e.add(okzMovFFX(1, PRODLsym, 0, at.sym, at.off, pos_of(p)));
         }
         break;
     default: KZ_ASSERT(!"operation of a byte assignment");
@@ -287,7 +287,7 @@ void aa8_field(pcodell_t *p, int place, int op, int src) {
     // The field's value at bit 0 of W, sign-extended for a signed field.
     auto extend = [&] {
         if (!is_signed) return;
-        e.add(ocodeBTFBCLiteral(WREGsym, 0, 0, w - 1, 2, p->line, p->file));
+        e.add(ocodeBTFBCLiteral(WREGsym, 0, 0, w - 1, 2, pos_of(p)));
         e.add(ikz_IORLW(~mask & 0xFF));
     };
     if (place == LOC_TBLPTR) e.add(ikz_TBLRD());
@@ -328,19 +328,19 @@ void aa8_field_one(pcodell_t *p, int place, int lvalue) {
     int c = s_constant_byte(p), cop = p->data.expr.cop;
     rule_emitter e = {p, x->ilist};
     switch (place) {
-    case LOC_STACK: e.add(okzcopBitfieldOneLiteral_idx(cop, x->offset, x->bit_offset, c, p->line, p->file)); break;
+    case LOC_STACK: e.add(okzcopBitfieldOneLiteral_idx(cop, x->offset, x->bit_offset, c, pos_of(p))); break;
     case AA_FRAME:
         // The offset is loaded whether or not a bit changes.
         s_open(e, s_object(x, place, true));
-        e.add(okzcopBitfieldOneLiteral(cop, PLUSW2sym, 0, 0, x->bit_offset, c, p->line, p->file));
+        e.add(okzcopBitfieldOneLiteral(cop, PLUSW2sym, 0, 0, x->bit_offset, c, pos_of(p)));
         break;
-    case LOC_FSR0: e.add(okzcopBitfieldOneLiteral(cop, INDF0sym, 0, 0, x->bit_offset, c, p->line, p->file)); break;
+    case LOC_FSR0: e.add(okzcopBitfieldOneLiteral(cop, INDF0sym, 0, 0, x->bit_offset, c, pos_of(p))); break;
     case LOC_BANKED:
         // The bank is selected whether or not a bit changes.
-        e.add(okzBanksel(x->sym, x->offset, p->line, p->file));
+        e.add(okzBanksel(x->sym, x->offset, pos_of(p)));
         [[fallthrough]];
     case LOC_ACCESS:
-        e.add(okzcopBitfieldOneLiteral(cop, x->sym, x->offset, 0, x->bit_offset, c, p->line, p->file));
+        e.add(okzcopBitfieldOneLiteral(cop, x->sym, x->offset, 0, x->bit_offset, c, pos_of(p)));
         break;
     default: KZ_ASSERT(!"a one-bit field of no known place");
     }
@@ -365,7 +365,7 @@ void aa8_field_one_sub(pcodell_t *p, int place) {
         e.add(ikz_BTG(PLUSW2sym, 0, x->bit_offset));
     } else {
         KZ_ASSERT(place == LOC_BANKED);
-        e.add(okzBanksel(x->sym, x->offset, p->line, p->file));
+        e.add(okzBanksel(x->sym, x->offset, pos_of(p)));
         e.add(ikz_BTG(x->sym, x->offset, x->bit_offset));
     }
     result_rec()->ilist = e.list;

@@ -48,7 +48,7 @@ int s_byte_op(const pcodell_t *p, int op) {
 
 // Byte i of the operation on a file register, destination d.
 void s_on_byte(rule_emitter &e, int op, int i, sym_record *sym, int32_t off, int d) {
-    e.add(okzopWFByte(op, i, sym, off, d, e.p->line, e.p->file));
+    e.add(okzopWFByte(op, i, sym, off, d, pos_of(e.p)));
 }
 
 // The constant operand of the special rules, as wide as the object.
@@ -68,28 +68,26 @@ void aa_wide(pcodell_t *p, int n, int op, int dst, int src, int res) {
     if (n == 2) {
         KZ_ASSERT(res == AA_NOWHERE);
         if (src == AA_CONST) {
-            code = op == AA_SUB ? okzSUB16A_Iconst(to.sym, to.off, to.banked, y->icnst, p->line, p->file)
-                                : okzcop16A_Iconst(byte_op, to.sym, to.off, to.banked, y->icnst, p->line, p->file);
+            code = op == AA_SUB ? okzSUB16A_Iconst(to.sym, to.off, to.banked, y->icnst, pos_of(p))
+                                : okzcop16A_Iconst(byte_op, to.sym, to.off, to.banked, y->icnst, pos_of(p));
         } else {
             wide_location from = s_operand(y, src);
-            code = op == AA_SUB ? okzSUB16A(to.sym, to.off, to.banked, from.sym, from.off, from.banked, p->line, p->file)
-                                : okzcop16A(byte_op, to.sym, to.off, to.banked, from.sym, from.off, from.banked, p->line,
-                                            p->file);
+            code = op == AA_SUB ? okzSUB16A(to.sym, to.off, to.banked, from.sym, from.off, from.banked, pos_of(p))
+                                : okzcop16A(byte_op, to.sym, to.off, to.banked, from.sym, from.off, from.banked, pos_of(p));
         }
     } else {
         sym_record *res_sym = res == AA_NOWHERE ? nullptr : d->sym;
         int32_t res_off = res == AA_NOWHERE ? 0 : d->offset;
         if (src == AA_CONST) {
-            code = op == AA_SUB ? okzSUBLongA_Iconst(n, res_sym, res_off, to.sym, to.off, to.banked, y->icnst, p->line,
-                                                     p->file)
+            code = op == AA_SUB ? okzSUBLongA_Iconst(n, res_sym, res_off, to.sym, to.off, to.banked, y->icnst, pos_of(p))
                                 : okzcopLongA_Iconst(byte_op, n, res_sym, res_off, res == LOC_BANKED, to.sym, to.off,
-                                                     to.banked, y->icnst, p->line, p->file);
+                                                     to.banked, y->icnst, pos_of(p));
         } else {
             wide_location from = s_operand(y, src);
             code = op == AA_SUB ? okzSUBLongA(n, res_sym, res_off, to.sym, to.off, to.banked, from.sym, from.off,
-                                              from.banked, p->line, p->file)
+                                              from.banked, pos_of(p))
                                 : okzcopLongA(byte_op, n, res_sym, res_off, to.sym, to.off, to.banked, from.sym,
-                                              from.off, from.banked, p->line, p->file);
+                                              from.off, from.banked, pos_of(p));
         }
     }
     s_name_object(dst);

@@ -62,18 +62,18 @@ void aw_op(pcodell_t *p, int n, const char *places) {
     serial_operand l = s_serial_operand(places[2], leaf_rec(0)), r = s_serial_operand(places[4], leaf_rec(1));
     int d_banked = places[0] == 'B';
     ocode_t *code = s_is_sub(p) ? okzSUBLong(n, d->sym, d->offset, d_banked, l.sym, l.off, l.banked, r.sym, r.off,
-                                             r.banked, p->line, p->file)
+                                             r.banked, pos_of(p))
                                 : okzcopLong(p->data.expr.cop, n, d->sym, d->offset, d_banked, l.sym, l.off, l.banked,
-                                             r.sym, r.off, r.banked, p->line, p->file);
+                                             r.sym, r.off, r.banked, pos_of(p));
     d->ilist = objAppend(s_join(l.last), code);
 }
 
 void aw_op_const(pcodell_t *p, int n, int const_leaf, int banked) {
     attrib_record *d = result_rec();
     int32_t k = leaf_rec(const_leaf)->icnst;
-    ocode_t *code = s_is_sub(p) ? okzSUBLongA_Iconst(n, nullptr, 0, d->sym, d->offset, banked, k, p->line, p->file)
+    ocode_t *code = s_is_sub(p) ? okzSUBLongA_Iconst(n, nullptr, 0, d->sym, d->offset, banked, k, pos_of(p))
                                 : okzcopLongA_Iconst(p->data.expr.cop, n, nullptr, 0, 0, d->sym, d->offset, banked, k,
-                                                     p->line, p->file);
+                                                     pos_of(p));
     // The right leaf's code first, then the left's (the constant has none).
     d->ilist = objAppend(s_join(true), code);
 }
@@ -83,7 +83,7 @@ void aw_op_temp(pcodell_t *p, int tmp_leaf, char src, int tmp_banked) {
     const attrib_record *t = leaf_rec(tmp_leaf);
     serial_operand s = s_serial_operand(src, leaf_rec(1 - tmp_leaf));
     ocode_t *code =
-        okzcopLongA(p->data.expr.cop, 4, nullptr, 0, t->sym, t->offset, tmp_banked, s.sym, s.off, s.banked, p->line, p->file);
+        okzcopLongA(p->data.expr.cop, 4, nullptr, 0, t->sym, t->offset, tmp_banked, s.sym, s.off, s.banked, pos_of(p));
     d->sym = t->sym;
     d->offset = t->offset;
     d->ilist = objAppend(s_join(s.last), code);
@@ -94,11 +94,11 @@ void aw_op_rom_const(pcodell_t *p, int banked) {
     uint32_t k = static_cast<uint32_t>(leaf_rec(1)->icnst);
     int cop = p->data.expr.cop;
     rule_emitter e{p, objAppend(leaf_rec(1)->ilist, leaf_rec(0)->ilist)};
-    if (banked) e.add(okzBanksel(d->sym, d->offset, p->line, p->file));
+    if (banked) e.add(okzBanksel(d->sym, d->offset, pos_of(p)));
     for (int i = 0; i < 4; i++) {
         e.add(i == 3 ? ikz_TBLRD() : ikz_TBLRDPOSTINC());
         e.add(ikz_MOVLW(static_cast<uint8_t>(k >> (8 * i))));
-        e.add(okzopWFByte(cop, i, TABLATsym, 0, 0, p->line, p->file));
+        e.add(okzopWFByte(cop, i, TABLATsym, 0, 0, pos_of(p)));
         e.add(ikz_MOVWF(d->sym, d->offset + i, 0));
     }
     d->ilist = e.list;

@@ -34,7 +34,7 @@ void aw_mul16_vars(pcodell_t *p) {
     const attrib_record *x = leaf_rec(0), *y = leaf_rec(1);
     rule_emitter e{p, objAppend(x->ilist, y->ilist)};
     e.banksel(x->sym, x->offset);
-    e.add(okzMul16(d->sym, d->offset, 1, x->sym, x->offset, y->sym, y->offset, p->line, p->file));
+    e.add(okzMul16(d->sym, d->offset, 1, x->sym, x->offset, y->sym, y->offset, pos_of(p)));
     d->ilist = e.list;
 }
 
@@ -42,7 +42,7 @@ void aw_mul16_const(pcodell_t *p, int banked) {
     attrib_record *d = result_rec();
     const attrib_record *x = leaf_rec(0), *k = leaf_rec(1);
     d->ilist = objAppend(objAppend(k->ilist, x->ilist),
-                         okzMUL16A_Iconst(d->sym, d->offset, banked, k->icnst, p->line, p->file));
+                         okzMUL16A_Iconst(d->sym, d->offset, banked, k->icnst, pos_of(p)));
 }
 
 void aw_negate16(pcodell_t *p, int from_slot, int banked) {
@@ -52,7 +52,7 @@ void aw_negate16(pcodell_t *p, int from_slot, int banked) {
     rule_emitter e{p, x->ilist};
     if (from_slot)
         for (int i = 0; i < 2; i++) e.move({nullptr, x->offset + i, true}, s_at(d, i));
-    e.add(okzNegate16(d->sym, d->offset, banked, p->line, p->file));
+    e.add(okzNegate16(d->sym, d->offset, banked, pos_of(p)));
     d->ilist = e.list;
 }
 
@@ -129,10 +129,10 @@ void aw_high_byte(pcodell_t *p, int is_signed) {
     e.banksel(x->sym, x->offset);
     e.op(MOVF, s_at(x, 1), 0);
     // Not negative: the high byte is the quotient.
-    e.add(ocodeBTFBCLiteral(x->sym, x->offset + 1, 1, 7, 4, p->line, p->file));
+    e.add(ocodeBTFBCLiteral(x->sym, x->offset + 1, 1, 7, 4, pos_of(p)));
     // Z when the low byte is 0 (W kept).
     e.op(MOVF, s_at(x, 0), 1);
-    e.add(ocodeBZLiteral(2, p->line, p->file));
+    e.add(ocodeBZLiteral(2, pos_of(p)));
     e.add(ikz_ADDLW(1));
     e.banksel(d->sym, d->offset);
     e.movwf(s_at(d, 0));

@@ -72,22 +72,21 @@ inst_t *s_clrf(const s_reg &r) { return r.idx ? ikz_CLRF_idx(r.off) : ikz_CLRF(r
 inst_t *s_setf(const s_reg &r) { return r.idx ? ikz_SETF_idx(r.off) : ikz_SETF(r.sym, r.off, 0); }
 
 // MOVLW of byte i of an integer or address constant.
-ocode_t *s_movlw_byte(int kind, intptr_t value, int32_t voff, int i, long line, const char *file) {
+ocode_t *s_movlw_byte(int kind, intptr_t value, int32_t voff, int i, src_pos pos) {
     switch (i) {
-    case 0: return okzLoadLiteralW(kind, value, voff, line, file);
-    case 1: return okzLoadLiteralHighW(kind, value, voff, line, file);
-    case 2: return okzLoadLiteralUpperW(kind, value, voff, line, file);
-    default: return okzLoadLiteralVeryUpperW(kind, value, voff, line, file);
+    case 0: return okzLoadLiteralW(kind, value, voff, pos);
+    case 1: return okzLoadLiteralHighW(kind, value, voff, pos);
+    case 2: return okzLoadLiteralUpperW(kind, value, voff, pos);
+    default: return okzLoadLiteralVeryUpperW(kind, value, voff, pos);
     }
 }
 
 // Byte i of a constant into r: CLRF, SETF or MOVLW and MOVWF, or always
 // MOVLW and MOVWF when movlw is set. An address has three bytes; the fourth
 // byte of a 32-bit address value is zero.
-ocode_t *s_literal_byte(const s_reg &r, int kind, intptr_t value, int32_t voff, int i, bool movlw, long line,
-                        const char *file) {
-    if (kind == RELOC_CONST && i == 3) return ocodeInst(s_clrf(r), line, file);
-    if (!movlw && !r.idx) return okzStoreLiteralF(r.sym, r.off, 0, kind, value, voff, i, line, file);
+ocode_t *s_literal_byte(const s_reg &r, int kind, intptr_t value, int32_t voff, int i, bool movlw, src_pos pos) {
+    if (kind == RELOC_CONST && i == 3) return ocodeInst(s_clrf(r), pos);
+    if (!movlw && !r.idx) return okzStoreLiteralF(r.sym, r.off, 0, kind, value, voff, i, pos);
     if (!movlw) {
         if (kind == FLOAT_CONST) {
             value = get_float_representation(static_cast<uint32_t>(value));
@@ -95,12 +94,12 @@ ocode_t *s_literal_byte(const s_reg &r, int kind, intptr_t value, int32_t voff, 
         }
         if (kind == INT_CONST) {
             uint8_t byte = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
-            if (byte == 0x00) return ocodeInst(s_clrf(r), line, file);
-            if (byte == 0xFF) return ocodeInst(s_setf(r), line, file);
+            if (byte == 0x00) return ocodeInst(s_clrf(r), pos);
+            if (byte == 0xFF) return ocodeInst(s_setf(r), pos);
         }
     }
-    ocode_t *list = s_movlw_byte(kind, value, voff, i, line, file);
-    return objAppendInst(list, s_movwf(r), line, file);
+    ocode_t *list = s_movlw_byte(kind, value, voff, i, pos);
+    return objAppendInst(list, s_movwf(r), pos);
 }
 
 // The constant a store of an I_CNST value stores.
@@ -113,19 +112,18 @@ struct s_constant {
 // The template of a store: n bytes (0 for an aggregate of size bytes) of src
 // into dst. W_FIRST leaves the constant's low byte loaded before the bank
 // selection; the source is then W.
-ocode_t *s_store_bytes(int n, int32_t size, s_place d, s_place s, const s_constant &c, int flags, long line,
-                       const char *file) {
+ocode_t *s_store_bytes(int n, int32_t size, s_place d, s_place s, const s_constant &c, int flags, src_pos pos) {
     int count = n == 0 ? size : n;
     if (d.kind == SK_STK && s.kind == SK_STK && ((d.off ^ s.off) & 0xFF) == 0) return nullptr;
     ocode_t *list = nullptr;
     if (flags & SF_W_FIRST) {
-        list = okzLoadLiteralW(c.kind, c.value, c.off, line, file);
+        list = okzLoadLiteralW(c.kind, c.value, c.off, pos);
         s.kind = SK_W;
     }
     // One bank selection: of a banked destination that the template addresses
     // by file address, or of a banked source copied into frame slots through W.
-    if (d.kind == SK_BANKED && s_is_value(s.kind)) list = objAppend(list, okzBanksel(d.sym, d.off, line, file));
-    if (d.kind == SK_STK && s.kind == SK_BANKED) list = objAppend(list, okzBanksel(s.sym, s.off, line, file));
+    if (d.kind == SK_BANKED && s_is_value(s.kind)) list = objAppend(list, okzBanksel(d.sym, d.off, pos));
+    if (d.kind == SK_STK && s.kind == SK_BANKED) list = objAppend(list, okzBanksel(s.sym, s.off, pos));
     for (int i = 0; i < count; i++) {
         int dstep = s_step(n, i, s.kind == SK_STK);
         int sstep = s_step(n, i, d.kind == SK_STK);
@@ -133,31 +131,31 @@ ocode_t *s_store_bytes(int n, int32_t size, s_place d, s_place s, const s_consta
         switch (s.kind) {
         case SK_W:
             KZ_ASSERT(i == 0);
-            list = objAppendInst(list, s_movwf(dr), line, file);
+            list = objAppendInst(list, s_movwf(dr), pos);
             break;
-        case SK_WZE: list = objAppendInst(list, i == 0 ? s_movwf(dr) : s_clrf(dr), line, file); break;
+        case SK_WZE: list = objAppendInst(list, i == 0 ? s_movwf(dr) : s_clrf(dr), pos); break;
         case SK_GCNST:
         case SK_CNST: {
             bool movlw = (flags & SF_MOVLW_ALL) || (i == 0 && (flags & SF_LOAD_W));
-            list = objAppend(list, s_literal_byte(dr, c.kind, c.value, c.off, i, movlw, line, file));
+            list = objAppend(list, s_literal_byte(dr, c.kind, c.value, c.off, i, movlw, pos));
             break;
         }
         default: {
-            if (s.kind == SK_TBLPTR) list = objAppendInst(list, s_tblrd(sstep), line, file);
+            if (s.kind == SK_TBLPTR) list = objAppendInst(list, s_tblrd(sstep), pos);
             s_reg sr = s_byte_reg(s, i, sstep);
             if (sr.idx && dr.idx) {
-                list = objAppend(list, okzMovSS(sr.off, dr.off, line, file));
+                list = objAppend(list, okzMovSS(sr.off, dr.off, pos));
             } else if (sr.idx) {
-                list = objAppend(list, okzMovSF(sr.off, dr.sym, dr.off, line, file));
+                list = objAppend(list, okzMovSF(sr.off, dr.sym, dr.off, pos));
             } else if (dr.idx) {
-                list = objAppendInst(list, ikz_opWF(MOVF, sr.sym, sr.off, 0), line, file);
-                list = objAppendInst(list, s_movwf(dr), line, file);
+                list = objAppendInst(list, ikz_opWF(MOVF, sr.sym, sr.off, 0), pos);
+                list = objAppendInst(list, s_movwf(dr), pos);
             } else {
-                list = objAppend(list, okzMovFFX(1, sr.sym, sr.off, dr.sym, dr.off, line, file));
+                list = objAppend(list, okzMovFFX(1, sr.sym, sr.off, dr.sym, dr.off, pos));
             }
         }
         }
-        if (d.kind == SK_TBLPTR) list = objAppendInst(list, s_tblwt(dstep), line, file);
+        if (d.kind == SK_TBLPTR) list = objAppendInst(list, s_tblwt(dstep), pos);
     }
     return list;
 }
@@ -197,13 +195,13 @@ namespace {
 
 // W saved on the software stack around the code that loads FSR0, which may
 // use W: MOVWF POSTINC1 before it, MOVF POSTDEC1,F and MOVF INDF1,W after.
-ocode_t *s_save_w_around(ocode_t *value_code, ocode_t *pointer_code, long line, const char *file) {
-    ocode_t *list = objAppend(value_code, okzMovWF(POSTINC1sym, 0, 0, line, file));
+ocode_t *s_save_w_around(ocode_t *value_code, ocode_t *pointer_code, src_pos pos) {
+    ocode_t *list = objAppend(value_code, okzMovWF(POSTINC1sym, 0, 0, pos));
     insert_in_stk_analysis_lst(list, +1, STK_ADJUST, nullptr);
     list = objAppend(list, pointer_code);
-    list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1), line, file);
+    list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC1sym, 0, 1), pos);
     insert_in_stk_analysis_lst(list, -1, STK_ADJUST, nullptr);
-    return objAppendInst(list, ikz_opWF(MOVF, INDF1sym, 0, 0), line, file);
+    return objAppendInst(list, ikz_opWF(MOVF, INDF1sym, 0, 0), pos);
 }
 
 void s_copy_location(attrib_record *to, const attrib_record *from) {
@@ -214,8 +212,7 @@ void s_copy_location(attrib_record *to, const attrib_record *from) {
 }  // namespace
 
 void assign_store(pcodell_t *p, int n, int dst, int src, int result, int flags, int check) {
-    long line = p->line;
-    const char *file = p->file;
+    src_pos pos = pos_of(p);
     attrib_record *res = result_rec();
     attrib_record *d = leaf_rec(0);
     bool has_source_leaf = src != SK_CNST;
@@ -230,21 +227,21 @@ void assign_store(pcodell_t *p, int n, int dst, int src, int result, int flags, 
 
     ocode_t *list;
     if (dst == SK_FSR0 && (src == SK_W || src == SK_WZE)) {
-        list = s_save_w_around(s->ilist, d->ilist, line, file);
+        list = s_save_w_around(s->ilist, d->ilist, pos);
     } else {
         list = assign_leaves_code(dst, src, d, s);
     }
 
     if (dst == SK_ROM16 || dst == SK_ROM24) {
-        list = objAppend(list, okzLoadAddressF(dst == SK_ROM16 ? 2 : 3, TBLPTRLsym, 0, 0, d->sym, d->offset, line, file));
-        list = objAppendInst(list, ikz_TBLWT(), line, file);
+        list = objAppend(list, okzLoadAddressF(dst == SK_ROM16 ? 2 : 3, TBLPTRLsym, 0, 0, d->sym, d->offset, pos));
+        list = objAppendInst(list, ikz_TBLWT(), pos);
     } else if (src != SK_COMPUTED) {
         s_place dp = s_place_of(dst, d);
         if (dst == SK_PTRVAR) {
-            list = objAppend(list, okzMovFFX(2, d->sym, d->offset, FSR0Lsym, 0, line, file));
+            list = objAppend(list, okzMovFFX(2, d->sym, d->offset, FSR0Lsym, 0, pos));
             dp.kind = SK_FSR0;
         }
-        list = objAppend(list, s_store_bytes(n, size, dp, s_place_of(src, s), c, flags, line, file));
+        list = objAppend(list, s_store_bytes(n, size, dp, s_place_of(src, s), c, flags, pos));
     }
     res->ilist = list;
     assign_set_result(res, d, s, result, n, c.value);
@@ -288,18 +285,16 @@ void assign_aggregate_temp(pcodell_t *p, int from_pointer) {
 }
 
 void assign_store_widened(pcodell_t *p, int src_n, int src_kind) {
-    long line = p->line;
-    const char *file = p->file;
+    src_pos pos = pos_of(p);
     attrib_record *d = leaf_rec(0), *s = leaf_rec(1);
     ocode_t *list = objAppend(d->ilist, s->ilist);
-    list = objAppend(list, s_store_bytes(src_n, src_n, s_place_of(SK_STK, d), s_place_of(src_kind, s), {}, 0, line, file));
-    for (int i = src_n; i < 4; i++) list = objAppendInst(list, ikz_CLRF_idx(d->offset + i), line, file);
+    list = objAppend(list, s_store_bytes(src_n, src_n, s_place_of(SK_STK, d), s_place_of(src_kind, s), {}, 0, pos));
+    for (int i = src_n; i < 4; i++) list = objAppendInst(list, ikz_CLRF_idx(d->offset + i), pos);
     result_rec()->ilist = list;
 }
 
 void assign_member_store(pcodell_t *p, int n, int ptr_kind, int src) {
-    long line = p->line;
-    const char *file = p->file;
+    src_pos pos = pos_of(p);
     uint32_t m = static_cast<uint32_t>(LEFT_CHILD(LEFT_CHILD(p))->data.expr.member.offset);
     if (n == 2 && !(m < 127)) _assert("LEFT_CHILD(LEFT_CHILD(p))->data.expr.member.offset < 127", __FILE__, __LINE__);
     if (n == 1 && !(m <= 127))
@@ -309,32 +304,31 @@ void assign_member_store(pcodell_t *p, int n, int ptr_kind, int src) {
     attrib_record *s = src == SK_CNST ? nullptr : leaf_rec(1);
     ocode_t *list = s ? objAppend(ptr->ilist, s->ilist) : ptr->ilist;
     if (ptr_kind == SK_STK) {
-        list = objAppend(list, okzMovSF(ptr->offset, FSR0Lsym, 0, line, file));
-        list = objAppend(list, okzMovSF(ptr->offset + 1, FSR0Lsym, 1, line, file));
+        list = objAppend(list, okzMovSF(ptr->offset, FSR0Lsym, 0, pos));
+        list = objAppend(list, okzMovSF(ptr->offset + 1, FSR0Lsym, 1, pos));
     } else {
-        list = objAppend(list, okzMovFFX(2, ptr->sym, ptr->offset, FSR0Lsym, 0, line, file));
+        list = objAppend(list, okzMovFFX(2, ptr->sym, ptr->offset, FSR0Lsym, 0, pos));
     }
     for (int i = 0; i < n; i++) {
         // PLUSW0 with W = m + i reaches the member's bytes and leaves FSR0 at
         // the structure; offset 0 goes through FSR0 itself.
         sym_record *at = PLUSW0sym;
         if (m == 0) at = n == 1 ? INDF0sym : i == 0 ? POSTINC0sym : POSTDEC0sym;
-        else list = objAppendInst(list, ikz_MOVLW(static_cast<int32_t>(m) + i), line, file);
-        if (s) list = objAppend(list, okzMovFFX(1, s->sym, s->offset + i, at, 0, line, file));
-        else list = objAppendInst(list, ikz_CLRF(at, 0, 0), line, file);
+        else list = objAppendInst(list, ikz_MOVLW(static_cast<int32_t>(m) + i), pos);
+        if (s) list = objAppend(list, okzMovFFX(1, s->sym, s->offset + i, at, 0, pos));
+        else list = objAppendInst(list, ikz_CLRF(at, 0, 0), pos);
     }
     result_rec()->ilist = list;
 }
 
 void assign_member_load(pcodell_t *p) {
-    long line = p->line;
-    const char *file = p->file;
+    src_pos pos = pos_of(p);
     uint32_t m = static_cast<uint32_t>(LEFT_CHILD(p)->data.expr.member.offset);
     if (!(m <= 127)) _assert("LEFT_CHILD(p)->data.expr.member.offset <= 127", __FILE__, __LINE__);
     attrib_record *ptr = leaf_rec(0);
-    ocode_t *list = objAppend(ptr->ilist, okzMovFFX(2, ptr->sym, ptr->offset, FSR0Lsym, 0, line, file));
-    if (m != 0) list = objAppendInst(list, ikz_MOVLW(static_cast<int32_t>(m)), line, file);
-    list = objAppendInst(list, ikz_opWF(MOVF, m != 0 ? PLUSW0sym : INDF0sym, 0, 0), line, file);
+    ocode_t *list = objAppend(ptr->ilist, okzMovFFX(2, ptr->sym, ptr->offset, FSR0Lsym, 0, pos));
+    if (m != 0) list = objAppendInst(list, ikz_MOVLW(static_cast<int32_t>(m)), pos);
+    list = objAppendInst(list, ikz_opWF(MOVF, m != 0 ? PLUSW0sym : INDF0sym, 0, 0), pos);
     result_rec()->ilist = list;
 }
 
@@ -344,15 +338,14 @@ namespace {
 
 // CLRF of bytes w .. n-1 of the result's destination, after its bank
 // selection when banked.
-ocode_t *s_clear_upper(ocode_t *list, const attrib_record *res, int w, int n, int banked, long line,
-                       const char *file) {
-    if (banked) list = objAppend(list, okzBanksel(res->sym, res->offset, line, file));
-    for (int i = w; i < n; i++) list = objAppendInst(list, ikz_CLRF(res->sym, res->offset + i, 0), line, file);
+ocode_t *s_clear_upper(ocode_t *list, const attrib_record *res, int w, int n, int banked, src_pos pos) {
+    if (banked) list = objAppend(list, okzBanksel(res->sym, res->offset, pos));
+    for (int i = w; i < n; i++) list = objAppendInst(list, ikz_CLRF(res->sym, res->offset + i, 0), pos);
     return list;
 }
 
-ocode_t *s_set_upper(ocode_t *list, const attrib_record *res, int w, int n, long line, const char *file) {
-    for (int i = w; i < n; i++) list = objAppendInst(list, ikz_SETF(res->sym, res->offset + i, 0), line, file);
+ocode_t *s_set_upper(ocode_t *list, const attrib_record *res, int w, int n, src_pos pos) {
+    for (int i = w; i < n; i++) list = objAppendInst(list, ikz_SETF(res->sym, res->offset + i, 0), pos);
     return list;
 }
 
@@ -360,40 +353,38 @@ ocode_t *s_set_upper(ocode_t *list, const attrib_record *res, int w, int n, long
 
 void assign_zero_extend(pcodell_t *p, int w, int n, int banked) {
     attrib_record *res = result_rec();
-    res->ilist = s_clear_upper(leaf_rec(0)->ilist, res, w, n, banked, p->line, p->file);
+    res->ilist = s_clear_upper(leaf_rec(0)->ilist, res, w, n, banked, pos_of(p));
 }
 
 void assign_sign_extend(pcodell_t *p, int w, int n, int banked) {
-    long line = p->line;
-    const char *file = p->file;
+    src_pos pos = pos_of(p);
     attrib_record *res = result_rec();
-    ocode_t *list = s_clear_upper(leaf_rec(0)->ilist, res, w, n, banked, line, file);
+    ocode_t *list = s_clear_upper(leaf_rec(0)->ilist, res, w, n, banked, pos);
     // Bit 7 of the top byte of the operand clear: skip the SETFs.
-    list = objAppend(list, ocodeBTFBCLiteral(res->sym, res->offset + w - 1, banked ? 1 : 0, 7, n - w + 1, line, file));
-    res->ilist = s_set_upper(list, res, w, n, line, file);
+    list = objAppend(list, ocodeBTFBCLiteral(res->sym, res->offset + w - 1, banked ? 1 : 0, 7, n - w + 1, pos));
+    res->ilist = s_set_upper(list, res, w, n, pos);
 }
 
 void assign_sign_extend_w(pcodell_t *p, int n, int dst_kind) {
-    long line = p->line;
-    const char *file = p->file;
+    src_pos pos = pos_of(p);
     attrib_record *res = result_rec();
     ocode_t *list = leaf_rec(0)->ilist;
     if (dst_kind == SK_STK) {
         // W is tested in place and kept.
         int32_t k = res->offset;
-        list = objAppendInst(list, ikz_MOVWF_idx(k), line, file);
-        for (int i = 1; i < n; i++) list = objAppendInst(list, ikz_CLRF_idx(k + i), line, file);
-        list = objAppend(list, ocodeBTFBCLiteral(WREGsym, 0, 0, 7, n, line, file));
-        for (int i = 1; i < n; i++) list = objAppendInst(list, ikz_SETF_idx(k + i), line, file);
+        list = objAppendInst(list, ikz_MOVWF_idx(k), pos);
+        for (int i = 1; i < n; i++) list = objAppendInst(list, ikz_CLRF_idx(k + i), pos);
+        list = objAppend(list, ocodeBTFBCLiteral(WREGsym, 0, 0, 7, n, pos));
+        for (int i = 1; i < n; i++) list = objAppendInst(list, ikz_SETF_idx(k + i), pos);
         res->ilist = list;
         return;
     }
-    if (dst_kind == SK_BANKED) list = objAppend(list, okzBanksel(res->sym, res->offset, line, file));
-    list = objAppendInst(list, ikz_MOVWF(res->sym, res->offset, 0), line, file);
-    list = s_clear_upper(list, res, 1, n, 0, line, file);
-    list = objAppendInst(list, ikz_ANDLW(0x80), line, file);
-    list = objAppend(list, ocodeBZLiteral(n, line, file));
-    res->ilist = s_set_upper(list, res, 1, n, line, file);
+    if (dst_kind == SK_BANKED) list = objAppend(list, okzBanksel(res->sym, res->offset, pos));
+    list = objAppendInst(list, ikz_MOVWF(res->sym, res->offset, 0), pos);
+    list = s_clear_upper(list, res, 1, n, 0, pos);
+    list = objAppendInst(list, ikz_ANDLW(0x80), pos);
+    list = objAppend(list, ocodeBZLiteral(n, pos));
+    res->ilist = s_set_upper(list, res, 1, n, pos);
 }
 
 }  // namespace kz

@@ -47,8 +47,8 @@ bool is_signed(const attrib_record *r) { return r->bit_signed & 1; }
 
 // BTFSC WREG,b (skip_if_set 0) or BTFSS WREG,b over the next instruction.
 void skip_w_bit(rule_emitter &e, int bit, bool skip_if_set) {
-    e.add(skip_if_set ? ocodeBTFBSLiteral(WREGsym, 0, 0, bit, 2, e.p->line, e.p->file)
-                      : ocodeBTFBCLiteral(WREGsym, 0, 0, bit, 2, e.p->line, e.p->file));
+    e.add(skip_if_set ? ocodeBTFBSLiteral(WREGsym, 0, 0, bit, 2, pos_of(e.p))
+                      : ocodeBTFBCLiteral(WREGsym, 0, 0, bit, 2, pos_of(e.p)));
 }
 void rotate(rule_emitter &e, int opcode, sym_record *sym, int32_t off, int times) {
     for (int i = 0; i < times; i++) e.add(ikz_opWF(opcode, sym, off, 1));
@@ -104,7 +104,7 @@ inst_t *store_inst(const field_byte &b) { return b.where == LOC_STACK ? ikz_MOVW
 void read_source(rule_emitter &e, const attrib_record *r, int where) {
     field_byte b = byte_of(r, where);
     if (where == LOC_BANKED)
-        e.add(okzLoadW(r->sym, r->offset, 1, e.p->line, e.p->file));
+        e.add(okzLoadW(r->sym, r->offset, 1, pos_of(e.p)));
     else
         e.add(byte_inst(MOVF, b, 0));
 }
@@ -171,7 +171,7 @@ void bf_rom_address(pcodell_t *p, int n) {
     attrib_record *d = result_rec();
     const attrib_record *f = leaf_rec(0);
     copy_bit_data(d, f);
-    d->ilist = objAppend(f->ilist, okzLoadAddressF(n, TBLPTRLsym, 0, 0, f->sym, f->offset, p->line, p->file));
+    d->ilist = objAppend(f->ilist, okzLoadAddressF(n, TBLPTRLsym, 0, 0, f->sym, f->offset, pos_of(p)));
 }
 
 namespace {
@@ -194,7 +194,7 @@ void bf_behind_fsr0(pcodell_t *p, int one_bit) {
 
 void bf_behind_tblptr(pcodell_t *p, int one_bit, int far) {
     int32_t m = p->left->data.expr.member.offset;
-    behind_pointer(p, one_bit, far ? okzBumpFarRomPointer(m, p->line, p->file) : okzBumpNearRomPointer(m, p->line, p->file));
+    behind_pointer(p, one_bit, far ? okzBumpFarRomPointer(m, pos_of(p)) : okzBumpNearRomPointer(m, pos_of(p)));
 }
 
 // ---- values into W ----
@@ -298,7 +298,7 @@ void bf1_copy(pcodell_t *p, int dst_where, int src_where, int complemented) {
         // toggle. The value then is the complement of the old bit, which the
         // scratch byte above the stack keeps.
         if (complemented) {
-            e.add(okzMovFFX(1, x.sym, x.off, INDF1sym, 0, p->line, p->file));
+            e.add(okzMovFFX(1, x.sym, x.off, INDF1sym, 0, pos_of(p)));
             e.add(bit_inst(BTG, x, s1));
             result.sym = INDF1sym;
             result.offset = 0;

@@ -29,18 +29,18 @@ void bit_branch(pcodell_t *p, int where, int when_set) {
     sym_record *label = p->data.jmp.label;
     ocode_t *test;
     if (where == LOC_STACK) {
-        test = when_set ? ocodeBTFBSSymbol_idx(b->offset, b->bit_offset, label, p->line, p->file)
-                        : ocodeBTFBCSymbol_idx(b->offset, b->bit_offset, label, p->line, p->file);
+        test = when_set ? ocodeBTFBSSymbol_idx(b->offset, b->bit_offset, label, pos_of(p))
+                        : ocodeBTFBCSymbol_idx(b->offset, b->bit_offset, label, pos_of(p));
     } else {
         // A traditional frame byte k is PLUSW2 with k in W, which the test
         // leaves alone, or INDF2 at offset 0.
         sym_record *sym = where == LOC_FRAME ? PLUSW2sym : where == LOC_FRAME0 ? INDF2sym : b->sym;
         int32_t off = where == LOC_FRAME || where == LOC_FRAME0 ? 0 : b->offset;
         int banked = where == LOC_BANKED;
-        test = when_set ? ocodeBTFBSSymbol(sym, off, banked, b->bit_offset, label, p->line, p->file)
-                        : ocodeBTFBCSymbol(sym, off, banked, b->bit_offset, label, p->line, p->file);
-        if (banked) test = objAppend(okzBanksel(b->sym, b->offset, p->line, p->file), test);
-        if (where == LOC_FRAME) test = objAppend(ocodeInst(ikz_MOVLW(b->offset & 0xFF), p->line, p->file), test);
+        test = when_set ? ocodeBTFBSSymbol(sym, off, banked, b->bit_offset, label, pos_of(p))
+                        : ocodeBTFBCSymbol(sym, off, banked, b->bit_offset, label, pos_of(p));
+        if (banked) test = objAppend(okzBanksel(b->sym, b->offset, pos_of(p)), test);
+        if (where == LOC_FRAME) test = objAppend(ocodeInst(ikz_MOVLW(b->offset & 0xFF), pos_of(p)), test);
     }
     result_rec()->ilist = objAppend(b->ilist, test);
 }

@@ -12,6 +12,8 @@
 // true_follows names as the code that follows.
 #pragma once
 
+#include "common/srcpos.h"
+
 namespace kz {
 
 struct ocode_t;
@@ -28,7 +30,7 @@ enum { FLAG_C = 0, FLAG_NC = 1, FLAG_Z = 2, FLAG_NZ = 3 };
 // The condition on the same flag with the opposite sense.
 int flag_opposite(int cond);
 // The branch pseudo-instruction to label taken when cond holds.
-ocode_t *branch_on_flag(int cond, sym_record *label, long line, const char *file);
+ocode_t *branch_on_flag(int cond, sym_record *label, src_pos pos);
 
 // stmt: I_JMP. One branch to the node's label.
 void br_jump(pcodell_t *p);

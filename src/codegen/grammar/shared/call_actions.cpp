@@ -24,17 +24,17 @@ ocode_t *pushed(ocode_t *list, ocode_t *fragment) {
 
 namespace {
 
-ocode_t *inst(inst_t *ins, const pcodell_t *p) { return ocodeInst(ins, p->line, p->file); }
+ocode_t *inst(inst_t *ins, const pcodell_t *p) { return ocodeInst(ins, pos_of(p)); }
 
 ocode_t *copy_to_stack(sym_record *src, int32_t off, const pcodell_t *p) {
-    return okzMovFFX(1, src, off, POSTINC1sym, 0, p->line, p->file);
+    return okzMovFFX(1, src, off, POSTINC1sym, 0, pos_of(p));
 }
 
 // Byte i of a general constant onto the stack; byte 3 of an address is 0.
 ocode_t *push_constant_byte(ocode_t *list, const attrib_record *k, int i, const pcodell_t *p) {
     if (k->gcnst.type == RELOC_CONST && i == 3) return pushed(list, inst(ikz_CLRF(POSTINC1sym, 0, 0), p));
-    return pushed(list, okzStoreLiteralF(POSTINC1sym, 0, 0, k->gcnst.type, gcnst_word(k), k->gcnst.offset, i, p->line,
-                                         p->file));
+    return pushed(list,
+                  okzStoreLiteralF(POSTINC1sym, 0, 0, k->gcnst.type, gcnst_word(k), k->gcnst.offset, i, pos_of(p)));
 }
 
 // FSR2 plus k: the address of frame slot [k]. With one_bank_high the high
@@ -71,7 +71,7 @@ ocode_t *push_value(ocode_t *list, const attrib_record *v, int how, int n, bool 
         for (int i = 0; i < n; i++) list = push_constant_byte(list, v, i, p);
         break;
     case ARG_STACK:
-        for (int i = 0; i < n; i++) list = pushed(list, okzMovSF(v->offset + i, POSTINC1sym, 0, p->line, p->file));
+        for (int i = 0; i < n; i++) list = pushed(list, okzMovSF(v->offset + i, POSTINC1sym, 0, pos_of(p)));
         break;
     case ARG_W: list = pushed(list, inst(ikz_MOVWF(POSTINC1sym, 0, 0), p)); break;
     case ARG_FSR0:
@@ -91,7 +91,7 @@ ocode_t *push_value(ocode_t *list, const attrib_record *v, int how, int n, bool 
         }
         break;
     case ARG_ZEXT_STACK:
-        list = pushed(list, okzMovSF(v->offset, POSTINC1sym, 0, p->line, p->file));
+        list = pushed(list, okzMovSF(v->offset, POSTINC1sym, 0, pos_of(p)));
         list = pushed(list, inst(ikz_CLRF(POSTINC1sym, 0, 0), p));
         break;
     case ARG_W_ZE:
@@ -155,13 +155,13 @@ void push_aggregate(pcodell_t *p, int from) {
         insert_in_stk_analysis_lst(copy, (s & 0xFF) == 0 ? 256 : s & 0xFF, STK_ADJUST, nullptr);
         list = objAppend(list, copy);
         list = objAppend(list, inst(ikz_opWF(DECF, WREGsym, 0, 0), p));
-        list = objAppend(list, ocodeBNZLiteral(-4, p->line, p->file));
+        list = objAppend(list, ocodeBNZLiteral(-4, pos_of(p)));
     }
     result_rec()->ilist = list;
 }
 
 void call_save_temps(pcodell_t *p) {
-    result_rec()->ilist = tmp_non_default() ? nullptr : ocodePushTemps(p->line, p->file);
+    result_rec()->ilist = tmp_non_default() ? nullptr : ocodePushTemps(pos_of(p));
 }
 
 void call_function(pcodell_t *p, int callee, int result) {
@@ -178,12 +178,12 @@ void call_function(pcodell_t *p, int callee, int result) {
     ocode_t *list = objAppend(fn->ilist, d->ilist);
     // The callee writes an aggregate result into the caller's argument
     // area; the room the arguments do not give lies below them.
-    if (aggregate && r > a) list = objAppend(list, okzStackAlloc(r - a, p->line, p->file));
+    if (aggregate && r > a) list = objAppend(list, okzStackAlloc(r - a, pos_of(p)));
     list = objAppend(list, args->ilist);
     ocode_t *c = callee == CALLEE_ROM
-                     ? okz_call_direct(fn->sym, fn->offset, p->line, p->file)
+                     ? okz_call_direct(fn->sym, fn->offset, pos_of(p))
                      : okz_call_indirect(fn->sym, fn->offset, callee == CALLEE_P16_FAR || callee == CALLEE_P24_FAR,
-                                         callee == CALLEE_P24_NEAR || callee == CALLEE_P24_FAR, p->line, p->file);
+                                         callee == CALLEE_P24_NEAR || callee == CALLEE_P24_FAR, pos_of(p));
     insert_in_stk_analysis_lst(c, 0, STK_CALL, fn->sym);
     list = objAppend(list, c);
     if (result == CALL_RESULT_MEMBER) {
@@ -191,9 +191,10 @@ void call_function(pcodell_t *p, int callee, int result) {
         d->size = r;
     }
     if (result == CALL_RESULT_COPIED || result == CALL_RESULT_MEMBER)
-        for (int32_t i = 0; i < r; i++) list = objAppend(list, okzMovFFX(1, POSTINC0sym, 0, d->sym, d->offset + i, p->line, p->file));
-    list = objAppend(list, call_pop_argframe(frame, p->line, p->file));
-    if (!tmp_non_default()) list = objAppend(list, ocodePopTemps(p->line, p->file));
+        for (int32_t i = 0; i < r; i++)
+            list = objAppend(list, okzMovFFX(1, POSTINC0sym, 0, d->sym, d->offset + i, pos_of(p)));
+    list = objAppend(list, call_pop_argframe(frame, pos_of(p)));
+    if (!tmp_non_default()) list = objAppend(list, ocodePopTemps(pos_of(p)));
     d->ilist = list;
     if (result == CALL_RESULT_MEMBER) d->offset += p->data.expr.member.offset;
 }

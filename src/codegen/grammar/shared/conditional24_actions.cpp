@@ -78,14 +78,14 @@ rule_emitter one_leaf(const pcodell_t *p) { return {p, leaf_rec(0)->ilist}; }
 
 // Byte i of a general constant into W, and SUBLW of byte 0.
 ocode_t *load_constant_byte(const attrib_record *c, int i, const pcodell_t *p) {
-    static ocode_t *(*const loaders[])(int, intptr_t, int32_t, long, const char *) = {
+    static ocode_t *(*const loaders[])(int, intptr_t, int32_t, src_pos) = {
         okzLoadLiteralW, okzLoadLiteralHighW, okzLoadLiteralUpperW, okzLoadLiteralVeryUpperW};
-    return loaders[i](c->gcnst.type, gcnst_word(c), c->gcnst.offset, p->line, p->file);
+    return loaders[i](c->gcnst.type, gcnst_word(c), c->gcnst.offset, pos_of(p));
 }
 ocode_t *sublw_constant(const attrib_record *c, const pcodell_t *p) {
     intptr_t value = gcnst_word(c);
     if (c->gcnst.type == INT_CONST) value &= 0xFF;
-    return okzSubLiteralW(c->gcnst.type, value, c->gcnst.offset, p->line, p->file);
+    return okzSubLiteralW(c->gcnst.type, value, c->gcnst.offset, pos_of(p));
 }
 
 // The frame wide_operand and the other one of a rule that has one frame
@@ -125,7 +125,7 @@ void cmpw(pcodell_t *p, int n, int is_signed, int is_gt, int left, int right) {
     wide_operand l = leaf(left, 0), r = leaf(right, 1);
     triple a = triple_of(is_gt ? r : l), b = triple_of(is_gt ? l : r);
     rule_emitter e{p, operands_code(l, r)};
-    e.add(okzCompareLong(is_signed, n, a.sym, a.offset, a.banked, b.sym, b.offset, b.banked, p->line, p->file));
+    e.add(okzCompareLong(is_signed, n, a.sym, a.offset, a.banked, b.sym, b.offset, b.banked, pos_of(p)));
     e.finish();
 }
 
@@ -136,7 +136,7 @@ void cmpw_const(pcodell_t *p, int n, int is_signed, int is_gt, int const_left, i
     rule_emitter e{p, objAppend(c->ilist, x.rec->ilist)};
     // x - k when k is the subtrahend, else k - x.
     int k_first = is_gt != const_left;
-    e.add(okzCompareLongN_Iconst(k_first, is_signed, n, t.sym, t.offset, t.banked, c->icnst, p->line, p->file));
+    e.add(okzCompareLongN_Iconst(k_first, is_signed, n, t.sym, t.offset, t.banked, c->icnst, pos_of(p)));
     e.finish();
 }
 
@@ -215,11 +215,11 @@ void cmpw_zext(pcodell_t *p, int n, int is_signed, int is_gt, int w_left, int fo
             e.op(MOVF, PRODLsym);
         } else if (form == SWA_BIT_TEST) {
             e.carry(false);
-            e.add(ocodeBTFBSLiteral_idx(f.k + top, 7, 2 * n, p->line, p->file));
+            e.add(ocodeBTFBSLiteral_idx(f.k + top, 7, 2 * n, pos_of(p)));
         } else {
             e.add(ikz_MOVWF(PRODLsym, 0, 0));
             e.carry(false);
-            e.add(ocodeBTFBSLiteral_idx(f.k + top, 7, 2 * n + 1, p->line, p->file));
+            e.add(ocodeBTFBSLiteral_idx(f.k + top, 7, 2 * n + 1, pos_of(p)));
             e.op(MOVF, PRODLsym);
         }
     } else if (is_signed) {
@@ -245,7 +245,7 @@ void cmpw_sext(pcodell_t *p, int n, int is_gt, int w_left, int prodh) {
     // The byte in PRODL, its extension (0x00 or 0xFF) in PRODH.
     e.add(ikz_MOVWF(PRODLsym, 0, 0));
     e.add(ikz_CLRF(PRODLsym, 1, 0));
-    e.add(ocodeBTFBCLiteral(PRODLsym, 0, 0, 7, 2, p->line, p->file));
+    e.add(ocodeBTFBCLiteral(PRODLsym, 0, 0, 7, 2, pos_of(p)));
     e.add(ikz_SETF(PRODLsym, 1, 0));
     int sign_byte = prodh ? 1 : 0;
     if (f.q_other) {
@@ -373,7 +373,7 @@ void cmpw_sign_masked(pcodell_t *p, int n) {
     KZ_ASSERT(constant_node(p, n, 0) == 0);
     const attrib_record *x = leaf_rec(0);
     rule_emitter e = one_leaf(p);
-    e.add(okzBanksel(x->sym, x->offset, p->line, p->file));
+    e.add(okzBanksel(x->sym, x->offset, pos_of(p)));
     e.movlw(0x80);
     e.op(ANDWF, x->sym, x->offset + n - 1);
     e.finish();
@@ -385,7 +385,7 @@ void eqw(pcodell_t *p, int n, int left, int right, int swap) {
     wide_operand l = leaf(left, 0), r = leaf(right, 1);
     triple a = triple_of(swap ? r : l), b = triple_of(swap ? l : r);
     rule_emitter e{p, operands_code(l, r)};
-    e.add(okzEqual(n, a.sym, a.offset, a.banked, b.sym, b.offset, b.banked, p->line, p->file));
+    e.add(okzEqual(n, a.sym, a.offset, a.banked, b.sym, b.offset, b.banked, pos_of(p)));
     e.finish();
 }
 
@@ -395,7 +395,7 @@ void eqw_gcnst(pcodell_t *p, int n, int const_left, int kind) {
     triple t = triple_of(x);
     rule_emitter e{p, objAppend(c->ilist, x.rec->ilist)};
     e.add(
-        okzEqual_Gconst(n, t.sym, t.offset, t.banked, c->gcnst.type, gcnst_word(c), c->gcnst.offset, p->line, p->file));
+        okzEqual_Gconst(n, t.sym, t.offset, t.banked, c->gcnst.type, gcnst_word(c), c->gcnst.offset, pos_of(p)));
     e.finish();
 }
 
@@ -453,7 +453,7 @@ void eqw_sext(pcodell_t *p, int n, int w_left) {
     // The low bytes agree, so the frame byte's bit 7 is W's sign: the
     // extension byte from it into PRODH.
     e.add(ikz_CLRF(PRODLsym, 1, 0));
-    e.add(ocodeBTFBCLiteral_idx(f.k, 7, 2, p->line, p->file));
+    e.add(ocodeBTFBCLiteral_idx(f.k, 7, 2, pos_of(p)));
     e.add(ikz_SETF(PRODLsym, 1, 0));
     for (int i = 1; i < n; i++) {
         e.op(MOVF, PRODLsym, 1);
@@ -482,7 +482,7 @@ void tstw(pcodell_t *p, int n, int kind) {
             e.op(i == 0 ? MOVF : IORWF, TABLATsym);
         }
     } else {
-        if (kind == OPND_RAM16) e.add(okzBanksel(x->sym, x->offset, p->line, p->file));
+        if (kind == OPND_RAM16) e.add(okzBanksel(x->sym, x->offset, pos_of(p)));
         for (int i = 0; i < n; i++) {
             int opcode = i == 0 ? MOVF : IORWF;
             if (kind == OPND_STK)

@@ -39,9 +39,9 @@ ocode_t *operands_code(const operand8 &left, const operand8 &right) {
 // byte read into TABLAT, or the pushed byte popped so that INDF1 is it.
 ocode_t *reach(const operand8 &o, const pcodell_t *p) {
     switch (o.kind) {
-    case OPND_RAM16: return okzBanksel(o.rec->sym, o.rec->offset, p->line, p->file);
-    case OPND_TBLPTR: return ocodeInst(ikz_TBLRD(), p->line, p->file);
-    case OPND_MARG: return call_pop_argframe(1, p->line, p->file);
+    case OPND_RAM16: return okzBanksel(o.rec->sym, o.rec->offset, pos_of(p));
+    case OPND_TBLPTR: return ocodeInst(ikz_TBLRD(), pos_of(p));
+    case OPND_MARG: return call_pop_argframe(1, pos_of(p));
     default: return nullptr;
     }
 }
@@ -71,13 +71,13 @@ intptr_t constant_value(const attrib_record *c) {
 // MOVLW and SUBLW of byte 0 of a general constant.
 ocode_t *movlw(const attrib_record *c, const pcodell_t *p) {
     KZ_ASSERT(c->gcnst.type != FLOAT_CONST);
-    return okzLoadLiteralW(c->gcnst.type, constant_value(c), c->gcnst.offset, p->line, p->file);
+    return okzLoadLiteralW(c->gcnst.type, constant_value(c), c->gcnst.offset, pos_of(p));
 }
 ocode_t *sublw(const attrib_record *c, const pcodell_t *p) {
     KZ_ASSERT(c->gcnst.type != FLOAT_CONST);
     intptr_t value = constant_value(c);
     if (c->gcnst.type == INT_CONST) value &= 0xFF;
-    return okzSubLiteralW(c->gcnst.type, value, c->gcnst.offset, p->line, p->file);
+    return okzSubLiteralW(c->gcnst.type, value, c->gcnst.offset, pos_of(p));
 }
 
 // The 8-bit value of the rule's constant node.
@@ -277,10 +277,10 @@ void copy_location(attrib_record *to, const attrib_record *from) {
 }  // namespace
 
 void cond_expr(pcodell_t *p, int cond) {
-    join_around(branch_on_flag(flag_opposite(cond), p->data.expr.cond.else_label, p->line, p->file));
+    join_around(branch_on_flag(flag_opposite(cond), p->data.expr.cond.else_label, pos_of(p)));
 }
 
-void cond_arms(pcodell_t *p) { join_around(ocodeBranchSymbol(p->data.expr.cond.end_label, p->line, p->file)); }
+void cond_arms(pcodell_t *p) { join_around(ocodeBranchSymbol(p->data.expr.cond.end_label, pos_of(p))); }
 
 void cond_dest_to_arms(pcodell_t *) { copy_location(leaf_rec(1), result_rec()); }
 

@@ -42,30 +42,30 @@ sym_record *core_register(int reg) {
 
 // ---- statements, framing, if-else, labels, sequencing ----
 
-void function_begin(pcodell_t *p) { result_rec()->ilist = ocodeBFunct(p->data.funct.sym, p->line, p->file); }
+void function_begin(pcodell_t *p) { result_rec()->ilist = ocodeBFunct(p->data.funct.sym, pos_of(p)); }
 
-void function_end(pcodell_t *p) { result_rec()->ilist = ocodeEFunct(p->data.funct.sym, p->line, p->file); }
+void function_end(pcodell_t *p) { result_rec()->ilist = ocodeEFunct(p->data.funct.sym, pos_of(p)); }
 
 void inline_assembly(pcodell_t *p) { result_rec()->ilist = objInlineAssembly(p->data.asm_.hinst); }
 
-void pragma_statement(pcodell_t *p) { result_rec()->ilist = obj_pragma(p->data.pragma, p->line, p->file); }
+void pragma_statement(pcodell_t *p) { result_rec()->ilist = obj_pragma(p->data.pragma, pos_of(p)); }
 
 void no_code(pcodell_t *) { result_rec()->ilist = nullptr; }
 
 void init_stack_block(pcodell_t *p) {
     attrib_record *r = result_rec();
     const attrib_record *slot = leaf_rec(0);
-    r->ilist = objAppend(slot->ilist, okz_initialize_stack_block_idx(slot->offset, p->data.expr.init, p->line, p->file));
+    r->ilist = objAppend(slot->ilist, okz_initialize_stack_block_idx(slot->offset, p->data.expr.init, pos_of(p)));
 }
 
 void if_else(pcodell_t *p, int else_branch) {
     sym_record *else_label = p->data.expr.cond.else_label;
     ocode_t *branch = nullptr;
     switch (else_branch) {
-    case OC_BNC: branch = ocodeBNCSymbol(else_label, p->line, p->file); break;
-    case OC_BC: branch = ocodeBCSymbol(else_label, p->line, p->file); break;
-    case OC_BNZ: branch = ocodeBNZSymbol(else_label, p->line, p->file); break;
-    case OC_BZ: branch = ocodeBZSymbol(else_label, p->line, p->file); break;
+    case OC_BNC: branch = ocodeBNCSymbol(else_label, pos_of(p)); break;
+    case OC_BC: branch = ocodeBCSymbol(else_label, pos_of(p)); break;
+    case OC_BNZ: branch = ocodeBNZSymbol(else_label, pos_of(p)); break;
+    case OC_BZ: branch = ocodeBZSymbol(else_label, pos_of(p)); break;
     default: KZ_ASSERT(0 && "branch to the else label"); break;
     }
     ocode_t *list = objAppend(leaf_rec(0)->ilist, branch);
@@ -74,12 +74,12 @@ void if_else(pcodell_t *p, int else_branch) {
 }
 
 void if_else_arms(pcodell_t *p) {
-    ocode_t *list = objAppend(leaf_rec(0)->ilist, ocodeBranchSymbol(p->data.expr.cond.end_label, p->line, p->file));
+    ocode_t *list = objAppend(leaf_rec(0)->ilist, ocodeBranchSymbol(p->data.expr.cond.end_label, pos_of(p)));
     list = objAppend(list, leaf_rec(1)->ilist);
     result_rec()->ilist = objAppend(list, leaf_rec(2)->ilist);
 }
 
-void label_definition(pcodell_t *p) { result_rec()->ilist = ocodeLabel(p->data.label.sym, p->line, p->file); }
+void label_definition(pcodell_t *p) { result_rec()->ilist = ocodeLabel(p->data.label.sym, pos_of(p)); }
 
 void sequence(pcodell_t *, int keep) {
     attrib_record *r = result_rec();
@@ -109,11 +109,11 @@ void discard_value(pcodell_t *p, int n, int from) {
                                     : nullptr;
     if (!(p->type && p->type->is_volatile) && !(object && object->is_volatile)) return;
     int32_t bytes = n ? n : p->size;
-    ocode_t *reads = from == LOC_BANKED ? okzBanksel(v->sym, v->offset, p->line, p->file) : nullptr;
+    ocode_t *reads = from == LOC_BANKED ? okzBanksel(v->sym, v->offset, pos_of(p)) : nullptr;
     for (int32_t i = 0; i < bytes; i++) {
         if (from == LOC_FSR0)
             // Stepping FSR0 reaches each byte; the pointer is dead after it.
-            reads = objAppend(reads, okzLoadW(i + 1 < bytes ? POSTINC0sym : INDF0sym, 0, 0, p->line, p->file));
+            reads = objAppend(reads, okzLoadW(i + 1 < bytes ? POSTINC0sym : INDF0sym, 0, 0, pos_of(p)));
         else
             reads = objAppend(reads, load_w_byte(location_of(v, from == LOC_BANKED ? LOC_ACCESS : from), i, p));
     }
@@ -157,13 +157,13 @@ void gcnst_of_icnst(pcodell_t *) {
 void w_of_gcnst(pcodell_t *p) {
     const attrib_record *k = leaf_rec(0);
     KZ_ASSERT(k->gcnst.type != FLOAT_CONST);
-    result_rec()->ilist = objAppend(k->ilist, okzLoadLiteralW(k->gcnst.type, gcnst_word(k), k->gcnst.offset, p->line, p->file));
+    result_rec()->ilist = objAppend(k->ilist, okzLoadLiteralW(k->gcnst.type, gcnst_word(k), k->gcnst.offset, pos_of(p)));
 }
 
 void wregze_of_constant(pcodell_t *p) {
     uint32_t word = p->data.expr.cnst.value.value.int16;
     KZ_ASSERT((word & 0xFF00) == 0);
-    result_rec()->ilist = ocodeInst(ikz_MOVLW(static_cast<int32_t>(word)), p->line, p->file);
+    result_rec()->ilist = ocodeInst(ikz_MOVLW(static_cast<int32_t>(word)), pos_of(p));
 }
 
 void store_float(pcodell_t *p, int where) {
@@ -182,14 +182,13 @@ void store_gcnst(pcodell_t *p, int n, int where) {
         for (int i = 0; i < n; i++) {
             int32_t slot = r->offset + i;
             if (k->gcnst.type == INT_CONST && ((k->gcnst.value >> (8 * i)) & 0xFF) == 0xFF) {
-                list = objAppendInst(list, ikz_SETF_idx(slot), p->line, p->file);
+                list = objAppendInst(list, ikz_SETF_idx(slot), pos_of(p));
             } else if (k->gcnst.type == INT_CONST && ((k->gcnst.value >> (8 * i)) & 0xFF) == 0) {
-                list = objAppendInst(list, ikz_CLRF_idx(slot), p->line, p->file);
+                list = objAppendInst(list, ikz_CLRF_idx(slot), pos_of(p));
             } else {
-                list = objAppend(list, i == 0 ? okzLoadLiteralW(k->gcnst.type, gcnst_word(k), k->gcnst.offset, p->line, p->file)
-                                              : okzLoadLiteralHighW(k->gcnst.type, gcnst_word(k), k->gcnst.offset, p->line,
-                                                                    p->file));
-                list = objAppendInst(list, ikz_MOVWF_idx(slot), p->line, p->file);
+                list = objAppend(list, i == 0 ? okzLoadLiteralW(k->gcnst.type, gcnst_word(k), k->gcnst.offset, pos_of(p))
+                                              : okzLoadLiteralHighW(k->gcnst.type, gcnst_word(k), k->gcnst.offset, pos_of(p)));
+                list = objAppendInst(list, ikz_MOVWF_idx(slot), pos_of(p));
             }
         }
         r->ilist = list;

@@ -22,7 +22,7 @@ namespace {
 // kept to that range the way truncating division does.
 constexpr int32_t FRAME_SLOTS = 96;
 
-ocode_t *add(ocode_t *list, inst_t *ins, const pcodell_t *p) { return objAppendInst(list, ins, p->line, p->file); }
+ocode_t *add(ocode_t *list, inst_t *ins, const pcodell_t *p) { return objAppendInst(list, ins, pos_of(p)); }
 
 }  // namespace
 
@@ -88,16 +88,15 @@ void at_address(pcodell_t *p, int aggregate) {
 void address_value(pcodell_t *p, int n, int where) {
     attrib_record *r = result_rec();
     const attrib_record *a = leaf_rec(0);
-    ocode_t *list = where == LOC_BANKED ? okzBanksel(r->sym, r->offset, p->line, p->file) : nullptr;
-    list = objAppend(list, okzLoadAddressF(n, r->sym, r->offset, 0, a->sym, a->offset, p->line, p->file));
+    ocode_t *list = where == LOC_BANKED ? okzBanksel(r->sym, r->offset, pos_of(p)) : nullptr;
+    list = objAppend(list, okzLoadAddressF(n, r->sym, r->offset, 0, a->sym, a->offset, pos_of(p)));
     r->ilist = objAppend(a->ilist, list);
 }
 
 void slot_address_value(pcodell_t *p, int where) {
     attrib_record *r = result_rec();
     const attrib_record *a = leaf_rec(0);
-    r->ilist = objAppend(a->ilist, okzLoadStackSymAddress(a->offset, r->sym, r->offset, where == LOC_BANKED, p->line,
-                                                          p->file));
+    r->ilist = objAppend(a->ilist, okzLoadStackSymAddress(a->offset, r->sym, r->offset, where == LOC_BANKED, pos_of(p)));
 }
 
 void read_through(pcodell_t *p, int n, int from, int where) {
@@ -108,22 +107,22 @@ void read_through(pcodell_t *p, int n, int from, int where) {
     if (r->sym == (fsr0 ? FSR0Lsym : TBLPTRLsym) && (count == 2 || count == 3)) {
         // A pointer read into the register it is read through: the low byte
         // waits in W until the other bytes are out.
-        if (where == LOC_BANKED) list = okzBanksel(r->sym, r->offset, p->line, p->file);
+        if (where == LOC_BANKED) list = okzBanksel(r->sym, r->offset, pos_of(p));
         if (fsr0) {
             KZ_ASSERT(count == 2);
             list = add(list, ikz_opWF(MOVF, POSTINC0sym, 0, 0), p);
-            list = objAppend(list, okzMovFFX(1, INDF0sym, 0, r->sym, r->offset + 1, p->line, p->file));
+            list = objAppend(list, okzMovFFX(1, INDF0sym, 0, r->sym, r->offset + 1, pos_of(p)));
         } else {
             list = add(list, ikz_TBLRDPOSTINC(), p);
             list = add(list, ikz_opWF(MOVF, TABLATsym, 0, 0), p);
             if (count == 3) {
                 // The middle byte is parked in INDF1 until TBLPTRU is read.
                 list = add(list, ikz_TBLRDPOSTINC(), p);
-                list = objAppend(list, okzMovFFX(1, TABLATsym, 0, INDF1sym, 0, p->line, p->file));
+                list = objAppend(list, okzMovFFX(1, TABLATsym, 0, INDF1sym, 0, pos_of(p)));
             }
             list = add(list, ikz_TBLRD(), p);
-            list = objAppend(list, okzMovFFX(1, TABLATsym, 0, r->sym, r->offset + count - 1, p->line, p->file));
-            if (count == 3) list = objAppend(list, okzMovFFX(1, INDF1sym, 0, r->sym, r->offset + 1, p->line, p->file));
+            list = objAppend(list, okzMovFFX(1, TABLATsym, 0, r->sym, r->offset + count - 1, pos_of(p)));
+            if (count == 3) list = objAppend(list, okzMovFFX(1, INDF1sym, 0, r->sym, r->offset + 1, pos_of(p)));
         }
         list = add(list, ikz_MOVWF(r->sym, r->offset, 0), p);
     } else {
@@ -136,7 +135,7 @@ void read_through(pcodell_t *p, int n, int from, int where) {
                 list = add(list, last ? ikz_TBLRD() : ikz_TBLRDPOSTINC(), p);
                 src = TABLATsym;
             }
-            list = objAppend(list, okzMovFFX(1, src, 0, r->sym, r->offset + static_cast<int32_t>(i), p->line, p->file));
+            list = objAppend(list, okzMovFFX(1, src, 0, r->sym, r->offset + static_cast<int32_t>(i), pos_of(p)));
         }
     }
     r->ilist = objAppend(leaf_rec(0)->ilist, list);
@@ -169,11 +168,11 @@ void load_retval(pcodell_t *p, int n, int from) {
     location dst{LOC_ACCESS, RETVALsym, 0};
     ocode_t *list = v->ilist;
     if (from == LOC_FSR0) {
-        for (int i = 0; i < n; i++) list = objAppend(list, okzMovFFX(1, POSTINC0sym, 0, RETVALsym, i, p->line, p->file));
+        for (int i = 0; i < n; i++) list = objAppend(list, okzMovFFX(1, POSTINC0sym, 0, RETVALsym, i, pos_of(p)));
     } else if (from == LOC_TBLPTR) {
         for (int i = 0; i < n; i++) {
             list = add(list, ikz_TBLRDPOSTINC(), p);
-            list = objAppend(list, okzMovFFX(1, TABLATsym, 0, RETVALsym, i, p->line, p->file));
+            list = objAppend(list, okzMovFFX(1, TABLATsym, 0, RETVALsym, i, pos_of(p)));
         }
     } else {
         list = objAppend(list, move_bytes(location_of(v, from), dst, n, p));
@@ -191,9 +190,9 @@ void load_retval_constant(pcodell_t *p, int n) {
 void return_value(pcodell_t *p, int load) {
     const attrib_record *v = leaf_rec(0);
     ocode_t *list = v->ilist;
-    if (load == RETURN_PRODL_IN_W) list = objAppend(list, okzLoadW(PRODLsym, 0, 0, p->line, p->file));
+    if (load == RETURN_PRODL_IN_W) list = objAppend(list, okzLoadW(PRODLsym, 0, 0, pos_of(p)));
     if (load == RETURN_ICNST_IN_W) list = add(list, ikz_MOVLW(v->icnst), p);
-    result_rec()->ilist = objAppend(list, ocodeBranchSymbol(p->data.jmp.label, p->line, p->file));
+    result_rec()->ilist = objAppend(list, ocodeBranchSymbol(p->data.jmp.label, pos_of(p)));
 }
 
 void return_constant(pcodell_t *p, int n) {
@@ -201,7 +200,7 @@ void return_constant(pcodell_t *p, int n) {
     location dst = n == 2 ? location{LOC_ACCESS, PRODLsym, 0} : location{LOC_BANKED, RETVALsym, 0};
     ocode_t *list = store_constant_bytes(nullptr, dst, n, INT_CONST,
                                          static_cast<int32_t>(p->left->data.expr.cnst.value.value.int32), 0, p);
-    result_rec()->ilist = objAppend(list, ocodeBranchSymbol(p->data.jmp.label, p->line, p->file));
+    result_rec()->ilist = objAppend(list, ocodeBranchSymbol(p->data.jmp.label, pos_of(p)));
 }
 
 void return_aggregate_temp(pcodell_t *p) {
@@ -217,12 +216,12 @@ void return_aggregate(pcodell_t *p) {
     int32_t m = s < p->data.jmp.param_size ? s : p->data.jmp.param_size;
     // FSR0 from the frame pointer, moved to frame byte m - 1: the value ends
     // there, in the parameters or reaching into the room the caller reserved.
-    ocode_t *list = objAppend(v->ilist, okzMovFFX(2, FSR2Lsym, 0, FSR0Lsym, 0, p->line, p->file));
+    ocode_t *list = objAppend(v->ilist, okzMovFFX(2, FSR2Lsym, 0, FSR0Lsym, 0, pos_of(p)));
     if (m == 0) list = add(list, ikz_SUBFSR(0, 1), p);
     for (int32_t rest = m - 1; rest > 0; rest -= 63) list = add(list, ikz_ADDFSR(0, rest < 64 ? rest : 63), p);
-    for (int32_t i = s - 1; i >= 1; i--) list = objAppend(list, okzMovFFX(1, v->sym, v->offset + i, POSTDEC0sym, 0, p->line, p->file));
-    if (s > 0) list = objAppend(list, okzMovFFX(1, v->sym, v->offset, INDF0sym, 0, p->line, p->file));
-    result_rec()->ilist = objAppend(list, ocodeBranchSymbol(p->data.jmp.label, p->line, p->file));
+    for (int32_t i = s - 1; i >= 1; i--) list = objAppend(list, okzMovFFX(1, v->sym, v->offset + i, POSTDEC0sym, 0, pos_of(p)));
+    if (s > 0) list = objAppend(list, okzMovFFX(1, v->sym, v->offset, INDF0sym, 0, pos_of(p)));
+    result_rec()->ilist = objAppend(list, ocodeBranchSymbol(p->data.jmp.label, pos_of(p)));
 }
 
 }  // namespace kz

@@ -16,9 +16,9 @@ namespace {
 // The pointer register moved on by k bytes.
 ocode_t *bump(int reg, int32_t k, const pcodell_t *p) {
     switch (reg) {
-    case MEMBER_FSR0: return okzBumpRamPointer(k, p->line, p->file);
-    case MEMBER_NEAR_ROM: return okzBumpNearRomPointer(k, p->line, p->file);
-    default: return okzBumpFarRomPointer(k, p->line, p->file);
+    case MEMBER_FSR0: return okzBumpRamPointer(k, pos_of(p));
+    case MEMBER_NEAR_ROM: return okzBumpNearRomPointer(k, pos_of(p));
+    default: return okzBumpFarRomPointer(k, pos_of(p));
     }
 }
 
@@ -42,7 +42,7 @@ void member_address_value(pcodell_t *p, int reg) {
     sym_record *low = reg == MEMBER_FSR0 ? FSR0Lsym : TBLPTRLsym;
     ocode_t *list = objAppend(leaf_rec(0)->ilist, bump(reg, p->data.expr.member.offset, p));
     if (r->sym != low)
-        list = objAppend(list, okzMovFFX(reg == MEMBER_FAR_ROM ? 3 : 2, low, 0, r->sym, r->offset, p->line, p->file));
+        list = objAppend(list, okzMovFFX(reg == MEMBER_FAR_ROM ? 3 : 2, low, 0, r->sym, r->offset, pos_of(p)));
     r->ilist = list;
 }
 

@@ -15,7 +15,7 @@ namespace kz {
 namespace {
 
 ocode_t *add(ocode_t *list, inst_t *ins, const pcodell_t *p) {
-  return objAppend(list, ocodeInst(ins, p->line, p->file));
+  return objAppend(list, ocodeInst(ins, pos_of(p)));
 }
 
 // A fragment that reads through POSTDEC1, recorded -1, appended to list.
@@ -26,7 +26,7 @@ ocode_t *popped(ocode_t *list, ocode_t *fragment) {
 
 ocode_t *movff(sym_record *src, int32_t src_off, sym_record *dst,
                int32_t dst_off, const pcodell_t *p) {
-  return okzMovFFX(1, src, src_off, dst, dst_off, p->line, p->file);
+  return okzMovFFX(1, src, src_off, dst, dst_off, pos_of(p));
 }
 
 // The result byte i, read from src (POSTDEC1 or INDF1), into byte i of the
@@ -43,7 +43,7 @@ ocode_t *store_result_byte(ocode_t *list, sym_record *src, int where,
     f = movff(src, 0, sym, off + i, p);
     break;
   case LOC_STACK:
-    f = ocodeInst(ikz_opWF(MOVF, src, 0, 0), p->line, p->file);
+    f = ocodeInst(ikz_opWF(MOVF, src, 0, 0), pos_of(p));
     list = record ? popped(list, f) : objAppend(list, f);
     return add(list, ikz_MOVWF_idx((off + i) & 0xFF), p);
   case LOC_FSR0:
@@ -64,10 +64,10 @@ ocode_t *store_result_byte(ocode_t *list, sym_record *src, int where,
 ocode_t *pop_result(ocode_t *list, int where, sym_record *sym, int32_t off,
                     int n, const pcodell_t *p) {
   if (n == 1) {
-    list = objAppend(list, call_pop_argframe(1, p->line, p->file));
+    list = objAppend(list, call_pop_argframe(1, pos_of(p)));
   } else {
     list = popped(
-        list, ocodeInst(ikz_opWF(MOVF, POSTDEC1sym, 0, 1), p->line, p->file));
+        list, ocodeInst(ikz_opWF(MOVF, POSTDEC1sym, 0, 1), pos_of(p)));
     for (int i = n - 1; i >= 1; i--)
       list = store_result_byte(list, POSTDEC1sym, where, sym, off, i, p);
   }
@@ -75,14 +75,14 @@ ocode_t *pop_result(ocode_t *list, int where, sym_record *sym, int32_t off,
 }
 
 ocode_t *call_routine(ocode_t *list, sym_record *routine, const pcodell_t *p) {
-  ocode_t *c = okz_call_direct(routine, 0, p->line, p->file);
+  ocode_t *c = okz_call_direct(routine, 0, pos_of(p));
   insert_in_stk_analysis_lst(c, 0, STK_CALL, routine);
   return objAppend(list, c);
 }
 
 // W pushed: MOVWF POSTINC1, recorded +1.
 ocode_t *push_w(ocode_t *list, const pcodell_t *p) {
-  return pushed(list, ocodeInst(ikz_MOVWF(POSTINC1sym, 0, 0), p->line, p->file));
+  return pushed(list, ocodeInst(ikz_MOVWF(POSTINC1sym, 0, 0), pos_of(p)));
 }
 
 // The ARG_* push form of an lvalue place.
@@ -107,12 +107,12 @@ int push_kind(int where) {
 
 void mlib_discard(pcodell_t *p, int n) {
   result_rec()->ilist =
-      objAppend(leaf_rec(0)->ilist, call_pop_argframe(n, p->line, p->file));
+      objAppend(leaf_rec(0)->ilist, call_pop_argframe(n, pos_of(p)));
 }
 
 void mlib_result_w(pcodell_t *p) {
   ocode_t *list =
-      objAppend(leaf_rec(0)->ilist, call_pop_argframe(1, p->line, p->file));
+      objAppend(leaf_rec(0)->ilist, call_pop_argframe(1, pos_of(p)));
   result_rec()->ilist = add(list, ikz_opWF(MOVF, INDF1sym, 0, 0), p);
 }
 
@@ -188,7 +188,7 @@ void mlib_bitfield_compound(pcodell_t *p, int where, sym_record *routine) {
                                         : lv->sym;
   int32_t off = through_pointer ? 0 : lv->offset;
   if (where == LOC_BANKED)
-    list = objAppend(list, okzBanksel(v, off, p->line, p->file));
+    list = objAppend(list, okzBanksel(v, off, pos_of(p)));
   if (where == LOC_TBLPTR)
     list = add(list, ikz_TBLRD(), p);
   list = add(list, ikz_opWF(MOVF, v, off, 0), p);
@@ -198,12 +198,12 @@ void mlib_bitfield_compound(pcodell_t *p, int where, sym_record *routine) {
   if (lv->bit_signed & 1) {
     // The top bit of the field clear: the sign extension is skipped.
     list = objAppend(
-        list, ocodeBTFBCLiteral(WREGsym, 0, 0, width - 1, 2, p->line, p->file));
+        list, ocodeBTFBCLiteral(WREGsym, 0, 0, width - 1, 2, pos_of(p)));
     list = add(list, ikz_IORLW(~m & 0xFF), p);
   }
   list = push_w(list, p);
   list = call_routine(list, routine, p);
-  list = objAppend(list, call_pop_argframe(1, p->line, p->file));
+  list = objAppend(list, call_pop_argframe(1, pos_of(p)));
   for (int i = 0; i < pos; i++)
     list = add(list, ikz_opWF(RLNCF, INDF1sym, 0, 1), p);
   list = add(list, ikz_MOVLW(mp), p);
@@ -229,7 +229,7 @@ void mlib_bitfield_compound(pcodell_t *p, int where, sym_record *routine) {
 
 void mlib_convert(pcodell_t *p, sym_record *routine) {
   result_rec()->ilist = objAppend(
-      leaf_rec(0)->ilist, okz_call_direct(routine, 0, p->line, p->file));
+      leaf_rec(0)->ilist, okz_call_direct(routine, 0, pos_of(p)));
 }
 
 void mlib_float_nonzero(pcodell_t *p) {
@@ -256,11 +256,11 @@ void mlib_float_step(pcodell_t *p, int where, sym_record *routine,
   ocode_t *list = x->ilist;
   if (where == LOC_BANKED) {
     list = objAppend(list, okzMovFFX(4, x->sym, x->offset, d->sym, d->offset,
-                                     p->line, p->file));
+                                     pos_of(p)));
     list = push_float_literal(list, one, p);
     list = push_value(list, x, ARG_BANKED, 4, false, p);
   } else {
-    list = objAppend(list, okzBanksel(d->sym, d->offset, p->line, p->file));
+    list = objAppend(list, okzBanksel(d->sym, d->offset, pos_of(p)));
     list = push_float_literal(list, one, p);
     for (int i = 0; i < 4; i++) {
       bool last = i == 3;

@@ -17,13 +17,13 @@
 namespace kz {
 
 void rule_emitter::add(ocode_t *code) { list = objAppend(list, code); }
-void rule_emitter::add(inst_t *ins) { list = objAppendInst(list, ins, p->line, p->file); }
+void rule_emitter::add(inst_t *ins) { list = objAppendInst(list, ins, pos_of(p)); }
 void rule_emitter::finish() { result_rec()->ilist = list; }
 
 // ---- banks ----
 
 void rule_emitter::banksel(sym_record *sym, int32_t off) {
-    add(okzBanksel(sym, off, p->line, p->file));
+    add(okzBanksel(sym, off, pos_of(p)));
     bank_sym = sym;
     bank_base = off;
 }
@@ -64,9 +64,9 @@ void rule_emitter::bsf(const fbyte &f, int bit) {
 
 void rule_emitter::move(const fbyte &from, const fbyte &to) {
     if (from.slot && to.slot) {
-        add(okzMovSS(from.off, to.off, p->line, p->file));
+        add(okzMovSS(from.off, to.off, pos_of(p)));
     } else if (from.slot) {
-        add(okzMovSF(from.off, to.sym, to.off, p->line, p->file));
+        add(okzMovSF(from.off, to.sym, to.off, pos_of(p)));
     } else if (to.slot) {
         op(MOVF, from, TO_W);
         movwf(to);
@@ -75,7 +75,7 @@ void rule_emitter::move(const fbyte &from, const fbyte &to) {
     }
 }
 void rule_emitter::movff(sym_record *from, int32_t from_off, sym_record *to, int32_t to_off) {
-    add(okzMovFFX(1, from, from_off, to, to_off, p->line, p->file));
+    add(okzMovFFX(1, from, from_off, to, to_off, pos_of(p)));
 }
 
 // ---- W and STATUS ----
@@ -99,13 +99,13 @@ void rule_emitter::carry(bool set) {
 
 // ---- branches, labels, calls ----
 
-void rule_emitter::branch(ocode_t *(*make)(int32_t, long, const char *), int32_t n) { add(make(n, p->line, p->file)); }
-void rule_emitter::branch_to(ocode_t *(*make)(sym_record *, long, const char *), sym_record *label) {
-    add(make(label, p->line, p->file));
+void rule_emitter::branch(ocode_t *(*make)(int32_t, src_pos), int32_t n) { add(make(n, pos_of(p))); }
+void rule_emitter::branch_to(ocode_t *(*make)(sym_record *, src_pos), sym_record *label) {
+    add(make(label, pos_of(p)));
 }
-void rule_emitter::place(sym_record *label) { add(ocodeLabel(label, p->line, p->file)); }
-sym_record *rule_emitter::new_label() const { return sym_temp_label(p->line, p->file); }
-void rule_emitter::call(sym_record *routine) { add(okzCallCMATHKZ(routine, p->line, p->file)); }
+void rule_emitter::place(sym_record *label) { add(ocodeLabel(label, pos_of(p))); }
+sym_record *rule_emitter::new_label() const { return sym_temp_label(pos_of(p)); }
+void rule_emitter::call(sym_record *routine) { add(okzCallCMATHKZ(routine, pos_of(p))); }
 
 // ---- the software stack ----
 

@@ -6,6 +6,8 @@
 // that group, as helpers that take the emitter.
 #pragma once
 
+#include "common/srcpos.h"
+
 #include <cstdint>
 
 namespace kz {
@@ -91,9 +93,9 @@ struct rule_emitter {
 
     // ---- branches, labels, calls ----
     // A branch by a literal distance (ocodeBZLiteral ...).
-    void branch(ocode_t *(*make)(int32_t, long, const char *), int32_t n);
+    void branch(ocode_t *(*make)(int32_t, src_pos), int32_t n);
     // A branch to a label (ocodeBNZSymbol ...).
-    void branch_to(ocode_t *(*make)(sym_record *, long, const char *), sym_record *label);
+    void branch_to(ocode_t *(*make)(sym_record *, src_pos), sym_record *label);
     void place(sym_record *label);
     sym_record *new_label() const;
     // A call of a math-library routine.

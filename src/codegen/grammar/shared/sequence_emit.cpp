@@ -141,20 +141,19 @@ struct builder {
         int kind = c->gcnst.type;
         intptr_t value = kind == RELOC_CONST ? reinterpret_cast<intptr_t>(c->gcnst.sym) : c->gcnst.value;
         int32_t off = c->gcnst.offset;
-        long line = e.p->line;
-        const char *fn = e.p->file;
+        src_pos pos = pos_of(e.p);
         switch (what) {
-            case op::LO: e.add(okzLoadLiteralW(kind, value, off, line, fn)); break;
-            case op::HI: e.add(okzLoadLiteralHighW(kind, value, off, line, fn)); break;
-            case op::ADDLO: e.add(okzAddLiteralW(kind, value, off, line, fn)); break;
-            case op::SUBLO: e.add(okzSubLiteralW(kind, value, off, line, fn)); break;
+            case op::LO: e.add(okzLoadLiteralW(kind, value, off, pos)); break;
+            case op::HI: e.add(okzLoadLiteralHighW(kind, value, off, pos)); break;
+            case op::ADDLO: e.add(okzAddLiteralW(kind, value, off, pos)); break;
+            case op::SUBLO: e.add(okzSubLiteralW(kind, value, off, pos)); break;
             default:
                 need_cop_in_add_to_xor();
                 switch (cop()) {
-                    case B_ADD: e.add(okzAddLiteralW(kind, value, off, line, fn)); break;
-                    case B_AND: e.add(okzAndLiteralW(kind, value, off, line, fn)); break;
-                    case B_OR: e.add(okzORLiteralW(kind, value, off, line, fn)); break;
-                    default: e.add(okzXORLiteralW(kind, value, off, line, fn)); break;
+                    case B_ADD: e.add(okzAddLiteralW(kind, value, off, pos)); break;
+                    case B_AND: e.add(okzAndLiteralW(kind, value, off, pos)); break;
+                    case B_OR: e.add(okzORLiteralW(kind, value, off, pos)); break;
+                    default: e.add(okzXORLiteralW(kind, value, off, pos)); break;
                 }
         }
     }
@@ -172,11 +171,10 @@ struct builder {
         static const int file_opcodes[] = {MOVF, ADDWF, ADDWFC, ANDWF, IORWF, XORWF, SUBWF,
                                            SUBWFB, SUBFWB, INCF, DECF, RLCF, COMF};
         static const int lo[] = {ADDWF, ANDWF, IORWF, XORWF}, hi[] = {ADDWFC, ANDWF, IORWF, XORWF};
-        using literal_branch = ocode_t *(*)(int32_t, long, const char *);
+        using literal_branch = ocode_t *(*)(int32_t, src_pos);
         static const literal_branch branches[] = {ocodeBNLiteral, ocodeBNNLiteral, ocodeBCLiteral,
                                                   ocodeBNCLiteral, ocodeBZLiteral, ocodeBNZLiteral};
-        long line = e.p->line;
-        const char *fn = e.p->file;
+        src_pos pos = pos_of(e.p);
         switch (st.code) {
             case op::MOVF: case op::ADDWF: case op::ADDWFC: case op::ANDWF: case op::IORWF: case op::XORWF:
             case op::SUBWF: case op::SUBWFB: case op::SUBFWB: case op::INCF: case op::DECF: case op::RLCF:
@@ -208,7 +206,7 @@ struct builder {
             }
             case op::BS: {
                 file f = resolve(st.f);
-                if (f.banked) e.add(okzBanksel(f.sym, f.off, line, fn));
+                if (f.banked) e.add(okzBanksel(f.sym, f.off, pos));
                 break;
             }
             case op::BSF:
@@ -235,15 +233,15 @@ struct builder {
                 int32_t n = skip ? 2 : st.distance;
                 bool clear = st.code == op::BTFSC || st.code == op::BTFBC;
                 if (f.slot)
-                    e.add(clear ? ocodeBTFBCLiteral_idx(f.off, st.value, n, line, fn)
-                                : ocodeBTFBSLiteral_idx(f.off, st.value, n, line, fn));
+                    e.add(clear ? ocodeBTFBCLiteral_idx(f.off, st.value, n, pos)
+                                : ocodeBTFBSLiteral_idx(f.off, st.value, n, pos));
                 else
-                    e.add(clear ? ocodeBTFBCLiteral(f.sym, f.off, f.banked, st.value, n, line, fn)
-                                : ocodeBTFBSLiteral(f.sym, f.off, f.banked, st.value, n, line, fn));
+                    e.add(clear ? ocodeBTFBCLiteral(f.sym, f.off, f.banked, st.value, n, pos)
+                                : ocodeBTFBSLiteral(f.sym, f.off, f.banked, st.value, n, pos));
                 break;
             }
             case op::BN: case op::BNN: case op::BC: case op::BNC: case op::BZ: case op::BNZ:
-                e.add(branches[static_cast<int>(st.code) - static_cast<int>(op::BN)](st.distance, line, fn));
+                e.add(branches[static_cast<int>(st.code) - static_cast<int>(op::BN)](st.distance, pos));
                 break;
             case op::MOVLW: e.add(ikz_MOVLW(st.value)); break;
             // The low byte of an operand's frame offset.
@@ -252,7 +250,7 @@ struct builder {
             case op::MOVLW_C: e.add(ikz_MOVLW(s_cnst_byte(s, st.value))); break;
             case op::ANDLW_C: e.add(ikz_ANDLW(s_cnst_byte(s, st.value))); break;
             // The 8-bit constant's low byte, or (-k) its negation's.
-            case op::OPLW: e.add(okzcopLW(cop(), s_icnst(s), line, fn)); break;
+            case op::OPLW: e.add(okzcopLW(cop(), s_icnst(s), pos)); break;
             case op::ADDLW: e.add(ikz_ADDLW(st.value ? -s_icnst(s) & 0xFF : s_icnst(s))); break;
             case op::MULLW: e.add(ikz_MULLW(s_icnst(s))); break;
             case op::LO: case op::HI: case op::ADDLO: case op::SUBLO: case op::LITLO: literal(st.code); break;
@@ -263,19 +261,19 @@ struct builder {
             case op::TBLWT_POSTINC: e.add(ikz_TBLWTPOSTINC()); break;
             case op::TBLWT_POSTDEC: e.add(ikz_TBLWTPOSTDEC()); break;
             case op::TBLWT: e.add(ikz_TBLWT()); break;
-            case op::BNC2: e.add(ocodeBNCLiteral(2, line, fn)); break;
+            case op::BNC2: e.add(ocodeBNCLiteral(2, pos)); break;
             // Skips the next instruction when STATUS C (bit 0) is set.
-            case op::SKIPC: e.add(ocodeBTFBSLiteral(STATUSsym, 0, 0, 0, 2, line, fn)); break;
+            case op::SKIPC: e.add(ocodeBTFBSLiteral(STATUSsym, 0, 0, 0, 2, pos)); break;
             case op::SUBFSR: e.add(ikz_SUBFSR(st.distance, st.value)); break;
             case op::MOVFF: {
                 file from = resolve(st.f), to = resolve(st.g);
-                e.add(okzMovFFX(1, from.sym, from.off, to.sym, to.off, line, fn));
+                e.add(okzMovFFX(1, from.sym, from.off, to.sym, to.off, pos));
                 break;
             }
-            case op::MOVSS: e.add(okzMovSS(resolve(st.f).off, resolve(st.g).off, line, fn)); break;
+            case op::MOVSS: e.add(okzMovSS(resolve(st.f).off, resolve(st.g).off, pos)); break;
             case op::MOVSF: {
                 file to = resolve(st.g);
-                e.add(okzMovSF(resolve(st.f).off, to.sym, to.off, line, fn));
+                e.add(okzMovSF(resolve(st.f).off, to.sym, to.off, pos));
                 break;
             }
         }

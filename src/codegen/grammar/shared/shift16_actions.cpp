@@ -116,8 +116,7 @@ struct shift16 {
     // The operand's two bytes into the destination. Moves between file
     // registers and from a slot leave W alone; the others go through W.
     void copy() {
-        long line = e.p->line;
-        const char *file = e.p->file;
+        src_pos pos = pos_of(e.p);
         const fbyte lo = dst, hi = dst.at(1);
         switch (splace) {
         case SH_INPLACE: return;
@@ -152,9 +151,9 @@ struct shift16 {
             const attrib_record *c = src;
             check_count(e.p, c->gcnst.type != FLOAT_CONST, "L_GCNST.type != FLOAT_CONST");
             intptr_t value = c->gcnst.type == RELOC_CONST ? reinterpret_cast<intptr_t>(c->gcnst.sym) : c->gcnst.value;
-            e.add(okzLoadLiteralW(c->gcnst.type, value, c->gcnst.offset, line, file));
+            e.add(okzLoadLiteralW(c->gcnst.type, value, c->gcnst.offset, pos));
             e.movwf(lo);
-            e.add(okzLoadLiteralHighW(c->gcnst.type, value, c->gcnst.offset, line, file));
+            e.add(okzLoadLiteralHighW(c->gcnst.type, value, c->gcnst.offset, pos));
             e.movwf(hi);
             return;
         }
@@ -421,7 +420,7 @@ void sh16_pow2(pcodell_t *p, int dplace, int record) {
     check_count(p, static_cast<uint16_t>(LEFT_CHILD(p)->data.expr.cnst.value.value.int16) == 1,
                 "LEFT_CHILD(p)->data.expr.cnst.value.value.int16 == 1");
     rule_emitter e{p, leaf_rec(0)->ilist};
-    ocode_t *call = okzCallCMATHKZ(pow2x16sym, p->line, p->file);
+    ocode_t *call = okzCallCMATHKZ(pow2x16sym, pos_of(p));
     if (record) insert_in_stk_analysis_lst(call, 0, STK_CALL, pow2x16sym);
     e.add(call);
     if (dplace != SH_PROD) {
@@ -450,18 +449,17 @@ void sh16_assign_idiom(pcodell_t *p, int left, int place, int cplace) {
     sym_record *sym = place == LOC_FSR0 ? INDF0sym : place == LOC_TBLPTR ? TBLPTRDEREFsym : x->sym;
     int32_t off = pointer ? 0 : x->offset;
     int banked = place == LOC_BANKED;
-    long line = p->line;
-    const char *file = p->file;
+    src_pos pos = pos_of(p);
     if (cplace == SH_ICNST) {
         int32_t k = n->icnst & 0xFFFF;
-        e.add(left ? okzSHL16A_Iconst(sym, off, banked, k, line, file)
-                   : okzSHR16A_Iconst(0, sym, off, banked, k, line, file));
+        e.add(left ? okzSHL16A_Iconst(sym, off, banked, k, pos)
+                   : okzSHR16A_Iconst(0, sym, off, banked, k, pos));
     } else {
         sym_record *csym = cplace == SH_WREG ? WREGsym : n->sym;
         int32_t coff = cplace == SH_WREG ? 0 : n->offset;
         int cbanked = cplace == LOC_BANKED;
-        e.add(left ? okzSHL16A(sym, off, banked, csym, coff, cbanked, 0, line, file)
-                   : okzSHR16A(0, sym, off, banked, csym, coff, cbanked, line, file));
+        e.add(left ? okzSHL16A(sym, off, banked, csym, coff, cbanked, 0, pos)
+                   : okzSHR16A(0, sym, off, banked, csym, coff, cbanked, pos));
     }
     if (!pointer) {
         result->sym = x->sym;
@@ -538,13 +536,13 @@ void com16(pcodell_t *p, int dplace, int splace) {
         if (splace == SH_SEXT_W) {
             // The high byte is 0xFF for a byte with bit 7 clear, else 0.
             e.clrf(d.at(1));
-            e.add(ocodeBTFBSLiteral(WREGsym, 0, 0, 7, 2, p->line, p->file));
+            e.add(ocodeBTFBSLiteral(WREGsym, 0, 0, 7, 2, pos_of(p)));
             e.setf(d.at(1));
         } else {
             e.setf(d.at(1));
             if (splace == SH_WREGC) {
                 // A carry makes the high byte 1, its complement 0xFE.
-                e.add(ocodeBTFBCLiteral(STATUSsym, 0, 0, 0, 2, p->line, p->file));
+                e.add(ocodeBTFBCLiteral(STATUSsym, 0, 0, 0, 2, pos_of(p)));
                 e.bcf(d.at(1), 0);
             }
         }

@@ -42,9 +42,8 @@ void s_reach(rule_emitter &e, const fbyte &x, int place) {
 
 // W shifted one place per pass while the counter in c counts down.
 void s_w_loop(rule_emitter &e, bool left, const fbyte &c) {
-    long line = e.p->line;
-    const char *file = e.p->file;
-    e.add(left ? okzSHL8WInPlaceByF(c.sym, c.off, 0, line, file) : okzSHR8WInPlaceByF(c.sym, c.off, 0, line, file));
+    src_pos pos = pos_of(e.p);
+    e.add(left ? okzSHL8WInPlaceByF(c.sym, c.off, 0, pos) : okzSHR8WInPlaceByF(c.sym, c.off, 0, pos));
 }
 
 // W shifted through the carry while PRODL counts down; the BZ tests the
@@ -136,7 +135,7 @@ void sh8_pow2(pcodell_t *p) {
     rule_emitter e{p};
     e.add(k->ilist);
     e.add(w->ilist);
-    e.add(okzSHL8WbyConst(static_cast<uint32_t>(k->icnst), p->line, p->file));
+    e.add(okzSHL8WbyConst(static_cast<uint32_t>(k->icnst), pos_of(p)));
     result_rec()->ilist = e.list;
 }
 
@@ -216,7 +215,7 @@ void sh8_bitfield(pcodell_t *p, int left, int where, int cplace) {
     fbyte b = s_byte(f, where);
     auto sign_extend = [&]() {
         if (!is_signed) return;
-        e.add(ocodeBTFBCLiteral(WREGsym, 0, 0, width - 1, 2, p->line, p->file));
+        e.add(ocodeBTFBCLiteral(WREGsym, 0, 0, width - 1, 2, pos_of(p)));
         e.literal(IORLW, ~mask);
     };
     // The field's old value at bit 0 of W, sign-extended.

@@ -27,16 +27,16 @@ void check_count_is(const pcodell_t *p, int k) {
 }
 
 ocode_t *shift8_in_place_by_w(bool left, const fbyte &f, const pcodell_t *p) {
-    return left ? okzSHL8InPlaceByW(f.sym, f.off, 0, p->line, p->file)
-                : okzSHR8InPlaceByW(f.sym, f.off, 0, p->line, p->file);
+    return left ? okzSHL8InPlaceByW(f.sym, f.off, 0, pos_of(p))
+                : okzSHR8InPlaceByW(f.sym, f.off, 0, pos_of(p));
 }
 
 ocode_t *shift8_in_place_by_const(bool left, const fbyte &f, uint32_t count, const pcodell_t *p) {
     if (f.slot)
-        return left ? okzSHL8InPlaceByConst_idx(f.off, count, p->line, p->file)
-                    : okzSHR8InPlaceByConst_idx(f.off, count, p->line, p->file);
-    return left ? okzSHL8InPlaceByConst(f.sym, f.off, 0, count, p->line, p->file)
-                : okzSHR8InPlaceByConst(f.sym, f.off, 0, count, p->line, p->file);
+        return left ? okzSHL8InPlaceByConst_idx(f.off, count, pos_of(p))
+                    : okzSHR8InPlaceByConst_idx(f.off, count, pos_of(p));
+    return left ? okzSHL8InPlaceByConst(f.sym, f.off, 0, count, pos_of(p))
+                : okzSHR8InPlaceByConst(f.sym, f.off, 0, count, pos_of(p));
 }
 
 void shift8_into_w(rule_emitter &e, bool left, int count, const fbyte &x, int w_dest) {

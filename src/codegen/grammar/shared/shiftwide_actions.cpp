@@ -42,10 +42,9 @@ void shw_value(pcodell_t *p, int left, int n, int dplace, int splace, int cplace
     rule_emitter e{p, s_leaves(splace)};
     wide_location s = s_where(x, splace), k = s_where(c, cplace);
     int dbanked = dplace == LOC_BANKED;
-    e.add(left ? okzSHLLong(n, d->sym, d->offset, dbanked, s.sym, s.off, s.banked, k.sym, k.off, k.banked, p->line,
-                            p->file)
+    e.add(left ? okzSHLLong(n, d->sym, d->offset, dbanked, s.sym, s.off, s.banked, k.sym, k.off, k.banked, pos_of(p))
                : okzSHRLong(n, 0, d->sym, d->offset, dbanked, s.sym, s.off, s.banked, k.sym, k.off, k.banked,
-                            p->line, p->file));
+                            pos_of(p)));
     result_rec()->ilist = e.list;
 }
 
@@ -80,15 +79,14 @@ void shw_assign(pcodell_t *p, int left, int n, int place, int cplace) {
     attrib_record *result = result_rec();
     rule_emitter e{p, s_leaves(place)};
     wide_location o = s_where(x, place);
-    long line = p->line;
-    const char *file = p->file;
+    src_pos pos = pos_of(p);
     if (cplace == SH_ICNST) {
-        e.add(left ? okzSHLLongA_Iconst(n, o.sym, o.off, o.banked, c->icnst, line, file)
-                   : okzSHRLongA_Iconst(0, n, o.sym, o.off, o.banked, c->icnst, line, file));
+        e.add(left ? okzSHLLongA_Iconst(n, o.sym, o.off, o.banked, c->icnst, pos)
+                   : okzSHRLongA_Iconst(0, n, o.sym, o.off, o.banked, c->icnst, pos));
     } else {
         wide_location k = s_where(c, cplace);
-        e.add(left ? okzSHLLongA(n, 1, o.sym, o.off, o.banked, k.sym, k.off, k.banked, line, file)
-                   : okzSHRLongA(0, n, 1, o.sym, o.off, o.banked, k.sym, k.off, k.banked, line, file));
+        e.add(left ? okzSHLLongA(n, 1, o.sym, o.off, o.banked, k.sym, k.off, k.banked, pos)
+                   : okzSHRLongA(0, n, 1, o.sym, o.off, o.banked, k.sym, k.off, k.banked, pos));
     }
     if (!s_pointer(place)) {
         result->sym = x->sym;
@@ -124,7 +122,7 @@ void comw(pcodell_t *p, int n, int dplace, int splace) {
     } else {
         KZ_ASSERT(n == 4);
         wide_location s = s_where(x, splace);
-        e.add(okzCom32(d->sym, d->offset, dplace == LOC_BANKED, s.sym, s.off, s.banked, p->line, p->file));
+        e.add(okzCom32(d->sym, d->offset, dplace == LOC_BANKED, s.sym, s.off, s.banked, pos_of(p)));
     }
     result_rec()->ilist = e.list;
 }

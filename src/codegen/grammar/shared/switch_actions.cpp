@@ -24,13 +24,13 @@ void switch8(pcodell_t *p, int z_from_w) {
         // difference to this one leaves the value XOR this case value.
         uint8_t value = static_cast<uint8_t>(c->value);
         uint8_t x = value ^ prev;
-        if (x != 0 || (first && !z_from_w)) list = objAppendInst(list, ikz_XORLW(x), p->line, p->file);
-        list = objAppend(list, ocodeBZSymbol(c->label, p->line, p->file));
+        if (x != 0 || (first && !z_from_w)) list = objAppendInst(list, ikz_XORLW(x), pos_of(p));
+        list = objAppend(list, ocodeBZSymbol(c->label, pos_of(p)));
         prev = value;
         first = false;
     }
     sym_record *otherwise = context->default_label ? context->default_label : context->exit_label;
-    result_rec()->ilist = objAppend(list, ocodeBranchSymbol(otherwise, p->line, p->file));
+    result_rec()->ilist = objAppend(list, ocodeBranchSymbol(otherwise, pos_of(p)));
 }
 
 void switch_wide(pcodell_t *p, int n, int where) {
@@ -39,15 +39,15 @@ void switch_wide(pcodell_t *p, int n, int where) {
     int32_t off = where == LOC_FSR0 || where == LOC_TBLPTR ? 0 : v->offset;
     int banked = where == LOC_BANKED;
     const switch_context *context = p->data.sw.context;
-    ocode_t *dispatch = n == 2   ? okzSwitch16(x, off, banked, context, p->line, p->file)
-                        : n == 3 ? okzSwitch24(x, off, banked, context, p->line, p->file)
-                                 : okzSwitch32(x, off, banked, context, p->line, p->file);
+    ocode_t *dispatch = n == 2   ? okzSwitch16(x, off, banked, context, pos_of(p))
+                        : n == 3 ? okzSwitch24(x, off, banked, context, pos_of(p))
+                                 : okzSwitch32(x, off, banked, context, pos_of(p));
     result_rec()->ilist = objAppend(v->ilist, dispatch);
 }
 
 void enum_label_statement(pcodell_t *p) {
     ocode_t *code = leaf_rec(0)->ilist;
-    if (code) addBuiltinEnumLabelInfo(p->data.label.sym, code->line, code->file);
+    if (code) addBuiltinEnumLabelInfo(p->data.label.sym, code->pos);
     result_rec()->ilist = code;
 }
 

@@ -88,9 +88,9 @@ void ta16_frame_with_ram(pcodell_t *p, int kind, int frame_leaf, int place, int 
         if (kind == TA16_SUB)
             e.add(ikz_opWF(i == 0 ? SUBWF : SUBWFB, x->sym, x->offset + i, d));
         else if (i == 0)
-            e.add(okzcopWF(cop, x->sym, x->offset, d, p->line, p->file));
+            e.add(okzcopWF(cop, x->sym, x->offset, d, pos_of(p)));
         else
-            e.add(okzcopWFNext(cop, x->sym, x->offset + 1, d, p->line, p->file));
+            e.add(okzcopWFNext(cop, x->sym, x->offset + 1, d, pos_of(p)));
         if (d) continue;
         if (dst_banked && !once) e.banksel(result->sym, result->offset);
         e.add(ikz_MOVWF(result->sym, result->offset + i, 0));
@@ -126,8 +126,8 @@ void ta16_frame_with_wze(pcodell_t *p) {
         e.movlw(s->offset + i);
         e.movff(PLUSW2sym, 0, result->sym, result->offset + i);
     }
-    e.add(okzLoadW(INDF1sym, 0, 0, p->line, p->file));
-    e.add(okzcopWF(cop, result->sym, result->offset, 1, p->line, p->file));
+    e.add(okzLoadW(INDF1sym, 0, 0, pos_of(p)));
+    e.add(okzcopWF(cop, result->sym, result->offset, 1, pos_of(p)));
     if (cop == B_ADD) {
         e.add(ikz_MOVLW(0));
         e.add(ikz_opWF(ADDWFC, result->sym, result->offset + 1, 1));
@@ -155,7 +155,7 @@ void ta16_step(pcodell_t *p, int opcode, int value) {
     e.movlw(off + 1);
     if (value == A8_OLD_IN_W) e.movff(PLUSW2sym, 0, result->sym, result->offset + 1);
     // The high byte changes only when the low one wrapped.
-    e.add(opcode == INCF ? ocodeBNCLiteral(2, p->line, p->file) : ocodeBCLiteral(2, p->line, p->file));
+    e.add(opcode == INCF ? ocodeBNCLiteral(2, pos_of(p)) : ocodeBCLiteral(2, pos_of(p)));
     e.add(ikz_opWF(opcode, PLUSW2sym, 0, 1));
     if (value == A8_NEW_BYTE) e.movff(PLUSW2sym, 0, result->sym, result->offset + 1);
     result->ilist = e.list;

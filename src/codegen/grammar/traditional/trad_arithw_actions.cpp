@@ -91,8 +91,8 @@ void trad_aw_routine_with_constant(pcodell_t *p, int value_leaf) {
     else
         list = store_constant_bytes(list, other, 4, c->gcnst.type, gcnst_word(c), c->gcnst.offset, p);
     sym_record *routine = op.kind == TAW_MUL ? FXM3232sym : op.is_signed ? FXD3232Ssym : FXD3232Usym;
-    list = objAppend(list, okzCallCMATHKZ(routine, p->line, p->file));
-    if (by_icnst && c->icnst < 0) list = objAppend(list, okzNegateLong(4, REMB3sym, 0, 0, p->line, p->file));
+    list = objAppend(list, okzCallCMATHKZ(routine, pos_of(p)));
+    if (by_icnst && c->icnst < 0) list = objAppend(list, okzNegateLong(4, REMB3sym, 0, 0, pos_of(p)));
     result_rec()->ilist = list;
 }
 
@@ -106,9 +106,9 @@ void trad_aw_through_routine(pcodell_t *p, int n, const char *places) {
     // would overwrite the value already in the math-library bytes.
     ocode_t *list = l.in_register ? objAppend(leaf_rec(1)->ilist, leaf_rec(0)->ilist)
                                   : objAppend(leaf_rec(0)->ilist, leaf_rec(1)->ilist);
-    ocode_t *code = op.kind == TAW_MUL   ? okzMULLong(n, l.sym, l.off, r.sym, r.off, p->line, p->file)
-                    : op.kind == TAW_DIV ? okzDIVLong(op.is_signed, n, l.sym, l.off, r.sym, r.off, p->line, p->file)
-                                        : okzMODLong(op.is_signed, n, l.sym, l.off, r.sym, r.off, p->line, p->file);
+    ocode_t *code = op.kind == TAW_MUL   ? okzMULLong(n, l.sym, l.off, r.sym, r.off, pos_of(p))
+                    : op.kind == TAW_DIV ? okzDIVLong(op.is_signed, n, l.sym, l.off, r.sym, r.off, pos_of(p))
+                                        : okzMODLong(op.is_signed, n, l.sym, l.off, r.sym, r.off, pos_of(p));
     result_rec()->ilist = objAppend(list, code);
 }
 
@@ -119,13 +119,13 @@ void trad_aw_by_constant(pcodell_t *p, int n, int const_leaf, int banked) {
     ocode_t *code = nullptr;
     switch (op.kind) {
         case TAW_MUL:
-            code = okzMULLongA_Iconst(n, d->sym, d->offset, banked, k, p->line, p->file);
+            code = okzMULLongA_Iconst(n, d->sym, d->offset, banked, k, pos_of(p));
             break;
         case TAW_DIV:
-            code = okzDIVLongA_Iconst(op.is_signed, n, d->sym, d->offset, banked, k, p->line, p->file);
+            code = okzDIVLongA_Iconst(op.is_signed, n, d->sym, d->offset, banked, k, pos_of(p));
             break;
         case TAW_MOD:
-            code = okzMODLongA_Iconst(op.is_signed, n, nullptr, 0, 0, d->sym, d->offset, banked, k, p->line, p->file);
+            code = okzMODLongA_Iconst(op.is_signed, n, nullptr, 0, 0, d->sym, d->offset, banked, k, pos_of(p));
             break;
     }
     // The constant has no code.

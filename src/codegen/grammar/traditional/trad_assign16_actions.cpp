@@ -65,17 +65,17 @@ void trad_aa16_md(pcodell_t *p, int op, int is_signed, int lvalue, int operand, 
         int banked = lvalue == LOC_BANKED ? 1 : 0;
         int32_t k = static_cast<int16_t>(y->icnst & 0xFFFF);
         switch (op) {
-        case AA16_MUL: code = okzMUL16A_Iconst(lv.sym, lv.off, banked, k, p->line, p->file); break;
-        case AA16_DIV: code = okzDIV16A_Iconst(is_signed, lv.sym, lv.off, banked, k, p->line, p->file); break;
-        case AA16_MOD: code = okzMOD16A_Iconst(is_signed, lv.sym, lv.off, banked, k, p->line, p->file); break;
+        case AA16_MUL: code = okzMUL16A_Iconst(lv.sym, lv.off, banked, k, pos_of(p)); break;
+        case AA16_DIV: code = okzDIV16A_Iconst(is_signed, lv.sym, lv.off, banked, k, pos_of(p)); break;
+        case AA16_MOD: code = okzMOD16A_Iconst(is_signed, lv.sym, lv.off, banked, k, pos_of(p)); break;
         }
     } else {
         place16 b = s_operand(y, operand);
         switch (op) {
-        case AA16_MUL: code = okzMUL16A(lv.sym, lv.off, b.sym, b.off, p->line, p->file); break;
-        case AA16_DIV: code = okzDIV16A(is_signed, lv.sym, lv.off, b.sym, b.off, p->line, p->file); break;
+        case AA16_MUL: code = okzMUL16A(lv.sym, lv.off, b.sym, b.off, pos_of(p)); break;
+        case AA16_DIV: code = okzDIV16A(is_signed, lv.sym, lv.off, b.sym, b.off, pos_of(p)); break;
         // The divisor's sign is tested at run time.
-        case AA16_MOD: code = okzMOD16A(is_signed, 0, lv.sym, lv.off, b.sym, b.off, p->line, p->file); break;
+        case AA16_MOD: code = okzMOD16A(is_signed, 0, lv.sym, lv.off, b.sym, b.off, pos_of(p)); break;
         }
     }
     d->ilist = objAppend(list, code);
@@ -95,8 +95,8 @@ void trad_aa16_frame_operand(pcodell_t *p, int frame0) {
             e.movlw(y->offset + i);
             e.op(MOVF, PLUSW2sym);
         }
-        e.add(i == 0 ? okzcopWF(op, x->sym, x->offset, 1, p->line, p->file)
-                     : okzcopWFNext(op, x->sym, x->offset + 1, 1, p->line, p->file));
+        e.add(i == 0 ? okzcopWF(op, x->sym, x->offset, 1, pos_of(p))
+                     : okzcopWFNext(op, x->sym, x->offset + 1, 1, pos_of(p)));
     }
     d->ilist = e.list;
 }
@@ -109,19 +109,19 @@ void trad_aa16_frame0_wreg(pcodell_t *p) {
     switch (op) {
     case B_ADD:
         // The carry of the low byte goes into the high byte.
-        e.add(okzcopWF(B_ADD, POSTINC2sym, 0, 1, p->line, p->file));
+        e.add(okzcopWF(B_ADD, POSTINC2sym, 0, 1, pos_of(p)));
         e.add(ikz_MOVLW(0));
-        e.add(okzcopWFNext(B_ADD, POSTDEC2sym, 0, 1, p->line, p->file));
+        e.add(okzcopWFNext(B_ADD, POSTDEC2sym, 0, 1, pos_of(p)));
         break;
     case B_AND:
         // The high byte and zero is zero.
-        e.add(okzcopWF(B_AND, POSTINC2sym, 0, 1, p->line, p->file));
+        e.add(okzcopWF(B_AND, POSTINC2sym, 0, 1, pos_of(p)));
         e.add(ikz_CLRF(POSTDEC2sym, 0, 0));
         break;
     case B_OR:
     case B_XOR:
         // The high byte is unchanged.
-        e.add(okzcopWF(op, INDF2sym, 0, 1, p->line, p->file));
+        e.add(okzcopWF(op, INDF2sym, 0, 1, pos_of(p)));
         break;
     default: KZ_ASSERT(!"a 16-bit compound operator of no known kind");
     }

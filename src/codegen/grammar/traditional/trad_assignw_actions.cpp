@@ -54,28 +54,28 @@ void trad_aaw_routine(pcodell_t *p, int n, const char *places, int result) {
         int32_t k = y->icnst;
         switch (op.kind) {
             case TAW_MUL:
-                code = okzMULLongA_Iconst(n, lv, lv_off, banked, k, p->line, p->file);
+                code = okzMULLongA_Iconst(n, lv, lv_off, banked, k, pos_of(p));
                 break;
             case TAW_DIV:
-                code = okzDIVLongA_Iconst(op.is_signed, n, lv, lv_off, banked, k, p->line, p->file);
+                code = okzDIVLongA_Iconst(op.is_signed, n, lv, lv_off, banked, k, pos_of(p));
                 break;
             case TAW_MOD:
                 code = okzMODLongA_Iconst(op.is_signed, n, copy ? d->sym : nullptr, copy ? d->offset : 0,
-                                          result == TAW_COPY_BANKED, lv, lv_off, banked, k, p->line, p->file);
+                                          result == TAW_COPY_BANKED, lv, lv_off, banked, k, pos_of(p));
                 break;
         }
     } else {
         trad_routine_operand r = trad_aw_operand(places[2], n, y);
         switch (op.kind) {
             case TAW_MUL:
-                code = okzMULLongA(n, lv, lv_off, r.sym, r.off, p->line, p->file);
+                code = okzMULLongA(n, lv, lv_off, r.sym, r.off, pos_of(p));
                 break;
             case TAW_DIV:
-                code = okzDIVLongA(op.is_signed, n, lv, lv_off, r.sym, r.off, p->line, p->file);
+                code = okzDIVLongA(op.is_signed, n, lv, lv_off, r.sym, r.off, pos_of(p));
                 break;
             case TAW_MOD:
                 // The divisor's sign is tested at run time.
-                code = okzMODLongA(op.is_signed, n, 0, lv, lv_off, r.sym, r.off, p->line, p->file);
+                code = okzMODLongA(op.is_signed, n, 0, lv, lv_off, r.sym, r.off, pos_of(p));
                 break;
         }
     }
@@ -94,11 +94,11 @@ void trad_aaw_frame0_with_ram(pcodell_t *p) {
     // to the frame base.
     for (int i = 0; i < 4; i++) {
         sym_record *reg = i < 3 ? POSTINC2sym : POSTDEC2sym;
-        list = objAppend(list, okzLoadW(src->sym, src->offset + i, 0, p->line, p->file));
-        list = objAppend(list, i == 0 ? okzcopWF(cop, reg, 0, 1, p->line, p->file)
-                                      : okzcopWFNext(cop, reg, 0, 1, p->line, p->file));
+        list = objAppend(list, okzLoadW(src->sym, src->offset + i, 0, pos_of(p)));
+        list = objAppend(list, i == 0 ? okzcopWF(cop, reg, 0, 1, pos_of(p))
+                                      : okzcopWFNext(cop, reg, 0, 1, pos_of(p)));
     }
-    for (int i = 0; i < 2; i++) list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC2sym, 0, 1), p->line, p->file);
+    for (int i = 0; i < 2; i++) list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC2sym, 0, 1), pos_of(p));
     result_rec()->ilist = list;
 }
 

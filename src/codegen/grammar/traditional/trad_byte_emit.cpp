@@ -16,7 +16,7 @@
 namespace kz {
 
 void ta_divide_by_literal(rule_emitter &e, int32_t k) {
-    e.add(okzStoreLiteralF(BARGB0sym, 0, 0, INT_CONST, k, 0, 0, e.p->line, e.p->file));
+    e.add(okzStoreLiteralF(BARGB0sym, 0, 0, INT_CONST, k, 0, 0, pos_of(e.p)));
     e.call(FXD0808Ssym);
     if (k & 0x80) e.add(ikz_NEGF(REMB0sym, 0));
 }
@@ -86,7 +86,7 @@ void ta_skip_unless_negative(rule_emitter &e, const attrib_record *x, int place)
     }
     // A banked divisor is tested with banked addressing, after its
     // BANKSEL.
-    e.add(ocodeBTFBCLiteral(sym, off, place == TA_RAM_BANKED, 7, 2, e.p->line, e.p->file));
+    e.add(ocodeBTFBCLiteral(sym, off, place == TA_RAM_BANKED, 7, 2, pos_of(e.p)));
 }
 
 }  // namespace kz

@@ -21,12 +21,12 @@ namespace {
 // else always dst itself, a POSTINC register): up through POSTINC2, the
 // last byte through POSTDEC2, and FSR2 stepped back to the frame base.
 ocode_t *walk_frame_base(ocode_t *list, int n, sym_record *dst, int32_t dst_off, bool dst_steps, const pcodell_t *p) {
-    if (n == 1) return objAppend(list, okzMovFFX(1, INDF2sym, 0, dst, dst_off, p->line, p->file));
+    if (n == 1) return objAppend(list, okzMovFFX(1, INDF2sym, 0, dst, dst_off, pos_of(p)));
     for (int i = 0; i < n; i++) {
         sym_record *src = i < n - 1 ? POSTINC2sym : POSTDEC2sym;
-        list = objAppend(list, okzMovFFX(1, src, 0, dst, dst_off + (dst_steps ? i : 0), p->line, p->file));
+        list = objAppend(list, okzMovFFX(1, src, 0, dst, dst_off + (dst_steps ? i : 0), pos_of(p)));
     }
-    for (int i = 0; i < n - 2; i++) list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC2sym, 0, 1), p->line, p->file);
+    for (int i = 0; i < n - 2; i++) list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC2sym, 0, 1), pos_of(p));
     return list;
 }
 
@@ -34,14 +34,14 @@ ocode_t *walk_frame_base(ocode_t *list, int n, sym_record *dst, int32_t dst_off,
 // for a parameter, is passed as its low byte.
 ocode_t *push_frame_bytes(ocode_t *list, int32_t off, int n, const pcodell_t *p) {
     for (int i = 0; i < n; i++) {
-        list = objAppendInst(list, ikz_MOVLW((off + i) & 0xFF), p->line, p->file);
-        list = objAppend(list, okzMovFFX(1, PLUSW2sym, 0, POSTINC1sym, 0, p->line, p->file));
+        list = objAppendInst(list, ikz_MOVLW((off + i) & 0xFF), pos_of(p));
+        list = objAppend(list, okzMovFFX(1, PLUSW2sym, 0, POSTINC1sym, 0, pos_of(p)));
     }
     return list;
 }
 
 ocode_t *branch_to_epilogue(ocode_t *list, const pcodell_t *p) {
-    return objAppend(list, ocodeBranchSymbol(p->data.jmp.label, p->line, p->file));
+    return objAppend(list, ocodeBranchSymbol(p->data.jmp.label, pos_of(p)));
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void push_frame_argument(pcodell_t *p, int at_zero, int n, int zero_bytes) {
     const attrib_record *v = leaf_rec(1);
     ocode_t *list = objAppend(leaf_rec(0)->ilist, v->ilist);
     list = at_zero ? walk_frame_base(list, n, POSTINC1sym, 0, false, p) : push_frame_bytes(list, v->offset, n, p);
-    for (int i = 0; i < zero_bytes; i++) list = objAppendInst(list, ikz_CLRF(POSTINC1sym, 0, 0), p->line, p->file);
+    for (int i = 0; i < zero_bytes; i++) list = objAppendInst(list, ikz_CLRF(POSTINC1sym, 0, 0), pos_of(p));
     result_rec()->ilist = list;
 }
 
@@ -72,12 +72,12 @@ void return_aggregate_below_frame(pcodell_t *p) {
     // FSR0 from the frame pointer, stepped below the saved FSR2L (and
     // FSR2H when the stack may span banks): the value's top byte goes
     // there, and FSR0 ends on its first byte.
-    ocode_t *list = objAppend(v->ilist, okzMovFFX(2, FSR2Lsym, 0, FSR0Lsym, 0, p->line, p->file));
+    ocode_t *list = objAppend(v->ilist, okzMovFFX(2, FSR2Lsym, 0, FSR0Lsym, 0, pos_of(p)));
     int steps = stack_multi_bank_flag ? 3 : 2;
-    for (int i = 0; i < steps; i++) list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC0sym, 0, 0), p->line, p->file);
+    for (int i = 0; i < steps; i++) list = objAppendInst(list, ikz_opWF(MOVF, POSTDEC0sym, 0, 0), pos_of(p));
     for (int32_t i = v->size - 1; i >= 1; i--)
-        list = objAppend(list, okzMovFFX(1, v->sym, v->offset + i, POSTDEC0sym, 0, p->line, p->file));
-    if (v->size > 0) list = objAppend(list, okzMovFFX(1, v->sym, v->offset, INDF0sym, 0, p->line, p->file));
+        list = objAppend(list, okzMovFFX(1, v->sym, v->offset + i, POSTDEC0sym, 0, pos_of(p)));
+    if (v->size > 0) list = objAppend(list, okzMovFFX(1, v->sym, v->offset, INDF0sym, 0, pos_of(p)));
     result_rec()->ilist = branch_to_epilogue(list, p);
 }
 

@@ -22,7 +22,7 @@ namespace {
 // Branch n nodes on when bit b of sym is clear; banked reads it through
 // BSR.
 void s_bit_clear(rule_emitter &e, sym_record *sym, int32_t off, int bit, int32_t n, int banked = 0) {
-    e.add(ocodeBTFBCLiteral(sym, off, banked, bit, n, e.p->line, e.p->file));
+    e.add(ocodeBTFBCLiteral(sym, off, banked, bit, n, pos_of(e.p)));
 }
 
 int32_t lo(int32_t k) { return k & 0xFF; }
@@ -85,7 +85,7 @@ void cmp8_frame(pcodell_t *p, int form, int at_zero) {
         // x - W with both in file registers: W parked in PRODL, x in PRODH.
         e.op(MOVWF, PRODLsym);
         e.literal(MOVLW, off);
-        e.add(okzMovFFX(1, PLUSW2sym, 0, PRODLsym, 1, p->line, p->file));
+        e.add(okzMovFFX(1, PLUSW2sym, 0, PRODLsym, 1, pos_of(p)));
         e.op(MOVF, PRODLsym);
         e.op(SUBWF, PRODLsym, 1);
         break;
@@ -111,10 +111,10 @@ void cmp16u_gcnst_trad(pcodell_t *p, int const_left, int banked) {
     rule_emitter e{p, objAppend(k->ilist, x->ilist)};
     if (banked) e.banksel(x);
     // k - x, byte by byte with the borrow: C set when k >= x.
-    e.add(okzLoadLiteralW(k->gcnst.type, gcnst_word(k), k->gcnst.offset, p->line, p->file));
+    e.add(okzLoadLiteralW(k->gcnst.type, gcnst_word(k), k->gcnst.offset, pos_of(p)));
     e.carry(true);
     e.op(SUBFWB, x->sym, x->offset);
-    e.add(okzLoadLiteralHighW(k->gcnst.type, gcnst_word(k), k->gcnst.offset, p->line, p->file));
+    e.add(okzLoadLiteralHighW(k->gcnst.type, gcnst_word(k), k->gcnst.offset, pos_of(p)));
     e.op(SUBFWB, x->sym, x->offset + 1);
     e.finish();
 }

@@ -35,21 +35,21 @@ const trad_constant s_no_constant{INT_CONST, 0, 0};
 
 void trad_init_stack_block(pcodell_t *p) {
     const attrib_record *slot = leaf_rec(0);
-    result_rec()->ilist = objAppend(slot->ilist, okzInitializeStackBlock(slot->offset, p->data.expr.init, p->line, p->file));
+    result_rec()->ilist = objAppend(slot->ilist, okzInitializeStackBlock(slot->offset, p->data.expr.init, pos_of(p)));
 }
 
 void trad_init_ram_block(pcodell_t *p, int banked) {
     const attrib_record *slot = leaf_rec(0);
     ocode_t *list = slot->ilist;
-    if (banked) list = objAppend(list, okzBanksel(slot->sym, slot->offset, p->line, p->file));
+    if (banked) list = objAppend(list, okzBanksel(slot->sym, slot->offset, pos_of(p)));
     int32_t n = 0;
     for (const init_item *item = p->data.expr.init; item; item = item->next, n++) {
         ocode_t *store = nullptr;
         if (item->type == VALUE_INITIALIZER) {
-            store = okzStoreLiteralF(slot->sym, slot->offset + n, banked, INT_CONST, item->value, 0, 0, p->line, p->file);
+            store = okzStoreLiteralF(slot->sym, slot->offset + n, banked, INT_CONST, item->value, 0, 0, pos_of(p));
         } else if (item->type == ADDRESS_INITIALIZER) {
             store = okzStoreLiteralF(slot->sym, slot->offset + n, banked, RELOC_CONST, reinterpret_cast<intptr_t>(item->sym),
-                                     item->offset, item->byte, p->line, p->file);
+                                     item->offset, item->byte, pos_of(p));
         } else {
             _assert("an initial byte is a value or an address byte", __FILE__, __LINE__);
         }
@@ -77,22 +77,22 @@ void trad_frame_address_value(pcodell_t *p, int kind, int banked) {
     const attrib_record *a = leaf_rec(0);
     ocode_t *list = a->ilist;
     if (kind == SK_FRAME0) {
-        r->ilist = objAppend(list, okzMovFFX(2, FSR2Lsym, 0, r->sym, r->offset, p->line, p->file));
+        r->ilist = objAppend(list, okzMovFFX(2, FSR2Lsym, 0, r->sym, r->offset, pos_of(p)));
         return;
     }
     int32_t high = (a->offset >> 8) & 0xFF;
-    if (banked) list = objAppend(list, okzBanksel(r->sym, r->offset, p->line, p->file));
-    list = objAppendInst(list, ikz_opWF(MOVF, FSR2Lsym, 0, 0), p->line, p->file);
-    list = objAppendInst(list, ikz_ADDLW(a->offset & 0xFF), p->line, p->file);
-    list = objAppendInst(list, ikz_MOVWF(r->sym, r->offset, 0), p->line, p->file);
+    if (banked) list = objAppend(list, okzBanksel(r->sym, r->offset, pos_of(p)));
+    list = objAppendInst(list, ikz_opWF(MOVF, FSR2Lsym, 0, 0), pos_of(p));
+    list = objAppendInst(list, ikz_ADDLW(a->offset & 0xFF), pos_of(p));
+    list = objAppendInst(list, ikz_MOVWF(r->sym, r->offset, 0), pos_of(p));
     if (high != 0 || stack_multi_bank_flag) {
         // A parameter's negative offset, or a stack that may cross a bank:
         // the carry (or borrow) goes into the high byte.
-        list = objAppendInst(list, ikz_MOVLW(high), p->line, p->file);
-        list = objAppendInst(list, ikz_opWF(ADDWFC, FSR2Hsym, 0, 0), p->line, p->file);
-        list = objAppendInst(list, ikz_MOVWF(r->sym, r->offset + 1, 0), p->line, p->file);
+        list = objAppendInst(list, ikz_MOVLW(high), pos_of(p));
+        list = objAppendInst(list, ikz_opWF(ADDWFC, FSR2Hsym, 0, 0), pos_of(p));
+        list = objAppendInst(list, ikz_MOVWF(r->sym, r->offset + 1, 0), pos_of(p));
     } else {
-        list = objAppend(list, okzMovFFX(1, FSR2Hsym, 0, r->sym, r->offset + 1, p->line, p->file));
+        list = objAppend(list, okzMovFFX(1, FSR2Hsym, 0, r->sym, r->offset + 1, pos_of(p)));
     }
     r->ilist = list;
 }
@@ -107,12 +107,12 @@ void trad_frame_w_z(pcodell_t *p, int kind) {
 void trad_place_w_carry(pcodell_t *p, int banked) {
     attrib_record *r = result_rec();
     ocode_t *list = leaf_rec(0)->ilist;
-    if (banked) list = objAppend(list, okzBanksel(r->sym, r->offset, p->line, p->file));
-    list = objAppendInst(list, ikz_MOVWF(r->sym, r->offset, 0), p->line, p->file);
-    list = objAppendInst(list, ikz_CLRF(r->sym, r->offset + 1, 0), p->line, p->file);
+    if (banked) list = objAppend(list, okzBanksel(r->sym, r->offset, pos_of(p)));
+    list = objAppendInst(list, ikz_MOVWF(r->sym, r->offset, 0), pos_of(p));
+    list = objAppendInst(list, ikz_CLRF(r->sym, r->offset + 1, 0), pos_of(p));
     // MOVLW and CLRF leave C alone, so the carry lands in the high byte.
-    list = objAppendInst(list, ikz_MOVLW(0), p->line, p->file);
-    r->ilist = objAppendInst(list, ikz_opWF(ADDWFC, r->sym, r->offset + 1, 1), p->line, p->file);
+    list = objAppendInst(list, ikz_MOVLW(0), pos_of(p));
+    r->ilist = objAppendInst(list, ikz_opWF(ADDWFC, r->sym, r->offset + 1, 1), pos_of(p));
 }
 
 void trad_frame_into_register(pcodell_t *p, int reg, int n, int kind, int flags) {
@@ -132,8 +132,8 @@ void trad_register_from_tblptr(pcodell_t *p, int reg, int n) {
     ocode_t *list = leaf_rec(0)->ilist;
     sym_record *base = core_register(reg);
     for (int i = 0; i < n; i++) {
-        list = objAppendInst(list, i < n - 1 ? ikz_TBLRDPOSTINC() : ikz_TBLRD(), p->line, p->file);
-        list = objAppend(list, okzMovFFX(1, TABLATsym, 0, base, i, p->line, p->file));
+        list = objAppendInst(list, i < n - 1 ? ikz_TBLRDPOSTINC() : ikz_TBLRD(), pos_of(p));
+        list = objAppend(list, okzMovFFX(1, TABLATsym, 0, base, i, pos_of(p)));
     }
     result_rec()->ilist = list;
 }
@@ -171,12 +171,12 @@ void trad_member_clear(pcodell_t *p, int kind) {
     const attrib_record *ptr = leaf_rec(0);
     ocode_t *list = objAppend(ptr->ilist, trad_move_bytes(2, {SK_RAM, FSR0Lsym, 0}, s_place_of(kind, ptr), s_no_constant, 0, p));
     if (kind == SK_FRAME && m == 0) {
-        list = objAppendInst(list, ikz_CLRF(POSTINC0sym, 0, 0), p->line, p->file);
-        list = objAppendInst(list, ikz_CLRF(POSTDEC0sym, 0, 0), p->line, p->file);
+        list = objAppendInst(list, ikz_CLRF(POSTINC0sym, 0, 0), pos_of(p));
+        list = objAppendInst(list, ikz_CLRF(POSTDEC0sym, 0, 0), pos_of(p));
     } else {
         for (int32_t i = 0; i < 2; i++) {
-            list = objAppendInst(list, ikz_MOVLW(m + i), p->line, p->file);
-            list = objAppendInst(list, ikz_CLRF(PLUSW0sym, 0, 0), p->line, p->file);
+            list = objAppendInst(list, ikz_MOVLW(m + i), pos_of(p));
+            list = objAppendInst(list, ikz_CLRF(PLUSW0sym, 0, 0), pos_of(p));
         }
     }
     result_rec()->ilist = list;

@@ -28,10 +28,10 @@ const uint32_t s_one = 0x3F800000u;  // the bits of 1.0
 // A is the float from __AARGB2, B the one from __BARGB2.
 
 void s_copy4(rule_emitter &e, sym_record *src, int32_t src_off, sym_record *dst, int32_t dst_off) {
-    e.add(okzMovFFX(4, src, src_off, dst, dst_off, e.p->line, e.p->file));
+    e.add(okzMovFFX(4, src, src_off, dst, dst_off, pos_of(e.p)));
 }
 void s_literal_into_b(rule_emitter &e, uint32_t bits) {
-    e.add(okzMovLiteralFloat(BARGB2sym, 0, 0, bits, e.p->line, e.p->file));
+    e.add(okzMovLiteralFloat(BARGB2sym, 0, 0, bits, pos_of(e.p)));
 }
 // W stepped to the next (INCF) or previous (DECF) frame offset.
 void s_step_w(rule_emitter &e, int opcode) { e.add(ikz_opWF(opcode, WREGsym, 0, 0)); }
@@ -203,8 +203,8 @@ void tf_compound(pcodell_t *p, sym_record *routine, int lvalue, int constant) {
         }
     }
     // The multiplication routine keeps TBLPTR; the others may not.
-    e.add(routine == FPM32sym ? okzCallCMATHKZ(routine, p->line, p->file)
-                              : okzCallKeepingTBLPTR(routine, p->line, p->file));
+    e.add(routine == FPM32sym ? okzCallCMATHKZ(routine, pos_of(p))
+                              : okzCallKeepingTBLPTR(routine, pos_of(p)));
     for (int i = 3; i >= 0; i--) {
         e.movff(AARGB2sym, i, TABLATsym, 0);
         e.add(i > 0 ? ikz_TBLWTPOSTDEC() : ikz_TBLWT());
@@ -239,10 +239,10 @@ void tf_step(pcodell_t *p, sym_record *routine, int lvalue, int result, int flag
         }
         break;
     case TFL_FRAME0_FSR0:
-        e.add(okzMovFFX(2, FSR2Lsym, 0, FSR0Lsym, 0, p->line, p->file));
+        e.add(okzMovFFX(2, FSR2Lsym, 0, FSR0Lsym, 0, pos_of(p)));
         [[fallthrough]];
     case TFL_FSR0:
-        if (result == TFS_OLD) e.add(okzBanksel(dst, dst_off, p->line, p->file));
+        if (result == TFS_OLD) e.add(okzBanksel(dst, dst_off, pos_of(p)));
         s_read_fsr0(e);
         s_literal_into_b(e, s_one);
         e.call(routine);
@@ -282,10 +282,10 @@ void tf_step(pcodell_t *p, sym_record *routine, int lvalue, int result, int flag
         break;
     case TFL_TBLPTR:
         if (result == TFS_OLD)
-            e.add(increment ? okzPstIncROMFloat(dst, dst_off, p->line, p->file)
-                            : okzPstDecROMFloat(dst, dst_off, p->line, p->file));
+            e.add(increment ? okzPstIncROMFloat(dst, dst_off, pos_of(p))
+                            : okzPstDecROMFloat(dst, dst_off, pos_of(p)));
         else
-            e.add(increment ? okzPreIncROMFloat(p->line, p->file) : okzPreDecROMFloat(p->line, p->file));
+            e.add(increment ? okzPreIncROMFloat(pos_of(p)) : okzPreDecROMFloat(pos_of(p)));
         break;
     default: KZ_ASSERT(0 && "a float lvalue of an increment"); break;
     }

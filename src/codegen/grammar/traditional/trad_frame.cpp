@@ -95,7 +95,7 @@ ocode_t *trad_frame_address_into_fsr0(int32_t off, const pcodell_t *p) {
     e.add(ikz_opWF(MOVF, FSR2Lsym, 0, 0));
     e.add(ikz_ADDLW(off & 0xFF));
     e.add(ikz_MOVWF(FSR0Lsym, 0, 0));
-    e.add(okzMovFFX(1, FSR2Hsym, 0, FSR0Hsym, 0, p->line, p->file));
+    e.add(okzMovFFX(1, FSR2Hsym, 0, FSR0Hsym, 0, pos_of(p)));
     if (stack_multi_bank_flag) {
         e.add(ikz_MOVLW((off >> 8) & 0xFF));
         e.add(ikz_opWF(ADDWFC, FSR0Hsym, 0, 1));
@@ -145,7 +145,7 @@ ocode_t *trad_move_bytes(int n, trad_place dst, trad_place src, const trad_const
         cur.bumped = true;
     }
     bool value_source = is_constant || src.kind == SK_W || src.kind == SK_WZE;
-    if (dst.kind == SK_BANKED && value_source) e.add(okzBanksel(dst.sym, dst.off, p->line, p->file));
+    if (dst.kind == SK_BANKED && value_source) e.add(okzBanksel(dst.sym, dst.off, pos_of(p)));
     int banked = dst.kind == SK_BANKED;
     for (int i = 0; i < n; i++) {
         int32_t soff = 0, doff = 0;
@@ -155,7 +155,7 @@ ocode_t *trad_move_bytes(int n, trad_place dst, trad_place src, const trad_const
                 // W is the value: parked in INDF1 while W takes the offset.
                 e.add(ikz_MOVWF(INDF1sym, 0, 0));
                 reg = s_register(e, dst, i, n, false, flags, cur, &doff);
-                e.add(okzMovFFX(1, INDF1sym, 0, reg, doff, p->line, p->file));
+                e.add(okzMovFFX(1, INDF1sym, 0, reg, doff, pos_of(p)));
             } else {
                 reg = s_register(e, dst, i, n, false, flags, cur, &doff);
                 e.add(ikz_MOVWF(reg, doff, 0));
@@ -168,29 +168,29 @@ ocode_t *trad_move_bytes(int n, trad_place dst, trad_place src, const trad_const
             bool known = s_known_byte(c, i, &byte);
             bool plain = known && (byte == 0 || byte == 0xFF);
             if (i == 0 && (flags & TF_LOAD_W)) {
-                e.add(okzLoadLiteralW(c.kind, c.value, c.off, p->line, p->file));
+                e.add(okzLoadLiteralW(c.kind, c.value, c.off, pos_of(p)));
                 cur.w_known = false;
                 reg = s_register(e, dst, i, n, false, flags, cur, &doff);
                 KZ_ASSERT(dst.kind != SK_FRAME);
                 e.add(ikz_MOVWF(reg, doff, banked));
             } else if (dst.kind == SK_FRAME && !plain) {
                 // The byte waits in PRODL while W takes the offset.
-                e.add(okzStoreLiteralF(PRODLsym, 0, 0, c.kind, c.value, c.off, i, p->line, p->file));
+                e.add(okzStoreLiteralF(PRODLsym, 0, 0, c.kind, c.value, c.off, i, pos_of(p)));
                 cur.w_known = false;
                 reg = s_register(e, dst, i, n, false, flags, cur, &doff);
-                e.add(okzMovFFX(1, PRODLsym, 0, reg, doff, p->line, p->file));
+                e.add(okzMovFFX(1, PRODLsym, 0, reg, doff, pos_of(p)));
             } else if (plain) {
                 reg = s_register(e, dst, i, n, false, flags, cur, &doff);
                 e.add(byte == 0 ? ikz_CLRF(reg, doff, banked) : ikz_SETF(reg, doff, banked));
             } else {
                 reg = s_register(e, dst, i, n, false, flags, cur, &doff);
-                e.add(okzStoreLiteralF(reg, doff, banked, c.kind, c.value, c.off, i, p->line, p->file));
+                e.add(okzStoreLiteralF(reg, doff, banked, c.kind, c.value, c.off, i, pos_of(p)));
                 cur.w_known = false;
             }
         } else {
             sym_record *from = s_register(e, src, i, n, true, flags, cur, &soff);
             reg = s_register(e, dst, i, n, false, flags, cur, &doff);
-            e.add(okzMovFFX(1, from, soff, reg, doff, p->line, p->file));
+            e.add(okzMovFFX(1, from, soff, reg, doff, pos_of(p)));
             s_after(e, src, i, n, true, cur);
         }
         s_after(e, dst, i, n, false, cur);

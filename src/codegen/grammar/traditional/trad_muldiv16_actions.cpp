@@ -54,14 +54,14 @@ void trad_md_call16(pcodell_t *p, int x_leaf, int kind, int lib_in_a, sym_record
     s_copy_operand(e, kind, x, lib_in_a ? BARGB1sym : AARGB1sym, 0, fix && kind == MD_FRAME0);
     // A divisor already in B keeps its sign byte in TABLAT over the call.
     if (fix && !lib_in_a) e.movff(BARGB1sym, 1, TABLATsym, 0);
-    e.add(okzCallCMATHKZ(routine, p->line, p->file));
+    e.add(okzCallCMATHKZ(routine, pos_of(p)));
     if (fix) {
         // The divisor's sign: bit 7 of its high byte, where it still is.
         sym_record *sign = TABLATsym;
         int32_t sign_off = 0;
         int banked = 0;
         if (lib_in_a && (kind == MD_RAM || kind == MD_RAM8)) {
-            if (kind == MD_RAM) e.add(okzBanksel(x->sym, x->offset + 1, p->line, p->file));
+            if (kind == MD_RAM) e.add(okzBanksel(x->sym, x->offset + 1, pos_of(p)));
             banked = kind == MD_RAM;
             sign = x->sym;
             sign_off = x->offset + 1;
@@ -71,7 +71,7 @@ void trad_md_call16(pcodell_t *p, int x_leaf, int kind, int lib_in_a, sym_record
             e.movlw(x->offset + 1);
             sign = PLUSW2sym;
         }
-        e.add(ocodeBTFBCLiteral(sign, sign_off, banked, 7, 5, p->line, p->file));
+        e.add(ocodeBTFBCLiteral(sign, sign_off, banked, 7, 5, pos_of(p)));
         e.add(ikz_NEGF(REMB1sym, 0));
         e.add(ikz_opWF(COMF, REMB1sym, 1, 1));
         e.add(ikz_MOVLW(0));
@@ -87,8 +87,8 @@ void trad_md_const16(pcodell_t *p, int divide, int is_signed, int banked) {
     attrib_record *d = result_rec();
     const attrib_record *x = leaf_rec(0), *k = leaf_rec(1);
     ocode_t *list = objAppend(k->ilist, x->ilist);
-    ocode_t *op = divide ? okzDIV16A_Iconst(is_signed, d->sym, d->offset, banked, k->icnst, p->line, p->file)
-                         : okzMOD16A_Iconst(is_signed, d->sym, d->offset, banked, k->icnst, p->line, p->file);
+    ocode_t *op = divide ? okzDIV16A_Iconst(is_signed, d->sym, d->offset, banked, k->icnst, pos_of(p))
+                         : okzMOD16A_Iconst(is_signed, d->sym, d->offset, banked, k->icnst, pos_of(p));
     d->ilist = objAppend(list, op);
 }
 
@@ -116,7 +116,7 @@ void trad_md_double8(pcodell_t *p, int kind) {
     e.add(ikz_opWF(RLCF, kind == MD_FRAME ? PLUSW2sym : INDF2sym, 0, 0));
     e.add(ikz_ANDLW(0xFE));
     e.add(ikz_opWF(RLCF, d->sym, d->offset + 1, 1));
-    e.add(okzMovWF(d->sym, d->offset, 0, p->line, p->file));
+    e.add(okzMovWF(d->sym, d->offset, 0, pos_of(p)));
     d->ilist = e.list;
 }
 

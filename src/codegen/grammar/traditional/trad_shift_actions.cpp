@@ -93,8 +93,8 @@ void trad_sh8_frame_by_byte(pcodell_t *p, int left, int kind, int cplace) {
     } else {
         KZ_ASSERT(cplace == SH_SREG);
     }
-    e.add(left ? okzSHL8WInPlaceByF(c.sym, c.off, 0, p->line, p->file)
-               : okzSHR8WInPlaceByF(c.sym, c.off, 0, p->line, p->file));
+    e.add(left ? okzSHL8WInPlaceByF(c.sym, c.off, 0, pos_of(p))
+               : okzSHR8WInPlaceByF(c.sym, c.off, 0, pos_of(p)));
     result_rec()->ilist = e.list;
 }
 
@@ -182,7 +182,7 @@ void trad_sh8_assign_by_frame(pcodell_t *p, int left, int where, int ckind) {
 void trad_com8_frame(pcodell_t *p) {
     const attrib_record *v = leaf_rec(0);
     rule_emitter e{p, v->ilist};
-    e.add(okzComplementStack8(s_lo(v->offset), p->line, p->file));
+    e.add(okzComplementStack8(s_lo(v->offset), pos_of(p)));
     result_rec()->ilist = e.list;
 }
 
@@ -193,7 +193,7 @@ void trad_com16_frame(pcodell_t *p, int banked) {
     attrib_record *d = result_rec();
     rule_emitter e{p, v->ilist};
     if (banked) e.banksel(ram_byte(d->sym, d->offset, true));
-    e.add(okzComplementStack16(v->offset, d->sym, d->offset, banked, p->line, p->file));
+    e.add(okzComplementStack16(v->offset, d->sym, d->offset, banked, pos_of(p)));
     d->ilist = e.list;
 }
 

@@ -92,12 +92,12 @@ void w_constant_byte(rule_emitter &o, int kind, const attrib_record *d, int i, i
     if (kind == TW_STK0 || d->offset + i == 0 || plain) {
         w_reg r = w_byte(o, kind, d, i, n, false);
         if (plain) o.add(byte == 0 ? ikz_CLRF(r.sym, r.off, 0) : ikz_SETF(r.sym, r.off, 0));
-        else o.add(okzStoreLiteralF(r.sym, r.off, 0, c.kind, c.value, c.off, i, o.p->line, o.p->file));
+        else o.add(okzStoreLiteralF(r.sym, r.off, 0, c.kind, c.value, c.off, i, pos_of(o.p)));
         return;
     }
-    o.add(okzStoreLiteralF(PRODLsym, 0, 0, c.kind, c.value, c.off, i, o.p->line, o.p->file));
+    o.add(okzStoreLiteralF(PRODLsym, 0, 0, c.kind, c.value, c.off, i, pos_of(o.p)));
     w_reg r = w_byte(o, kind, d, i, n, false);
-    o.add(okzMovFFX(1, PRODLsym, 0, r.sym, r.off, o.p->line, o.p->file));
+    o.add(okzMovFFX(1, PRODLsym, 0, r.sym, r.off, pos_of(o.p)));
 }
 
 // An aggregate read through FSR0 into frame slot off: FSR2 itself is moved
@@ -113,7 +113,7 @@ void w_aggregate_through_fsr2(rule_emitter &o, int32_t off, int32_t n) {
         o.add(ikz_MOVLW((off >> 8) & 0xFF));
         o.add(ikz_opWF(ADDWFC, FSR2Hsym, 0, 1));
     }
-    for (int32_t i = 0; i < n; i++) o.add(okzMovFFX(1, POSTINC0sym, 0, POSTINC2sym, 0, o.p->line, o.p->file));
+    for (int32_t i = 0; i < n; i++) o.add(okzMovFFX(1, POSTINC0sym, 0, POSTINC2sym, 0, pos_of(o.p)));
     o.add(ikz_MOVLW(n + off));
     o.add(ikz_opWF(SUBWF, FSR2Lsym, 0, 1));
     if (stack_multi_bank_flag) {
@@ -151,14 +151,14 @@ void trad_store_wide(pcodell_t *p, int n, int dst, int src, int result) {
             if (dst == SK_STK && src == SK_STK) {
                 // W takes one offset at a time: the byte waits in INDF1.
                 w_reg from = w_byte(o, src, s, i, count, true);
-                o.add(okzMovFFX(1, from.sym, from.off, INDF1sym, 0, o.p->line, o.p->file));
+                o.add(okzMovFFX(1, from.sym, from.off, INDF1sym, 0, pos_of(o.p)));
                 w_reg to = w_byte(o, dst, d, i, count, false);
-                o.add(okzMovFFX(1, INDF1sym, 0, to.sym, to.off, o.p->line, o.p->file));
+                o.add(okzMovFFX(1, INDF1sym, 0, to.sym, to.off, pos_of(o.p)));
                 continue;
             }
             w_reg to = w_byte(o, dst, d, i, count, false);
             w_reg from = w_byte(o, src, s, i, count, true);
-            o.add(okzMovFFX(1, from.sym, from.off, to.sym, to.off, o.p->line, o.p->file));
+            o.add(okzMovFFX(1, from.sym, from.off, to.sym, to.off, pos_of(o.p)));
             if (dst == SK_TBLPTR) o.add(ikz_TBLWTPOSTINC());
         }
     }
@@ -194,7 +194,7 @@ void trad_store_widened(pcodell_t *p, int src_n, int src_kind) {
     }
     for (int i = 0; i < 4; i++) {
         w_reg to = w_frame_byte(o, d->offset + i);
-        if (i < src_n) o.add(okzMovFFX(1, from.sym, from.offset + i, to.sym, to.off, o.p->line, o.p->file));
+        if (i < src_n) o.add(okzMovFFX(1, from.sym, from.offset + i, to.sym, to.off, pos_of(o.p)));
         else o.add(ikz_CLRF(to.sym, to.off, 0));
     }
     result_rec()->ilist = o.list;
