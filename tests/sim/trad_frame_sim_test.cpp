@@ -97,7 +97,9 @@ TEST(TraditionalFrameCode, LocalsAndParametersAssignedCopiedAndReturned) {
         for (const call_case &c : cases()) {
             harness_result r = harness_call(p, c.function, c.args, c.result_bytes);
             ASSERT_TRUE(r.ok) << setting << " " << c.function << ": " << r.message;
-            if (c.result_bytes) EXPECT_EQ(r.value, c.expected) << setting << " " << c.function;
+            if (c.result_bytes) {
+                EXPECT_EQ(r.value, c.expected) << setting << " " << c.function;
+            }
             for (const auto &[name, bytes, value] : c.globals)
                 EXPECT_EQ(harness_read(p, name, bytes), value) << setting << " " << c.function << " leaves " << name;
         }

@@ -275,7 +275,9 @@ struct dnode {
 std::string walk(const dnode *head, const dnode *tail) {
     std::string forward, backward;
     for (const dnode *n = head; n; n = n->next) {
-        if (n->next) EXPECT_EQ(n->next->prev, n);
+        if (n->next) {
+            EXPECT_EQ(n->next->prev, n);
+        }
         forward += std::to_string(n->value);
     }
     for (const dnode *n = tail; n; n = n->prev) backward.insert(0, std::to_string(n->value));

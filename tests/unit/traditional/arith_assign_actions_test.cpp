@@ -56,7 +56,9 @@ protected:
             attrib_record stale{};
             stale.offset = 99;  // what an earlier reduction left in the record
             EXPECT_EQ(sequence_listing(r.rule, assign(r.op, r.cop, r.c), stale, r.leaves()), r.expected) << r.what;
-            if (r.offset) EXPECT_EQ(attrib_stack[0].offset, *r.offset) << r.what;
+            if (r.offset) {
+                EXPECT_EQ(attrib_stack[0].offset, *r.offset) << r.what;
+            }
         }
     }
     sym_record *g = nullptr, *h = nullptr;

@@ -63,7 +63,9 @@ protected:
         for (const row &r : rows) {
             attrib_record result = r.result ? r.result() : none();
             EXPECT_EQ(sequence_listing(r.rule, r.tree(), result, r.leaves()), r.expected) << r.what;
-            if (r.offset) EXPECT_EQ(attrib_stack[0].offset, *r.offset) << r.what;
+            if (r.offset) {
+                EXPECT_EQ(attrib_stack[0].offset, *r.offset) << r.what;
+            }
         }
     }
     sym_record *g = nullptr, *h = nullptr;
