@@ -472,10 +472,12 @@ int compiler_main(int argc, char **argv) {
     // Four early devices cannot load a file-select register with LFSR.
     lfsr_valid = (processor >= 230 && processor <= 233) ? 0 : 1;
 
+    // The command line asks for a compilation (it asked for nothing that
+    // needs no source), so one without a source has failed.
     if (!_source_file_name) {
         printf("no file specified.\n");
         if (verbose) signoff();
-        return compiler_exit_status();
+        return 1;
     }
 
     int status = _initialize_compiler(_source_file_name, _error_file_name, _object_file_name, processor);
