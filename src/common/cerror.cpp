@@ -94,13 +94,11 @@ int s_is_message_suppressed(int number) {
 // size - 1 characters. A number outside the catalogue shows as an
 // internal problem naming the number, so it is never silently empty.
 void s_retrieve_message(int number, char *buffer, size_t size) {
-    for (int i = 0; i < MESSAGE_TABLE_SZ; i++) {
-        if (message_table[i].number == number) {
-            snprintf(buffer, size, "%s", message_table[i].text);
-            return;
-        }
-    }
-    snprintf(buffer, size, "-internal- unknown message number %d", number);
+    const char *text = message_text(number);
+    if (text)
+        snprintf(buffer, size, "%s", text);
+    else
+        snprintf(buffer, size, "-internal- unknown message number %d", number);
 }
 
 // A text from the catalogue can hold a literal '%' only as a conversion;
@@ -274,6 +272,18 @@ void show_message_help(int number) {
         const message_entry &m = message_table[i];
         if (m.number >= 500) printf("%d: %s\n%s\n\n", m.number, m.text, m.help ? m.help : "");
     }
+}
+
+const char *message_text(int number) {
+    for (int i = 0; i < MESSAGE_TABLE_SZ; i++)
+        if (message_table[i].number == number) return message_table[i].text;
+    return nullptr;
+}
+
+void refuse_second_input(const char *name) {
+    yyfilename = name;
+    yylineno = 0;
+    post_error(1033);
 }
 
 void error_reset_for_tests() {

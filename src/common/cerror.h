@@ -56,6 +56,12 @@ void yymessage(const char *format, ...);
 
 void show_message_list();
 void show_message_help(int number);
+// The catalogue text of a message; null for a number that names none.
+const char *message_text(int number);
+
+// Refuses a second input file where a run reads one: message 1033, at that
+// file's name.
+void refuse_second_input(const char *name);
 
 // Severity class of a message number (unsigned comparisons).
 int message_class(int number);

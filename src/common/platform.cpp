@@ -10,7 +10,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include "common/termination.h"
 
 extern char **environ;
 
@@ -132,6 +135,60 @@ bool output_written_through(const std::string &path) {
     return lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
 }
 
+bool same_file(const std::string &a, const std::string &b) {
+    if (full_path(a) == full_path(b)) return true;
+    struct stat sa, sb;
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+bool find_file_clash(const std::vector<file_role> &roles, size_t *first, size_t *second) {
+    for (size_t i = 0; i < roles.size(); i++)
+        for (size_t j = i + 1; j < roles.size(); j++)
+            if ((roles[i].written || roles[j].written) && same_file(roles[i].name, roles[j].name)) {
+                *first = i;
+                *second = j;
+                return true;
+            }
+    return false;
+}
+
+FILE *open_regular_input(const std::string &path, bool *not_regular) {
+    *not_regular = false;
+    // Without O_NONBLOCK a FIFO would hold the open until a writer came.
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    int error = fstat(fd, &st) != 0 ? errno : 0;
+    if (error == 0 && !S_ISREG(st.st_mode)) {
+        // A directory is no file to read, as if it were not there.
+        error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        *not_regular = !S_ISDIR(st.st_mode);
+    }
+    int flags = error == 0 ? fcntl(fd, F_GETFL) : -1;
+    if (error == 0 && (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0)) error = errno;
+    FILE *f = error == 0 ? fdopen(fd, "r") : nullptr;
+    if (!f) {
+        if (error == 0) error = errno;
+        close(fd);
+        errno = error;
+    }
+    return f;
+}
+
+std::string temporary_directory() {
+    const char *dir = getenv("TMPDIR");
+    return dir && *dir ? dir : "/tmp";
+}
+
+std::string make_private_directory(const std::string &prefix) {
+    std::string name = join_path(temporary_directory(), prefix + "XXXXXX", "");
+    std::vector<char> buffer(name.begin(), name.end());
+    buffer.push_back('\0');
+    if (!mkdtemp(buffer.data())) return std::string();
+    return buffer.data();
+}
+
 std::string executable_directory() {
     std::vector<char> buffer(PATH_MAX + 1);
     ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
@@ -146,20 +203,60 @@ std::string program_directory(const char *argv0) {
     return executable_directory();
 }
 
-int run_program(const std::string &path, const std::vector<std::string> &argv, int *status, int *signal_number) {
+namespace {
+
+// Starts the program with the signal mask the caller had; the child is
+// known to the termination handler before a signal can arrive.
+int s_spawn(const std::string &path, const std::vector<std::string> &argv, pid_t *pid) {
     std::vector<char *> args;
     args.reserve(argv.size() + 1);
     for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
     args.push_back(nullptr);
+    sigset_t saved;
+    termination_block(&saved);
+    posix_spawnattr_t attr;
+    int rc = posix_spawnattr_init(&attr);
+    if (rc == 0) rc = posix_spawnattr_setsigmask(&attr, &saved);
+    if (rc == 0) rc = posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
+    if (rc == 0) rc = posix_spawn(pid, path.c_str(), nullptr, &attr, args.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    if (rc == 0) termination_set_child(*pid);
+    termination_unblock(&saved);
+    return rc;
+}
+
+// Waits for the child to end, then reaps it once the handler no longer
+// names it, so that the handler never signals a reaped (reused) id.
+int s_wait(pid_t pid, int *wstatus) {
+    siginfo_t info;
+    while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0) {
+        if (errno != EINTR) return errno;
+    }
+    sigset_t saved;
+    termination_block(&saved);
+    termination_set_child(0);
+    int rc = 0;
+    while (waitpid(pid, wstatus, 0) < 0) {
+        if (errno != EINTR) {
+            rc = errno;
+            break;
+        }
+    }
+    termination_unblock(&saved);
+    return rc;
+}
+
+}  // namespace
+
+int run_program(const std::string &path, const std::vector<std::string> &argv, int *status, int *signal_number) {
     fflush(stdout);
     fflush(stderr);
     pid_t pid;
-    int rc = posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ);
+    int rc = s_spawn(path, argv, &pid);
     if (rc != 0) return rc;
     int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0) {
-        if (errno != EINTR) return errno;
-    }
+    rc = s_wait(pid, &wstatus);
+    if (rc != 0) return rc;
     if (signal_number) *signal_number = WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0;
     if (WIFEXITED(wstatus))
         *status = WEXITSTATUS(wstatus);

@@ -43,6 +43,32 @@ FILE *open_output_stream(const std::string &path, bool append);
 // it: something other than a regular file or a directory is there.
 bool output_written_through(const std::string &path);
 
+// Whether two names denote one file: the same file on disk (device and
+// inode) where both exist, else the same full path.
+bool same_file(const std::string &a, const std::string &b);
+// A file a program reads or writes, with what it is to the program.
+struct file_role {
+    const char *what;  // "source", "object", ...
+    std::string name;
+    bool written;  // an output (an input is only read)
+};
+// The first two roles (first < second), one of them written, that name one
+// file; false when every output is a file of its own.
+bool find_file_clash(const std::vector<file_role> &roles, size_t *first, size_t *second);
+
+// Opens a file to read that must be a regular file, without waiting on
+// what is not one (a FIFO, a device). Null with errno set when it cannot be
+// opened or is not a regular file; *not_regular is then set for a file that
+// exists but is neither a regular file nor a directory.
+FILE *open_regular_input(const std::string &path, bool *not_regular);
+
+// The directory for temporary files: TMPDIR, else /tmp.
+std::string temporary_directory();
+// Makes a directory of this run's own (mode 0700, made exclusively) in the
+// temporary directory, named prefix and six random characters; its path,
+// or empty with errno set.
+std::string make_private_directory(const std::string &prefix);
+
 // Directory of the running executable, ending in '/'.
 std::string executable_directory();
 // Where a sibling program is looked for: the directory part of argv[0] when

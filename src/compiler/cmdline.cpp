@@ -279,19 +279,36 @@ void s_cancel_static_locals() {
     if (s_local_storage_class() == STATIC) default_local_storage_class = AUTO;
 }
 
-void s_suppress(const std::string &argument) {
+// -nw: 0 when the value is refused (shown), else 1.
+int s_suppress(const std::string &argument) {
     long number;
     if (!s_read_number(argument, &number)) {
         s_option_line(poptStrerror(POPT_ERROR_BADNUMBER));
-        return;
+        return 0;
     }
     if (number <= 1199) {
         s_option_line("error messages cannot be suppressed\n");
-        return;
+        return 0;
     }
     std::string item = "--suppress-message=" + std::to_string(number) + " ";
     suppress_message_option = strcatdyn(suppress_message_option, item.c_str());
     suppress_message(static_cast<int>(number));
+    return 1;
+}
+
+// --help-message: -1 when the help was shown, 0 when the value is refused.
+int s_message_help(const std::string &argument) {
+    long number;
+    if (!s_read_number(argument, &number)) {
+        s_option_line(poptStrerror(POPT_ERROR_BADNUMBER));
+        return 0;
+    }
+    if (number != 0 && !message_text(static_cast<int>(number))) {
+        printf("%s:  no diagnostic message has this number\n", argument.c_str());
+        return 0;
+    }
+    show_message_help(static_cast<int>(number));
+    return -1;
 }
 
 // Adds to a list of the preprocessor's arguments, which holds at most
@@ -325,6 +342,8 @@ void cmd_free() {
         s_option_context = nullptr;
     }
 }
+
+const ::poptOption *cmd_options_table() { return options_table; }
 
 void cmd_show_help() {
     if (!s_option_context) return;
@@ -399,7 +418,7 @@ int cmd_parse_args() {
                 set_default_range(RAM_LOC, rc == OPT_ACCESS_RAM ? NEAR_RANGE : FAR_RANGE);
             break;
         case OPT_SUPPRESS:
-            s_suppress(s_option_argument());
+            if (!s_suppress(s_option_argument())) result = 0;
             break;
         case OPT_MESSAGE_LIST:
             show_message_list();
@@ -409,17 +428,9 @@ int cmd_parse_args() {
             show_message_help(0);
             result = -1;
             break;
-        case OPT_MESSAGE: {
-            long number;
-            if (s_read_number(s_option_argument(), &number)) {
-                show_message_help(static_cast<int>(number));
-                result = -1;
-            } else {
-                s_option_line(poptStrerror(POPT_ERROR_BADNUMBER));
-                result = 0;
-            }
+        case OPT_MESSAGE:
+            result = s_message_help(s_option_argument());
             break;
-        }
         case OPT_BASIC_BLOCKS:
             dump_assembly_level_basic_blocks = 1;
             break;
@@ -477,6 +488,11 @@ int cmd_parse_args() {
         _source_file_name = std::string(source);
     else
         _source_file_name.reset();
+    // One run compiles one file: a second would be left uncompiled.
+    if (const char *second = poptGetArg(s_option_context)) {
+        refuse_second_input(second);
+        result = 0;
+    }
     return result;
 }
 

@@ -2,6 +2,8 @@
 // help screen.
 #pragma once
 
+struct poptOption;
+
 namespace kz {
 
 // Makes the parsing context; 1 on success, 0 when none could be made.
@@ -10,6 +12,9 @@ int cmd_init(int argc, char **argv);
 int cmd_parse_args();
 void cmd_show_help();
 void cmd_free();
+
+// The option table, ending in a row without names.
+const ::poptOption *cmd_options_table();
 
 // Adds the macro definitions of a trace-transport request,
 // "name(option,option...)", to the command-line definitions.

@@ -2,8 +2,10 @@
 // run, the order of the passes and the exit status.
 #include "compiler/main.h"
 
-#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include "common/cerror.h"
 #include "common/child.h"
 #include "common/platform.h"
+#include "common/termination.h"
 #include "compiler/cmdline.h"
 #include "devices/mgproc.h"
 #include "frontend/cparse.h"
@@ -36,33 +39,20 @@ const int KZ_INSTRUCTION_SET = 4;
 
 void s_free_object(void *record) { free(*static_cast<char **>(record)); }
 
-// Two names denote one file when their full paths agree or, for files that
-// exist, when they are the same file on disk (links included).
-bool s_same_file(const std::string &a, const std::string &b) {
-    if (full_path(a) == full_path(b)) return true;
-    struct stat sa, sb;
-    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
-}
-
-// The source and the three files the compilation writes or deletes must all
-// be different files: otherwise the source would be overwritten or deleted,
-// or one output would destroy another. Reports the first clash found.
+// The source and the files the compilation writes or deletes must all be
+// different files: otherwise the source would be overwritten or deleted, or
+// one output would destroy another. The preprocessed file is a temporary of
+// the compilation's own, except with -E. Reports the first clash found.
 bool s_file_names_clash(const std::string &source) {
-    struct role {
-        const char *what;
-        const std::string *name;
-    };
-    const role roles[] = {{"source", &source}, {"preprocessed", &pfile}, {"error", &efile}, {"object", &ofile}};
-    const int n = sizeof roles / sizeof roles[0];
-    for (int i = 0; i < n; i++)
-        for (int j = i + 1; j < n; j++)
-            if (s_same_file(*roles[i].name, *roles[j].name)) {
-                fprintf(stderr, "Error: '%s' cannot be both the %s file and the %s file\n", roles[i].name->c_str(),
-                        roles[i].what, roles[j].what);
-                return true;
-            }
-    return false;
+    std::vector<file_role> roles = {{"source", source, false}};
+    if (preprocess_only) roles.push_back({"preprocessed", pfile, true});
+    roles.push_back({"error", efile, true});
+    roles.push_back({"object", ofile, true});
+    size_t i, j;
+    if (!find_file_clash(roles, &i, &j)) return false;
+    fprintf(stderr, "Error: '%s' cannot be both the %s file and the %s file\n", roles[i].name.c_str(), roles[i].what,
+            roles[j].what);
+    return true;
 }
 
 // One element of the preprocessor's argument vector. It is passed as it
@@ -71,6 +61,12 @@ struct cpp_argument {
     std::string text;
     bool quoted;
 };
+
+// The source as the preprocessor is to read it: a relative name that begins
+// with '-' would be taken for an option.
+std::string s_source_argument() {
+    return !yyfilename.empty() && yyfilename[0] == '-' ? "./" + yyfilename : yyfilename;
+}
 
 std::vector<cpp_argument> s_preprocessor_arguments(const std::string &program) {
     std::vector<cpp_argument> args;
@@ -91,7 +87,7 @@ std::vector<cpp_argument> s_preprocessor_arguments(const std::string &program) {
         args.push_back({"-z", false});
         args.push_back({*_cmdline_include_file_name, true});
     }
-    args.push_back({yyfilename, true});
+    args.push_back({s_source_argument(), true});
     KZ_ASSERT(error_level < 10);
     args.push_back({"--diagnostic-level=" + std::to_string(error_level), false});
     args.push_back({"-d__KZCXX", false});
@@ -130,6 +126,20 @@ void s_show_preprocessor_command(const std::string &program, const std::vector<c
     fflush(stdout);
 }
 
+// Posts a message that ends the compilation before the error file is open:
+// the error file gets it too, as it gets the diagnostics of a compilation.
+void s_post_to_error_file(int number, ...) {
+    va_list args;
+    va_start(args, number);
+    error_init(efile.c_str());
+    try {
+        vpost_error(number, args);
+    } catch (const abort_compilation &) {
+    }
+    va_end(args);
+    error_uninit();
+}
+
 // A preprocessor killed by a signal could show nothing and had no clean-up
 // of its own: the error file (which it may have left empty) gets the reason,
 // as it would hold the diagnostics of a preprocessor that failed.
@@ -137,12 +147,7 @@ void s_report_preprocessor_signal(const std::string &program, int signal_number)
     const char *name = strsignal(signal_number);
     std::string text = "preprocessor '" + program + "' ended abnormally with signal " +
                        std::to_string(signal_number) + (name ? std::string(" (") + name + ")" : std::string());
-    error_init(efile.c_str());
-    try {
-        post_error(1000, text.c_str());
-    } catch (const abort_compilation &) {
-    }
-    error_uninit();
+    s_post_to_error_file(1000, text.c_str());
 }
 
 // Runs cppkz; 0 when it ran and succeeded, else the exit status (1).
@@ -306,7 +311,9 @@ int _initialize_compiler(const std::optional<std::string> &source, const std::op
         sfile = name;
     }
     sfile = full_path(sfile);
-    pfile = parts.base + ".i";
+    // With -E the preprocessed file is the output; else the compilation
+    // makes a temporary of its own for it.
+    pfile = preprocess_only ? parts.base + ".i" : std::string();
 
     if (!file_exists(name) && !(parts.ext.empty() && file_exists(name + ".c"))) {
         fprintf(stderr, "Error: unable to locate '%s'\n", name.c_str());
@@ -328,6 +335,106 @@ void _uninitialize_compiler() {
         dependent_file_list = nullptr;
     }
 }
+
+namespace {
+
+// What the compilation has registered to be removed should a signal end it.
+struct registered_files {
+    int object = -1;
+    int error = -1;
+    int preprocessed = -1;
+    int directory = -1;
+};
+registered_files s_registered;
+// The directory that holds the preprocessed file, when it is a temporary.
+std::string s_private_directory;
+
+// Before the preprocessor runs: the old object goes (so that no failure
+// leaves it, as if it were this run's), and the preprocessed file gets a
+// temporary of its own, in a directory made exclusively for it, which no
+// other compilation and no file of the user can share. 0, or the exit
+// status of a failure already reported.
+int s_prepare_files() {
+    s_registered.error = termination_remove_on_signal(efile, REMOVE_EMPTY_FILE);
+    if (preprocess_only) {
+        s_registered.preprocessed = termination_remove_on_signal(pfile, REMOVE_FILE);
+        return 0;
+    }
+    delete_file(ofile);
+    s_registered.object = termination_remove_on_signal(ofile, REMOVE_FILE);
+    sigset_t saved;
+    termination_block(&saved);
+    s_private_directory = make_private_directory("tarnkz-");
+    int error = errno;
+    if (!s_private_directory.empty()) {
+        s_registered.directory = termination_remove_on_signal(s_private_directory, REMOVE_DIRECTORY);
+        pfile = s_private_directory + "/source.i";
+        s_registered.preprocessed = termination_remove_on_signal(pfile, REMOVE_FILE);
+    }
+    termination_unblock(&saved);
+    if (!s_private_directory.empty()) return 0;
+    std::string where = temporary_directory();
+    s_post_to_error_file(1059, where.c_str(), strerror(error));
+    return 1;
+}
+
+// At every end: the temporary preprocessed file and its directory go, and
+// nothing is left for a signal to remove. A failed -E leaves no half of
+// its output.
+void s_remove_files(bool failed) {
+    if (!s_private_directory.empty() || (preprocess_only && failed)) delete_file(pfile);
+    if (!s_private_directory.empty()) rmdir(s_private_directory.c_str());
+    s_private_directory.clear();
+    termination_forget(s_registered.preprocessed);
+    termination_forget(s_registered.directory);
+    termination_forget(s_registered.object);
+    termination_forget(s_registered.error);
+    s_registered = registered_files{};
+}
+
+// The passes over the preprocessed file and the clean-up after them.
+int s_compile() {
+    if (error_init(efile.c_str()) != 0) {
+        printf("unable to open file %s", efile.c_str());
+        fflush(stdout);
+        return 1;
+    }
+    yyin = fopen(pfile.c_str(), "r");
+    if (!yyin) {
+        try {
+            post_error(1500, sfile.c_str());
+        } catch (const abort_compilation &) {
+        }
+        error_uninit();
+        return 1;
+    }
+    yyinitparse();
+
+    try {
+        s_run_passes();
+    } catch (const abort_compilation &) {
+        // The passes not yet run are skipped; clean-up is the same.
+    }
+
+    forget_late_labels();
+    emit_discard_encoded_code();
+    _uninitialize_compiler();
+    fclose(yyin);
+    yyin = nullptr;
+    if (verbose) signoff();
+    return compiler_exit_status();
+}
+
+// From the preprocessor on: 0 after -E, else the compilation's status.
+int s_preprocess_and_compile(const char *argv0) {
+    int status = s_prepare_files();
+    if (status == 0) status = s_run_preprocessor(argv0);
+    if (status == 0 && !preprocess_only) status = s_compile();
+    s_remove_files(status != 0);
+    return status;
+}
+
+}  // namespace
 
 int compiler_main(int argc, char **argv) {
     cmd_init(argc, argv);
@@ -365,10 +472,12 @@ int compiler_main(int argc, char **argv) {
     // Four early devices cannot load a file-select register with LFSR.
     lfsr_valid = (processor >= 230 && processor <= 233) ? 0 : 1;
 
+    // The command line asks for a compilation (it asked for nothing that
+    // needs no source), so one without a source has failed.
     if (!_source_file_name) {
         printf("no file specified.\n");
         if (verbose) signoff();
-        return compiler_exit_status();
+        return 1;
     }
 
     int status = _initialize_compiler(_source_file_name, _error_file_name, _object_file_name, processor);
@@ -377,40 +486,8 @@ int compiler_main(int argc, char **argv) {
     const char *include_env = getenv("TARN_INCLUDE");
     if (include_env) DefaultIncludePath = include_env;
 
-    status = s_run_preprocessor(argv[0]);
-    if (status != 0) return status;
-    if (preprocess_only) return 0;
-
-    if (error_init(efile.c_str()) != 0) {
-        printf("unable to open file %s", efile.c_str());
-        fflush(stdout);
-        return 1;
-    }
-    yyin = fopen(pfile.c_str(), "r");
-    if (!yyin) {
-        try {
-            post_error(1500, sfile.c_str());
-        } catch (const abort_compilation &) {
-        }
-        return 1;
-    }
-    yyinitparse();
-    delete_file(ofile);
-
-    try {
-        s_run_passes();
-    } catch (const abort_compilation &) {
-        // The passes not yet run are skipped; clean-up is the same.
-    }
-
-    forget_late_labels();
-    emit_discard_encoded_code();
-    _uninitialize_compiler();
-    fclose(yyin);
-    yyin = nullptr;
-    delete_file(pfile);
-    if (verbose) signoff();
-    return compiler_exit_status();
+    termination_install();
+    return s_preprocess_and_compile(argv[0]);
 }
 
 }  // namespace kz

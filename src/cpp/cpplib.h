@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,17 @@ constexpr int MAX_INCLUDE_DEPTH = 200;
 
 int cpp_main(int argc, const char **argv);
 // Opens a file as the current input; 1500 and status 1 when it cannot.
-void setSourceFile(const std::string &path);
+// An included file (the -z file) is opened as cpp_open_include opens it.
+void setSourceFile(const std::string &path, bool included = false);
+// Whether a file name can stand between the quotes of a line marker, which
+// the compiler reads as it stands: no double quote, no line break.
+bool cpp_name_fits_marker(const std::string &path);
+// Opens a file to include: it must be a regular file (a FIFO or a device
+// could wait or never end) whose name fits in a line marker. ABSENT: not
+// there, or a directory, so the search goes on; REFUSED: there but not to
+// be read, with message 1058 or 1057 posted at `line`.
+enum include_open { INCLUDE_OPENED, INCLUDE_ABSENT, INCLUDE_REFUSED };
+include_open cpp_open_include(const std::string &path, FILE **file, long line);
 void show_diagnostic_counts();
 // Everything a pass or a run leaves behind, for tests.
 void cpp_reset_for_tests();

@@ -37,20 +37,24 @@ void cpp_add_sysinclude_dir_list(const char *list) {
 
 namespace {
 
-bool s_readable(const std::string &path) {
-    FILE *f = cpp_open_input(path);
-    if (!f) return false;
-    fclose(f);
-    return true;
+// Whether the forced include file is at path; a file there that may not be
+// read is refused (*refused) and ends the search.
+bool s_readable(const std::string &path, bool *refused) {
+    FILE *f = nullptr;
+    include_open found = cpp_open_include(path, &f, yylineno);
+    *refused = found == INCLUDE_REFUSED;
+    if (f) fclose(f);
+    return found != INCLUDE_ABSENT;
 }
 
 }  // namespace
 
 std::string makeCommandLineIncFileName(const char *name) {
-    if (s_readable(name)) return name;
+    bool refused = false;
+    if (s_readable(name, &refused)) return refused ? std::string() : name;
     for (const std::string &dir : sysinclude_dir) {
         std::string path = dir + name;
-        if (s_readable(path)) return path;
+        if (s_readable(path, &refused)) return refused ? std::string() : path;
     }
     post_error(1027, name);
     return std::string();
@@ -61,11 +65,12 @@ namespace {
 // The line of the #include being carried out.
 long s_directive_line = 0;
 
+// Whether the search ends at path: the file is entered, or refused.
 bool s_try_include(const std::string &path) {
-    FILE *f = cpp_open_input(path);
-    if (!f) return false;
-    cpp_new_include_file(f, path, s_directive_line);
-    return true;
+    FILE *f = nullptr;
+    include_open found = cpp_open_include(path, &f, s_directive_line);
+    if (found == INCLUDE_OPENED) cpp_new_include_file(f, path, s_directive_line);
+    return found != INCLUDE_ABSENT;
 }
 
 int s_include_system_header(const std::string &name) {

@@ -11,6 +11,7 @@
 #include "common/cerror.h"
 #include "common/platform.h"
 #include "cpp/cpplib.h"
+#include "cpp/cpplib_support.h"
 #include "cpp/scan.h"
 
 namespace kz {
@@ -25,15 +26,59 @@ void s_run_pass() {
     }
 }
 
+// Before any file is touched: the source's name must fit in a line marker,
+// and no output may be the input or the other output. False after the
+// message, which no error file holds.
+bool s_files_acceptable(const std::vector<std::string> &sources, const std::string *output,
+                        const std::string &error, const std::string *forced) {
+    std::vector<file_role> roles;
+    if (!sources.empty()) roles.push_back({"source", sources[0], false});
+    if (forced) roles.push_back({"forced include", *forced, false});
+    if (output) roles.push_back({"output", *output, true});
+    roles.push_back({"error", error, true});
+    size_t i, j;
+    bool name_fits = sources.empty() || cpp_name_fits_marker(sources[0]);
+    if (name_fits && !find_file_clash(roles, &i, &j)) return true;
+    // Reported at the source, where there is one.
+    if (!sources.empty()) yyfilename = sources[0];
+    if (!name_fits)
+        post_error(1057, sources[0].c_str());
+    else
+        post_error(1056, roles[i].name.c_str(), roles[i].what, roles[j].what);
+    return false;
+}
+
 }  // namespace
 
-void setSourceFile(const std::string &path) {
+bool cpp_name_fits_marker(const std::string &path) { return path.find_first_of("\"\n") == std::string::npos; }
+
+include_open cpp_open_include(const std::string &path, FILE **file, long line) {
+    bool not_regular = false;
+    *file = open_regular_input(path, &not_regular);
+    if (!*file && !not_regular) return INCLUDE_ABSENT;
+    if (*file && cpp_name_fits_marker(path)) return INCLUDE_OPENED;
+    if (*file) {
+        fclose(*file);
+        *file = nullptr;
+        s_post_at(line, 1057, path.c_str());
+    } else {
+        s_post_at(line, 1058, path.c_str());
+    }
+    return INCLUDE_REFUSED;
+}
+
+void setSourceFile(const std::string &path, bool included) {
     size_t slash = path.rfind('/');
     if (slash == std::string::npos) slash = path.rfind('\\');
     source_file_dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
     source_file_dir_set = true;
+    FILE *f = nullptr;
+    if (included) {
+        if (cpp_open_include(path, &f, yylineno) == INCLUDE_REFUSED) throw abort_compilation{1};
+    } else {
+        f = cpp_open_input(path);
+    }
     yyfilename = path;
-    FILE *f = cpp_open_input(path);
     if (!f) {
         post_error(1500, path.c_str());
         throw abort_compilation{1};
@@ -63,7 +108,7 @@ int cpp_main(int argc, const char **argv) {
 
     char *opt = nullptr;
     std::string output_name, error_name, include_file;
-    bool have_output = false, have_error = false, have_include_file = false;
+    bool have_output = false, have_error = false, have_include_file = false, refused_value = false;
     static const char define_help[] =
         "define a macro. if no replacement text is given, the macro is defined with replacement text \"1\".";
     struct poptOption options[] = {
@@ -102,6 +147,7 @@ int cpp_main(int argc, const char **argv) {
                 fprintf(stderr, "%s:  %s\n", poptBadOption(con, 0), "error messages cannot be suppressed\n");
             else
                 suppress_message(static_cast<int>(n));
+            refused_value = refused_value || !*arg || *end || errno || n <= 1199;
             break;
         }
         case 'v': verbose = 1; break;
@@ -127,6 +173,12 @@ int cpp_main(int argc, const char **argv) {
         fprintf(stderr, "cppkz: an error file must be named with -e\n");
         return 1;
     }
+    // A value the options refused has been reported; the run is not what
+    // was asked for.
+    if (refused_value) return 1;
+    if (!s_files_acceptable(sources, have_output ? &output_name : nullptr, error_name,
+                            have_include_file ? &include_file : nullptr))
+        return 1;
 
     try {
         delete_file(error_name);
@@ -173,7 +225,7 @@ int cpp_main(int argc, const char **argv) {
             if (path.empty()) throw abort_compilation{1};
             yylineno = 1;
             cpp_lineno();
-            setSourceFile(path);
+            setSourceFile(path, true);
             yylineno = 1;
             cpp_lineno();
             FILE *forced = cpp_get_input();

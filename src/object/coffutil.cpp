@@ -19,6 +19,7 @@
 
 #include "common/assert.h"
 #include "common/platform.h"
+#include "common/termination.h"
 
 namespace kz {
 
@@ -403,7 +404,21 @@ int coff_write(Coff *c) {
     std::vector<char> temp(temp_name.begin(), temp_name.end());
     temp.push_back('\0');
     // Failing to create the file is the failed open: no message, the caller reports it.
-    int fd = through ? open_output_file(target, false) : mkstemp(temp.data());
+    // A signal that ends the program meanwhile removes the temporary.
+    struct registration {
+        int handle = -1;
+        ~registration() { termination_forget(handle); }
+    } temporary;
+    int fd;
+    if (through) {
+        fd = open_output_file(target, false);
+    } else {
+        sigset_t saved;
+        termination_block(&saved);
+        fd = mkstemp(temp.data());
+        if (fd >= 0) temporary.handle = termination_remove_on_signal(temp.data(), REMOVE_FILE);
+        termination_unblock(&saved);
+    }
     if (fd < 0) return 0;
     if (!through) {
         mode_t mask = umask(0);

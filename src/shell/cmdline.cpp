@@ -7,7 +7,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <vector>
 
+#include "common/cerror.h"
+#include "common/compiler_options.h"
 #include "common/strutil.h"
 #include "devices/mgproc.h"
 
@@ -22,15 +27,33 @@ namespace {
 
 enum { OPT_EXTENDED = 256, OPT_NO_EXTENDED = 257, OPT_PROCESSOR = 112 };
 
-struct poptOption options_table[] = {
+const struct poptOption s_own_options[] = {
     {"extended", 0, POPT_ARG_NONE, nullptr, OPT_EXTENDED, "generate extended mode code", nullptr},
     {"no-extended", 0, POPT_ARG_NONE, nullptr, OPT_NO_EXTENDED, "generate non-extended mode code", nullptr},
     {"pa", 0, POPT_ARG_INT | POPT_ARGFLAG_ONEDASH, &procedural_abstraction_count, 0,
      "Set procedural abstraction repeat count (default = 4)", "<repeat count>"},
     {nullptr, 'p', POPT_ARG_STRING, nullptr, OPT_PROCESSOR, "Set processor (default is generic)", "<processor>"},
-    POPT_TABLEEND,
 };
 
+// The shell's own options, then the other compiler options that take a
+// value, read only so that their values are not taken for source files.
+std::vector<struct poptOption> s_options_table() {
+    std::vector<struct poptOption> table(std::begin(s_own_options), std::end(s_own_options));
+    for (size_t i = 0; i < compiler_options_with_values_count; i++) {
+        const option_with_value &o = compiler_options_with_values[i];
+        bool own = false;
+        for (const struct poptOption &row : s_own_options)
+            own = own || (o.long_name && row.longName && strcmp(o.long_name, row.longName) == 0) ||
+                  (o.short_name && o.short_name == row.shortName);
+        if (own) continue;
+        unsigned kind = POPT_ARG_STRING | (o.one_dash ? POPT_ARGFLAG_ONEDASH : 0);
+        table.push_back({o.long_name, o.short_name, kind, nullptr, 0, nullptr, nullptr});
+    }
+    table.push_back(POPT_TABLEEND);
+    return table;
+}
+
+std::vector<struct poptOption> s_table;
 poptContext s_option_context = nullptr;
 
 // A mode switch: the first one given holds; each switch that contradicts it
@@ -45,7 +68,8 @@ int s_set_mode(int wanted) {
 }  // namespace
 
 int cmd_init(int argc, char **argv) {
-    s_option_context = poptGetContext(nullptr, argc, const_cast<const char **>(argv), options_table, 0);
+    s_table = s_options_table();
+    s_option_context = poptGetContext(nullptr, argc, const_cast<const char **>(argv), s_table.data(), 0);
     if (s_option_context) poptSetOtherOptionHelp(s_option_context, "[options] file [options]");
     return s_option_context != nullptr;
 }
@@ -94,6 +118,12 @@ int cmd_parse_args() {
         }
     }
     fflush(stdout);
+    // The compiler compiles one file; a second would be left uncompiled.
+    poptGetArg(s_option_context);
+    if (const char *second = poptGetArg(s_option_context)) {
+        refuse_second_input(second);
+        result = 0;
+    }
     return result;
 }
 

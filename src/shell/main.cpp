@@ -7,6 +7,7 @@
 
 #include "common/assert.h"
 #include "common/child.h"
+#include "common/termination.h"
 #include "devices/mgproc.h"
 #include "shell/cmdline.h"
 
@@ -43,6 +44,8 @@ int shell_main(int argc, char **argv) {
         compiler = s_extended_compiler;
     }
 
+    // A signal that ends the shell ends the compiler first.
+    termination_install();
     std::string path = get_compiler_command_line(argv[0], compiler);
     // The compiler parses the whole command line again, argv[0] included.
     std::vector<std::string> args(argv, argv + argc);

@@ -179,3 +179,55 @@ TEST(Platform, OutputFilesNeverDestroyWhatIsNotARegularFile) {
     rmdir(sub.c_str());
     rmdir(dir.c_str());
 }
+
+// Inputs that must be regular files: a FIFO and a device are refused at
+// once (a FIFO without a writer never held the open), a directory counts as
+// absent, so that a search goes on past it.
+TEST(Platform, RegularInputsOnly) {
+    char templ[] = "/tmp/kz-input-XXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    const std::string dir = templ, regular = dir + "/regular.h", fifo = dir + "/fifo.h";
+    { std::ofstream(regular) << "int x;\n"; }
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    bool not_regular = true;
+    FILE *f = open_regular_input(regular, &not_regular);
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(not_regular);
+    char line[16] = {};
+    EXPECT_NE(fgets(line, sizeof line, f), nullptr);
+    EXPECT_STREQ(line, "int x;\n");
+    fclose(f);
+    const struct {
+        std::string path;
+        bool not_regular;
+    } refused[] = {{fifo, true}, {"/dev/zero", true}, {dir, false}, {dir + "/missing.h", false}};
+    for (const auto &r : refused) {
+        EXPECT_EQ(open_regular_input(r.path, &not_regular), nullptr) << r.path;
+        EXPECT_EQ(not_regular, r.not_regular) << r.path;
+    }
+    unlink(regular.c_str());
+    unlink(fifo.c_str());
+    rmdir(dir.c_str());
+}
+
+// Two roles clash when one of them is written and both name one file, by
+// path or on disk; two inputs may be one file.
+TEST(Platform, FileClashesNeedAnOutput) {
+    char templ[] = "/tmp/kz-clash-XXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    const std::string dir = templ, source = dir + "/t.c", linked = dir + "/linked.c";
+    { std::ofstream(source) << "int x;\n"; }
+    ASSERT_EQ(::link(source.c_str(), linked.c_str()), 0);
+    size_t i = 9, j = 9;
+    EXPECT_FALSE(find_file_clash({{"source", source, false}, {"forced include", linked, false}}, &i, &j));
+    EXPECT_FALSE(find_file_clash({{"source", source, false}, {"output", dir + "/t.i", true}}, &i, &j));
+    EXPECT_TRUE(find_file_clash(
+        {{"source", source, false}, {"output", dir + "/o.i", true}, {"error", linked, true}}, &i, &j));
+    EXPECT_EQ(i, 0u);
+    EXPECT_EQ(j, 2u);
+    // The same path under another spelling, for a file that does not exist.
+    EXPECT_TRUE(find_file_clash({{"output", dir + "/x/../o.i", true}, {"error", dir + "/o.i", true}}, &i, &j));
+    unlink(source.c_str());
+    unlink(linked.c_str());
+    rmdir(dir.c_str());
+}
