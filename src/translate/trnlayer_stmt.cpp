@@ -410,7 +410,7 @@ stmt_entry *trnReturnStatement(pcodell_t *value, src_pos pos) {
                        a->location == b->location && a->range == b->range;
         }
     }
-    if (!accepted && trn_is_pointer(rt) && isPcodellZero(value)) accepted = true;
+    if (!accepted && trn_is_pointer(rt) && trn_is_null_pointer_constant(value)) accepted = true;
     if (!accepted) {
         if (is_type_scalar(rt) && is_type_scalar(vt)) {
             post_error(2054);
