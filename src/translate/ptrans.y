@@ -202,12 +202,17 @@ declarator_begin
         typehl *specifiers = payload_ptr<typehl>(decl);
         decl_sym = nullptr;
         $$ = empty_value();
-        $$.w[0].type = trnResolveType(specifiers, node_pos(decl));
-        if (!trn_check_illegal_tag_reference($$.w[0].type)) {
-            int param = trnInFunction() && !trnInFunctionBody();
-            decl_sym = trn_declare_sym(payload_str(ident), $$.w[0].type, trnResolveSclass(specifiers), 0, param,
-                                       node_pos(decl));
+        /* A definition's parameter was resolved first in the function's
+           own type, and what is wrong with its type told there. */
+        int param = trnInFunction() && !trnInFunctionBody();
+        int sclass;
+        {
+            error_mute told(param != 0);
+            $$.w[0].type = trnResolveType(specifiers, node_pos(decl));
+            sclass = trnResolveSclass(specifiers);
         }
+        if (!trn_check_illegal_tag_reference($$.w[0].type))
+            decl_sym = trn_declare_sym(payload_str(ident), $$.w[0].type, sclass, 0, param, node_pos(decl));
     }
     ;
 
