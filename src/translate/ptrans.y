@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "common/cerror.h"
+#include "common/parsestack.h"
 #include "frontend/pcodehl.h"
 #include "frontend/pragma.h"
 #include "frontend/symtbl.h"
@@ -28,10 +29,22 @@
 }
 
 %code {
-/* The parser's stacks start with room for 200 entries and double up to
-   this many. */
+/* The parser's stacks start with room for 200 entries and double on the
+   heap up to TREE_GRAMMAR_STACK_LIMIT entries; trn_parse_tree frees them
+   however the parse ends. */
 #define YYINITDEPTH 200
-#define YYMAXDEPTH 131072
+namespace {
+kz::parser_stacks s_stacks;
+template <class State> void s_stack_full(const State *states, const kz::zz_value *values, size_t used);
+/* At the limit the stacks stay as they are, and the parse ends. */
+template <class State, class Size>
+void s_grow_stacks(State **states, Size state_bytes, kz::zz_value **values, Size *size) {
+    if (!kz::parser_stacks_grow(s_stacks, states, state_bytes, values, size, kz::TREE_GRAMMAR_STACK_LIMIT))
+        s_stack_full(*states, *values, static_cast<size_t>(state_bytes) / sizeof **states);
+}
+}  // namespace
+#define yyoverflow(message, states, state_bytes, values, value_bytes, size) \
+    s_grow_stacks(states, state_bytes, values, size)
 
 void zzerror(const char *message);
 
@@ -445,17 +458,29 @@ opt_expr
 #undef yyerror
 
 void zzerror(const char *message) {
-    // The diagnostics know the parsers' two texts: a syntax error becomes
-    // its numbered message, full stacks stay unnumbered.
+    // The diagnostics know the parsers' syntax error and make it a numbered
+    // message; a full stack is reported where the stacks grow.
     if (strcmp(message, "syntax error") == 0)
         kz::yyerror("syntax error");
-    else if (strcmp(message, "memory exhausted") == 0)
-        kz::yyerror("yacc stack overflow");
     else
         kz::yyerror("%s", message);
 }
 
+namespace {
+
+using namespace kz;
+
+// A full stack is reported at the construct being read.
+template <class State> void s_stack_full(const State *, const zz_value *, size_t) { yyerror("yacc stack overflow"); }
+
+}  // namespace
+
 namespace kz {
+
+int trn_parse_tree() {
+    parser_stacks_guard release{s_stacks};
+    return zzparse();
+}
 
 void trn_grammar_reset_for_tests() { decl_sym = nullptr; }
 
