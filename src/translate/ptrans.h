@@ -48,7 +48,7 @@ const char *trn_file_name(const char *file);
 // entry for each link of a list (the external definitions of the module,
 // the statements of a block, the items of an initializer), a few for each
 // level of nesting.
-constexpr long TREE_GRAMMAR_STACK_LIMIT = 131072;
+constexpr long TREE_GRAMMAR_STACK_LIMIT = 1L << 21;
 
 // Runs the tree grammar over the token stream; its stacks are freed
 // however it ends.

@@ -16,8 +16,10 @@
 %code top {
 /* Before the parser's own names are defined: the diagnostics have a
    yyerror of their own. */
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "common/cerror.h"
 #include "common/parsestack.h"
@@ -470,8 +472,48 @@ namespace {
 
 using namespace kz;
 
-// A full stack is reported at the construct being read.
-template <class State> void s_stack_full(const State *, const zz_value *, size_t) { yyerror("yacc stack overflow"); }
+// Whether a stack entry holds a list link, the state it is in entered by
+// shifting one.
+bool s_holds_link(int state) {
+    int symbol = yystos[state];
+    return symbol == YYSYMBOL_H_STMTLST || symbol == YYSYMBOL_H_DECLLST || symbol == YYSYMBOL_H_DEFLST ||
+           symbol == YYSYMBOL_H_ILIST;
+}
+
+// The item of a list that is too long for the stacks: the links of a list,
+// left-nested, reach the parser first, all of them before the first item,
+// and each takes an entry until its items are translated. Of the k links
+// on the stack above the rest, the one that does not fit holds item k + 2
+// of the list, which the link with k links below it holds.
+const pcodehl *s_item_beyond(const pcodehl *const *stacked, size_t k) {
+    const pcodehl *top = stacked[k - 1];
+    size_t below = 0;
+    for (const pcodehl *p = top->left; p && p->opcode == top->opcode; p = p->left) below++;
+    size_t height = k < below + k - 1 ? k : below + k - 1;
+    if (height <= below) {
+        const pcodehl *link = top;
+        for (size_t i = below; i > height; i--) link = link->left;
+        return link->right;
+    }
+    return stacked[k - 1 - (height - below)]->right;
+}
+
+// A full stack is reported at the construct being read; in a list too long
+// for the stacks, at the first item beyond them.
+template <class State> void s_stack_full(const State *states, const zz_value *values, size_t used) {
+    std::vector<const pcodehl *> stacked;
+    size_t i = used;
+    while (i > 0 && s_holds_link(states[i - 1]) &&
+           (stacked.empty() || values[i - 1].w[0].node->opcode == stacked.back()->opcode))
+        stacked.push_back(values[--i].w[0].node);
+    std::reverse(stacked.begin(), stacked.end());
+    const pcodehl *item = stacked.empty() ? nullptr : s_item_beyond(stacked.data(), stacked.size());
+    if (item && item->line > 0) {
+        yylineno = item->line;
+        yyfilename = item->file ? item->file : "";
+    }
+    yyerror("yacc stack overflow");
+}
 
 }  // namespace
 

@@ -392,7 +392,7 @@ TEST(Parse, SyntaxErrorsEndTheParse) {
 }
 
 TEST(Parse, DeepNestingOverflowsTheStack) {
-    // The stacks hold PARSER_STACK_LIMIT entries (4096): a few for the
+    // The stacks hold PARSER_STACK_LIMIT entries: a few for the
     // declaration, one per '('.
     size_t fits = PARSER_STACK_LIMIT - 8;
     std::string deep = "int x = " + std::string(fits, '(') + "1" + std::string(fits, ')') + ";";
