@@ -45,6 +45,9 @@ struct held_diagnostics {
 };
 held_diagnostics s_held;
 
+// The depth of error_mute_begin calls not yet ended.
+int s_muted = 0;
+
 int &s_errors() { return s_held.active ? s_held.errors : s_error_count; }
 int &s_warnings() { return s_held.active ? s_held.warnings : s_warning_count; }
 int &s_messages() { return s_held.active ? s_held.messages : s_message_count; }
@@ -162,6 +165,12 @@ void suppress_message(int number) {
     KZ_ASSERT(record != nullptr);
 }
 
+void error_mute_begin() { s_muted++; }
+void error_mute_end() {
+    KZ_ASSERT(s_muted > 0);
+    s_muted--;
+}
+
 void vpost_error(int number, va_list args) {
     if (s_is_message_suppressed(number)) return;
 
@@ -169,6 +178,7 @@ void vpost_error(int number, va_list args) {
     s_retrieve_message(number, text, sizeof text);
 
     int cls = message_class(number);
+    if (s_muted && cls != SEV_FATAL) return;
     unsigned n = static_cast<unsigned>(number);
     if (cls == SEV_FATAL || cls == SEV_ERROR)
         s_errors()++;
@@ -223,6 +233,7 @@ void yyerror(const char *format, ...) {
         post_error(1100);
         return;
     }
+    if (s_muted) return;
     s_errors()++;
     if (error_level > 0) {
         va_list args;
@@ -233,7 +244,7 @@ void yyerror(const char *format, ...) {
 }
 
 void yywarning(const char *format, ...) {
-    if (error_level <= 1) return;
+    if (error_level <= 1 || s_muted) return;
     s_warnings()++;
     va_list args;
     va_start(args, format);
@@ -242,7 +253,7 @@ void yywarning(const char *format, ...) {
 }
 
 void yymessage(const char *format, ...) {
-    if (error_level <= 2) return;
+    if (error_level <= 2 || s_muted) return;
     s_messages()++;
     va_list args;
     va_start(args, format);
@@ -294,6 +305,7 @@ void error_reset_for_tests() {
     s_efilename.clear();
     s_error_count = s_warning_count = s_message_count = 0;
     s_held = held_diagnostics{};
+    s_muted = 0;
     error_level = 2;
     yyfilename.clear();
     yylineno = 0;

@@ -45,6 +45,26 @@ void error_hold_end();
 void error_release_held();
 void error_drop_held();
 
+// Muted diagnostics: work done a second time, whose messages were posted
+// the first time, posts nothing while muted: a diagnostic is neither shown
+// nor counted, except a fatal one, which still ends the compilation.
+// Mutes nest.
+void error_mute_begin();
+void error_mute_end();
+
+// Mutes the diagnostics while it lives, when asked to.
+struct error_mute {
+    bool on;
+    explicit error_mute(bool mute) : on(mute) {
+        if (on) error_mute_begin();
+    }
+    ~error_mute() {
+        if (on) error_mute_end();
+    }
+    error_mute(const error_mute &) = delete;
+    error_mute &operator=(const error_mute &) = delete;
+};
+
 void suppress_message(int number);
 
 void post_error(int number, ...);

@@ -16,6 +16,11 @@ extern FILE *yyin;
 // The value of the token just read.
 extern parser_value &yylval;
 
+// The parser's stacks grow on the heap up to this many entries; a
+// construct nested deeper ends the parse with "yacc stack overflow" at the
+// line being read.
+constexpr long PARSER_STACK_LIMIT = 1L << 20;
+
 int yyinitparse();
 // 0 when the input was accepted, 1 when the parse ended early.
 int yyparse();

@@ -18,6 +18,7 @@
 #include <cstring>
 
 #include "common/cerror.h"
+#include "common/parsestack.h"
 #include "common/strutil.h"
 #include "frontend/asm.h"
 #include "frontend/cparse.h"
@@ -27,23 +28,29 @@
 
 namespace {
 
-/* The generated parser reports a syntax error and a full stack here; it
- * calls the full stack exhausted memory, which this compiler has always
- * called a stack overflow. */
-void s_parser_error(const char *message) {
-    if (strcmp(message, "memory exhausted") == 0)
-        kz::yyerror("yacc stack overflow");
-    else
-        kz::yyerror(message);
-}
+/* The generated parser reports a syntax error here; a full stack is
+ * reported where the stacks grow. */
+void s_parser_error(const char *message) { kz::yyerror(message); }
 
 }  // namespace
 }
 
 %code {
-/* The stacks start with room for 200 entries and double up to 4096. */
+/* The stacks start with room for 200 entries and double on the heap up
+ * to PARSER_STACK_LIMIT entries (a chain of else-if arms takes a few an
+ * arm); yyparse frees them however the parse ends. */
 #define YYINITDEPTH 200
-#define YYMAXDEPTH 4096
+namespace {
+kz::parser_stacks s_stacks;
+/* At the limit the stacks stay as they are, and the parse ends. */
+template <class State, class Size>
+void s_grow_stacks(State **states, Size state_bytes, kz::parser_value **values, Size *size) {
+    if (!kz::parser_stacks_grow(s_stacks, states, state_bytes, values, size, kz::PARSER_STACK_LIMIT))
+        s_parser_error("yacc stack overflow");
+}
+}  // namespace
+#define yyoverflow(message, states, state_bytes, values, value_bytes, size) \
+    s_grow_stacks(states, state_bytes, values, size)
 
 /* The generated parser reads its tokens from the compiler's scanner. */
 #define kzcc_lex kz::yylex
@@ -977,6 +984,7 @@ int yyinitparse() {
 
 int yyparse() {
     ast = nullptr;
+    parser_stacks_guard release{s_stacks};
     return kzcc_parse() == 0 ? 0 : 1;
 }
 

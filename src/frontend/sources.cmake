@@ -16,6 +16,9 @@ add_flex_bison_dependency(kz_scan kz_cparse)
 # The scanner's failures go through the diagnostics, which leaves flex's own
 # failure routine unused.
 set_source_files_properties(${FLEX_kz_scan_OUTPUTS} PROPERTIES COMPILE_OPTIONS "-Wno-unused-function")
+# The parser's stacks grow through its overflow hook, which leaves bison's
+# label for exhausted memory unused.
+set_source_files_properties(${KZ_GEN}/frontend/cparse.cpp PROPERTIES COMPILE_OPTIONS "-Wno-unused-label")
 list(APPEND KZ_COMPILER_GENERATED
   ${BISON_kz_cparse_OUTPUTS}
   ${FLEX_kz_scan_OUTPUTS}

@@ -245,7 +245,7 @@ stmt_entry *trnTranslateAST(pcodehl *root, trn_statement_sink sink) {
     // The token stream ends at the last node.
     s_early.file = s_last->file ? s_last->file : "";
     s_early.line = s_last->line;
-    zzparse();
+    trn_parse_tree();
     if (s_early.handed) {
         yyfilename = s_early.file;
         yylineno = s_early.line;

@@ -44,6 +44,16 @@ void trnFlattenAST(pcodehl *node);
 // trees keep their positions after the syntax tree is freed.
 const char *trn_file_name(const char *file);
 
+// The tree grammar's stacks grow on the heap up to this many entries: an
+// entry for each link of a list (the external definitions of the module,
+// the statements of a block, the items of an initializer), a few for each
+// level of nesting.
+constexpr long TREE_GRAMMAR_STACK_LIMIT = 1L << 21;
+
+// Runs the tree grammar over the token stream; its stacks are freed
+// however it ends.
+int trn_parse_tree();
+
 // For tests: forget the declaration the grammar was reading.
 void trn_grammar_reset_for_tests();
 

@@ -16,10 +16,13 @@
 %code top {
 /* Before the parser's own names are defined: the diagnostics have a
    yyerror of their own. */
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "common/cerror.h"
+#include "common/parsestack.h"
 #include "frontend/pcodehl.h"
 #include "frontend/pragma.h"
 #include "frontend/symtbl.h"
@@ -28,10 +31,22 @@
 }
 
 %code {
-/* The parser's stacks start with room for 200 entries and double up to
-   this many. */
+/* The parser's stacks start with room for 200 entries and double on the
+   heap up to TREE_GRAMMAR_STACK_LIMIT entries; trn_parse_tree frees them
+   however the parse ends. */
 #define YYINITDEPTH 200
-#define YYMAXDEPTH 131072
+namespace {
+kz::parser_stacks s_stacks;
+template <class State> void s_stack_full(const State *states, const kz::zz_value *values, size_t used);
+/* At the limit the stacks stay as they are, and the parse ends. */
+template <class State, class Size>
+void s_grow_stacks(State **states, Size state_bytes, kz::zz_value **values, Size *size) {
+    if (!kz::parser_stacks_grow(s_stacks, states, state_bytes, values, size, kz::TREE_GRAMMAR_STACK_LIMIT))
+        s_stack_full(*states, *values, static_cast<size_t>(state_bytes) / sizeof **states);
+}
+}  // namespace
+#define yyoverflow(message, states, state_bytes, values, value_bytes, size) \
+    s_grow_stacks(states, state_bytes, values, size)
 
 void zzerror(const char *message);
 
@@ -202,12 +217,17 @@ declarator_begin
         typehl *specifiers = payload_ptr<typehl>(decl);
         decl_sym = nullptr;
         $$ = empty_value();
-        $$.w[0].type = trnResolveType(specifiers, node_pos(decl));
-        if (!trn_check_illegal_tag_reference($$.w[0].type)) {
-            int param = trnInFunction() && !trnInFunctionBody();
-            decl_sym = trn_declare_sym(payload_str(ident), $$.w[0].type, trnResolveSclass(specifiers), 0, param,
-                                       node_pos(decl));
+        /* A definition's parameter was resolved first in the function's
+           own type, and what is wrong with its type told there. */
+        int param = trnInFunction() && !trnInFunctionBody();
+        int sclass;
+        {
+            error_mute told(param != 0);
+            $$.w[0].type = trnResolveType(specifiers, node_pos(decl));
+            sclass = trnResolveSclass(specifiers);
         }
+        if (!trn_check_illegal_tag_reference($$.w[0].type))
+            decl_sym = trn_declare_sym(payload_str(ident), $$.w[0].type, sclass, 0, param, node_pos(decl));
     }
     ;
 
@@ -440,17 +460,69 @@ opt_expr
 #undef yyerror
 
 void zzerror(const char *message) {
-    // The diagnostics know the parsers' two texts: a syntax error becomes
-    // its numbered message, full stacks stay unnumbered.
+    // The diagnostics know the parsers' syntax error and make it a numbered
+    // message; a full stack is reported where the stacks grow.
     if (strcmp(message, "syntax error") == 0)
         kz::yyerror("syntax error");
-    else if (strcmp(message, "memory exhausted") == 0)
-        kz::yyerror("yacc stack overflow");
     else
         kz::yyerror("%s", message);
 }
 
+namespace {
+
+using namespace kz;
+
+// Whether a stack entry holds a list link, the state it is in entered by
+// shifting one.
+bool s_holds_link(int state) {
+    int symbol = yystos[state];
+    return symbol == YYSYMBOL_H_STMTLST || symbol == YYSYMBOL_H_DECLLST || symbol == YYSYMBOL_H_DEFLST ||
+           symbol == YYSYMBOL_H_ILIST;
+}
+
+// The item of a list that is too long for the stacks: the links of a list,
+// left-nested, reach the parser first, all of them before the first item,
+// and each takes an entry until its items are translated. Of the k links
+// on the stack above the rest, the one that does not fit holds item k + 2
+// of the list, which the link with k links below it holds.
+const pcodehl *s_item_beyond(const pcodehl *const *stacked, size_t k) {
+    const pcodehl *top = stacked[k - 1];
+    size_t below = 0;
+    for (const pcodehl *p = top->left; p && p->opcode == top->opcode; p = p->left) below++;
+    size_t height = k < below + k - 1 ? k : below + k - 1;
+    if (height <= below) {
+        const pcodehl *link = top;
+        for (size_t i = below; i > height; i--) link = link->left;
+        return link->right;
+    }
+    return stacked[k - 1 - (height - below)]->right;
+}
+
+// A full stack is reported at the construct being read; in a list too long
+// for the stacks, at the first item beyond them.
+template <class State> void s_stack_full(const State *states, const zz_value *values, size_t used) {
+    std::vector<const pcodehl *> stacked;
+    size_t i = used;
+    while (i > 0 && s_holds_link(states[i - 1]) &&
+           (stacked.empty() || values[i - 1].w[0].node->opcode == stacked.back()->opcode))
+        stacked.push_back(values[--i].w[0].node);
+    std::reverse(stacked.begin(), stacked.end());
+    const pcodehl *item = stacked.empty() ? nullptr : s_item_beyond(stacked.data(), stacked.size());
+    if (item && item->line > 0) {
+        yylineno = item->line;
+        yyfilename = item->file ? item->file : "";
+    }
+    yyerror("yacc stack overflow");
+}
+
+}  // namespace
+
 namespace kz {
+
+int trn_parse_tree() {
+    parser_stacks_guard release{s_stacks};
+    return zzparse();
+}
 
 void trn_grammar_reset_for_tests() { decl_sym = nullptr; }
 

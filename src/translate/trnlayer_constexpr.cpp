@@ -103,7 +103,7 @@ pcodell_t *build_constant_expression(const pcodehl *node) {
         // A condition that does not fold leaves the whole expression
         // without a value.
         if (!is_pcodell_constant(left)) return left;
-        const pcodehl *chosen = isPcodellZero(left) ? node->right->right : node->right->left;
+        const pcodehl *chosen = trn_constant_is_zero(left) ? node->right->right : node->right->left;
         pcodellFreeTree(left);
         return build_constant_expression(chosen);
     }

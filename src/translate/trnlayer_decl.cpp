@@ -355,7 +355,7 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
     sclass = s_process_sclass(name, type, sclass, proto && tell, is_param, file_scope);
     trn_apply_sclass_range(name, type, sclass, proto != 0, file_scope);
     if (trn_is_void(type)) {
-        post_error(1178);
+        if (tell) post_error(1178);
         type_free(type);
         type = type_copy(int_type);
     }
@@ -380,13 +380,18 @@ sym_record *trn_declare_sym(const char *name, type_record *type, int sclass, int
         sym = prior;
     } else {
         label = "declaring";
+        error_mute told(!tell);
         sym = sym_create_symbol(name, type, linkage, sclass);
         if (!proto) sym_declare_symbol(sym, 0, pos);
     }
     if (debug_trans_flag)
         print_symbol(label, name, sym->data.var.type, sym->data.var.sclass, sym->linkage, pos);
 
-    bool ok = s_process_declaration(sym, declared_location, is_param, file_scope);
+    bool ok;
+    {
+        error_mute told(!tell);
+        ok = s_process_declaration(sym, declared_location, is_param, file_scope);
+    }
     if (!s_process_function(sym, tell, pos)) ok = false;
     // A parameter refused as extern is not laid out in the frame.
     bool placed = trn_parameter_placed(sym->data.var.sclass);

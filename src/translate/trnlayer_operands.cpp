@@ -537,6 +537,8 @@ pcodell_t *trnArg(pcodell_t *argument, const type_param *parameter, const pcodel
             accepted = true;
         } else if ((trn_is_struct(pt) && trn_is_struct(at)) || (trn_is_union(pt) && trn_is_union(at))) {
             accepted = are_types_compatible(pt, at, 0);
+        } else if (trn_is_pointer(pt) && trn_is_null_pointer_constant(argument)) {
+            accepted = true;
         } else if (both_pointers && are_types_compatible(pt->next, at->next, 1)) {
             accepted = true;
         } else if (both_pointers && are_types_compatible(pt->next, at->next, 0)) {
@@ -546,8 +548,6 @@ pcodell_t *trnArg(pcodell_t *argument, const type_param *parameter, const pcodel
             if (!silent) post_error(2066);
         } else if (both_pointers && (trn_is_void(pt->next) || trn_is_void(at->next)) &&
                    s_same_target_qualifiers(pt->next, at->next)) {
-            accepted = true;
-        } else if (trn_is_pointer(pt) && isPcodellZero(argument)) {
             accepted = true;
         }
         if (!accepted) {

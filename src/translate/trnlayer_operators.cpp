@@ -209,7 +209,8 @@ pcodell_t *trnConditional(pcodell_t *c, pcodell_t *a, pcodell_t *b, src_pos pos)
         kind = WHOLE;
     else if (both_pointers && are_types_compatible(ta->next, tb->next, 0) && s_same_place(ta->next, tb->next))
         kind = POINTER;
-    else if ((trn_is_pointer(ta) && isPcodellZero(b)) || (trn_is_pointer(tb) && isPcodellZero(a)))
+    else if ((trn_is_pointer(ta) && trn_is_null_pointer_constant(b)) ||
+             (trn_is_pointer(tb) && trn_is_null_pointer_constant(a)))
         kind = POINTER;
     else if (both_pointers && s_either_points_to_void(ta, tb))
         kind = POINTER;
@@ -229,7 +230,10 @@ pcodell_t *trnConditional(pcodell_t *c, pcodell_t *a, pcodell_t *b, src_pos pos)
         rt->is_const = 0;
         rt->is_volatile = 0;
     } else {
-        rt = type_copy(trn_is_pointer(ta) ? ta : tb);
+        // A null pointer constant takes the other pointer's type.
+        bool take_b = !trn_is_pointer(ta) || (both_pointers && trn_is_null_pointer_constant(a) &&
+                                              !trn_is_null_pointer_constant(b));
+        rt = type_copy(take_b ? tb : ta);
         rt->is_const = ta->is_const | tb->is_const;
         rt->is_volatile = ta->is_volatile | tb->is_volatile;
         a = s_typed(ll_cast(a, rt, pos_of(a)), type_copy(rt));
@@ -290,11 +294,14 @@ pcodell_t *trnEqual(pcodell_t *a, pcodell_t *b, src_pos pos) {
     bool arithmetic = trn_is_arithmetic(ta) && trn_is_arithmetic(tb);
     bool accepted = arithmetic || (both_pointers && are_types_compatible(ta->next, tb->next, 0)) ||
                     (both_pointers && s_either_points_to_void(ta, tb) && s_same_place(ta->next, tb->next)) ||
-                    (trn_is_pointer(ta) && isPcodellZero(b)) || (trn_is_pointer(tb) && isPcodellZero(a));
+                    (trn_is_pointer(ta) && trn_is_null_pointer_constant(b)) ||
+                    (trn_is_pointer(tb) && trn_is_null_pointer_constant(a));
     if (!accepted) return s_refuse(1128, a, b);
 
-    // A pointer is compared as the signed integer of its size.
-    if (trn_is_pointer(ta))
+    // A pointer is compared as the signed integer of its size; a null
+    // pointer constant before a wider pointer takes the wider size.
+    bool widen_a = both_pointers && trn_is_null_pointer_constant(a) && ll_sizeof_type(tb) > ll_sizeof_type(ta);
+    if (trn_is_pointer(ta) && !widen_a)
         b = trn_convert(b, sGetPtrdiff_t(ll_sizeof_type(ta)));
     else if (trn_is_pointer(tb))
         a = trn_convert(a, sGetPtrdiff_t(ll_sizeof_type(tb)));
@@ -615,6 +622,7 @@ int trn_can_assign(const type_record *target, const pcodell_t *value, int strict
     bool both_pointers = trn_is_pointer(target) && trn_is_pointer(vt);
     if (strict && both_pointers && are_types_compatible(target->next, vt->next, 1)) return 1;
     if (strict && !trn_is_pointer(target)) return 0;
+    if (trn_is_pointer(target) && trn_is_null_pointer_constant(value)) return 1;
     if (both_pointers && are_types_compatible(target->next, vt->next, 0)) {
         bool qualified = target->next->is_const || target->next->is_volatile || !strict;
         if (!(qualified && s_same_place(target->next, vt->next))) post_error(2066);
@@ -622,7 +630,6 @@ int trn_can_assign(const type_record *target, const pcodell_t *value, int strict
     }
     if (both_pointers && s_either_points_to_void(target, vt))
         return !strict || s_same_qualifiers_and_place(target->next, vt->next);
-    if (trn_is_pointer(target) && isPcodellZero(value)) return 1;
     return 0;
 }
 

@@ -180,7 +180,7 @@ stmt_entry *trnIfStatement(pcodell_t *condition, stmt_entry *then_part, src_pos 
         return then_part;
     }
     if (is_pcodell_constant(condition)) {
-        bool zero = isPcodellZero(condition);
+        bool zero = trn_constant_is_zero(condition);
         pcodellFreeTree(condition);
         if (!zero) return then_part;
         std::string name = sGetInternalLabelName("if");
@@ -204,7 +204,7 @@ stmt_entry *trnIfElseStatement(pcodell_t *condition, stmt_entry *then_part, stmt
         return then_part;
     }
     if (is_pcodell_constant(condition)) {
-        bool zero = isPcodellZero(condition);
+        bool zero = trn_constant_is_zero(condition);
         pcodellFreeTree(condition);
         if (zero) {
             post_error(2055);
@@ -410,7 +410,7 @@ stmt_entry *trnReturnStatement(pcodell_t *value, src_pos pos) {
                        a->location == b->location && a->range == b->range;
         }
     }
-    if (!accepted && trn_is_pointer(rt) && isPcodellZero(value)) accepted = true;
+    if (!accepted && trn_is_pointer(rt) && trn_is_null_pointer_constant(value)) accepted = true;
     if (!accepted) {
         if (is_type_scalar(rt) && is_type_scalar(vt)) {
             post_error(2054);

@@ -55,6 +55,17 @@ inline bool trn_constant_is_zero(const pcodell_t *p) {
     return (c.value.value.int32 & mask) == 0;
 }
 
+// A null pointer constant: the constant zero, or a zero constant of type
+// plain `void *` (const, volatile and program memory make a pointer of
+// another kind), as `(void *)0` is. Such a value may stand for any pointer.
+inline bool trn_is_null_pointer_constant(const pcodell_t *p) {
+    if (isPcodellZero(p)) return true;
+    const type_record *t = p->type;
+    if (!is_pcodell_constant(p) || !trn_is_pointer(t) || !trn_is_void(t->next)) return false;
+    const type_record *target = t->next;
+    return !target->is_const && !target->is_volatile && target->location == RAM_LOC && trn_constant_is_zero(p);
+}
+
 // An operand handed back as an operator's result no longer counts as the
 // bare converted operand.
 inline pcodell_t *trn_unchanged(pcodell_t *p) {

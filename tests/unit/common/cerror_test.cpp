@@ -175,6 +175,33 @@ TEST_F(Diagnostics, SuppressedMessageIsNeitherShownNorCounted) {
     EXPECT_EQ(get_error_count(), 0);
 }
 
+// Work done a second time posts nothing while muted, however much, at
+// any depth of muting; a fatal message still ends the compilation, and
+// what comes after the last end is told again.
+TEST_F(Diagnostics, MutedDiagnosticsAreNeitherShownNorCounted) {
+    testing::internal::CaptureStdout();
+    {
+        error_mute outer(true);
+        error_mute inner(true);
+        for (int i = 0; i < 30; i++) post_error(1101);  // would pass the limit if counted
+        yyerror("muted");
+        yywarning("muted");
+        post_error(2052);
+    }
+    {
+        error_mute not_asked(false);
+        post_error(1105, "told");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), path() + ":12:Error [1105] symbol 'told' has not been defined\n");
+    EXPECT_EQ(get_error_count(), 1);
+    EXPECT_EQ(get_warning_count(), 0);
+    testing::internal::CaptureStdout();
+    error_mute_begin();
+    EXPECT_THROW(post_error(101), abort_compilation);
+    error_mute_end();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), path() + ":12:Fatal [101] -internal- Out of memory\n");
+}
+
 TEST_F(Diagnostics, FatalEndsTheCompilation) {
     testing::internal::CaptureStdout();
     EXPECT_THROW(post_error(101), abort_compilation);

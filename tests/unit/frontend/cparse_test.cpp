@@ -392,11 +392,13 @@ TEST(Parse, SyntaxErrorsEndTheParse) {
 }
 
 TEST(Parse, DeepNestingOverflowsTheStack) {
-    // The stacks hold 4096 entries: a few for the declaration, one per '('.
-    std::string deep = "int x = " + std::string(4088, '(') + "1" + std::string(4088, ')') + ";";
+    // The stacks hold PARSER_STACK_LIMIT entries: a few for the
+    // declaration, one per '('.
+    size_t fits = PARSER_STACK_LIMIT - 8;
+    std::string deep = "int x = " + std::string(fits, '(') + "1" + std::string(fits, ')') + ";";
     auto r = parse_text(deep);
     EXPECT_EQ(r.status, 0) << r.output.substr(0, 200);
-    deep = "int x = " + std::string(4090, '(') + "1" + std::string(4090, ')') + ";";
+    deep = "int x = " + std::string(fits + 2, '(') + "1" + std::string(fits + 2, ')') + ";";
     r = parse_text(deep);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.output.find("t.c:1:Error: yacc stack overflow\n"), std::string::npos) << r.output;

@@ -38,12 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
         message_case{"void f(overlay int a);", {2100}},
         message_case{"void f(void) { overlay int a; }", {2100}},
         message_case{"void f(near int a);", {2102}},
-        // The parameters of a definition are declared twice: in the declarator
-        // (a prototype) and in the function's head.
+        // The parameters of a definition are declared twice, in the declarator
+        // (a prototype) and in the function's head; what is wrong with one is
+        // told once.
         message_case{"void f(near int a) { }", {2102}},
-        message_case{"void f(extern int a) { }", {1509, 1509}},
+        message_case{"void f(extern int a) { }", {1509}},
         message_case{"overlay void f(void);", {1304}},
-        message_case{"void f(rom char c) { }", {2102, 1174, 1173, 1174, 1173}},
+        message_case{"void f(rom char c) { }", {2102, 1174, 1173}},
         message_case{"void f(void) { rom char c; }", {1174}},
         message_case{"void f(void) { static rom char c; }", {}},
         message_case{"void v;", {1178}},
