@@ -9,8 +9,9 @@
 namespace kz {
 
 // Tokens that no grammar rule accepts: a line end inside a directive line,
-// and "::".
-enum { DIRECTIVE_END_TOKEN = 10, SCOPE_TOKEN = 701 };
+// "::", and a character inside a directive line that starts no token (left
+// to the directive's parser, since an unknown pragma may hold anything).
+enum { DIRECTIVE_END_TOKEN = 10, SCOPE_TOKEN = 701, STRAY_CHARACTER_TOKEN = 702 };
 
 // Set inside an in-line assembly block.
 extern int in_asm;

@@ -259,11 +259,43 @@ TEST(Scan, TokensLongerThanTheReadBuffer) {
     EXPECT_EQ(t[2].text, "lab");
 }
 
-TEST(Scan, UnmatchedTextIsSkipped) {
-    // '#' that does not begin a line is no directive; '@' and '`' fit no
-    // token.
-    auto t = scan_all("abc\n @ ` #pragma x\n");
-    EXPECT_EQ(numbers_of(t), (std::vector<int>{IDENTIFIER, IDENTIFIER, IDENTIFIER}));
-    EXPECT_EQ(t[0].text, "abc");
-    EXPECT_EQ(t[1].text, "pragma");
+TEST(Scan, CharactersThatStartNoTokenAreErrorsAtTheirLine) {
+    // Each is posted with its line and scanning goes on behind it; one that
+    // does not print is shown as an escape. Blanks (carriage return
+    // included) are no tokens; '#' that does not begin a line is no
+    // directive; inside an assembly block the same holds.
+    using namespace std::string_literals;
+    const std::string text = "a@b`c\\d\n#e\x7F f\x01g \x80h\xFFi\n \t\v\f\r\nj\0k\n #pragma x\n"
+                             "_asm nop @ _endasm\nv = ''; w = 'q"s;
+    std::vector<token> t;
+    std::string out = capture_stdout([&] { t = scan_all(text); });
+    EXPECT_EQ(numbers_of(t), (std::vector<int>{IDENTIFIER, IDENTIFIER, IDENTIFIER, IDENTIFIER, IDENTIFIER, IDENTIFIER,
+                                                IDENTIFIER, IDENTIFIER, IDENTIFIER, IDENTIFIER, IDENTIFIER, IDENTIFIER,
+                                                IDENTIFIER, ASM_BEGIN, ASM_MNEMONIC, ASM_END, IDENTIFIER, '=',
+                                                CONSTANT, ';', IDENTIFIER, '=', CONSTANT}));
+    EXPECT_EQ(t[9].text, "j");
+    EXPECT_EQ(t[10].text, "k");
+    EXPECT_EQ(t[11].text, "pragma");
+    EXPECT_EQ(t[18].w1, 0);    // '' reads as 0
+    EXPECT_EQ(t[22].w1, 'q');  // a quote left open at the end of the input
+    EXPECT_EQ(message_numbers(out),
+              (std::vector<int>{1179, 1179, 1179, 1179, 1179, 1179, 1179, 1179, 1179, 1179, 1179, 1182, 1000}));
+    for (const char *line :
+         {"t.c:1:Error [1179] illegal character '@'", "t.c:1:Error [1179] illegal character '`'",
+          "t.c:1:Error [1179] illegal character '\\'", "t.c:2:Error [1179] illegal character '#'",
+          "t.c:2:Error [1179] illegal character '\\x7F'", "t.c:2:Error [1179] illegal character '\\x01'",
+          "t.c:2:Error [1179] illegal character '\\x80'", "t.c:2:Error [1179] illegal character '\\xFF'",
+          "t.c:4:Error [1179] illegal character '\\x00'", "t.c:5:Error [1179] illegal character '#'",
+          "t.c:6:Error [1179] illegal character '@'", "t.c:7:Error [1182] empty character constant",
+          "t.c:7:Error [1000] unterminated character constant"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+}
+
+TEST(Scan, InADirectiveLineAStrayCharacterIsATokenForItsParser) {
+    // The directive's parser decides: an unknown pragma may hold anything,
+    // a known one refuses what it does not expect.
+    kz_test::parse_result unknown = kz_test::parse_text("#pragma nothing_known @ `\nint x;\n");
+    EXPECT_EQ(message_numbers(unknown.output), (std::vector<int>{2002}));
+    kz_test::parse_result varlocate = kz_test::parse_text("#pragma varlocate 1 x @\nint x;\n");
+    EXPECT_EQ(message_numbers(varlocate.output), (std::vector<int>{1013}));
 }
