@@ -33,7 +33,10 @@ void scan_reset_for_tests(FILE *input);
 // token number.
 int check_type(const char *text);
 int integer_constant(const char *text);
-int character_constant(const char *text);
+// A character constant's value is its first character or escape; one
+// that the scanner closed at its line end (closed false) has been reported
+// already, and its length and escapes are not checked again.
+int character_constant(const char *text, bool closed = true);
 int float_constant(const char *text);
 // The bytes of a string literal (text with its quotes) with escapes
 // converted, NUL-terminated on the heap; *length gets their count.
