@@ -19,7 +19,6 @@
 #   [RUNS=n] [CHAINS="char int"] scripts/bench-chain.sh [TERMS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 runs=${RUNS:-3}
 chains=${CHAINS:-char int}
 sizes=("$@")
@@ -36,18 +35,8 @@ for chain in $chains; do
   esac
 done
 
-# build/ when it is a release build, else build-rel/ (made here when missing),
-# so that a debug build is never what is measured.
-build=build
-if [ -f build/CMakeCache.txt ] && ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' build/CMakeCache.txt; then
-  build=build-rel
-fi
-bin=$root/$build/bin
-if [ ! -x "$bin/tarnkz-extended" ] || [ ! -x "$bin/tarnkz-traditional" ]; then
-  scripts/deps.sh
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" -j 2 --target tarnkz-extended tarnkz-traditional >/dev/null
-fi
+. scripts/release-bin.sh
+release_bin tarnkz-extended tarnkz-traditional
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

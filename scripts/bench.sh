@@ -17,7 +17,6 @@
 #   [RUNS=n] [SWITCH=n] scripts/bench.sh [SIZE...]    e.g. scripts/bench.sh 1000 200000
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 runs=${RUNS:-3}
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 10000 50000 200000)
@@ -28,18 +27,9 @@ for size in "${sizes[@]}" "$runs" "$cases"; do
   esac
 done
 
-# build/ when it is a release build, else build-rel/ (made here when missing),
-# so that a debug build is never what is measured.
-build=build
-if [ -f build/CMakeCache.txt ] && ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' build/CMakeCache.txt; then
-  build=build-rel
-fi
-compiler=$root/$build/bin/tarnkz-extended
-if [ ! -x "$compiler" ] || [ ! -x "$root/$build/bin/cppkz" ]; then
-  scripts/deps.sh
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" -j 2 --target tarnkz-extended cppkz >/dev/null
-fi
+. scripts/release-bin.sh
+release_bin tarnkz-extended cppkz
+compiler=$bin/tarnkz-extended
 if [ ! -x /usr/bin/time ]; then
   echo "scripts/bench.sh needs /usr/bin/time (package time) to measure peak memory" >&2
   exit 1

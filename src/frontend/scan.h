@@ -9,8 +9,9 @@
 namespace kz {
 
 // Tokens that no grammar rule accepts: a line end inside a directive line,
-// and "::".
-enum { DIRECTIVE_END_TOKEN = 10, SCOPE_TOKEN = 701 };
+// "::", and a character inside a directive line that starts no token (left
+// to the directive's parser, since an unknown pragma may hold anything).
+enum { DIRECTIVE_END_TOKEN = 10, SCOPE_TOKEN = 701, STRAY_CHARACTER_TOKEN = 702 };
 
 // Set inside an in-line assembly block.
 extern int in_asm;
@@ -32,7 +33,10 @@ void scan_reset_for_tests(FILE *input);
 // token number.
 int check_type(const char *text);
 int integer_constant(const char *text);
-int character_constant(const char *text);
+// A character constant's value is its first character or escape; one
+// that the scanner closed at its line end (closed false) has been reported
+// already, and its length and escapes are not checked again.
+int character_constant(const char *text, bool closed = true);
 int float_constant(const char *text);
 // The bytes of a string literal (text with its quotes) with escapes
 // converted, NUL-terminated on the heap; *length gets their count.

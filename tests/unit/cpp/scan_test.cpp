@@ -99,5 +99,15 @@ TEST(Input, DirectoriesAndReadErrors) {
     fclose(stream);
 }
 
+// The bytes 0xFD and 0xFE mark token boundaries and unexpandable names in
+// the text of macros; read from a file they are the user's and pass on
+// unchanged, so that the compiler refuses them. A macro's own marks still
+// work beside them.
+TEST(Text, MarkBytesReadFromAFileAreKept) {
+    const std::string out = cpp_text("#define M(x) x\nint a\xFD\xFE" "b = \xFE" "c; int M(d)\xFE" "e;\n");
+    EXPECT_EQ(out.rfind("int a\xFD\xFE" "b = \xFE" "c; int d", 0), 0u) << out;
+    EXPECT_NE(out.find("\xFE" "e;\n"), std::string::npos) << out;
+}
+
 }  // namespace
 }  // namespace kz

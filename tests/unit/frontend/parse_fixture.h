@@ -18,7 +18,7 @@ namespace kz_test {
 // A stream that holds the text, read from its start.
 inline FILE *text_stream(const std::string &text) {
     FILE *f = tmpfile();
-    fputs(text.c_str(), f);
+    fwrite(text.data(), 1, text.size(), f);  // NUL bytes included
     rewind(f);
     return f;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,8 +85,6 @@ TEST(Scan, IntegerConstantsGetTheirTypeCodeAndWidth) {
         {"4294967295", CONST_LONG, -1},
         {"0x80000000", CONST_ULONG, static_cast<int32_t>(0x80000000u)},
         {"0x7FFFFFFF", CONST_LONG, 0x7FFFFFFF},
-        {"99999999999", CONST_LONG, -1},  // too large: all ones
-        {"08", CONST_SCHAR, 0},           // octal reading stops at 8
         {"017", CONST_SCHAR, 15},
         {"0b101", CONST_SCHAR, 5},
         {"0B11111111", CONST_UCHAR, 255},
@@ -119,10 +118,10 @@ TEST(Scan, CharacterConstants) {
         const char *text;
         uint32_t value;
     } cases[] = {
-        {"'a'", 'a'},       {"'ab'", 'a'},     {"'\\101'", 65},  {"'\\x41'", 65}, {"'\\n'", 10},
-        {"'\\\"'", 34},     {"'\\''", 39},     {"'\\?'", 63},    {"'\\\\'", 92},  {"'\\a'", 7},
-        {"'\\b'", 8},       {"'\\f'", 12},     {"'\\r'", 13},    {"'\\t'", 9},    {"'\\v'", 11},
-        {"'\\0'", 0},       {"'\\777'", 0xFF}, {"L'z'", 'z'},    {"'\\xfff'", 0xFF},
+        {"'a'", 'a'},     {"'\\101'", 65}, {"'\\x41'", 65}, {"'\\n'", 10},   {"'\\\"'", 34},
+        {"'\\''", 39},    {"'\\?'", 63},   {"'\\\\'", 92},  {"'\\a'", 7},    {"'\\b'", 8},
+        {"'\\f'", 12},    {"'\\r'", 13},   {"'\\t'", 9},    {"'\\v'", 11},   {"'\\0'", 0},
+        {"'\\377'", 0xFF}, {"L'z'", 'z'},   {"'\\xFF'", 0xFF}, {"'\\x0ff'", 0xFF}, {"'\\0377'", 0xFF},
     };
     std::string out = capture_stdout([&] {
         for (const auto &c : cases) {
@@ -144,6 +143,74 @@ TEST(Scan, UnknownCharacterEscapePosts1103WithTheInnerText) {
     EXPECT_EQ(message_numbers(out), (std::vector<int>{1103, 1103}));
     EXPECT_NE(out.find("unknown escape sequence '\\X41'"), std::string::npos) << out;
     EXPECT_EQ(get_error_count(), 2);
+}
+
+TEST(Scan, ConstantsThatDoNotFitAreReported) {
+    // The largest constant of each kind that fits is silent; one beyond it
+    // is an error where no value can stand for it (1180), and a warning
+    // where the value kept has a meaning (infinity, zero, the first
+    // character, the low byte). An octal constant with a digit 8 or 9
+    // reads to that digit and is an error (1181).
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::string ones(32, '1');
+    const std::string beyond = "0b1" + std::string(32, '0');
+    const struct {
+        std::string text;
+        std::vector<int> messages;
+        uint32_t word;
+    } cases[] = {
+        {"4294967295", {}, 0xFFFFFFFFu},
+        {"4294967296", {1180}, 0xFFFFFFFFu},
+        {"99999999999999999999999", {1180}, 0xFFFFFFFFu},
+        {"4294967296UL", {1180}, 0xFFFFFFFFu},
+        {"0xFFFFFFFF", {}, 0xFFFFFFFFu},
+        {"0x100000000", {1180}, 0xFFFFFFFFu},
+        {"0x123456789abcdef01", {1180}, 0xFFFFFFFFu},
+        {"037777777777", {}, 0xFFFFFFFFu},
+        {"040000000000", {1180}, 0xFFFFFFFFu},
+        {"0b" + ones, {}, 0xFFFFFFFFu},
+        {beyond, {1180}, 0},
+        {"08", {1181}, 0},
+        {"0779", {1181}, 077},
+        {"09ul", {1181}, 0},
+        {"3.4e38", {}, float_bits(3.4e38f)},
+        {"1e39", {2010}, float_bits(infinity)},
+        {"1e99999", {2010}, float_bits(infinity)},
+        {"1e-45", {}, float_bits(1e-45f)},  // the smallest value above zero
+        {"1e-46", {2011}, 0},
+        {"1.5e-99999f", {2011}, 0},
+        {"0.0e-99999", {}, 0},
+        {"00.000e99999", {}, 0},
+        {"'ab'", {2012}, 'a'},
+        {"'abcdefgh'", {2012}, 'a'},
+        {"'\\n\\n'", {2012}, '\n'},
+        {"'\\0a'", {2012}, 0},
+        {"'\\777'", {2013}, 0xFF},
+        {"'\\400'", {2013}, 0},
+        {"'\\1234'", {2013}, 0x9C},  // an octal escape takes all its digits
+        {"'\\x100'", {2013}, 0},
+        {"'\\xfff'", {2013}, 0xFF},
+        {"'\\8'", {1103}, 0},
+        {"'\\x'", {1103}, 0},
+        {"'\\xg'", {1103}, 0},
+    };
+    for (const auto &c : cases) {
+        kz_test::reset_front_end(nullptr);
+        const char *text = c.text.c_str();
+        std::string out = capture_stdout([&] {
+            if (text[0] == '\'')
+                character_constant(text);
+            else if (strpbrk(text, ".eE") && text[1] != 'x')
+                float_constant(text);
+            else
+                integer_constant(text);
+        });
+        EXPECT_EQ(message_numbers(out), c.messages) << c.text << ": " << out;
+        EXPECT_EQ(static_cast<uint32_t>(yylval.w[1].num), c.word) << c.text;
+        if (!c.messages.empty()) {
+            EXPECT_NE(out.find("t.c:1:"), std::string::npos) << out;
+        }
+    }
 }
 
 TEST(Scan, StringEscapes) {
@@ -184,13 +251,15 @@ TEST(Scan, FloatConstantsAreSinglePrecision) {
 }
 
 TEST(Scan, TokenBoundaries) {
-    auto t = scan_all("0b102 08 1.5e2f a->b >>= ... $ :: 'x' \"s\" L\"w\"");
+    std::vector<token> t;
+    std::string out = capture_stdout([&] { t = scan_all("0b102 08 1.5e2f a->b >>= ... $ :: 'x' \"s\" L\"w\""); });
     EXPECT_EQ(numbers_of(t), (std::vector<int>{CONSTANT, CONSTANT, CONSTANT, FLOAT_CONSTANT, IDENTIFIER, PTR_OP,
                                                 IDENTIFIER, RIGHT_ASSIGN, ELLIPSIS, '$', SCOPE_TOKEN, CONSTANT,
                                                 STRING_LITERAL, IDENTIFIER, STRING_LITERAL}));
     EXPECT_EQ(t[0].w1, 2);  // 0b10
     EXPECT_EQ(t[1].w1, 2);
-    EXPECT_EQ(t[2].w1, 0);  // 08 reads as octal 0
+    EXPECT_EQ(t[2].w1, 0);  // 08 is one constant, read as octal 0 and refused
+    EXPECT_EQ(message_numbers(out), (std::vector<int>{1181}));
     EXPECT_EQ(t[13].text, "L");
 }
 
@@ -259,11 +328,43 @@ TEST(Scan, TokensLongerThanTheReadBuffer) {
     EXPECT_EQ(t[2].text, "lab");
 }
 
-TEST(Scan, UnmatchedTextIsSkipped) {
-    // '#' that does not begin a line is no directive; '@' and '`' fit no
-    // token.
-    auto t = scan_all("abc\n @ ` #pragma x\n");
-    EXPECT_EQ(numbers_of(t), (std::vector<int>{IDENTIFIER, IDENTIFIER, IDENTIFIER}));
-    EXPECT_EQ(t[0].text, "abc");
-    EXPECT_EQ(t[1].text, "pragma");
+TEST(Scan, CharactersThatStartNoTokenAreErrorsAtTheirLine) {
+    // Each is posted with its line and scanning goes on behind it; one that
+    // does not print is shown as an escape. Blanks (carriage return
+    // included) are no tokens; '#' that does not begin a line is no
+    // directive; inside an assembly block the same holds.
+    using namespace std::string_literals;
+    const std::string text = "a@b`c\\d\n#e\x7F f\x01g \x80h\xFFi\n \t\v\f\r\nj\0k\n #pragma x\n"
+                             "_asm nop @ _endasm\nv = ''; w = 'q"s;
+    std::vector<token> t;
+    std::string out = capture_stdout([&] { t = scan_all(text); });
+    EXPECT_EQ(numbers_of(t), (std::vector<int>{IDENTIFIER, IDENTIFIER, IDENTIFIER, IDENTIFIER, IDENTIFIER, IDENTIFIER,
+                                                IDENTIFIER, IDENTIFIER, IDENTIFIER, IDENTIFIER, IDENTIFIER, IDENTIFIER,
+                                                IDENTIFIER, ASM_BEGIN, ASM_MNEMONIC, ASM_END, IDENTIFIER, '=',
+                                                CONSTANT, ';', IDENTIFIER, '=', CONSTANT}));
+    EXPECT_EQ(t[9].text, "j");
+    EXPECT_EQ(t[10].text, "k");
+    EXPECT_EQ(t[11].text, "pragma");
+    EXPECT_EQ(t[18].w1, 0);    // '' reads as 0
+    EXPECT_EQ(t[22].w1, 'q');  // a quote left open at the end of the input
+    EXPECT_EQ(message_numbers(out),
+              (std::vector<int>{1179, 1179, 1179, 1179, 1179, 1179, 1179, 1179, 1179, 1179, 1179, 1182, 1000}));
+    for (const char *line :
+         {"t.c:1:Error [1179] illegal character '@'", "t.c:1:Error [1179] illegal character '`'",
+          "t.c:1:Error [1179] illegal character '\\'", "t.c:2:Error [1179] illegal character '#'",
+          "t.c:2:Error [1179] illegal character '\\x7F'", "t.c:2:Error [1179] illegal character '\\x01'",
+          "t.c:2:Error [1179] illegal character '\\x80'", "t.c:2:Error [1179] illegal character '\\xFF'",
+          "t.c:4:Error [1179] illegal character '\\x00'", "t.c:5:Error [1179] illegal character '#'",
+          "t.c:6:Error [1179] illegal character '@'", "t.c:7:Error [1182] empty character constant",
+          "t.c:7:Error [1000] unterminated character constant"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+}
+
+TEST(Scan, InADirectiveLineAStrayCharacterIsATokenForItsParser) {
+    // The directive's parser decides: an unknown pragma may hold anything,
+    // a known one refuses what it does not expect.
+    kz_test::parse_result unknown = kz_test::parse_text("#pragma nothing_known @ `\nint x;\n");
+    EXPECT_EQ(message_numbers(unknown.output), (std::vector<int>{2002}));
+    kz_test::parse_result varlocate = kz_test::parse_text("#pragma varlocate 1 x @\nint x;\n");
+    EXPECT_EQ(message_numbers(varlocate.output), (std::vector<int>{1013}));
 }
