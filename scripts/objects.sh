@@ -272,7 +272,8 @@ sums() {
 # (with those only one side has), then the command that lists the functions
 # in each build. Arguments: the parts of build A and of B, the checksums B
 # is held to (empty: B's parts' own), the names of A and B, and their bin
-# directories (B's may be a description of where to get one).
+# directories (B's may be a description of where to get one; no listings
+# are named when A's is empty).
 report_moves='
 use strict; use warnings;
 my ($parts_a, $parts_b, $record, $name_a, $name_b, $bin_a, $bin_b) = @ARGV;
@@ -323,7 +324,7 @@ for my $key (@keys) {
   print "  $key: " . (@said ? join("; ", @said) : "no function or section: the symbol table or the header") . "\n";
   push @listings, "$key @functions" if @functions;
 }
-exit 0 unless @listings;
+exit 0 unless @listings && $bin_a ne "";
 print "their listings: each command below, once with each BIN\n";
 print "  BIN of $name_a: $bin_a\n  BIN of $name_b: $bin_b\n";
 print "  scripts/objects.sh listing BIN $_\n" for @listings;
@@ -402,16 +403,17 @@ case "${1:-}" in
     ;;
   flows)
     [ $# -eq 2 ] || usage
-    b=$(mktemp)
-    extra_option=-s sums "$2" > "$b"
+    b=$(mktemp) bparts=$(mktemp)
+    extra_option=-s parts_out=$bparts sums "$2" > "$b"
     if diff "$golden" "$b"; then
       echo "identical with and without the listing: $(wc -l < "$b") objects"
       status=0
     else
       echo "the objects differ (< encoded per function, as recorded; > kept until written)"
+      perl -e "$report_moves" "$bparts" "$golden_parts" "$golden" "the listing's flow" "the record" "" ""
       status=1
     fi
-    rm -f "$b"
+    rm -f "$b" "$bparts"
     exit $status
     ;;
   listing) [ $# -ge 5 ] || usage; shift; listing "$@" ;;
