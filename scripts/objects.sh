@@ -287,29 +287,29 @@ sub read_parts {
   }
   return \%objects;
 }
-my ($a, $b) = (read_parts($parts_a), read_parts($parts_b));
+my ($objects_a, $objects_b) = (read_parts($parts_a), read_parts($parts_b));
 my %sum_b;
 if ($record ne "") {
   open(my $in, "<", $record) or die "$record: $!";
   while (<$in>) { $sum_b{$1} = $2 if /^(\S+ \S+ \S+) (\S+)$/; }
 } else {
-  $sum_b{$_} = $b->{$_}{sum} for keys %$b;
+  $sum_b{$_} = $objects_b->{$_}{sum} for keys %$objects_b;
 }
 my %seen;
-my @keys = sort grep { !$seen{$_}++ && ($a->{$_} ? $a->{$_}{sum} : "") ne ($sum_b{$_} // "") } (keys %$a, keys %sum_b);
+my @keys = sort grep { !$seen{$_}++ && ($objects_a->{$_} ? $objects_a->{$_}{sum} : "") ne ($sum_b{$_} // "") } (keys %$objects_a, keys %sum_b);
 exit 0 unless @keys;
 print "what moved, by object (compiler, setting, file):\n";
 my @listings;
 for my $key (@keys) {
-  my ($sa, $sb) = ($a->{$key} ? $a->{$key}{sum} : undef, $sum_b{$key});
+  my ($sa, $sb) = ($objects_a->{$key} ? $objects_a->{$key}{sum} : undef, $sum_b{$key});
   if (!defined $sa) { print "  $key: in $name_b alone\n"; next; }
   if (!defined $sb) { print "  $key: in $name_a alone\n"; next; }
   if ($sa eq "failed" || $sb eq "failed") { print "  $key: refused in " . ($sa eq "failed" ? $name_a : $name_b) . "\n"; next; }
-  if (!$b->{$key} || $b->{$key}{sum} ne $sb) {
+  if (!$objects_b->{$key} || $objects_b->{$key}{sum} ne $sb) {
     print "  $key: the recorded functions are of another object; record both files anew with scripts/objects.sh update\n";
     next;
   }
-  my ($pa, $pb) = ($a->{$key}{parts}, $b->{$key}{parts});
+  my ($pa, $pb) = ($objects_a->{$key}{parts}, $objects_b->{$key}{parts});
   my (%changed, @functions);
   for my $part (sort keys %{{ %$pa, %$pb }}) {
     my ($kind, $name) = split / /, $part;
