@@ -7,6 +7,9 @@
 # prints the bytes of code each setting gives.
 #
 #   scripts/bench-optsize.sh
+#
+# Builds the compiler and its reader of objects (build/tests/bench_optsize)
+# into build/ when either is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

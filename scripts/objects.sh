@@ -13,50 +13,166 @@
 # with its time stamp (bytes 4 to 7) zeroed, or "failed" when the compiler
 # refused the file.
 #
+# Beside each object's line, tests/objects/functions.txt keeps a checksum of
+# each of its functions (its code, the relocations and the line numbers in
+# it) and of each section (its header and what no function holds), so that
+# a failed check names what moved and the command that lists it.
+#
 #   scripts/objects.sh sums BIN_DIR [--large]   print the lines
-#   scripts/objects.sh check BIN_DIR            compare with tests/objects/checksums.txt
-#   scripts/objects.sh update [BIN_DIR]         rewrite tests/objects/checksums.txt (default build/bin)
+#   scripts/objects.sh check BIN_DIR [FILE...]  compare with the recorded
+#       checksums (of the FILEs alone when they are named); CHECKSUMS and
+#       FUNCTIONS name other records than tests/objects/checksums.txt and
+#       functions.txt
+#   scripts/objects.sh update [BIN_DIR]         rewrite both records (default build/bin)
 #   scripts/objects.sh compare BIN_A BIN_B [--large]   compare two builds
 #   scripts/objects.sh flows BIN_DIR           the objects made with the
 #       assembly listing on (-s), which keeps every function's code until the
 #       object is written instead of encoding each function as soon as it is
 #       generated, compared with tests/objects/checksums.txt (the sources of
 #       tests/objects/flows are in both)
+#   scripts/objects.sh listing BIN_DIR COMPILER SETTING FILE [FUNCTION...]
+#       the assembly listing (-s) of the FILE's functions (all without a
+#       name) as that compiler makes it at that setting: run with the bin
+#       directory of each build to see what moved
 #
-# --large adds a module of 10,000 lines, a switch of 1,000 cases and 1,000
-# if statements (slow at some settings). JOBS (default 4) compilations run
-# at once.
+# Only the four programs are needed (scripts/build.sh builds them into
+# build/bin). --large adds a module of 10,000 lines, a switch of 1,000 cases
+# and 1,000 if statements (slow at some settings). JOBS (default 4)
+# compilations run at once.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/generate.sh"
-golden=$root/tests/objects/checksums.txt
+golden=${CHECKSUMS:-$root/tests/objects/checksums.txt}
+golden_parts=${FUNCTIONS:-$root/tests/objects/functions.txt}
 jobs=${JOBS:-4}
+# Where sums writes the checksums of each object's functions and sections
+# (nowhere when empty).
+parts_out=
+# The sources sums compiles (all when empty).
+only=()
 
 extended_settings=(default -O- -Om- -On- -Ou- -Os- -Ot- -Ob- -Od- -Opa- -Op- -Or- -Ow- -Oi+)
 traditional_settings=(default -O-)
 
 usage() {
-  echo "usage: scripts/objects.sh sums BIN_DIR [--large] | check BIN_DIR | update [BIN_DIR] | compare BIN_A BIN_B [--large] | flows BIN_DIR" >&2
+  echo "usage: scripts/objects.sh sums BIN_DIR [--large] | check BIN_DIR [FILE...] | update [BIN_DIR] | compare BIN_A BIN_B [--large] | flows BIN_DIR | listing BIN_DIR COMPILER SETTING FILE [FUNCTION...]" >&2
   exit 2
 }
 
 # sources DIR [--large]: writes the generated sources into DIR next to
-# copies of the corpus.
+# copies of the corpus; only those of "only" when it names any.
 sources() {
   cp "$root"/tests/objects/corpus/*.c "$root"/tests/bench/programs/*.c "$1"/
   cp "$root"/tests/objects/flows/*.c "$1"/
   generate_header "$1/device.h"
-  generate_module 1500 "$1/module-1500.c"
-  generate_switch 300 "$1/switch-300.c"
-  generate_ifs 300 "$1/ifs-300.c"
-  generate_chain char 1000 "$1/chain-char-1000.c"
-  generate_chain int 800 "$1/chain-int-800.c"
-  if [ "${2:-}" = --large ]; then
-    generate_module 10000 "$1/module-10000.c"
-    generate_switch 1000 "$1/switch-1000.c"
-    generate_ifs 1000 "$1/ifs-1000.c"
+  local name lines generated=(module-1500 switch-300 ifs-300 chain-char-1000 chain-int-800)
+  [ "${2:-}" != --large ] || generated+=(module-10000 switch-1000 ifs-1000)
+  for name in "${generated[@]}"; do
+    if [ ${#only[@]} -gt 0 ] && ! wanted "$name.c"; then continue; fi
+    lines=${name##*-}
+    case $name in
+      module-*) generate_module "$lines" "$1/$name.c" ;;
+      switch-*) generate_switch "$lines" "$1/$name.c" ;;
+      ifs-*) generate_ifs "$lines" "$1/$name.c" ;;
+      chain-char-*) generate_chain char "$lines" "$1/$name.c" ;;
+      chain-int-*) generate_chain int "$lines" "$1/$name.c" ;;
+    esac
+  done
+  if [ ${#only[@]} -gt 0 ]; then
+    for name in "$1"/*.c; do
+      wanted "${name##*/}" || rm -f "$name"
+    done
   fi
 }
+
+# wanted FILE: whether FILE is one of "only".
+wanted() {
+  local f
+  for f in "${only[@]}"; do [ "$f" != "$1" ] || return 0; done
+  return 1
+}
+
+# The checksum of one object (its file the argument), masked as "one" says,
+# on standard output. With PARTS set it also appends to that file one line:
+# HEAD (the object's compiler, setting and file) and the checksum, then,
+# each after a tab, "function NAME SUM" for each
+# function of a code section (its bytes, from its symbol to the next
+# function's or the section's end, with the relocations and line numbers
+# among them, each relocation by its symbol's name) and "section NAME SUM"
+# for each section (its header's name, address, size and flags, and the
+# bytes, relocations and line numbers no function holds). An object too
+# short to read has its own checksum alone.
+object_sums='
+use strict; use Digest::SHA qw(sha256_hex);
+local $/; open(my $in, "<:raw", $ARGV[0]) or die "$ARGV[0]: $!"; my $d = <$in>;
+substr($d, 4, 4) = "\0\0\0\0" if length($d) >= 8;
+my $w = $ENV{WORK}; (my $m = $w) =~ s/[^.\/]+$/"0" x length($&)/e; $d =~ s/\Q$w\E/$m/g;
+my $sum = substr(sha256_hex($d), 0, 16);
+print "$sum\n";
+exit 0 unless $ENV{PARTS};
+my @out;
+END { if (open(my $parts, ">>", $ENV{PARTS})) { print $parts join("\t", "$ENV{HEAD} $sum", @out), "\n"; } }
+exit 0 if length($d) < 20;
+my ($nscns, $symptr, $nsyms, $opthdr) = unpack("x2 v x4 V V v", $d);
+my $strtab = $symptr + 20 * $nsyms;
+exit 0 if $strtab > length($d) || 20 + $opthdr + 40 * $nscns > length($d);
+sub name_of {
+  my ($zero, $offset) = unpack("V V", $_[0]);
+  my $s = $zero ? $_[0] : substr($d, $strtab + $offset, 256);
+  $s =~ s/\0.*//s; return $s;
+}
+my (@sections, @names, %functions);
+for my $n (1 .. $nscns) {
+  my @h = unpack("a8 V V V V V V v v V", substr($d, 20 + $opthdr + 40 * ($n - 1), 40));
+  push @sections, { name => name_of($h[0]), paddr => $h[1], size => $h[3], data => $h[4], rel => $h[5],
+                    line => $h[6], nrel => $h[7], nline => $h[8], flags => $h[9] };
+}
+for (my $i = 0; $i < $nsyms; ) {
+  my ($raw, $value, $scn, $type, $class, $naux) = unpack("a8 V s V C C", substr($d, $symptr + 20 * $i, 20));
+  $names[$i] = name_of($raw);
+  push @{$functions{$scn}}, [$value, $names[$i]]
+    if $naux && ($class == 2 || $class == 3) && $scn > 0 && $scn <= $nscns && ($sections[$scn - 1]{flags} & 0x20);
+  $i += 1 + $naux;
+}
+for my $n (1 .. $nscns) {
+  my $s = $sections[$n - 1];
+  my @parts = sort { $a->[0] <=> $b->[0] } map { [$_->[0] - $s->{paddr}, $_->[1]] } @{$functions{$n} || []};
+  my @starts = map { $_->[0] } @parts;
+  # The part an offset of the section lies in: the last function that
+  # starts at or before it, or the section itself (-1).
+  my $part_of = sub {
+    my ($at, $lo, $hi) = ($_[0], -1, $#starts);
+    while ($lo < $hi) {
+      my $mid = int(($lo + $hi + 1) / 2);
+      if ($starts[$mid] <= $at) { $lo = $mid } else { $hi = $mid - 1 }
+    }
+    return $lo;
+  };
+  my @text = ("") x (@parts + 1);
+  my $bytes = $s->{data} ? substr($d, $s->{data}, $s->{size}) : "";
+  for my $k (0 .. $#parts) {
+    my $end = $k < $#parts ? $starts[$k + 1] : length($bytes);
+    $text[$k] .= "code " . unpack("H*", substr($bytes, $starts[$k], $end - $starts[$k])) . "\n" if $starts[$k] <= length($bytes);
+  }
+  $text[-1] .= "header $s->{name} $s->{paddr} $s->{size} $s->{flags}\n";
+  $text[-1] .= "code " . unpack("H*", substr($bytes, 0, $starts[0])) . "\n" if @starts && $starts[0] > 0;
+  $text[-1] .= "code " . unpack("H*", $bytes) . "\n" unless @starts;
+  for my $r (0 .. $s->{nrel} - 1) {
+    my ($at, $sym, $offset, $type) = unpack("V V s v", substr($d, $s->{rel} + 12 * $r, 12));
+    my $k = $part_of->($at);
+    $text[$k] .= "reloc " . ($at - ($k < 0 ? 0 : $starts[$k])) . " " . ($names[$sym] // "#$sym") . " $offset $type\n";
+  }
+  for my $l (0 .. $s->{nline} - 1) {
+    my ($line, $at) = unpack("x4 v V", substr($d, $s->{line} + 16 * $l, 16));
+    $at -= $s->{paddr};
+    my $k = $part_of->($at);
+    $text[$k] .= "line $line " . ($at - ($k < 0 ? 0 : $starts[$k])) . "\n";
+  }
+  push @out, "function $parts[$_][1] " . substr(sha256_hex($text[$_]), 0, 16) for 0 .. $#parts;
+  push @out, "section $s->{name} " . substr(sha256_hex($text[-1]), 0, 16);
+}
+
+'
 
 # one BIN COMPILER SETTING FILE OUT: compiles FILE (in the current directory,
 # which is the file's own: a compilation's temporary files are named after
@@ -82,13 +198,14 @@ one() {
   # (The group's redirection also silences the shell's report of a
   # compiler that dies of a signal, which counts as refused.)
   if { ASAN_OPTIONS=$asan "$bin/$compiler" "$file" "${args[@]}" -fo=object.o -fe=errors.txt >/dev/null 2>stderr.txt; } 2>/dev/null && [ -f object.o ]; then
+    # The object's line and its parts go on one line of the file's parts,
+    # so that sorting the lines keeps each object's parts with it.
     local sum
-    sum=$(WORK=$work perl -0777 -pe 'substr($_, 4, 4) = "\0\0\0\0" if length($_) >= 8;
-      my $w = $ENV{WORK}; (my $m = $w) =~ s/[^.\/]+$/"0" x length($&)/e; s/\Q$w\E/$m/g' object.o |
-      sha256sum | cut -c1-16)
+    sum=$(WORK=$work PARTS=${parts_out:+$work/parts/$file} HEAD="$compiler $setting $file" perl -e "$object_sums" object.o)
     echo "$compiler $setting $file $sum" > "$out"
   else
     echo "$compiler $setting $file failed" > "$out"
+    [ -z "$parts_out" ] || echo "$compiler $setting $file failed" >> "$work/parts/$file"
     # A sanitizer's report (a leak, a fault) is the reason to show.
     if grep -q "Sanitizer" stderr.txt; then
       echo "$compiler $setting $file:" >&2
@@ -125,8 +242,11 @@ sums() {
   work=$(mktemp -d /tmp/kz-objects.XXXXXXXX)
   # shellcheck disable=SC2064
   trap "rm -rf '$work'" EXIT
-  mkdir "$work/src" "$work/out" "$work/run"
+  mkdir "$work/src" "$work/out" "$work/run" "$work/parts"
   sources "$work/src" "$large"
+  for f in "${only[@]}"; do
+    [ -f "$work/src/$f" ] || { echo "$f is none of the sources" >&2; exit 2; }
+  done
   cd "$work/src"
   # The settings of one file run one after another: a compilation's
   # temporary files are named after its source.
@@ -140,48 +260,162 @@ sums() {
   done
   wait
   cat "$work"/out/* | LC_ALL=C sort
+  # Each object's line, then its parts indented below it.
+  [ -z "$parts_out" ] || cat "$work"/parts/* | LC_ALL=C sort | sed 's/\t/\n  /g' > "$parts_out"
   cd "$root"
   rm -rf "$work"
   trap - EXIT
 }
 
+# What moved between two sets of parts (sums' parts_out): for each object
+# whose checksum differs, the functions and sections whose checksums differ
+# (with those only one side has), then the command that lists the functions
+# in each build. Arguments: the parts of build A and of B, the checksums B
+# is held to (empty: B's parts' own), the names of A and B, and their bin
+# directories (B's may be a description of where to get one; no listings
+# are named when A's is empty).
+report_moves='
+use strict; use warnings;
+my ($parts_a, $parts_b, $record, $name_a, $name_b, $bin_a, $bin_b) = @ARGV;
+sub read_parts {
+  my (%objects, $key);
+  open(my $in, "<", $_[0]) or return {};
+  while (<$in>) {
+    chomp;
+    if (/^  (\S+ \S+) (\S+)$/) { $objects{$key}{parts}{$1} = $2 if defined $key; }
+    elsif (/^(\S+ \S+ \S+) (\S+)$/) { $key = $1; $objects{$key} = { sum => $2, parts => {} }; }
+  }
+  return \%objects;
+}
+my ($objects_a, $objects_b) = (read_parts($parts_a), read_parts($parts_b));
+my %sum_b;
+if ($record ne "") {
+  open(my $in, "<", $record) or die "$record: $!";
+  while (<$in>) { $sum_b{$1} = $2 if /^(\S+ \S+ \S+) (\S+)$/; }
+} else {
+  $sum_b{$_} = $objects_b->{$_}{sum} for keys %$objects_b;
+}
+my %seen;
+my @keys = sort grep { !$seen{$_}++ && ($objects_a->{$_} ? $objects_a->{$_}{sum} : "") ne ($sum_b{$_} // "") } (keys %$objects_a, keys %sum_b);
+exit 0 unless @keys;
+print "what moved, by object (compiler, setting, file):\n";
+my @listings;
+for my $key (@keys) {
+  my ($sa, $sb) = ($objects_a->{$key} ? $objects_a->{$key}{sum} : undef, $sum_b{$key});
+  if (!defined $sa) { print "  $key: in $name_b alone\n"; next; }
+  if (!defined $sb) { print "  $key: in $name_a alone\n"; next; }
+  if ($sa eq "failed" || $sb eq "failed") { print "  $key: refused in " . ($sa eq "failed" ? $name_a : $name_b) . "\n"; next; }
+  if (!$objects_b->{$key} || $objects_b->{$key}{sum} ne $sb) {
+    print "  $key: the recorded functions are of another object; record both files anew with scripts/objects.sh update\n";
+    next;
+  }
+  my ($pa, $pb) = ($objects_a->{$key}{parts}, $objects_b->{$key}{parts});
+  my (%changed, @functions);
+  for my $part (sort keys %{{ %$pa, %$pb }}) {
+    my ($kind, $name) = split / /, $part;
+    my $what = !exists $pb->{$part} ? "$name (in $name_a alone)" : !exists $pa->{$part} ? "$name (in $name_b alone)"
+             : $pa->{$part} ne $pb->{$part} ? $name : next;
+    push @{$changed{$kind}}, $what;
+    push @functions, $name if $kind eq "function";
+  }
+  my @said;
+  push @said, "functions " . join(", ", @{$changed{function}}) if $changed{function};
+  push @said, "sections " . join(", ", @{$changed{section}}) if $changed{section};
+  print "  $key: " . (@said ? join("; ", @said) : "no function or section: the symbol table or the header") . "\n";
+  push @listings, "$key @functions" if @functions;
+}
+exit 0 unless @listings && $bin_a ne "";
+print "their listings: each command below, once with each BIN\n";
+print "  BIN of $name_a: $bin_a\n  BIN of $name_b: $bin_b\n";
+print "  scripts/objects.sh listing BIN $_\n" for @listings;
+'
+
+# listing BIN COMPILER SETTING FILE [FUNCTION...]: the -s listing of the
+# functions, from the first line of each one's code to its end.
+listing() {
+  local bin compiler=$2 setting=$3 file=$4
+  bin=$(cd "$1" && pwd)
+  shift 4
+  [ -x "$bin/$compiler" ] || { echo "no $compiler in $bin" >&2; exit 2; }
+  only=("$file")
+  work=$(mktemp -d /tmp/kz-objects.XXXXXXXX)
+  # shellcheck disable=SC2064
+  trap "rm -rf '$work'" EXIT
+  local large=
+  case $file in module-10000.c | switch-1000.c | ifs-1000.c) large=--large ;; esac
+  sources "$work" "$large"
+  [ -f "$work/$file" ] || { echo "$file is none of the sources" >&2; exit 2; }
+  local args=(-s)
+  [ "$setting" = default ] || args+=("$setting")
+  (cd "$work" && "$bin/$compiler" "$file" "${args[@]}" -fo=object.o -fe=errors.txt) > "$work/listing.txt" || true
+  awk -v names="$*" '
+    BEGIN { n = split(names, list, " "); for (i = 1; i <= n; i++) wanted[list[i]] = 1 }
+    /OC_BFUNCT: / { name = $NF; on = (n == 0 || name in wanted) }
+    on { print }
+    /OC_EFUNCT: / { on = 0 }' "$work/listing.txt"
+}
+
 case "${1:-}" in
   sums) [ $# -ge 2 ] || usage; sums "$2" "${3:-}" ;;
   check)
-    [ $# -eq 2 ] || usage
-    if ! diff <(sums "$2") "$golden" > /tmp/objects-diff.$$; then
-      echo "the objects differ from tests/objects/checksums.txt (< this build, > the recorded ones):"
-      cat /tmp/objects-diff.$$
-      rm -f /tmp/objects-diff.$$
+    [ $# -ge 2 ] || usage
+    bin=$2
+    shift 2
+    only=("$@")
+    mine=$(mktemp) mine_parts=$(mktemp) expected=$(mktemp)
+    parts_out=$mine_parts sums "$bin" > "$mine"
+    if [ ${#only[@]} -gt 0 ]; then
+      awk -v files="${only[*]}" 'BEGIN { n = split(files, l, " "); for (i = 1; i <= n; i++) w[l[i]] = 1 } $3 in w' "$golden" > "$expected"
+    else
+      cp "$golden" "$expected"
+    fi
+    if ! diff "$mine" "$expected" > "$mine.diff"; then
+      echo "the objects differ from $golden (< this build, > the recorded ones):"
+      cat "$mine.diff"
+      recorded=$(git -C "$root" log -1 --format=%h -- "$golden" 2>/dev/null || true)
+      before="/tmp/before/build/bin, a build of the commit that recorded them (git worktree add /tmp/before ${recorded:-COMMIT} && /tmp/before/scripts/build.sh)"
+      perl -e "$report_moves" "$mine_parts" "$golden_parts" "$expected" "this build" "the record" "$(cd "$bin" && pwd)" "$before"
       echo "when the change of generated code is meant, record it with: scripts/objects.sh update"
+      rm -f "$mine" "$mine_parts" "$expected" "$mine.diff"
       exit 1
     fi
-    rm -f /tmp/objects-diff.$$
+    rm -f "$mine" "$mine_parts" "$expected" "$mine.diff"
     echo "objects identical to the recorded checksums"
     ;;
-  update) sums "${2:-$root/build/bin}" > "$golden"; echo "wrote $golden" ;;
+  update)
+    parts_out=$golden_parts sums "${2:-$root/build/bin}" > "$golden"
+    echo "wrote $golden and $golden_parts"
+    ;;
   compare)
     [ $# -ge 3 ] || usage
-    a=$(mktemp) b=$(mktemp)
-    sums "$2" "${4:-}" > "$a"
-    sums "$3" "${4:-}" > "$b"
-    if diff "$a" "$b"; then echo "identical: $(wc -l < "$a") objects"; status=0; else status=1; fi
-    rm -f "$a" "$b"
+    a=$(mktemp) b=$(mktemp) pa=$(mktemp) pb=$(mktemp)
+    parts_out=$pa sums "$2" "${4:-}" > "$a"
+    parts_out=$pb sums "$3" "${4:-}" > "$b"
+    if diff "$a" "$b"; then
+      echo "identical: $(wc -l < "$a") objects"
+      status=0
+    else
+      perl -e "$report_moves" "$pa" "$pb" "" "$2" "$3" "$2" "$3"
+      status=1
+    fi
+    rm -f "$a" "$b" "$pa" "$pb"
     exit $status
     ;;
   flows)
     [ $# -eq 2 ] || usage
-    b=$(mktemp)
-    extra_option=-s sums "$2" > "$b"
+    b=$(mktemp) bparts=$(mktemp)
+    extra_option=-s parts_out=$bparts sums "$2" > "$b"
     if diff "$golden" "$b"; then
       echo "identical with and without the listing: $(wc -l < "$b") objects"
       status=0
     else
       echo "the objects differ (< encoded per function, as recorded; > kept until written)"
+      perl -e "$report_moves" "$bparts" "$golden_parts" "$golden" "the listing's flow" "the record" "" ""
       status=1
     fi
-    rm -f "$b"
+    rm -f "$b" "$bparts"
     exit $status
     ;;
+  listing) [ $# -ge 5 ] || usage; shift; listing "$@" ;;
   *) usage ;;
 esac

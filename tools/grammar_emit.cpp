@@ -408,14 +408,10 @@ std::string actions_cxx(const grammar &g) {
             if (a.empty() || function_of[phase][a] != action_function(phase, r.number)) continue;
             const std::string &fn = function_of[phase][a];
             out << "// " << rule_label(g, r.number) << " " << r.text() << "\nvoid " << fn << "(pcodell_t *p) ";
-            if (a.front() == '{') {
-                out << a << "\n\n";
-            } else {
-                size_t open = a.find('(');
-                std::string args = a.substr(open + 1, a.size() - open - 2);
-                out << "{ " << a.substr(0, open) << "(p" << (args.find_first_not_of(" \t") == std::string::npos ? "" : ", " + args)
-                    << "); }\n\n";
-            }
+            size_t open = a.find('(');
+            std::string args = a.substr(open + 1, a.size() - open - 2);
+            out << "{ " << a.substr(0, open) << "(p" << (args.find_first_not_of(" \t") == std::string::npos ? "" : ", " + args)
+                << "); }\n\n";
         }
     }
     out << "}  // namespace\n\n";

@@ -445,34 +445,17 @@ struct reader {
         while (std::getline(in, line)) {
             ++lineno;
             place at{name, lineno, 0};
-            std::string logical = line;
-            // An action body in braces may continue on the following lines.
-            for (;;) {
-                brace_scan scan = scan_braces(logical);
-                if (scan.comment != std::string::npos) {
-                    logical.resize(scan.comment);
-                    break;
-                }
-                if (scan.depth <= 0) break;
-                std::string more;
-                if (!std::getline(in, more)) refuse(at, "an action body is not closed");
-                ++lineno;
-                logical += "\n" + more;
-            }
-            if (trim(logical).empty()) continue;
-            directive(logical, at);
+            size_t comment = comment_start(line);
+            if (comment != std::string::npos) line.resize(comment);
+            if (trim(line).empty()) continue;
+            directive(line, at);
         }
         open_files.erase(name);
     }
 
-    // Walks text outside string literals up to a comment ('#' outside
-    // braces): the brace depth there and where the comment starts.
-    struct brace_scan {
-        int depth = 0;
-        size_t comment = std::string::npos;
-    };
-    static brace_scan scan_braces(const std::string &text) {
-        brace_scan scan;
+    // Where the line's comment starts: its first '#' outside a string
+    // literal (npos when it has none).
+    static size_t comment_start(const std::string &text) {
         bool quoted = false;
         for (size_t i = 0; i < text.size(); i++) {
             char c = text[i];
@@ -481,16 +464,11 @@ struct reader {
                 else if (c == '"') quoted = false;
             } else if (c == '"') {
                 quoted = true;
-            } else if (c == '{') {
-                scan.depth++;
-            } else if (c == '}') {
-                scan.depth--;
-            } else if (c == '#' && scan.depth <= 0) {
-                scan.comment = i;
-                break;
+            } else if (c == '#') {
+                return i;
             }
         }
-        return scan;
+        return std::string::npos;
     }
 
     void directive(const std::string &text, const place &at) {
@@ -589,8 +567,8 @@ struct reader {
                 continue;
             }
             if (c == '"') quoted = true;
-            if (c == '(' || c == '{') depth++;
-            if (c == ')' || c == '}') depth--;
+            if (c == '(') depth++;
+            if (c == ')') depth--;
             if (depth == 0 && isalpha(static_cast<unsigned char>(c)) &&
                 (i == 0 || isspace(static_cast<unsigned char>(text[i - 1])))) {
                 size_t j = i;
@@ -607,7 +585,7 @@ struct reader {
             }
             i++;
         }
-        if (depth != 0) refuse(at, "unbalanced parentheses or braces");
+        if (depth != 0) refuse(at, "unbalanced parentheses");
         if (current_key.empty()) refuse(at, "'cost' expected after the pattern");
         out.push_back({current_key, trim(text.substr(current_start))});
         return out;
@@ -693,11 +671,10 @@ struct reader {
     }
 
     static std::string action_text(const std::string &text, const std::string &key, const place &at) {
-        if (text.size() >= 2 && text.front() == '{' && text.back() == '}') return text;
         size_t open = text.find('(');
         if (open != std::string::npos && text.back() == ')' && is_identifier(trim(text.substr(0, open))))
             return text;
-        refuse(at, "the " + key + " action is a template call 'name(parameters)' or a body '{ ... }'");
+        refuse(at, "the " + key + " action is a template call 'name(parameters)'");
     }
 
     void resolve_pattern(rule &r, const place &at) {

@@ -72,8 +72,8 @@ struct rule {
     bool has_condition = false;
     cost_term condition;
     long penalty = 0;
-    // C++ of each action: a template call "name(args)" or a body "{ ... }";
-    // empty when the rule has none (every rule has a post-order action).
+    // Each action, a template call "name(args)"; empty when the rule has
+    // none (every rule has a post-order action).
     std::string action[3];
     // Derived.
     int lhs_nt = 0;

@@ -32,12 +32,6 @@ void insert_in_stk_analysis_lst(ocode_t *fragment, int delta, int kind, sym_reco
     StkAdjListPtr = entry;
 }
 
-int stk_analysis_names(const ocode_t *node) {
-    for (stk_analysis_entry *e = StkAdjListStartPtr; e; e = e->next)
-        if (e->inst == node) return 1;
-    return 0;
-}
-
 void stk_analysis_node_removed(const ocode_t *node, ocode_t *heir) {
     stk_analysis_entry *prev = nullptr;
     for (stk_analysis_entry *e = StkAdjListStartPtr, *next; e; e = next) {

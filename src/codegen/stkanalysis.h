@@ -36,8 +36,6 @@ extern stk_analysis_entry *StkAdjListPtr;
 // which has none.
 void insert_in_stk_analysis_lst(ocode_t *fragment, int delta, int kind, sym_record *sym);
 
-// 1 when a record names the node.
-int stk_analysis_names(const ocode_t *node);
 // The node goes away: its records of a stack change now name heir, so that
 // the changes of a function still add up to zero; a record of a call
 // without a stack change is dropped (the call is gone, or another copy of

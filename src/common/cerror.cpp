@@ -16,7 +16,6 @@ std::string yyfilename;
 long yylineno = 0;
 
 int error_level = 2;
-int maxerror = 25;
 
 namespace {
 
@@ -104,8 +103,6 @@ void s_retrieve_message(int number, char *buffer, size_t size) {
         snprintf(buffer, size, "-internal- unknown message number %d", number);
 }
 
-// A text from the catalogue can hold a literal '%' only as a conversion;
-// formatting it with the poster's arguments is what the catalogue is for.
 }  // namespace
 
 int message_class(int number) {
@@ -192,6 +189,8 @@ void vpost_error(int number, va_list args) {
         // and messages are counted without being printed.
         std::string path = full_path(yyfilename);
         const char *word = s_severity_words[cls];
+        // The catalogue's text is the format of the poster's arguments: a
+        // '%' in it is always a conversion.
         std::string body = s_vformat(text, args);
         shown_text shown;
         shown.out = s_format("%s:%ld:%s [%ld] ", path.c_str(), yylineno, word, static_cast<long>(number)) + body + "\n";

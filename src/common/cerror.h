@@ -21,8 +21,8 @@ extern long yylineno;
 
 // Highest class shown (0 fatals only .. 3 messages); option -w sets 1..3.
 extern int error_level;
-// The error limit; nothing changes it.
-extern int maxerror;
+// The error limit: the error that reaches it ends the compilation.
+inline constexpr int maxerror = 25;
 
 int error_init(const char *name);  // 0 on success, 1 when the file cannot be opened
 void error_uninit();

@@ -29,6 +29,8 @@ void yyuninitparse();
 pcodehl *hl_get_ast();
 
 // The current position: the line, and a new heap copy of the file name.
+// Kept as the parser's interface; nothing in this compiler calls it, since
+// the actions are handed their positions as src_pos values.
 void getLineno(long *line, char **file);
 
 // ---- builders of the syntax tree ----
@@ -112,6 +114,8 @@ pcodehl *initializer_list(pcodehl *list, pcodehl *item);
 // Marks the root link of a braced initializer list.
 void initializer_list_close(pcodehl *list);
 pcodehl *pcodehl_head_list(int opcode, pcodehl *item, pcodehl *list);
+// Appends item to list under a new link. Kept as the tree builders'
+// interface; nothing in this compiler calls it yet.
 pcodehl *pcodehl_tail_list(int opcode, pcodehl *list, pcodehl *item, src_pos pos);
 
 // A copy of a TYPE_NAME token's typedef list (its name copy is released).

@@ -184,7 +184,8 @@ sym_record *sym_config_symbol();
 // Records one call of callee (null: through a pointer) made by caller;
 // nothing for a call outside every function.
 void sym_add_call(sym_record *caller, sym_record *callee);
-// Edges are never removed: asking for it is an internal error.
+// Edges are never removed: asking for it is an internal error. Kept as the
+// call graph's interface; nothing in this compiler calls it.
 void sym_remove_call(sym_record *caller, sym_record *callee);
 
 // Prints the master list on standard output.

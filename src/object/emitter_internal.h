@@ -135,7 +135,6 @@ obj_section *use_section(const char *name, int kind, int shared, int overlay, in
                          uint32_t address);
 obj_section *new_section(const char *name, int kind, int shared, int overlay, int access, int absolute,
                          uint32_t address);
-int has_section(const char *name);
 obj_section *get_section(const char *name);
 int get_section_number(const char *name);
 int section_number(const obj_section *section);

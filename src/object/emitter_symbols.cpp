@@ -311,8 +311,6 @@ obj_section *get_section(const char *name) {
     return found == cSectionsByName->end() ? nullptr : found->second;
 }
 
-int has_section(const char *name) { return get_section(name) != nullptr; }
-
 int get_section_number(const char *name) {
     const obj_section *s = get_section(name);
     KZ_ASSERT(s != nullptr && "section not registered");

@@ -213,12 +213,6 @@ void retarget_edge(block_edge **list, basic_block *from, basic_block *to) {
 
 bool one_edge(const block_edge *list) { return list && !list->next; }
 
-int edge_count(const block_edge *list) {
-    int n = 0;
-    for (; list; list = list->next) n++;
-    return n;
-}
-
 ocode_t *get_branch_target(const ocode_t *branch) {
     KZ_ASSERT(is_branch_pseudo(branch) && "branch target of a node that is no branch");
     ocode_t *target = nullptr;

@@ -99,7 +99,6 @@ void remove_adjacency_at(basic_block *a, basic_block *b, block_edge *in_pred);
 // The edge to from in list now goes to to (dropped when to is in the list
 // already); the edge must exist.
 void retarget_edge(block_edge **list, basic_block *from, basic_block *to);
-int edge_count(const block_edge *list);
 // Whether the list holds exactly one edge, without counting a long one.
 bool one_edge(const block_edge *list);
 

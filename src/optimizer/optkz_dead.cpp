@@ -1,7 +1,6 @@
 // Dead-code removal over the use-definition chains.
 #include "optimizer/optkz_dead.h"
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -143,17 +142,6 @@ bool remove_dead_code(sym_record *function, basic_block *blocks) {
     free_bitset_map(defs);
     free_bitset_map(uses);
     return removed;
-}
-
-void print_defs(basic_block *blocks) {
-    puts("'y' marks essential defs");
-    for (basic_block *b = blocks; b; b = b->next) {
-        printf("block %d:\n", b->number);
-        for (ocode_t *n = b->bblock; n; n = n->next) {
-            printf("%c ", (n->dce_flags & DCE_ESSENTIAL) ? 'y' : ' ');
-            printOcode(n, 1);
-        }
-    }
 }
 
 }  // namespace kz

@@ -30,7 +30,5 @@ bool remove_dead_code(sym_record *function, basic_block *blocks);
 bool dead_code_may_remove(const basic_block *blocks);
 // Whether a definition that reaches the end of the function must stay.
 bool is_def_essential(const type_record *return_type, const dfa_ref *def);
-// A trace of the essential nodes on standard output.
-void print_defs(basic_block *blocks);
 
 }  // namespace kz

@@ -1,7 +1,6 @@
 // Growable bit sets.
 #include "optimizer/optkz_dfa_bitset.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -117,16 +116,6 @@ void complement_bitset(bitset *s, uint32_t n) {
 bool equal_bitsets(const bitset *a, const bitset *b) {
     if (a->nwords != b->nwords) return false;
     return a->nwords == 0 || memcmp(a->bits, b->bits, a->nwords * sizeof(uint32_t)) == 0;
-}
-
-void print_bitset(const bitset *s, uint32_t width) {
-    uint32_t n = s ? s->nwords : 0;
-    for (uint32_t w = 0; w < n; w++) {
-        for (int b = 0; b < 32; b++) putchar((s->bits[w] >> b) & 1u ? '1' : '0');
-        putchar(' ');
-    }
-    for (uint32_t w = n; w < width; w++) printf("%0*d ", 32, 0);
-    putchar('\n');
 }
 
 }  // namespace kz

@@ -29,7 +29,5 @@ void intersect_not_bitsets(bitset *a, const bitset *b);
 // s := [0, n) - s.
 void complement_bitset(bitset *s, uint32_t n);
 bool equal_bitsets(const bitset *a, const bitset *b);
-// Every word as 32 digits, least significant bit first (a trace).
-void print_bitset(const bitset *s, uint32_t width);
 
 }  // namespace kz

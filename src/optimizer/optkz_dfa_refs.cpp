@@ -189,8 +189,6 @@ inline uint32_t s_append(bitset_map *map, dfa_ref *ref) {
 
 }  // namespace
 
-uint32_t add_to_map(bitset_map *map, dfa_ref *ref) { return s_append(map, ref); }
-
 void free_bitset_map(bitset_map *map) {
     if (!map) return;
     s_arena_release(map->arena);

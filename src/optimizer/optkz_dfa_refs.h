@@ -76,7 +76,6 @@ struct bitset_map {
     dfa_reach *reach;
 };
 
-uint32_t add_to_map(bitset_map *map, dfa_ref *ref);
 // The definitions, or the uses, of every node of the blocks.
 bitset_map *opt_bitmap_defs(basic_block *blocks);
 bitset_map *opt_bitmap_uses(basic_block *blocks);

@@ -44,7 +44,8 @@ void ll_initialize_string_literal(sym_record *string_sym);
 // any other kind an I_PRAGMA holding a copy of the record.
 pcodell_t *ll_pragma(const pragma_record &record, src_pos pos);
 
-// The function an I_IDROM16 or I_IDROM24 node names, otherwise null.
+// The function an I_IDROM16 or I_IDROM24 node names, otherwise null. Kept
+// as the module's interface; nothing in this compiler calls it yet.
 sym_record *ll_get_function_sym(const pcodell_t *p);
 
 }  // namespace kz

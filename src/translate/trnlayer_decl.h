@@ -68,6 +68,9 @@ void *trnDeclareType(type_record *type);
 // string table; returns the module's statement list.
 stmt_entry *trnPostProcess(stmt_entry *list);
 
+// The flag of statically allocated activation records. Kept as the
+// module's interface; nothing in this compiler calls them yet: the storage
+// class of each local and parameter decides where it lies.
 void trnSetStaticActivationRecords(int flag);
 int areActivationRecordsStatic();
 

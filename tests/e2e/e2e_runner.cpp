@@ -250,54 +250,32 @@ std::string hex_to_bytes(const std::string &hex) {
     return out;
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
-    std::string case_path;
-    for (int i = 1; i < argc; i++) {
-        std::string a = argv[i];
-        if (a == "--bin" && i + 1 < argc)
-            g_bin = argv[++i];
-        else if (a == "--fixtures" && i + 1 < argc)
-            g_fixtures = argv[++i];
-        else
-            case_path = a;
-    }
-    if (case_path.empty() || g_bin.empty()) {
-        std::cerr << "usage: e2e_runner --bin DIR [--fixtures DIR] CASE\n";
-        return 2;
-    }
-    const char *tmpdir = getenv("TMPDIR");
-    std::string templ = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/kz-e2e-XXXXXX";
-    std::vector<char> tbuf(templ.begin(), templ.end());
-    tbuf.push_back('\0');
-    if (!mkdtemp(tbuf.data())) {
-        perror("mkdtemp");
-        return 2;
-    }
-    g_tmp = tbuf.data();
-
-    std::vector<section> sections = parse_case(case_path);
+// What the set-up sections give the run.
+struct run_setup {
     std::vector<std::string> command;
     std::vector<std::pair<std::string, std::string>> env;
     std::vector<std::string> unset_env;
     std::string stdin_text;
     bool have_stdin = false;
+};
 
-    // Set-up sections.
+// Carries out the set-up sections in the temporary directory: the files
+// they write, the command, the environment and the standard input. False,
+// after a message, for a malformed section.
+bool set_up(const std::string &case_path, const std::vector<section> &sections, run_setup &setup) {
     for (const section &s : sections) {
         if (s.name == "run") {
-            command = split_words(s.body.substr(0, s.body.find('\n')));
+            setup.command = split_words(s.body.substr(0, s.body.find('\n')));
         } else if (s.name == "file" || s.name == "exec") {
             if (s.args.empty()) {
                 std::cerr << case_path << ":" << s.line << ": file needs a name\n";
-                return 2;
+                return false;
             }
             write_file(in_tmp(substitute(s.args[0])), substitute(s.body), s.name == "exec" ? 0755 : 0644);
         } else if (s.name == "fixture") {
             if (s.args.size() != 2) {
                 std::cerr << case_path << ":" << s.line << ": fixture needs a fixture name and a file name\n";
-                return 2;
+                return false;
             }
             const std::string from = g_fixtures + "/" + s.args[0];
             bool ok;
@@ -305,7 +283,7 @@ int main(int argc, char **argv) {
             struct stat st;
             if (!ok || stat(from.c_str(), &st) != 0) {
                 std::cerr << case_path << ":" << s.line << ": no fixture " << from << "\n";
-                return 2;
+                return false;
             }
             write_file(in_tmp(substitute(s.args[1])), content, st.st_mode & 0777);
         } else if (s.name == "copy-bin") {
@@ -314,7 +292,7 @@ int main(int argc, char **argv) {
                 std::string content = read_file(g_bin + "/" + n, &ok);
                 if (!ok) {
                     std::cerr << "cannot copy " << g_bin << "/" << n << "\n";
-                    return 2;
+                    return false;
                 }
                 write_file(in_tmp(n), content, 0755);
             }
@@ -326,30 +304,25 @@ int main(int argc, char **argv) {
             while (std::getline(lines, l)) {
                 if (l.empty()) continue;
                 if (l[0] == '-') {
-                    unset_env.push_back(l.substr(1));
+                    setup.unset_env.push_back(l.substr(1));
                     continue;
                 }
                 size_t eq = l.find('=');
-                env.emplace_back(l.substr(0, eq), eq == std::string::npos ? "" : substitute(l.substr(eq + 1)));
+                setup.env.emplace_back(l.substr(0, eq), eq == std::string::npos ? "" : substitute(l.substr(eq + 1)));
             }
         } else if (s.name == "stdin") {
-            stdin_text = substitute(s.body);
-            have_stdin = true;
+            setup.stdin_text = substitute(s.body);
+            setup.have_stdin = true;
         }
     }
-    if (command.empty()) {
-        std::cerr << case_path << ": no run section\n";
-        return 2;
-    }
-    std::string program = command[0];
-    if (program.find('/') == std::string::npos)
-        program = g_bin + "/" + program;
-    else if (program[0] != '/')
-        program = g_tmp + "/" + program;
+    return true;
+}
 
-    std::string out_path = g_tmp + "/.e2e-stdout", err_path = g_tmp + "/.e2e-stderr", in_path = g_tmp + "/.e2e-stdin";
-    write_file(in_path, stdin_text, 0644);
-
+// Runs the program in the temporary directory under the hang guard, its
+// output into out_path and err_path, and returns its exit status (128 and
+// the signal for one that a signal ended).
+int run_program(run_setup &setup, const std::string &program, const std::string &in_path, const std::string &out_path,
+                const std::string &err_path) {
     const long guard = hang_guard_seconds();
     pid_t pid = fork();
     if (pid == 0) {
@@ -357,16 +330,16 @@ int main(int argc, char **argv) {
         // programs it started.
         setpgid(0, 0);
         if (chdir(g_tmp.c_str()) != 0) _exit(127);
-        int in = open(have_stdin ? in_path.c_str() : "/dev/null", O_RDONLY);
+        int in = open(setup.have_stdin ? in_path.c_str() : "/dev/null", O_RDONLY);
         int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
-        for (const auto &e : env) setenv(e.first.c_str(), e.second.c_str(), 1);
-        for (const auto &u : unset_env) unsetenv(u.c_str());
+        for (const auto &e : setup.env) setenv(e.first.c_str(), e.second.c_str(), 1);
+        for (const auto &u : setup.unset_env) unsetenv(u.c_str());
         std::vector<char *> args;
-        for (std::string &w : command) args.push_back(w.data());
+        for (std::string &w : setup.command) args.push_back(w.data());
         args.push_back(nullptr);
         execv(program.c_str(), args.data());
         fprintf(stderr, "e2e_runner: cannot run %s: %s\n", program.c_str(), strerror(errno));
@@ -387,9 +360,12 @@ int main(int argc, char **argv) {
             break;
         }
     }
-    int status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    std::string out_text = read_file(out_path), err_text = read_file(err_path);
+    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+}
 
+// Checks what the run left against the sections that expect something.
+void check_results(const std::vector<section> &sections, int status, const std::string &out_text,
+                   const std::string &err_text) {
     for (const section &s : sections) {
         std::string body = substitute(s.body);
         std::string arg = s.args.empty() ? "" : substitute(s.args[0]);
@@ -447,6 +423,53 @@ int main(int argc, char **argv) {
             }
         }
     }
+
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    std::string case_path;
+    for (int i = 1; i < argc; i++) {
+        std::string a = argv[i];
+        if (a == "--bin" && i + 1 < argc)
+            g_bin = argv[++i];
+        else if (a == "--fixtures" && i + 1 < argc)
+            g_fixtures = argv[++i];
+        else
+            case_path = a;
+    }
+    if (case_path.empty() || g_bin.empty()) {
+        std::cerr << "usage: e2e_runner --bin DIR [--fixtures DIR] CASE\n";
+        return 2;
+    }
+    const char *tmpdir = getenv("TMPDIR");
+    std::string templ = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/kz-e2e-XXXXXX";
+    std::vector<char> tbuf(templ.begin(), templ.end());
+    tbuf.push_back('\0');
+    if (!mkdtemp(tbuf.data())) {
+        perror("mkdtemp");
+        return 2;
+    }
+    g_tmp = tbuf.data();
+
+    std::vector<section> sections = parse_case(case_path);
+    run_setup setup;
+    if (!set_up(case_path, sections, setup)) return 2;
+    if (setup.command.empty()) {
+        std::cerr << case_path << ": no run section\n";
+        return 2;
+    }
+    std::string program = setup.command[0];
+    if (program.find('/') == std::string::npos)
+        program = g_bin + "/" + program;
+    else if (program[0] != '/')
+        program = g_tmp + "/" + program;
+
+    std::string out_path = g_tmp + "/.e2e-stdout", err_path = g_tmp + "/.e2e-stderr", in_path = g_tmp + "/.e2e-stdin";
+    write_file(in_path, setup.stdin_text, 0644);
+    int status = run_program(setup, program, in_path, out_path, err_path);
+    check_results(sections, status, read_file(out_path), read_file(err_path));
 
     if (g_failures) {
         std::cerr << "(temporary directory kept: " << g_tmp << ")\n";

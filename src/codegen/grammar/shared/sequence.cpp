@@ -430,9 +430,10 @@ bool s_report(const fault &f, error &err) {
     return false;
 }
 
-// The templates that take a shape (argument `shape_arg`) and, when
-// `sequence_arg` is not -1, a sequence; the rule line omits the root node
-// that the generated call passes first.
+// The templates that take a shape (always their first argument) and, when
+// `sequence_arg` is not -1, a sequence at that argument; `args` counts the
+// arguments as the rule line gives them, without the root node that the
+// generated call passes first.
 struct template_entry {
     const char *name;
     int args;

@@ -225,10 +225,10 @@ bool parse_shape(const std::string &text, shape &out, error &err);
 // requirement finds what it needs among the shape's places.
 bool parse_sequence(const std::string &text, const shape *against, program &out, error &err);
 
-// Checks the shape and sequence arguments of a rule's action (as the rule
-// line gives it: "name(parameters)" or a body in braces). Returns the fault,
-// naming the template, the string and the column, or "" when there is none
-// or the action calls no template that takes these strings.
+// Checks the shape and sequence arguments of a rule's action, a call
+// "name(parameters)" as the rule line gives it. Returns the fault, naming
+// the template, the string and the column, or "" when there is none or the
+// action calls no template that takes these strings.
 std::string check_action(const std::string &action);
 // The shape and the sequence (empty for a template that takes none) of an
 // action that calls one of these templates; false for any other action.

@@ -1,6 +1,6 @@
 // Spot checks of the traditional grammar's own names and numbers in the
 // generated tables; the checks that hold for both grammars run here too
-// (tests/unit/codegen/grammar_tables_test.cpp and grammar_costs_test.cpp,
+// (tests/unit/codegen/matcher_tables_test.cpp and matcher_costs_test.cpp,
 // which this program compiles against the traditional grammar).
 #include "codegen/grammar_test_util.h"
 

@@ -1,6 +1,6 @@
 // Spot checks of the extended grammar's own names and numbers in the
 // generated tables, beside the checks that hold for both grammars
-// (grammar_tables_test.cpp).
+// (matcher_tables_test.cpp).
 #include "grammar_test_util.h"
 
 namespace grammar_test {

@@ -32,7 +32,7 @@ const std::string main_text =
     "nonterminal 3 cnst 1 1\n"
     "1  stmt: I_NOP               cost 0  post nop()\n"
     "2  reg: I_ADD(reg,cnst)      cost 1 if p.cop==B_ADD && R.int8!=0 else 10000  post add_template(1, \"x\")\n"
-    "3  reg: I_IND(cnst)          cost 2  pre hand_down()  post { load(p); }\n"
+    "3  reg: I_IND(cnst)          cost 2  pre hand_down()  post load()\n"
     "include more.grm\n";
 
 const std::string more_text =
@@ -82,7 +82,7 @@ TEST(GrammarGenerator, ReadsAGoodGrammar) {
     EXPECT_EQ(g.nts[3].shift, 4);
     EXPECT_EQ(g.rules[1].action[POST], "add_template(1, \"x\")");
     EXPECT_EQ(g.rules[2].action[PRE], "hand_down()");
-    EXPECT_EQ(g.rules[2].action[POST], "{ load(p); }");
+    EXPECT_EQ(g.rules[2].action[POST], "load()");
     EXPECT_EQ(g.rules[3].action[POST], "value()");
 }
 
@@ -131,12 +131,6 @@ TEST(GrammarGenerator, WritesLabellersTablesAndActions) {
     EXPECT_NE(guarded.tables.find("// D6 stmt: reg\nbool chain_fits_6"), std::string::npos);
     EXPECT_NE(code.actions.find("// D2 reg: I_ADD(reg,cnst)\nvoid post_2"), std::string::npos);
     EXPECT_NE(code.actions.find("#include \"codegen/grammar/demo/actions.h\"\n"), std::string::npos);
-}
-
-TEST(GrammarGenerator, ActionBodiesMayContinueOnFollowingLines) {
-    grammar g = read(files(main_text, replaced(more_text, "post value()", "post {\n    first(p);\n    second(p);\n}")));
-    EXPECT_EQ(g.rules[3].action[POST], "{\n    first(p);\n    second(p);\n}");
-    EXPECT_EQ(g.rules[4].line, 6);
 }
 
 // A grammar built on a base grammar takes the pattern and the actions of the
@@ -355,7 +349,7 @@ TEST(GrammarGenerator, RefusesWithTheRuleNumber) {
         {"an unknown name", replaced(main_text, "cost 2  pre", "cost B_SUB  pre"), more_text,
          "main.grm:11: rule D3: unknown name 'B_SUB' in 'B_SUB'"},
         {"a malformed term", replaced(main_text, "cost 2  pre", "cost (L.int8  pre"), more_text,
-         "main.grm:11: rule D3: unbalanced parentheses or braces"},
+         "main.grm:11: rule D3: unbalanced parentheses"},
         {"a condition without penalty", replaced(main_text, " else 10000", ""), more_text,
          "main.grm:10: rule D2: 'if' needs 'else' and the penalty"},
         {"no cost", main_text, replaced(more_text, "cost 0  post value()", "post value()"),
@@ -365,7 +359,9 @@ TEST(GrammarGenerator, RefusesWithTheRuleNumber) {
         {"two post-order actions", main_text, replaced(more_text, "post value()", "post a() post b()"),
          "more.grm:2: rule D4: two 'post' actions"},
         {"an action that is no call", main_text, replaced(more_text, "post value()", "post a;"),
-         "more.grm:2: rule D4: the post action is a template call 'name(parameters)' or a body '{ ... }'"},
+         "more.grm:2: rule D4: the post action is a template call 'name(parameters)'"},
+        {"an action body in braces", main_text, replaced(more_text, "post value()", "post { value(p); }"),
+         "more.grm:2: rule D4: the post action is a template call 'name(parameters)'"},
         {"a malformed instruction sequence", main_text,
          replaced(more_text, "post value()", "post a16(\"A=A,B/LR\", \"MOVF x,W; MOVWX d\")"),
          "more.grm:2: rule D4: a16 sequence \"MOVF x,W; MOVWX d\": unknown instruction 'MOVWX' at column 11"},

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "common/strutil.h"
+
+using namespace kz;
+
+TEST(Strutil, StrcatdynGrowsInBlocks) {
+    char *s = strcatdyn(nullptr, "");
+    EXPECT_STREQ(s, "");
+    std::string a511(511, 'a');
+    s = strcatdyn(s, a511.c_str());
+    EXPECT_EQ(strlen(s), 511u);
+    s = strcatdyn(s, "b");  // needs 513 bytes: grows to 1024
+    EXPECT_EQ(strlen(s), 512u);
+    std::string more(511, 'c');  // 512 characters count as two blocks
+    s = strcatdyn(s, more.c_str());
+    EXPECT_EQ(strlen(s), 1023u);
+    s = strcatdyn(s, "dd");
+    EXPECT_EQ(strlen(s), 1025u);
+    EXPECT_EQ(std::string(s), a511 + "b" + more + "dd");
+    free(s);
+}
+
+TEST(Strutil, Strstrip) {
+    const struct {
+        const char *in, *out;
+    } cases[] = {{"  name  ", "name"}, {"", ""}, {"   ", ""}, {"\tx y\n", "x y"}, {"abc", "abc"}};
+    for (const auto &c : cases) {
+        std::string buf = c.in;
+        std::vector<char> v(buf.begin(), buf.end());
+        v.push_back('\0');
+        EXPECT_STREQ(strstrip(v.data()), c.out);
+    }
+}
