@@ -2,7 +2,8 @@
    4-byte structures come back like 16, 24 and 32-bit integers, 5 and 6-byte
    ones as aggregates. Byte, word, short long and long members, read
    straight from the call, used in arithmetic, and through a function
-   pointer. */
+   pointer. A 5-byte result that the second arm of ?: computes into a
+   temporary (for a local, a pointer's target, an argument, a return). */
 struct s2 { unsigned char a, b; };
 struct s3 { unsigned char a, b, c; };
 struct s4 { unsigned char a, b, c, d; };
@@ -113,3 +114,32 @@ ASSERT(0x1212, sumw4())
 ASSERT(0x62, viap4c(0x60))
 ASSERT(0x63, viap4d(0x60))
 ASSERT(0x72, viap3c(0x70))
+
+/* The first arm writes the temporary the second arm's call then fills: the
+   call saves nothing there to put back over its result. */
+struct s5 keep5;
+struct s5 *to5;
+unsigned char e5(struct s5 v) { return v.e; }
+unsigned char arm5(unsigned char c, unsigned char x) {
+    struct s5 t;
+    keep5 = make5(1);
+    t = c ? keep5 : make5(x);
+    return t.e;
+}
+unsigned char arm5p(unsigned char c, unsigned char x) {
+    struct s5 t;
+    keep5 = make5(1);
+    to5 = &t;
+    *to5 = c ? keep5 : make5(x);
+    return t.d;
+}
+unsigned char arm5arg(unsigned char c, unsigned char x) { keep5 = make5(1); return e5(c ? keep5 : make5(x)); }
+struct s5 pick5(unsigned char c, unsigned char x) { keep5 = make5(1); return c ? keep5 : make5(x); }
+ASSERT(0x44, arm5(0, 0x40))
+ASSERT(0x05, arm5(1, 0x40))
+ASSERT(0x43, arm5p(0, 0x40))
+ASSERT(0x04, arm5p(1, 0x40))
+ASSERT(0x54, arm5arg(0, 0x50))
+ASSERT(0x05, arm5arg(1, 0x50))
+ASSERT(0x64, pick5(0, 0x60).e)
+ASSERT(0x05, pick5(1, 0x60).e)
