@@ -3,7 +3,8 @@
    ones as aggregates. Byte, word, short long and long members, read
    straight from the call, used in arithmetic, and through a function
    pointer. A 5-byte result that the second arm of ?: computes into a
-   temporary (for a local, a pointer's target, an argument, a return). */
+   temporary (for a local, a pointer's target, an argument, a return); an
+   array member of a 6-byte result, indexed. */
 struct s2 { unsigned char a, b; };
 struct s3 { unsigned char a, b, c; };
 struct s4 { unsigned char a, b, c, d; };
@@ -143,3 +144,19 @@ ASSERT(0x54, arm5arg(0, 0x50))
 ASSERT(0x05, arm5arg(1, 0x50))
 ASSERT(0x64, pick5(0, 0x60).e)
 ASSERT(0x05, pick5(1, 0x60).e)
+
+/* An array member of a returned structure, indexed: its bytes are read
+   through a pointer into the temporary the result was copied to. */
+struct a6 { unsigned char v[6]; };
+struct a6 makea6(unsigned char x) {
+    struct a6 t;
+    unsigned char i;
+    for (i = 0; i != 6; i++) t.v[i] = x + i;
+    return t;
+}
+unsigned char ida6(unsigned char x, unsigned char i) { return makea6(x).v[i]; }
+unsigned char ida6two(unsigned char i) { return makea6(0x10).v[i] + makea6(0x20).v[5 - i]; }
+ASSERT(0x70, ida6(0x70, 0))
+ASSERT(0x75, ida6(0x70, 5))
+ASSERT(0x35, ida6two(0))
+ASSERT(0x35, ida6two(4))
