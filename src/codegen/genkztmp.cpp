@@ -191,6 +191,23 @@ void s_replace(ocode_t *node, ocode_t *code) {
     ocodeFree(node);
 }
 
+// The offsets written between a pair's call and its pop marker: where a call
+// copies an aggregate result into the place its consumer named, which may be
+// a temporary written before the call too (a conditional's first arm wrote
+// it, in the code above the second arm that calls). What is read there
+// after the call is that result, which restoring the saved value would
+// overwrite.
+live_temp_set s_written_by_result(ocode_t *push, ocode_t *pop) {
+    live_temp_set written{};
+    for (ocode_t *node = s_prev_oc(pop); node && node != push; node = s_prev_oc(node)) {
+        if (node->type != OC_INST) continue;
+        if (is_call(node) || is_rcall(node) || is_callw(node)) break;
+        int32_t dst = s_get_inst_dst(node);
+        if (dst >= 0) gen_temp(dst, &written);
+    }
+    return written;
+}
+
 // The backward walk of the last pair whose saves were made: where its code
 // ended, the last node it read and the offsets read after that node before
 // being written again.
@@ -229,8 +246,10 @@ ocode_t *s_save_around_call(ocode_t *push, ocode_t *pop, ocode_t *end, const liv
         if (src >= 0) gen_temp(src, &read_after);
     }
     if (lowest) last = read_after_walk{end, lowest, read_after};
+    live_temp_set result = s_written_by_result(push, pop);
     live_temp_set live{};
-    for (int w = 0; w < LIVE_TEMP_WORDS; w++) live.words[w] = read_after.words[w] & written.words[w];
+    for (int w = 0; w < LIVE_TEMP_WORDS; w++)
+        live.words[w] = read_after.words[w] & written.words[w] & ~result.words[w];
 
     ocode_t *save = s_push_temps(live, push->pos);
     ocode_t *restore = s_pop_temps(live, pop->pos);

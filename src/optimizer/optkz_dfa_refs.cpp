@@ -244,6 +244,30 @@ struct immutable_sym {
     int bytes;
 };
 
+// Whether a node takes the address of a temporary as a literal: an array
+// member of an aggregate a call returned, which code then indexes, lies
+// there, and what a pointer reads may be any of those bytes. (MOVLB, which
+// names the bank of a temporary read directly, takes none.)
+bool s_takes_temp_address(const ocode_t *n, const sym_record *tmp) {
+    if (n->type != OC_INST) return false;
+    const inst_t *ins = n->data.inst.ins;
+    switch (ins->opcode) {
+    case ADDLW: case ANDLW: case IORLW: case LFSR: case MOVLW: case MULLW: case RETLW: case SUBLW: case XORLW: break;
+    default: return false;
+    }
+    for (const operand &o : ins->operand)
+        if (o.type == SYMBOL_OP && o.data.symbol.sym == tmp) return true;
+    return false;
+}
+
+// Whether the code a map's definitions come from takes the address of a
+// temporary anywhere.
+bool s_temp_address_taken(const bitset_map *defs, const sym_record *tmp) {
+    for (uint32_t i = 0; i < defs->nrefs; i++)
+        if (s_takes_temp_address(defs->ref[i]->oc, tmp)) return true;
+    return false;
+}
+
 }  // namespace
 
 uint32_t dfa_use_key(const bitset_map *defs, const dfa_ref *use) {
@@ -263,9 +287,11 @@ std::vector<char> dfa_immutable_keys(const bitset_map *defs) {
     };
     std::vector<char> immutable(dfa_key_count(defs), 0);
     if (!defs->keys) return immutable;
+    sym_record *tmp = tmp_get_sym();
+    bool tmp_address_taken = s_temp_address_taken(defs, tmp);
     for (uint32_t i = 0; i <= defs->key_mask; i++) {
         const byte_key &k = defs->keys[i];
-        if (!k.id || !k.sym) continue;
+        if (!k.id || !k.sym || (k.sym == tmp && tmp_address_taken)) continue;
         for (const immutable_sym &row : immutable_syms)
             if (k.sym == row.sym && k.offset >= 0 && k.offset < row.bytes) {
                 immutable[NUM_FLAGS + k.id - 1] = 1;

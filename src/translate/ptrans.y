@@ -367,7 +367,7 @@ stmt
         $$ = empty_value();
         $$.w[0].list = trnAssembly(payload_ptr<hinst>(n), node_pos(n));
     }
-    | expr                              { $$ = empty_value(); $$.w[0].list = stmtCreate($1.w[0].tree); }
+    | expr                              { $$ = empty_value(); $$.w[0].list = trn_expression_statement($1.w[0].tree); }
     | H_NOP                             { $$ = empty_value(); $$.w[0].list = stmtCreate(trnNop(node_pos($1.w[0].node))); }
     | H_PRAGMA                          { $$ = empty_value(); $$.w[0].list = pragma_statement($1.w[0].node); }
     | H_IF expr stmt                    { $$ = empty_value(); $$.w[0].list = trnIfStatement($2.w[0].tree, $3.w[0].list, node_pos($1.w[0].node)); }

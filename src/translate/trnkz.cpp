@@ -649,7 +649,7 @@ pcodell_t *ll_return_statement(pcodell_t *value, int param_size, sym_record *ret
     else if (size == 0)
         r = pcodell_create(I_RET, value, nullptr, pos);
     else
-        r = pcodell_create(I_RET8 + s_width_or_x(size), value, nullptr, pos);
+        r = pcodell_create(I_RET8 + s_width_or_x(size), size > 4 ? ll_aggregate_value(value) : value, nullptr, pos);
     r->data.jmp.label = return_label;
     r->data.jmp.size = size;
     r->data.jmp.param_size = param_size;
@@ -671,7 +671,7 @@ pcodell_t *ll_assembly(hinst *items, src_pos pos) {
 }
 
 pcodell_t *ll_right(pcodell_t *left, pcodell_t *right, src_pos pos) {
-    return pcodell_create(I_RIGHT, left, right, pos);
+    return pcodell_create(I_RIGHT, ll_discarded(left), right, pos);
 }
 
 pcodell_t *ll_left(pcodell_t *left, pcodell_t *right, src_pos pos) {
@@ -783,15 +783,26 @@ pcodell_t *ll_arg(pcodell_t *value, int no_push, src_pos pos) {
     if (no_push) return pcodell_create(I_ARGNOP, nullptr, value, pos);
     int size = s_size_of(value);
     KZ_ASSERT(size != 0);
+    if (size > 4) value = ll_aggregate_value(value);
     pcodell_t *r = pcodell_create(I_ARG8 + s_width_or_x(size), nullptr, value, pos);
     r->size = size;
     return r;
 }
 
+int ll_conditional_operator(const type_record *t) {
+    return s_is_basic(t, BT_VOID) ? I_COND : I_COND8 + s_width_or_x(ll_sizeof_type(t));
+}
+
 pcodell_t *ll_conditional(pcodell_t *c, pcodell_t *a, pcodell_t *b, sym_record *else_label,
                           sym_record *end_label, src_pos pos) {
-    const type_record *t = s_type_of(a);
-    int opcode = s_is_basic(t, BT_VOID) ? I_COND : I_COND8 + s_width_or_x(ll_sizeof_type(t));
+    int opcode = ll_conditional_operator(s_type_of(a));
+    if (opcode == I_COND) {
+        a = ll_discarded(a);
+        b = ll_discarded(b);
+    } else if (opcode == I_CONDX) {
+        a = ll_aggregate_value(a);
+        b = ll_aggregate_value(b);
+    }
     pcodell_t *second = ll_right(ll_label(else_label, pos), b, pos);
     pcodell_t *sep = pcodell_create(I_CONDSEP, a, second, pos);
     sep->data.expr.cond.else_label = else_label;
@@ -801,6 +812,54 @@ pcodell_t *ll_conditional(pcodell_t *c, pcodell_t *a, pcodell_t *b, sym_record *
     r->data.expr.cond.else_label = else_label;
     r->data.expr.cond.end_label = end_label;
     return r;
+}
+
+pcodell_t **ll_conditional_arm(pcodell_t *conditional, bool second) {
+    pcodell_t *arms = conditional->right->left;
+    return second ? &arms->right->right : &arms->left;
+}
+
+// ==== Values of aggregates
+
+namespace {
+
+// The comma node takes the place of *first, in front of its old occupant.
+void s_sequence_before(pcodell_t *comma, pcodell_t **first) {
+    comma->right = *first;
+    comma->type = (*first)->type;
+    *first = comma;
+}
+
+}  // namespace
+
+pcodell_t *ll_aggregate_value(pcodell_t *value) {
+    if (value->opcode != I_RIGHT) return value;
+    pcodell_t *computed = ll_aggregate_value(value->right);
+    if (computed->opcode == I_CALLX) {
+        s_sequence_before(value, &computed->left);
+        return computed;
+    }
+    if (computed->opcode == I_CONDX) {
+        pcodell_t *test = computed->left;
+        KZ_ASSERT(test->opcode >= I_TST8 && test->opcode <= I_TSTF);
+        s_sequence_before(value, &test->left);
+        return computed;
+    }
+    value->right = computed;
+    return value;
+}
+
+pcodell_t *ll_discarded(pcodell_t *value) {
+    if (value->opcode == I_RIGHT) {
+        value->right = ll_discarded(value->right);
+    } else if (value->opcode == I_CONDX) {
+        value->opcode = I_COND;
+        for (bool second : {false, true}) {
+            pcodell_t **arm = ll_conditional_arm(value, second);
+            *arm = ll_discarded(*arm);
+        }
+    }
+    return value;
 }
 
 // ==== Tests and logical operators
@@ -950,6 +1009,7 @@ pcodell_t *ll_greater_than(pcodell_t *a, pcodell_t *b, src_pos pos) {
 // ==== Assignments
 
 pcodell_t *ll_assign(pcodell_t *target, pcodell_t *value, int size, src_pos pos) {
+    if (size > 4) value = ll_aggregate_value(value);
     pcodell_t *r = pcodell_create(I_MOV8 + s_width_or_x(size), target, value, pos);
     r->size = size;
     return r;

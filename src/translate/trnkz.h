@@ -68,6 +68,23 @@ pcodell_t *ll_call(pcodell_t *callee, pcodell_t *args, src_pos pos);
 pcodell_t *ll_arg(pcodell_t *value, int no_push, src_pos pos);
 pcodell_t *ll_conditional(pcodell_t *condition, pcodell_t *first, pcodell_t *second, sym_record *else_label,
                           sym_record *end_label, src_pos pos);
+// The operator of a conditional whose arms are values of type t.
+int ll_conditional_operator(const type_record *t);
+// Where a conditional keeps its first or its second arm.
+pcodell_t **ll_conditional_arm(pcodell_t *conditional, bool second);
+
+// A structure or union of more than 4 bytes that a call or a conditional
+// computes is written straight into the place its consumer hands down, and
+// a comma in between would hand none on. A consumer of such a value takes
+// it through ll_aggregate_value: a comma over it gives its left operand to
+// the operand the value evaluates first, as `(x, f)(args)` for
+// `(x, f(args))` and `(x, c) ? a : b` for `(x, c ? a : b)`. Any other value
+// comes back as it is.
+pcodell_t *ll_aggregate_value(pcodell_t *value);
+// A value nobody reads: a conditional of such an aggregate becomes the
+// conditional of two statements, through commas too. Any other value comes
+// back as it is.
+pcodell_t *ll_discarded(pcodell_t *value);
 
 // Tests and logical operators.
 pcodell_t *ll_test(pcodell_t *value, src_pos pos);

@@ -439,6 +439,32 @@ void s_place_member_type(type_record *t, int location, int range) {
     }
 }
 
+// An array member of a conditional's value becomes the conditional of the
+// two arrays' addresses, read alike only when the arms lie in one space.
+bool s_member_of_arms_readable(pcodell_t *conditional, const su_member *m) {
+    if (!trn_is_array(m->type)) return true;
+    const type_record *a = (*ll_conditional_arm(conditional, false))->type;
+    const type_record *b = (*ll_conditional_arm(conditional, true))->type;
+    return a->location == b->location && a->range == b->range;
+}
+
+// A member of a conditional of aggregates computed in place (which has no
+// address to take the member at) is the conditional of the two members, as
+// `c ? a.m : b.m`: a value, not an object (nothing to assign to or take the
+// address of), of the member's type (an array's too, for sizeof; it decays
+// as any array value does).
+pcodell_t *s_member_of_arms(pcodell_t *conditional, const char *member, src_pos pos) {
+    type_record *t = nullptr;
+    for (bool second : {false, true}) {
+        pcodell_t **arm = ll_conditional_arm(conditional, second);
+        *arm = trn_rvalue(trnMemberAccess(*arm, member, 1, pos), false);
+        t = (*arm)->unconverted_type;
+    }
+    conditional->opcode = ll_conditional_operator((*ll_conditional_arm(conditional, false))->type);
+    conditional->type = t;
+    return conditional;
+}
+
 }  // namespace
 
 pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, src_pos pos) {
@@ -469,7 +495,13 @@ pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, src_p
     }
     if (dot && through_pointer) post_error(2062);
     if (!dot && !through_pointer) post_error(2063);
-    if (through_pointer) object = trnIndir(object, pos);
+    if (through_pointer) {
+        object = trnIndir(object, pos);
+    } else {
+        object = ll_aggregate_value(object);
+        if (object->opcode == I_CONDX && s_member_of_arms_readable(object, m))
+            return s_member_of_arms(object, member, pos);
+    }
 
     int location = object->type->location, range = object->type->range;
     type_record *mt = type_copy(m->type);

@@ -109,6 +109,8 @@ sym_record *trn_internal_label(const char *prefix) { return sym_create_label(sGe
 
 pcodell_t *trnNop(src_pos pos) { return ll_nop_statement(pos); }
 
+stmt_entry *trn_expression_statement(pcodell_t *expression) { return stmtCreate(ll_discarded(expression)); }
+
 stmt_entry *trnCompoundStatement(stmt_entry *statements, stmt_entry *declarations) {
     return trn_stmt_join(declarations, statements);
 }
@@ -278,8 +280,8 @@ stmt_entry *trnForStatement(pcodell_t *init, pcodell_t *condition, pcodell_t *in
     }
     sym_record *top = trn_internal_label("for");
     stmt_entry *check = s_loop_jump(s_negated_test(condition, pos), break_label, false, pos);
-    return s_join({init ? stmtCreate(init) : s_nop_stmt(pos), s_label_stmt(top, pos), check, body,
-                   s_label_stmt(continue_label, pos), increment ? stmtCreate(increment) : nullptr,
+    return s_join({init ? trn_expression_statement(init) : s_nop_stmt(pos), s_label_stmt(top, pos), check, body,
+                   s_label_stmt(continue_label, pos), increment ? trn_expression_statement(increment) : nullptr,
                    s_goto_stmt(top, pos), s_label_stmt(break_label, pos)});
 }
 

@@ -35,6 +35,8 @@ char *sGetInternalLabelName(const char *prefix);
 sym_record *trn_internal_label(const char *prefix);
 
 pcodell_t *trnNop(src_pos pos);
+// An expression evaluated for its effects alone.
+stmt_entry *trn_expression_statement(pcodell_t *expression);
 stmt_entry *trnCompoundStatement(stmt_entry *statements, stmt_entry *declarations);
 stmt_entry *trnLabel(const char *name, stmt_entry *statement, src_pos pos);
 stmt_entry *trnJumpStatement(const char *name, src_pos pos);

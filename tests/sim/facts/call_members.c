@@ -2,7 +2,9 @@
    4-byte structures come back like 16, 24 and 32-bit integers, 5 and 6-byte
    ones as aggregates. Byte, word, short long and long members, read
    straight from the call, used in arithmetic, and through a function
-   pointer. */
+   pointer. A 5-byte result that the second arm of ?: computes into a
+   temporary (for a local, a pointer's target, an argument, a return); an
+   array member of a 6-byte result, indexed. */
 struct s2 { unsigned char a, b; };
 struct s3 { unsigned char a, b, c; };
 struct s4 { unsigned char a, b, c, d; };
@@ -113,3 +115,48 @@ ASSERT(0x1212, sumw4())
 ASSERT(0x62, viap4c(0x60))
 ASSERT(0x63, viap4d(0x60))
 ASSERT(0x72, viap3c(0x70))
+
+/* The first arm writes the temporary the second arm's call then fills: the
+   call saves nothing there to put back over its result. */
+struct s5 keep5;
+struct s5 *to5;
+unsigned char e5(struct s5 v) { return v.e; }
+unsigned char arm5(unsigned char c, unsigned char x) {
+    struct s5 t;
+    keep5 = make5(1);
+    t = c ? keep5 : make5(x);
+    return t.e;
+}
+unsigned char arm5p(unsigned char c, unsigned char x) {
+    struct s5 t;
+    keep5 = make5(1);
+    to5 = &t;
+    *to5 = c ? keep5 : make5(x);
+    return t.d;
+}
+unsigned char arm5arg(unsigned char c, unsigned char x) { keep5 = make5(1); return e5(c ? keep5 : make5(x)); }
+struct s5 pick5(unsigned char c, unsigned char x) { keep5 = make5(1); return c ? keep5 : make5(x); }
+ASSERT(0x44, arm5(0, 0x40))
+ASSERT(0x05, arm5(1, 0x40))
+ASSERT(0x43, arm5p(0, 0x40))
+ASSERT(0x04, arm5p(1, 0x40))
+ASSERT(0x54, arm5arg(0, 0x50))
+ASSERT(0x05, arm5arg(1, 0x50))
+ASSERT(0x64, pick5(0, 0x60).e)
+ASSERT(0x05, pick5(1, 0x60).e)
+
+/* An array member of a returned structure, indexed: its bytes are read
+   through a pointer into the temporary the result was copied to. */
+struct a6 { unsigned char v[6]; };
+struct a6 makea6(unsigned char x) {
+    struct a6 t;
+    unsigned char i;
+    for (i = 0; i != 6; i++) t.v[i] = x + i;
+    return t;
+}
+unsigned char ida6(unsigned char x, unsigned char i) { return makea6(x).v[i]; }
+unsigned char ida6two(unsigned char i) { return makea6(0x10).v[i] + makea6(0x20).v[5 - i]; }
+ASSERT(0x70, ida6(0x70, 0))
+ASSERT(0x75, ida6(0x70, 5))
+ASSERT(0x35, ida6two(0))
+ASSERT(0x35, ida6two(4))

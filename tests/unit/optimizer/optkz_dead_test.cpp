@@ -1,6 +1,7 @@
 // Dead-code removal on the blocks of one hand-built function.
 #include "optimizer/optkz_dead.h"
 
+#include "codegen/genkztmp.h"
 #include "codegen/stkanalysis.h"
 #include "rounds_fixture.h"
 
@@ -114,6 +115,32 @@ TEST_F(DeadCode, Removal) {
              t.i(ikz_RETURN(0));
          },
          "{f; clrf __tmp_0, 1; L1:; movf __tmp_0, 0, 1; movwf x, 0; incf __tmp_0, 1, 1; BTFBS z.0 L1; return 0; }"},
+        {"a store to a temporary goes though a pointer is read where no code takes its address", false,
+         [](Rounds &t) {
+             tmp_enter_main();
+             sym_record *tmp = tmp_get_sym(), *x = Optimizer::near_variable("x");
+             t.i(ikz_MOVLW(5));
+             t.i(ikz_MOVWF(tmp, 1, 1));
+             t.i(ikz_opWF(MOVF, INDF0sym, 0, 0));
+             t.i(ikz_MOVWF(x, 0, 0));
+             t.i(ikz_RETURN(0));
+         },
+         "{f; movf INDF0, 0, 0; movwf x, 0; return 0; }"},
+        {"stores to temporaries stay where code takes their address and reads through FSR0", false,
+         [](Rounds &t) {
+             tmp_enter_main();
+             sym_record *tmp = tmp_get_sym(), *x = Optimizer::near_variable("x");
+             t.i(ikz_MOVLW(5));
+             t.i(ikz_MOVWF(tmp, 1, 1));
+             t.i(ikz_MOVLW(0));
+             t.i(ikz_ADDLWADDRL(tmp, 1));
+             t.i(ikz_MOVWF(FSR0Lsym, 0, 0));
+             t.i(ikz_opWF(MOVF, INDF0sym, 0, 0));
+             t.i(ikz_MOVWF(x, 0, 0));
+             t.i(ikz_RETURN(0));
+         },
+         "{f; movlw 5; movwf __tmp_0 + 1, 1; movlw 0; addlw __tmp_0 + 1; movwf FSR0L, 0; movf INDF0, 0, 0; movwf x, "
+         "0; return 0; }"},
         {"stores through pointers and into frame slots stay", false,
          [](Rounds &t) {
              t.i(ikz_MOVLW(1));

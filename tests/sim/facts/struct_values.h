@@ -1,0 +1,199 @@
+/* Structures of FACT_SIZE bytes (the names tagged FACT_TAG) as the values
+   of every operator that yields one, a call, a comma, ?: and an
+   assignment, in every place a value goes: assigned to a variable, a
+   local and through a pointer, passed, returned, initialising an auto
+   local, an arm of ?:, a member read, and dropped (a statement, a cast to
+   void, a comma's left operand, the parts of a for). Each function gives
+   the checksum of the structure it ends with (sum) or the counter n that
+   the operands step, so an operand run too early, too late, twice or on
+   the arm not taken shows. mk(s) makes the bytes s, s + 16, s + 32 ...;
+   a is mk(1) and b mk(2) after setup. FACT_ARRAY_MEMBERS also reads an
+   array member of a conditional's and of a call's value, indexed. */
+#include "fact_names.h"
+#define T FACT_NAME(FACT_TAG, _t)
+#define F(name) FACT_NAME(FACT_TAG, _##name)
+typedef struct {
+    unsigned char x;
+#if FACT_SIZE > 1
+    unsigned char b[FACT_SIZE - 1];
+#endif
+} T;
+T F(a), F(b), F(r), F(s);
+unsigned char F(n);
+T (*F(fp))(auto unsigned char);
+
+T F(mk)(auto unsigned char seed) {
+    T t;
+    unsigned char *q;
+    unsigned char i;
+    q = (unsigned char *)&t;
+    for (i = 0; i != FACT_SIZE; i++) q[i] = seed + 16 * i;
+    return t;
+}
+T F(mk2)(auto unsigned char seed) { return F(mk)(seed + 100); }
+unsigned int F(sum)(T *p) {
+    unsigned char *q;
+    unsigned int s;
+    unsigned char i;
+    q = (unsigned char *)p;
+    s = 0;
+    for (i = 0; i != FACT_SIZE; i++) s += (unsigned int)(i + 1) * q[i];
+    return s;
+}
+void F(setup)(void) {
+    F(a) = F(mk)(1);
+    F(b) = F(mk)(2);
+    F(n) = 0;
+}
+
+/* A comma over a call: the left operand runs before the argument, and
+   before the callee is read. */
+unsigned int F(comma_call)(void) { F(setup)(); F(r) = (F(n) = 7, F(mk)(F(n))); return F(sum)(&F(r)); }
+unsigned int F(comma_call_local)(void) {
+    T l;
+    F(setup)();
+    l = (F(n) = 9, F(mk)(F(n)));
+    return F(sum)(&l);
+}
+unsigned int F(comma_call_pointer)(void) {
+    T *p;
+    F(setup)();
+    p = &F(s);
+    *p = (F(n) = 11, F(mk)(F(n)));
+    return F(sum)(&F(s));
+}
+unsigned int F(comma_callee)(void) {
+    F(setup)();
+    F(fp) = F(mk2);
+    F(r) = (F(fp) = F(mk), F(fp)(13));
+    return F(sum)(&F(r));
+}
+unsigned int F(comma_twice)(void) { F(setup)(); F(r) = (F(n)++, (F(n)++, F(mk)(F(n)))); return F(sum)(&F(r)) + F(n); }
+unsigned int F(comma_assigned)(void) {
+    F(setup)();
+    F(r) = (F(s) = (F(n) = 15, F(mk)(F(n))));
+    return F(sum)(&F(r)) + F(sum)(&F(s));
+}
+/* A comma over ?: runs its left operand before the test. */
+unsigned int F(comma_cond)(auto unsigned char c) {
+    F(setup)();
+    F(n) = !c;
+    F(r) = (F(n) = c, F(n) ? F(a) : F(b));
+    return F(sum)(&F(r));
+}
+unsigned int F(comma_cond_call)(auto unsigned char c) {
+    F(setup)();
+    F(r) = (F(n) = 17, c ? F(mk)(F(n)) : F(b));
+    return F(sum)(&F(r));
+}
+
+/* ?: whose value nobody reads still runs the arm it chooses, alone. */
+unsigned char F(drop)(auto unsigned char c) {
+    F(setup)();
+    c ? (F(n) += 1, F(a)) : (F(n) += 2, F(b));
+    return F(n);
+}
+unsigned char F(drop_call)(auto unsigned char c) {
+    F(setup)();
+    c ? F(mk)(F(n)++) : (F(n) += 4, F(mk)(F(n)));
+    return F(n);
+}
+unsigned char F(drop_void)(auto unsigned char c) {
+    F(setup)();
+    (void)(c ? (F(n) = 5, F(a)) : F(mk)(F(n) = 6));
+    return F(n);
+}
+unsigned char F(drop_nested)(auto unsigned char c, auto unsigned char d) {
+    F(setup)();
+    c ? (d ? (F(n) = 1, F(a)) : F(mk)(F(n) = 2)) : (F(n) = 3, d ? F(b) : (F(n) += 4, F(a)));
+    return F(n);
+}
+unsigned char F(drop_left)(auto unsigned char c) {
+    F(setup)();
+    return (c ? (F(n) = 8, F(a)) : F(b), F(n) + 1);
+}
+unsigned char F(drop_for)(auto unsigned char c) {
+    unsigned char k;
+    F(setup)();
+    for (k = 0, c ? F(a) : (F(n) = 10, F(b)); k != 3; k++, c ? (F(n)++, F(a)) : F(b))
+        ;
+    return F(n);
+}
+unsigned char F(drop_void_arms)(auto unsigned char c) {
+    F(setup)();
+    c ? (void)(F(n) ? F(a) : (F(n) = 12, F(b))) : (void)0;
+    return F(n);
+}
+
+/* Arguments. */
+unsigned int F(take)(T v) { return F(sum)(&v); }
+unsigned int F(take2)(unsigned char u, T v, unsigned char w) { return F(sum)(&v) + u * w; }
+unsigned int F(arg_comma)(void) { F(setup)(); return F(take)((F(n) = 19, F(mk)(F(n)))); }
+unsigned int F(arg_cond)(auto unsigned char c) {
+    F(setup)();
+    return F(take)((F(n) = 21, c ? F(mk)(F(n)) : (F(n)++, F(mk)(F(n)))));
+}
+unsigned int F(arg_second)(auto unsigned char c) {
+    F(setup)();
+    return F(take2)(3, c ? F(a) : (F(n) = 23, F(mk)(F(n))), 5);
+}
+unsigned int F(arg_assigned)(void) { F(setup)(); return F(take)(F(s) = (F(n) = 24, F(mk)(F(n)))) + F(sum)(&F(s)); }
+
+/* Returns. */
+T F(ret_comma)(void) { return (F(n) = 25, F(mk)(F(n))); }
+T F(ret_cond)(auto unsigned char c) { return (F(n) = 27, c ? (F(n)++, F(mk)(F(n))) : F(b)); }
+unsigned int F(returned)(auto unsigned char c) {
+    F(setup)();
+    F(r) = F(ret_comma)();
+    F(s) = F(ret_cond)(c);
+    return F(sum)(&F(r)) + F(sum)(&F(s));
+}
+
+/* Initialisers of auto locals. */
+unsigned int F(init_comma)(void) {
+    F(setup)();
+    {
+        auto T l = (F(n) = 29, F(mk)(F(n)));
+        return F(sum)(&l);
+    }
+}
+unsigned int F(init_cond)(auto unsigned char c) {
+    F(setup)();
+    {
+        auto T l = c ? (F(n) = 31, F(mk)(F(n))) : (F(n) = 33, F(b));
+        return F(sum)(&l) + F(n);
+    }
+}
+
+/* Arms of ?:. */
+unsigned int F(arm_comma)(auto unsigned char c) {
+    F(setup)();
+    F(r) = c ? (F(n) = 35, F(mk)(F(n))) : (F(n) = 37, c ? F(a) : F(mk)(F(n)));
+    return F(sum)(&F(r));
+}
+
+/* Members of the values. */
+unsigned char F(member_cond)(auto unsigned char c) { F(setup)(); return (c ? F(a) : F(b)).x; }
+unsigned char F(member_comma)(void) { F(setup)(); return (F(n) = 39, F(mk)(F(n))).x; }
+unsigned char F(member_nested)(auto unsigned char c, auto unsigned char d) {
+    F(setup)();
+    return (c ? (F(n) = 41, d ? F(mk)(F(n)) : F(a)) : (d ? F(b) : F(mk)(43))).x;
+}
+unsigned char F(member_assigned)(void) { F(setup)(); return (F(s) = (F(n) = 44, F(mk)(F(n)))).x; }
+#ifdef FACT_ARRAY_MEMBERS
+unsigned char F(member_array)(auto unsigned char c, auto unsigned char i) {
+    F(setup)();
+    return (c ? F(a) : (F(n) = 45, F(b))).b[i];
+}
+unsigned char F(member_array_call)(auto unsigned char c, auto unsigned char i) {
+    F(setup)();
+    return (c ? F(a) : F(mk)(45)).b[i] + F(mk)(c + 3).b[i];
+}
+unsigned char F(member_array_size)(void) { return sizeof((F(n) ? F(a) : F(b)).b); }
+#endif
+
+#undef T
+#undef F
+#undef FACT_SIZE
+#undef FACT_TAG
+#undef FACT_ARRAY_MEMBERS
