@@ -322,6 +322,8 @@ const message_entry message_table[] = {
      "Instructions lie at even byte addresses of program memory, so the target of a CALL, GOTO or branch must be even."},
     {1256, "'%s' operand %s out of range: offset %ld from '%s' is not in -32768 to 32767",
      "The offset added to the symbol in the operand of the in-line assembly instruction does not fit the relocation that the object file carries for it."},
+    {1257, "'%s' operand %s out of range: the offset to '%s' is %ld words, not in %ld to %ld",
+     "The label that the relative branch or call of the in-line assembly instruction names lies beyond the instruction's reach, counted in program words from the instruction that follows it. Use GOTO or CALL, which reach all of program memory, or move the label closer."},
     {1300, "stack frame too large",
      "The parameters and automatic locals of the function take more than the 96 bytes that a stack frame may hold. Make some locals static or global."},
     {1301, "parameter frame too large",
