@@ -35,33 +35,11 @@ for chain in $chains; do
   esac
 done
 
-. scripts/release-bin.sh
-release_bin tarnkz-extended tarnkz-traditional
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . scripts/generate.sh
-
-# run COMPILER FILE: compiles once in the work directory; prints the wall
-# time in seconds and how the compilation ended: "compiled", "message N"
-# (the first numbered message of a failed run), "signal N" or "status N".
-run() {
-  local status=0 start end outcome
-  start=$(date +%s.%N)
-  # (The group's redirection silences the shell's report of a signal.)
-  { (cd "$work" && "$1" "$2" -fo=chain.o >"$work/out.txt" 2>&1); } 2>/dev/null || status=$?
-  end=$(date +%s.%N)
-  if [ "$status" -eq 0 ]; then
-    outcome=compiled
-  elif [ "$status" -gt 128 ]; then
-    outcome="signal $((status - 128))"
-  elif grep -q 'Error \[[0-9]*\]' "$work/out.txt"; then
-    outcome="message $(sed -n 's/.*Error \[\([0-9]*\)\].*/\1/p' "$work/out.txt" | head -n 1)"
-  else
-    outcome="status $status"
-  fi
-  echo "$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }') $outcome"
-}
+. scripts/bench-lib.sh
+bench_release_bin
 
 echo "chain benchmark: median of $runs runs per size, wall time and time per term ($build)"
 printf '%-5s %-12s %7s  %-12s %9s %12s\n' chain compiler terms ended "time" "per term"
@@ -69,10 +47,9 @@ for chain in $chains; do
   for size in "${sizes[@]}"; do
     generate_chain "$chain" "$size" "$work/chain.c"
     for compiler in extended traditional; do
-      rm -f "$work/runs.txt"
-      for ((r = 0; r < runs; r++)); do run "$bin/tarnkz-$compiler" chain.c >> "$work/runs.txt"; done
-      t=$(cut -d' ' -f1 "$work/runs.txt" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
-      outcome=$(cut -d' ' -f2- "$work/runs.txt" | sort -u | paste -sd/ -)
+      result=$(for ((r = 0; r < runs; r++)); do bench_run "$bin/tarnkz-$compiler" chain.c chain.o; done | bench_median)
+      t=${result%% *}
+      outcome=${result#* }
       printf '%-5s %-12s %7d  %-12s %7.2f s %9.1f us\n' "$chain" "$compiler" "$size" "$outcome" "$t" \
         "$(awk -v t="$t" -v n="$size" 'BEGIN { print t * 1000000 / n }')"
     done

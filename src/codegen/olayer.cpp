@@ -9,6 +9,7 @@
 #include "common/list.h"
 #include "devices/mgproc.h"
 #include "frontend/asm.h"
+#include "frontend/pragma.h"
 #include "options/build.h"
 #include "options/options.h"
 
@@ -73,14 +74,78 @@ namespace {
 
 const char *const s_ordinals[] = {"one", "two", "three"};
 
-// Fills the record's operands from the item's; false (after message 1251)
-// when they do not fit the kind's operand fields.
+// The values an operand of the role takes; the bounds of data and program
+// addresses are those of the instruction set.
+struct s_range {
+    long low, high;
+};
+
+s_range s_role_range(int role) {
+    int id = GetProcessor();
+    switch (role) {
+    case ROLE_FILE:
+    case ROLE_DATA_ADDRESS: return {0, static_cast<long>(getMaxRAMAddr(id))};
+    case ROLE_DESTINATION:
+    case ROLE_ACCESS:
+    case ROLE_FLAG: return {0, 1};
+    case ROLE_BIT: return {0, 7};
+    // A byte, as C writes it signed or unsigned: -1 is 0xFF.
+    case ROLE_LITERAL8: return {-128, 255};
+    case ROLE_BANK: return {0, static_cast<long>(getDataBankNumber(id, getMaxRAMAddr(id)))};
+    case ROLE_BRANCH8: return {-128, 127};
+    case ROLE_BRANCH11: return {-1024, 1023};
+    case ROLE_FSR_OR_ULNK: return {0, 3};
+    case ROLE_FSR: return {0, 2};
+    case ROLE_LITERAL6: return {0, 63};
+    case ROLE_LITERAL12: return {0, 0xFFF};
+    case ROLE_PROGRAM_ADDRESS: return {0, static_cast<long>(getMaxROMAddr(id))};
+    case ROLE_STACK_OFFSET: return {0, 127};
+    default: KZ_ASSERT(0 && "operand role"); return {0, 0};
+    }
+}
+
+bool s_is_program_reloc(int reloc) {
+    return reloc == RELOC_CALL || reloc == RELOC_GOTO || reloc == RELOC_BRA || reloc == RELOC_CONDBRA;
+}
+
+// Whether a literal fits its operand; else message 1254 or 1255 names it.
+bool s_literal_fits(const hinst *item, int index, int role, int32_t value) {
+    s_range r = s_role_range(role);
+    if (value < r.low || value > r.high) {
+        post_error_at(pos_of(item), 1254, item->text, s_ordinals[index], static_cast<long>(value), r.low, r.high);
+        return false;
+    }
+    if (role == ROLE_PROGRAM_ADDRESS && (value & 1)) {
+        post_error_at(pos_of(item), 1255, item->text, s_ordinals[index]);
+        return false;
+    }
+    return true;
+}
+
+// Whether the offset of a symbolic operand fits its relocation: the object
+// file keeps 16 bits of it, and an address in program memory is even.
+bool s_offset_fits(const hinst *item, int index, const hoperand *op, int reloc) {
+    if (op->value < INT16_MIN || op->value > INT16_MAX) {
+        post_error_at(pos_of(item), 1256, item->text, s_ordinals[index], static_cast<long>(op->value), op->name);
+        return false;
+    }
+    if (s_is_program_reloc(reloc) && (op->value & 1)) {
+        post_error_at(pos_of(item), 1255, item->text, s_ordinals[index]);
+        return false;
+    }
+    return true;
+}
+
+// Fills the record's operands from the item's; false when they do not fit
+// the kind's operands: a message for each value out of its operand's range
+// (1254 to 1256), and 1251 when there are too many or too few.
 bool s_inline_operands(inst_t *ins, const hinst *item, InstSet set) {
     int kind = ins->opcode;
     int index = 0;
+    bool fits = true;
     for (const hoperand *op = item->operands; op; op = op->next, index++) {
         if (index >= 3 || !hasOperand(kind, set, index)) {
-            post_error(1251, item->text);
+            post_error_at(pos_of(item), 1251, item->text);
             return false;
         }
         operand &o = ins->operand[index];
@@ -88,6 +153,7 @@ bool s_inline_operands(inst_t *ins, const hinst *item, InstSet set) {
             o.type = LITERAL_OP;
             o.data.literal = op->value;
             o.reloc_type = -1;
+            if (!s_literal_fits(item, index, getOperandRole(kind, set, index), op->value)) fits = false;
             continue;
         }
         int reloc = getOperandReloct(kind, set, index);
@@ -96,12 +162,13 @@ bool s_inline_operands(inst_t *ins, const hinst *item, InstSet set) {
         bool in_word2 = index == 1 && hasWord2(kind, set) && getWord2Arg(kind, set) == 2 &&
                         getWord2Reloct(kind, set) != -1;
         if (reloc == -1 && !in_word2) {
-            post_error(1250, item->text, s_ordinals[index]);
+            post_error_at(pos_of(item), 1250, item->text, s_ordinals[index]);
             o.type = LITERAL_OP;
             o.data.literal = 0;
             o.reloc_type = -1;
             continue;
         }
+        if (!s_offset_fits(item, index, op, reloc)) fits = false;
         o.type = SYMBOL_OP;
         o.data.symbol.sym = op->sym;
         o.data.symbol.offset = op->value;
@@ -109,11 +176,11 @@ bool s_inline_operands(inst_t *ins, const hinst *item, InstSet set) {
     }
     for (; index < 3; index++) {
         if (hasOperand(kind, set, index)) {
-            post_error(1251, item->text);
+            post_error_at(pos_of(item), 1251, item->text);
             return false;
         }
     }
-    return true;
+    return fits;
 }
 
 // The second word of a two-word kind: a copy of the operand that continues
@@ -169,7 +236,7 @@ ocode_t *objInlineAssembly(hinst *items) {
         KZ_ASSERT(item->type == INST_HINST);
         InstType kind = 0;
         if (!mnemonic2type(item->text, &kind, set, this_build.extended_instruction_set)) {
-            post_error(1252, item->text, getDvsProcName(GetProcessor()));
+            post_error_at(pos_of(item), 1252, item->text, getDvsProcName(GetProcessor()));
             continue;
         }
         inst_t *ins = inst_create();

@@ -28,8 +28,9 @@ ocode_t *objInsertLabel(ocode_t *node);
 ocode_t *objFree(ocode_t *list);
 
 // The output code of one in-line assembly block: its labels and its
-// instructions (marked as in-line assembly), with messages 1250 to 1252 for
-// operands and mnemonics the device's instruction set refuses.
+// instructions (marked as in-line assembly), with messages 1250 to 1256 for
+// operands and mnemonics the device's instruction set refuses; an
+// instruction refused for its operands' count or values gives no code.
 ocode_t *objInlineAssembly(hinst *items);
 
 }  // namespace kz

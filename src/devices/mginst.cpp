@@ -80,11 +80,13 @@ enum kz_layout : uint8_t {
 };
 
 // One operand of a layout. An operand may be present without bits in the
-// first word (its value lies in the second word): width 0.
+// first word (its value lies in the second word): width 0. The role is what
+// a value written for the operand stands for.
 struct kz_field {
     uint8_t present;
     uint8_t shift;
     uint8_t width;
+    uint8_t role;
 };
 
 struct kz_layout_info {
@@ -93,29 +95,29 @@ struct kz_layout_info {
     uint8_t word2_arg;  // operand continuing into the second word, 0 for one-word kinds
 };
 
-constexpr kz_field F(int shift, int width) {
-    return {1, static_cast<uint8_t>(shift), static_cast<uint8_t>(width)};
+constexpr kz_field F(int shift, int width, operand_role role) {
+    return {1, static_cast<uint8_t>(shift), static_cast<uint8_t>(width), static_cast<uint8_t>(role)};
 }
-constexpr kz_field NO = {0, 0, 0};
-constexpr kz_field IN_WORD2 = {1, 0, 0};
+constexpr kz_field NO = {0, 0, 0, ROLE_NONE};
+constexpr kz_field IN_WORD2(operand_role role) { return {1, 0, 0, static_cast<uint8_t>(role)}; }
 
 constexpr kz_layout_info s_kz_layouts[] = {
-    /* L_FDA   */ {{F(0, 8), F(9, 1), F(8, 1)}, -1, 0},
-    /* L_FBA   */ {{F(0, 8), F(9, 3), F(8, 1)}, -1, 0},
-    /* L_FA    */ {{F(0, 8), F(8, 1), NO}, -1, 0},
-    /* L_K8    */ {{F(0, 8), NO, NO}, -1, 0},
-    /* L_REL8  */ {{F(0, 8), NO, NO}, -1, 0},
-    /* L_REL11 */ {{F(0, 11), NO, NO}, -1, 0},
-    /* L_S     */ {{F(0, 1), NO, NO}, -1, 0},
+    /* L_FDA   */ {{F(0, 8, ROLE_FILE), F(9, 1, ROLE_DESTINATION), F(8, 1, ROLE_ACCESS)}, -1, 0},
+    /* L_FBA   */ {{F(0, 8, ROLE_FILE), F(9, 3, ROLE_BIT), F(8, 1, ROLE_ACCESS)}, -1, 0},
+    /* L_FA    */ {{F(0, 8, ROLE_FILE), F(8, 1, ROLE_ACCESS), NO}, -1, 0},
+    /* L_K8    */ {{F(0, 8, ROLE_LITERAL8), NO, NO}, -1, 0},
+    /* L_REL8  */ {{F(0, 8, ROLE_BRANCH8), NO, NO}, -1, 0},
+    /* L_REL11 */ {{F(0, 11, ROLE_BRANCH11), NO, NO}, -1, 0},
+    /* L_S     */ {{F(0, 1, ROLE_FLAG), NO, NO}, -1, 0},
     /* L_NONE  */ {{NO, NO, NO}, -1, 0},
-    /* L_FSR   */ {{F(6, 2), F(0, 6), NO}, -1, 0},
-    /* L_ULNK  */ {{F(0, 6), NO, NO}, -1, 0},
-    /* L_CALL  */ {{F(0, 8), F(8, 1), NO}, -1, 1},
-    /* L_GOTO  */ {{F(0, 8), NO, NO}, -1, 1},
-    /* L_LFSR  */ {{F(4, 2), F(0, 4), NO}, RELOC_LFSR1, 2},
-    /* L_MOVFF */ {{F(0, 12), IN_WORD2, NO}, -1, 2},
-    /* L_MOVS  */ {{F(0, 7), IN_WORD2, NO}, -1, 2},
-    /* L_WORD2 */ {{F(0, 12), NO, NO}, -1, 0},
+    /* L_FSR   */ {{F(6, 2, ROLE_FSR_OR_ULNK), F(0, 6, ROLE_LITERAL6), NO}, -1, 0},
+    /* L_ULNK  */ {{F(0, 6, ROLE_LITERAL6), NO, NO}, -1, 0},
+    /* L_CALL  */ {{F(0, 8, ROLE_PROGRAM_ADDRESS), F(8, 1, ROLE_FLAG), NO}, -1, 1},
+    /* L_GOTO  */ {{F(0, 8, ROLE_PROGRAM_ADDRESS), NO, NO}, -1, 1},
+    /* L_LFSR  */ {{F(4, 2, ROLE_FSR), F(0, 4, ROLE_LITERAL12), NO}, RELOC_LFSR1, 2},
+    /* L_MOVFF */ {{F(0, 12, ROLE_DATA_ADDRESS), IN_WORD2(ROLE_DATA_ADDRESS), NO}, -1, 2},
+    /* L_MOVS  */ {{F(0, 7, ROLE_STACK_OFFSET), IN_WORD2(ROLE_DATA_ADDRESS), NO}, -1, 2},
+    /* L_WORD2 */ {{F(0, 12, ROLE_LITERAL12), NO, NO}, -1, 0},
 };
 
 struct kz_row {
@@ -332,6 +334,18 @@ static void setOperandThree_KZCXX(uint16_t *word, unsigned value) { s_kz_set_ope
 static int hasOperandOne_KZCXX(InstType kind) { return s_kz_field(s_kz_row_of_kind(kind), 0).present; }
 static int hasOperandTwo_KZCXX(InstType kind) { return s_kz_field(s_kz_row_of_kind(kind), 1).present; }
 static int hasOperandThree_KZCXX(InstType kind) { return s_kz_field(s_kz_row_of_kind(kind), 2).present; }
+
+// Two kinds share a layout with others but not the meaning of an operand:
+// MOVLB's literal is a bank number, and MOVSS's destination is an offset
+// like its source.
+static int getOperandRole_KZCXX(InstType kind, int index) {
+    const kz_row &r = s_kz_row_of_kind(kind);
+    const kz_field &f = s_kz_field(r, index);
+    if (!f.present) return ROLE_NONE;
+    if (kind == MOVLB) return ROLE_BANK;
+    if (kind == MOVSS && index == 1) return ROLE_STACK_OFFSET;
+    return f.role;
+}
 
 static int getWord2Arg_KZCXX(InstType kind) {
     return s_kz_layouts[s_kz_row_of_kind(kind).layout].word2_arg;
@@ -707,6 +721,12 @@ int getOperandReloct(InstType kind, InstSet set, int index) {
     case 2: return getOperandThreeReloct(kind, set);
     default: KZ_REFUSE("operand index out of range");
     }
+}
+
+int getOperandRole(InstType kind, InstSet set, int index) {
+    if (index < 0 || index > 2) KZ_REFUSE("operand index out of range");
+    if (set == _KZCXX) return getOperandRole_KZCXX(kind, index);
+    s_other_kind_encoding(s_other(set), kind);
 }
 
 int getWord2Reloct(InstType kind, InstSet set) {

@@ -105,6 +105,30 @@ int getOperandOneReloct(InstType kind, InstSet set);
 int getOperandTwoReloct(InstType kind, InstSet set);
 int getOperandThreeReloct(InstType kind, InstSet set);
 int getOperandReloct(InstType kind, InstSet set, int index);  // index 0..2
+// What a value written for an operand stands for: the values that in-line
+// assembly may give it, which may be more than the operand's field holds (a
+// file register is a data address whose low 8 bits the field keeps; a CALL
+// target is a byte address split between two words).
+enum operand_role : int {
+    ROLE_NONE,              // the kind has no such operand
+    ROLE_FILE,              // a data address; the field keeps its low 8 bits
+    ROLE_DESTINATION,       // d: 0 W, 1 the file register
+    ROLE_ACCESS,            // a: 0 the access bank, 1 the bank BSR selects
+    ROLE_BIT,               // a bit number, 0 to 7
+    ROLE_LITERAL8,          // an 8-bit literal, signed or unsigned
+    ROLE_BANK,              // a bank number (MOVLB)
+    ROLE_FLAG,              // s: 0 or 1
+    ROLE_BRANCH8,           // a signed branch offset in words, 8 bits
+    ROLE_BRANCH11,          // a signed branch offset in words, 11 bits
+    ROLE_FSR_OR_ULNK,       // ADDFSR, SUBFSR: FSR 0 to 2, or 3 for the ULNK form
+    ROLE_FSR,               // LFSR: FSR 0 to 2
+    ROLE_LITERAL6,          // a 6-bit unsigned literal
+    ROLE_LITERAL12,         // a 12-bit unsigned literal (LFSR, a raw second word)
+    ROLE_PROGRAM_ADDRESS,   // an even byte address in program memory (CALL, GOTO)
+    ROLE_DATA_ADDRESS,      // a whole data address (MOVFF, MOVSF's destination)
+    ROLE_STACK_OFFSET,      // a 7-bit offset from FSR2 (MOVSF, MOVSS)
+};
+int getOperandRole(InstType kind, InstSet set, int index);  // index 0..2
 // Relocation type of the second word, -1 when none.
 int getWord2Reloct(InstType kind, InstSet set);
 // For a two-word kind, the operand (1 or 2) that continues into the second

@@ -70,6 +70,16 @@ uint32_t sRoundUpDiv(uint32_t n, uint32_t d) {
     return n / d + (n % d != 0);
 }
 
+// The largest value of a geometry column among the devices of the device's
+// instruction set.
+uint32_t sLargest(int id, uint32_t device_row::*column) {
+    int set = sRow(id).inst_set;
+    uint32_t largest = 0;
+    for (const device_row &row : s_devices)
+        if (row.inst_set == set && row.*column > largest) largest = row.*column;
+    return largest;
+}
+
 }  // namespace
 
 int getInstSet(int id) {
@@ -152,6 +162,14 @@ uint32_t getNumberOfBanks(int id) {
 
 uint32_t getMaxRAMAddr(int id) {
     return sSet(id).max_ram_addr;
+}
+
+uint32_t getLargestProgramLocations(int id) {
+    return sLargest(id, &device_row::program_locations);
+}
+
+uint32_t getLargestDataLocations(int id) {
+    return sLargest(id, &device_row::data_locations);
 }
 
 uint32_t getDataBankNumber(int id, uint32_t address) {

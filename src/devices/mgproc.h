@@ -49,6 +49,10 @@ uint32_t getLocationsPerBank(int id);
 uint32_t getNumberOfBanks(int id);
 // The instruction set's highest data address.
 uint32_t getMaxRAMAddr(int id);
+// The largest program and data memories of the devices of the device's
+// instruction set: what code for no device in particular may use.
+uint32_t getLargestProgramLocations(int id);
+uint32_t getLargestDataLocations(int id);
 // The address shifted right by the bank shift; only the low 16 bits.
 uint32_t getDataBankNumber(int id, uint32_t address);
 // The address within its bank.

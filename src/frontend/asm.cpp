@@ -152,14 +152,16 @@ hoperand *asm_operand(pcodehl *tree) {
     return operand;
 }
 
-void asm_link_item(hinst *first, hinst *item) {
-    while (first->next) first = first->next;
-    first->next = item;
+hinst *asm_link_item(hinst *last, hinst *item) {
+    while (last->next) last = last->next;
+    last->next = item;
+    return item;
 }
 
-void asm_link_operand(hoperand *first, hoperand *operand) {
-    while (first->next) first = first->next;
-    first->next = operand;
+hoperand *asm_link_operand(hoperand *last, hoperand *operand) {
+    while (last->next) last = last->next;
+    last->next = operand;
+    return operand;
 }
 
 }  // namespace kz

@@ -46,8 +46,11 @@ int32_t s_compute_asm_constant(const pcodehl *tree);
 
 // A new operand record for an operand's tree; the tree is released.
 hoperand *asm_operand(pcodehl *tree);
-// Links an item or an operand behind the last one of a chain.
-void asm_link_item(hinst *first, hinst *item);
-void asm_link_operand(hoperand *first, hoperand *operand);
+// Links an item or an operand behind the end of the chain that last belongs
+// to, and returns it, the chain's new end. Given the chain's last record, as
+// the parser keeps it, the link is one step; given an earlier one, it walks
+// from there.
+hinst *asm_link_item(hinst *last, hinst *item);
+hoperand *asm_link_operand(hoperand *last, hoperand *operand);
 
 }  // namespace kz

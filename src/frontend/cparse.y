@@ -442,9 +442,10 @@ asm_line_list_opt
     | %empty        { $$.w[0].inst = nullptr; }
     ;
 
+/* w[0] is the first item, w[1] the last, so each line is linked in one step. */
 asm_line_list
-    : asm_line_list asm_line    { asm_link_item($1.w[0].inst, $2.w[0].inst); }
-    | asm_line
+    : asm_line_list asm_line    { $$ = $1; $$.w[1].inst = asm_link_item($1.w[1].inst, $2.w[0].inst); }
+    | asm_line                  { $$ = $1; $$.w[1].inst = $1.w[0].inst; }
     ;
 
 asm_line
@@ -459,9 +460,10 @@ asm_operand_list_opt
     | %empty        { $$.w[0].opnd = nullptr; }
     ;
 
+/* w[0] is the first operand, w[1] the last. */
 asm_operand_list
-    : asm_operand_list ',' asm_operand  { asm_link_operand($1.w[0].opnd, $3.w[0].opnd); }
-    | asm_operand
+    : asm_operand_list ',' asm_operand  { $$ = $1; $$.w[1].opnd = asm_link_operand($1.w[1].opnd, $3.w[0].opnd); }
+    | asm_operand                       { $$ = $1; $$.w[1].opnd = $1.w[0].opnd; }
     ;
 
 asm_operand

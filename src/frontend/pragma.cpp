@@ -3,6 +3,8 @@
 #include "frontend/pragma.h"
 #include "common/alloc.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,8 @@
 #include "common/list.h"
 #include "common/platform.h"
 #include "common/strutil.h"
+#include "devices/config_info.h"
+#include "devices/mgproc.h"
 #include "frontend/cparse.h"
 #include "frontend/cparse_tokens.h"
 #include "frontend/pragma_config.h"
@@ -101,6 +105,59 @@ bool s_is_identifier(const char *text) { return match(IDENTIFIER) && strcmp(yyte
 
 // ---- section pragmas ----
 
+// Reads an integer constant's text with C's base prefixes; false for the
+// text of another constant (a floating or character constant). A value
+// beyond 64 bits reads as the largest one, which no memory holds either.
+bool s_integer_text(const char *text, unsigned long long *value) {
+    char *end = nullptr;
+    errno = 0;
+    *value = strtoull(text, &end, 0);
+    if (end == text) return false;
+    if (errno == ERANGE) *value = ULLONG_MAX;
+    for (; *end; end++)
+        if (!strchr("uUlL", *end)) return false;
+    return true;
+}
+
+// Whether address lies among the device's configuration bytes (from the
+// first to the last), which may sit in the program-memory address space
+// beyond program memory itself.
+bool s_in_configuration_space(unsigned long long address) {
+    if (generic_processor_flag) return false;
+    int count = 0;
+    const config_byte *bytes = get_config_bytes(GetProcessor(), &count);
+    if (!bytes || count == 0) return false;
+    uint32_t first = bytes[0].address, last = bytes[0].address;
+    for (int i = 1; i < count; i++) {
+        if (bytes[i].address < first) first = bytes[i].address;
+        if (bytes[i].address > last) last = bytes[i].address;
+    }
+    return address >= first && address <= last;
+}
+
+// A section's address must lie in the memory of its kind: program memory
+// for code and romdata (for romdata also a configuration byte), data memory
+// for idata and udata; of the selected device, or of the family's largest
+// device for the generic one. A device without program memory of its own
+// addresses it outside, anywhere in the instruction set's range. Else
+// message 1229 or 1230 at the pragma's line.
+bool s_address_in_memory(const pragma_record *record, const char *text, unsigned long long address) {
+    int id = GetProcessor();
+    bool program = record->u.section.kind == 1 || record->u.section.kind == 4;
+    unsigned long long size = 0;
+    if (program) {
+        size = generic_processor_flag ? getLargestProgramLocations(id) : getProgramLocations(id);
+        if (size == 0) size = static_cast<unsigned long long>(getMaxROMAddr(id)) + 1;
+    } else {
+        size = generic_processor_flag ? getLargestDataLocations(id) : getDataLocations(id);
+    }
+    if (address < size) return true;
+    if (record->u.section.kind == 4 && s_in_configuration_space(address)) return true;
+    post_error_at({record->line, record->file}, program ? 1229 : 1230, text, record->u.section.name,
+                  static_cast<unsigned long>(size - 1));
+    return false;
+}
+
 int s_section_pragma(pragma_record *record, const char *name) {
     record->kind = SECTION_PRAGMA;
     switch (name[0]) {
@@ -130,20 +187,28 @@ int s_section_pragma(pragma_record *record, const char *name) {
     }
     record->u.section.name = kz_strdup(yytext());
     advance();
+    std::string address_text;
+    unsigned long long address = 0;
     if (match('=')) {
         advance();
-        if (!match(CONSTANT)) {
+        if (match(CONSTANT)) address_text = yytext();
+        if (address_text.empty() || !s_integer_text(address_text.c_str(), &address)) {
             post_directive_error(1013);
             skip_directive_line();
             return 0;
         }
         record->u.section.has_address = 1;
-        record->u.section.address = static_cast<long>(strtoul(yytext(), nullptr, 0));
+        record->u.section.address = static_cast<long>(address);
         advance();
     }
     if (!at_directive_end()) {
         post_directive_error(1013);
         skip_directive_line();
+        return 0;
+    }
+    if (record->u.section.has_address && !s_address_in_memory(record, address_text.c_str(), address)) {
+        free(record->u.section.name);
+        record->u.section.name = nullptr;
         return 0;
     }
     return 1;

@@ -1,14 +1,19 @@
 // Literal branch targets and branch resolution.
 #include "optimizer/optkz_branch.h"
 
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "codegen/inst.h"
 #include "codegen/olayer.h"
 #include "common/assert.h"
+#include "devices/mginst.h"
+#include "frontend/pragma.h"
 #include "frontend/symtbl.h"
 #include "optimizer/optkz.h"
 #include "optimizer/optkz_block.h"
@@ -325,6 +330,49 @@ ocode_t *s_prune_labels(ocode_t *head) {
     return head;
 }
 
+// The label node an in-line relative branch or call names, or null when it
+// names no label of this code (a function is the linker's to reach).
+const ocode_t *s_inline_branch_label(const ocode_t *n) {
+    if (n->type != OC_INST || !n->data.inst.ins->from_inline_asm) return nullptr;
+    const operand &o = n->data.inst.ins->operand[0];
+    if (o.type != SYMBOL_OP || (o.reloc_type != RELOC_BRA && o.reloc_type != RELOC_CONDBRA)) return nullptr;
+    const sym_record *sym = o.data.symbol.sym;
+    return sym && sym->kind == LABEL ? sym->data.label : nullptr;
+}
+
+// Once every branch has its final form, the words between an in-line
+// relative branch and a label of the same code are known: an offset beyond
+// the instruction's field is message 1257 at the instruction's line, where
+// the object would otherwise carry a relocation that cannot be satisfied.
+void s_check_inline_reach(ocode_t *head) {
+    bool any = false;
+    for (const ocode_t *n = head; n && !any; n = n->next) any = s_inline_branch_label(n) != nullptr;
+    if (!any) return;
+    std::unordered_map<const ocode_t *, long> label_words;
+    long words = 0;
+    for (ocode_t *n = head; n; n = n->next) {
+        if (n->type == OC_LABEL) label_words[n] = words;
+        words += max_instruction_size(n);
+    }
+    words = 0;
+    for (const ocode_t *n = head; n; words += max_instruction_size(n), n = n->next) {
+        const ocode_t *label = s_inline_branch_label(n);
+        if (!label) continue;
+        auto at = label_words.find(label);
+        if (at == label_words.end()) continue;
+        const inst_t *ins = n->data.inst.ins;
+        // The offset counts from the word after the branch; the operand's
+        // offset from the label is in bytes.
+        long offset = at->second - (words + 1) + ins->operand[0].data.symbol.offset / 2;
+        bool bra = ins->operand[0].reloc_type == RELOC_BRA;
+        long low = bra ? -1024 : -128, high = bra ? 1023 : 127;
+        if (offset >= low && offset <= high) continue;
+        std::string mnemonic = getInstName(ins->opcode);
+        for (char &c : mnemonic) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        post_error_at(n->pos, 1257, mnemonic.c_str(), "one", ins->operand[0].data.symbol.sym->name, offset, low, high);
+    }
+}
+
 }  // namespace
 
 int max_instruction_size(const ocode_t *node) {
@@ -468,6 +516,7 @@ ocode_t *resolve_branches(ocode_t *head) {
         throw;
     }
     s_measured = nullptr;
+    s_check_inline_reach(head);
     return s_prune_labels(head);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -66,17 +67,34 @@ stmt_entry *s_loop_jump(pcodell_t *test, sym_record *label, bool nop_when_false,
     return nop_when_false ? s_nop_stmt(pos) : nullptr;
 }
 
-// Removes the first forward reference named name; true when there was one.
+// Each label of sLabelForwardReferenceList with its entry and the entry
+// before it (null for the head), so that the definition of a label takes
+// its entry out in one step wherever it stands, and the list keeps its
+// order (that of the messages for labels never defined). Exact while the
+// list is not empty: only s_label_used fills the list, and it starts the
+// map afresh when it finds the list empty (the end of each function
+// empties it).
+struct s_forward_link {
+    sym_list_entry *entry;
+    sym_list_entry *before;
+};
+std::unordered_map<const sym_record *, s_forward_link> s_forward_links;
+
+// Removes the forward reference of the label named name; true when there
+// was one.
 bool s_remove_forward_reference(const char *name) {
-    for (sym_list_entry **p = &sLabelForwardReferenceList; *p; p = &(*p)->next) {
-        if (strcmp((*p)->sym->name, name) == 0) {
-            sym_list_entry *e = *p;
-            *p = e->next;
-            free(e);
-            return true;
-        }
-    }
-    return false;
+    if (!sLabelForwardReferenceList) return false;
+    const sym_record *label = sym_lookup_label(name);
+    auto at = label ? s_forward_links.find(label) : s_forward_links.end();
+    if (at == s_forward_links.end()) return false;
+    s_forward_link link = at->second;
+    sym_list_entry **from = link.before ? &link.before->next : &sLabelForwardReferenceList;
+    KZ_ASSERT(*from == link.entry);
+    *from = link.entry->next;
+    if (link.entry->next) s_forward_links[link.entry->next->sym].before = link.before;
+    s_forward_links.erase(at);
+    free(link.entry);
+    return true;
 }
 
 // A label of the current function, made (with a forward reference) when it
@@ -85,7 +103,11 @@ sym_record *s_label_used(const char *name) {
     sym_record *label = sym_lookup_label(name);
     if (!label) {
         label = sym_create_label(name);
+        if (!sLabelForwardReferenceList) s_forward_links.clear();
+        sym_list_entry *old_head = sLabelForwardReferenceList;
         sym_list_push(&sLabelForwardReferenceList, label);
+        if (old_head) s_forward_links[old_head->sym].before = sLabelForwardReferenceList;
+        s_forward_links[label] = {sLabelForwardReferenceList, nullptr};
     }
     return label;
 }

@@ -160,6 +160,116 @@ TEST_F(InlineAsm, TheOperandOrdinalIsNamed) {
     EXPECT_NE(output.find("'MOVSS' operand two must be a literal"), std::string::npos) << output;
 }
 
+// Every operand field of the set, at the ends of its range and one beyond
+// them: the ends assemble as written, the values beyond are refused with
+// 1254 naming the operand and give no code. The other operands are 0.
+TEST_F(InlineAsm, EachOperandFieldTakesItsRangeAndRefusesWhatLiesBeyond) {
+    struct field_case {
+        const char *mnemonic;
+        int count;  // operands the instruction takes
+        int index;  // the one tested
+        long low, high;
+    } cases[] = {
+        {"MOVLW", 1, 0, -128, 255},    // 8-bit literals, signed or unsigned
+        {"ADDLW", 1, 0, -128, 255},    {"ANDLW", 1, 0, -128, 255}, {"IORLW", 1, 0, -128, 255},
+        {"MULLW", 1, 0, -128, 255},    {"RETLW", 1, 0, -128, 255}, {"SUBLW", 1, 0, -128, 255},
+        {"XORLW", 1, 0, -128, 255},    {"PUSHL", 1, 0, -128, 255},
+        {"MOVLB", 1, 0, 0, 15},        // a bank of the 16
+        {"ADDWF", 3, 0, 0, 0xFFF},     // a file register is a data address
+        {"ADDWF", 3, 1, 0, 1},         // destination
+        {"ADDWF", 3, 2, 0, 1},         // access bit
+        {"BSF", 3, 0, 0, 0xFFF},       {"BSF", 3, 1, 0, 7}, {"BSF", 3, 2, 0, 1},
+        {"MOVWF", 2, 0, 0, 0xFFF},     {"MOVWF", 2, 1, 0, 1},
+        {"BZ", 1, 0, -128, 127},       // branch offsets in words
+        {"BNOV", 1, 0, -128, 127},     {"BRA", 1, 0, -1024, 1023}, {"RCALL", 1, 0, -1024, 1023},
+        {"RETURN", 1, 0, 0, 1},        {"RETFIE", 1, 0, 0, 1},
+        {"CALL", 2, 0, 0, 0x1FFFFE},   // an even byte address of 21 bits
+        {"CALL", 2, 1, 0, 1},          {"GOTO", 1, 0, 0, 0x1FFFFE},
+        {"LFSR", 2, 0, 0, 2},          // FSR 0 to 2, then a 12-bit literal
+        {"LFSR", 2, 1, 0, 0xFFF},
+        {"MOVFF", 2, 0, 0, 0xFFF},     {"MOVFF", 2, 1, 0, 0xFFF},
+        {"ADDFSR", 2, 0, 0, 3},        // FSR 3 is the ULNK form
+        {"ADDFSR", 2, 1, 0, 63},       {"SUBFSR", 2, 0, 0, 3}, {"SUBFSR", 2, 1, 0, 63},
+        {"ADDULNK", 1, 0, 0, 63},      {"SUBULNK", 1, 0, 0, 63},
+        {"MOVSF", 2, 0, 0, 127},       {"MOVSF", 2, 1, 0, 0xFFF},
+        {"MOVSS", 2, 0, 0, 127},       {"MOVSS", 2, 1, 0, 127},
+    };
+    const char *ordinals[] = {"one", "two", "three"};
+    for (const field_case &c : cases) {
+        auto item = [&](long value) {
+            hoperand *first = nullptr;
+            for (int i = 0; i < c.count; i++) {
+                hoperand *o = lit(i == c.index ? static_cast<int32_t>(value) : 0);
+                if (first)
+                    asm_link_operand(first, o);
+                else
+                    first = o;
+            }
+            return asmInstruction(kz_strdup(c.mnemonic), first, 7, kz_strdup("t.c"));
+        };
+        std::string what = std::string(c.mnemonic) + " operand " + ordinals[c.index];
+        for (long value : {c.low, c.high}) {
+            error_reset_for_tests();
+            ocode_t *code = translate(item(value));
+            EXPECT_EQ(numbers(output), std::vector<int>{}) << what << " " << value << output;
+            ASSERT_NE(code, nullptr) << what << " " << value;
+            EXPECT_EQ(code->data.inst.ins->from_inline_asm, 1);
+        }
+        for (long value : {c.low - 1, c.high + 1}) {
+            error_reset_for_tests();
+            ocode_t *code = translate(item(value));
+            // Beyond the top even address lies an odd one, refused as odd;
+            // the range the message names reaches it.
+            bool odd = value == 0x1FFFFF;
+            long shown_high = c.high == 0x1FFFFE ? 0x1FFFFF : c.high;
+            EXPECT_EQ(numbers(output), std::vector<int>{odd ? 1255 : 1254}) << what << " " << value << output;
+            EXPECT_EQ(code, nullptr) << what << " " << value;
+            std::string text = odd ? "'" + std::string(c.mnemonic) + "' operand " + ordinals[c.index] +
+                                         " must be an even program address"
+                                   : "'" + std::string(c.mnemonic) + "' operand " + ordinals[c.index] +
+                                         " out of range: " + std::to_string(value) + " is not in " +
+                                         std::to_string(c.low) + " to " + std::to_string(shown_high);
+            EXPECT_NE(output.find("t.c:7:Error"), std::string::npos) << output;
+            EXPECT_NE(output.find(text), std::string::npos) << output;
+        }
+    }
+}
+
+TEST_F(InlineAsm, RangesOfCallsBranchesAndSymbolOffsets) {
+    sym_record *f = function("f");
+    struct offset_case {
+        hinst *item;
+        std::vector<int> messages;
+    } cases[] = {
+        // the last even address, and the 21-bit top of program memory
+        {inst("CALL", {lit(0x1FFFFE), lit(0)}), {}},
+        {inst("GOTO", {lit(0x200000)}), {1254}},
+        {inst("CALL", {lit(0x1235), lit(1)}), {1255}},
+        // offsets from a symbol: the object keeps 16 bits of them
+        {inst("MOVWF", {sym(x, 32767), lit(0)}), {}},
+        {inst("MOVWF", {sym(x, -32768), lit(0)}), {}},
+        {inst("MOVWF", {sym(x, 32768), lit(0)}), {1256}},
+        {inst("MOVFF", {sym(x), sym(y, -40000)}), {1256}},
+        // a program address is even, also as a symbol's offset
+        {inst("CALL", {sym(f, 2), lit(0)}), {}},
+        {inst("CALL", {sym(f, 3), lit(0)}), {1255}},
+        {inst("BRA", {sym(f, -1)}), {1255}},
+        // each operand out of its range is named, and a missing one too
+        {inst("BSF", {sym(x), lit(9)}), {1254, 1251}},
+        {inst("ADDWF", {lit(0x1000), lit(7), lit(9)}), {1254, 1254, 1254}},
+    };
+    for (offset_case &c : cases) {
+        error_reset_for_tests();
+        ocode_t *code = translate(c.item);
+        EXPECT_EQ(numbers(output), c.messages) << output;
+        EXPECT_EQ(code == nullptr, !c.messages.empty()) << output;
+    }
+    translate(inst("MOVWF", {sym(x, 32768), lit(0)}));
+    EXPECT_NE(output.find("'MOVWF' operand one out of range: offset 32768 from 'x' is not in -32768 to 32767"),
+              std::string::npos)
+        << output;
+}
+
 TEST_F(InlineAsm, AnEmptyBlockGivesNoCode) { EXPECT_EQ(objInlineAssembly(nullptr), nullptr); }
 
 }  // namespace

@@ -285,6 +285,43 @@ TEST(KzQueries, PresenceSecondWordAndRelocationOfEveryKind) {
     EXPECT_EQ(getOperandOneReloct(WORD2, _KZCXX), -1);
 }
 
+// What each operand of a layout stands for; MOVLB's literal is a bank and
+// MOVSS's destination an offset, unlike the others of their layouts.
+std::vector<int> roles_of(const kind_row &k) {
+    if (k.kind == MOVLB) return {ROLE_BANK, ROLE_NONE, ROLE_NONE};
+    if (k.kind == MOVSS) return {ROLE_STACK_OFFSET, ROLE_STACK_OFFSET, ROLE_NONE};
+    switch (k.lay) {
+    case FDA: return {ROLE_FILE, ROLE_DESTINATION, ROLE_ACCESS};
+    case FBA: return {ROLE_FILE, ROLE_BIT, ROLE_ACCESS};
+    case FA: return {ROLE_FILE, ROLE_ACCESS, ROLE_NONE};
+    case K8: return {ROLE_LITERAL8, ROLE_NONE, ROLE_NONE};
+    case REL8: return {ROLE_BRANCH8, ROLE_NONE, ROLE_NONE};
+    case REL11: return {ROLE_BRANCH11, ROLE_NONE, ROLE_NONE};
+    case S: return {ROLE_FLAG, ROLE_NONE, ROLE_NONE};
+    case NONE: return {ROLE_NONE, ROLE_NONE, ROLE_NONE};
+    case FSR: return {ROLE_FSR_OR_ULNK, ROLE_LITERAL6, ROLE_NONE};
+    case ULNK: return {ROLE_LITERAL6, ROLE_NONE, ROLE_NONE};
+    case CALLL: return {ROLE_PROGRAM_ADDRESS, ROLE_FLAG, ROLE_NONE};
+    case GOTOL: return {ROLE_PROGRAM_ADDRESS, ROLE_NONE, ROLE_NONE};
+    case LFSRL: return {ROLE_FSR, ROLE_LITERAL12, ROLE_NONE};
+    case MOVFFL: return {ROLE_DATA_ADDRESS, ROLE_DATA_ADDRESS, ROLE_NONE};
+    case MOVSL: return {ROLE_STACK_OFFSET, ROLE_DATA_ADDRESS, ROLE_NONE};
+    case W2: return {ROLE_LITERAL12, ROLE_NONE, ROLE_NONE};
+    }
+    return {};
+}
+
+TEST(KzQueries, RoleOfEveryOperand) {
+    for (const kind_row &k : kKinds) {
+        std::vector<int> roles = roles_of(k);
+        for (int i = 0; i < 3; i++) {
+            EXPECT_EQ(getOperandRole(k.kind, _KZCXX, i), roles[i]) << getInstName(k.kind) << " operand " << i;
+            // An operand has a role exactly when the kind has the operand.
+            EXPECT_EQ(roles[i] != ROLE_NONE, hasOperand(k.kind, _KZCXX, i) != 0) << getInstName(k.kind) << " " << i;
+        }
+    }
+}
+
 TEST(KzQueries, KindsOfTheSetAreExactlyTheTableRows) {
     std::set<InstType> in_table;
     for (const kind_row &k : kKinds) in_table.insert(k.kind);
@@ -404,4 +441,7 @@ TEST_F(KzRefusalDeathTest, BadSetOrIndex) {
     EXPECT_DEATH(getOperand(0x2755, _KZCXX, 3), ice);
     EXPECT_DEATH(hasOperand(ADDWF, _KZCXX, -1), ice);
     EXPECT_DEATH(getOperandReloct(ADDWF, _KZCXX, 3), ice);
+    EXPECT_DEATH(getOperandRole(ADDWF, _KZCXX, 3), ice);
+    EXPECT_DEATH(getOperandRole(ASRF, _KZCXX, 0), ice);
+    EXPECT_DEATH(getOperandRole(NOP, _KXCXX, 0), ice);
 }

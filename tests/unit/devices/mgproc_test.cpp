@@ -294,6 +294,18 @@ TEST(DeviceGeometry, AddressSplitAndGeneralPurpose) {
     EXPECT_EQ(getDataBankOffset(kx5, 0x47), 7u);
 }
 
+TEST(DeviceGeometry, LargestMemoriesOfEachSet) {
+    // The largest of each set's devices, whichever device of the set asks.
+    const std::map<int, std::pair<uint32_t, uint32_t>> by_set = {
+        {4, {2097152, 3968}}, {1, {8192, 512}}, {2, {16384, 2048}}, {3, {2048, 256}}, {5, {16384, 4096}},
+    };
+    for (int id = 1; id <= kDevices; ++id) {
+        const auto &largest = by_set.at(getInstSet(id));
+        EXPECT_EQ(getLargestProgramLocations(id), largest.first) << id;
+        EXPECT_EQ(getLargestDataLocations(id), largest.second) << id;
+    }
+}
+
 TEST(DeviceTableDeathTest, BadIdsAreInternalErrors) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const char *internal = "Internal compiler error";
@@ -315,6 +327,8 @@ TEST(DeviceTableDeathTest, BadIdsAreInternalErrors) {
         EXPECT_DEATH(getDataBankNumber(id, 0), internal);
         EXPECT_DEATH(getDataBankOffset(id, 0), internal);
         EXPECT_DEATH(isGpr(id, 0), internal);
+        EXPECT_DEATH(getLargestProgramLocations(id), internal);
+        EXPECT_DEATH(getLargestDataLocations(id), internal);
     }
     EXPECT_DEATH(convertDvsProcType(0), internal);
     // Ids 1 and 447 answer every query.

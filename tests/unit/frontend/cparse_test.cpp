@@ -459,6 +459,21 @@ TEST(AsmOperands, BlockItems) {
     EXPECT_EQ(item->next, nullptr);
 }
 
+// The parser keeps each chain's end: items and operands stay in source order.
+TEST(AsmOperands, ChainsKeepTheirOrder) {
+    auto ops = asm_operands("bcf x + 2, 7, 1");
+    ASSERT_EQ(ops.size(), 3u);
+    EXPECT_EQ(ops[0].name, "x");
+    EXPECT_EQ(ops[0].value, 2);
+    EXPECT_EQ(ops[1].value, 7);
+    EXPECT_EQ(ops[2].value, 1);
+    auto r = parse_text("void f(void) { _asm nop\n clrwdt\n a: b: sleep _endasm }");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> texts;
+    for (hinst *i = reinterpret_cast<hinst *>(find_node(r.ast, H_ASM)->data[0]); i; i = i->next) texts.push_back(i->text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"nop", "clrwdt", "a", "b", "sleep"}));
+}
+
 TEST(AsmOperands, OperandsFoldToANameAndAnOffsetOrANumber) {
     const struct {
         const char *operand;

@@ -214,6 +214,29 @@ TEST_F(Translation, AnAssemblyLabelNeverDefinedIsReported) {
     EXPECT_EQ(messages_of("void f(void) {\n  _asm\n    bra nowhere\n  _endasm\n}\n"), numbers{1111});
 }
 
+// Labels used before their definition: a definition takes its own out
+// wherever it stands among them (first, last, between), a second
+// definition of one is 1512, and those never defined are reported in the
+// order they stood, the latest used first; the next function starts anew.
+TEST_F(Translation, ForwardLabelsTakenOutWhereverTheyStand) {
+    translation t = translate(
+        "void f(void) {\n"
+        "  goto a; goto b; goto c; goto d; goto e;\n"
+        "  _asm\n    bra g\n  c:\n  _endasm\n"
+        "  e: ; a: ; a: ;\n"
+        "}\n"
+        "void h(void) { goto b; goto d; b: ; }\n");
+    EXPECT_EQ(t.messages, (numbers{1512, 1111, 1111, 1111, 1111})) << t.output;
+    size_t g = t.output.find("undefined label 'g' in 'f'");
+    size_t d = t.output.find("undefined label 'd' in 'f'");
+    size_t b = t.output.find("undefined label 'b' in 'f'");
+    size_t hd = t.output.find("undefined label 'd' in 'h'");
+    EXPECT_NE(g, std::string::npos) << t.output;
+    EXPECT_LT(g, d) << t.output;
+    EXPECT_LT(d, b) << t.output;
+    EXPECT_LT(b, hd) << t.output;
+}
+
 TEST_F(Translation, EnumLabelWrapsTheStatementAndKeepsTheRest) {
     translation t = translate("char b;\nvoid f(void) { __builtin_enum_label(\"L_\", 5); { b = 1; b = 2; } }");
     EXPECT_EQ(t.messages, numbers{}) << t.output;

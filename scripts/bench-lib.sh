@@ -1,0 +1,49 @@
+# Helpers of the benchmarks of both compilers, sourced by
+# scripts/bench-chain.sh and scripts/bench-asm.sh (from the tree's top, with
+# work set to the work directory):
+#   bench_release_bin              sets build to build/ when that is a
+#                                  release build, else to build-rel/
+#                                  (configured and built there when its
+#                                  compilers are missing), so that a debug
+#                                  build is never what is measured, and bin
+#                                  to its bin directory
+#   bench_outcome STATUS           how the compilation whose output is in
+#                                  $work/out.txt ended: "compiled",
+#                                  "message N" (the first numbered message
+#                                  of a failed run), "signal N" or "status N"
+#   bench_run COMPILER FILE OBJECT compiles FILE once in the work directory
+#                                  into OBJECT; prints the wall time in
+#                                  seconds and how the compilation ended
+#   bench_median                   of the lines "TIME OUTCOME" on standard
+#                                  input: the median time and the outcomes
+
+. scripts/release-bin.sh
+bench_release_bin() { release_bin tarnkz-extended tarnkz-traditional cppkz; }
+
+bench_outcome() {
+  if [ "$1" -eq 0 ]; then
+    echo compiled
+  elif [ "$1" -gt 128 ]; then
+    echo "signal $(($1 - 128))"
+  elif grep -q 'Error \[[0-9]*\]' "$work/out.txt"; then
+    echo "message $(sed -n 's/.*Error \[\([0-9]*\)\].*/\1/p' "$work/out.txt" | head -n 1)"
+  else
+    echo "status $1"
+  fi
+}
+
+bench_run() {
+  local status=0 start end
+  start=$(date +%s.%N)
+  # (The group's redirection silences the shell's report of a signal.)
+  { (cd "$work" && "$1" "$2" -fo="$3" >"$work/out.txt" 2>&1); } 2>/dev/null || status=$?
+  end=$(date +%s.%N)
+  echo "$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }') $(bench_outcome "$status")"
+}
+
+bench_median() {
+  local runs
+  runs=$(cat)
+  echo "$(cut -d' ' -f1 <<<"$runs" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')" \
+    "$(cut -d' ' -f2- <<<"$runs" | sort -u | paste -sd/ -)"
+}
