@@ -325,7 +325,7 @@ const message_entry message_table[] = {
     {1228, "%s cannot be specified in both interrupt save= and nosave= clauses",
      "A location may appear either in the save= list or in the nosave= list of an interrupt pragma, not in both."},
     {1229, "address %s of section '%s' is outside program memory (0 to 0x%lX)",
-     "A code or romdata section was placed at an address the selected device's program memory does not have (for the generic device, the largest program memory of the family); a romdata section may also stand among the device's configuration bytes. Choose an address within program memory, or select the device the code is for with -p."},
+     "A code or romdata section was placed at an address the selected device's program memory does not have (for the generic device, the largest program memory of the family); a romdata section may also stand among the device's configuration bytes, its user ID bytes (0x200000 to 0x200007) or its data EEPROM (0xF00000 to 0xF003FF). Choose an address within program memory, or select the device the code is for with -p."},
     {1230, "address %s of section '%s' is outside data memory (0 to 0x%lX)",
      "An idata or udata section was placed at an address the selected device's data memory does not have (for the generic device, the largest data memory of the family). Choose an address within data memory, or select the device the code is for with -p."},
     {1250, "'%s' operand %s must be a literal",

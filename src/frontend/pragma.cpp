@@ -135,8 +135,24 @@ bool s_in_configuration_space(unsigned long long address) {
     return address >= first && address <= last;
 }
 
+// Windows of the program-memory address space beyond program memory that
+// the device programmer fills from romdata sections, on every device of the
+// family: the user ID bytes and the initial contents of the data EEPROM
+// (of its largest size).
+struct address_window {
+    unsigned long long first, last;
+};
+const address_window s_romdata_windows[] = {{0x200000, 0x200007}, {0xF00000, 0xF003FF}};
+
+bool s_in_romdata_window(unsigned long long address) {
+    for (const address_window &w : s_romdata_windows)
+        if (address >= w.first && address <= w.last) return true;
+    return false;
+}
+
 // A section's address must lie in the memory of its kind: program memory
-// for code and romdata (for romdata also a configuration byte), data memory
+// for code and romdata (for romdata also a configuration byte, a user ID
+// byte or the data EEPROM), data memory
 // for idata and udata; of the selected device, or of the family's largest
 // device for the generic one. A device without program memory of its own
 // addresses it outside, anywhere in the instruction set's range. Else
@@ -152,7 +168,8 @@ bool s_address_in_memory(const pragma_record *record, const char *text, unsigned
         size = generic_processor_flag ? getLargestDataLocations(id) : getDataLocations(id);
     }
     if (address < size) return true;
-    if (record->u.section.kind == 4 && s_in_configuration_space(address)) return true;
+    if (record->u.section.kind == 4 && (s_in_configuration_space(address) || s_in_romdata_window(address)))
+        return true;
     post_error_at({record->line, record->file}, program ? 1229 : 1230, text, record->u.section.name,
                   static_cast<unsigned long>(size - 1));
     return false;
