@@ -84,6 +84,8 @@ const message_entry message_table[] = {
      "The '#' operator must be followed by the name of a macro parameter."},
     {1042, "filename for %s directive exceeds maximum filename length",
      "The file name given in the directive is longer than the preprocessor can handle."},
+    {1043, "%s without matching #endif",
+     "The conditional that this directive opens is still open at the end of the file that holds it. A conditional must be closed by an #endif in the same file: the file's remaining lines were kept or skipped as its condition said, and a file that included this one goes on with its own conditionals as they were at the #include."},
     {1050, "section address permitted only at definition",
      "An absolute address can only be given where a section is first defined."},
     {1052, "section overlay attribute does not match definition",
