@@ -86,6 +86,8 @@ const message_entry message_table[] = {
      "The file name given in the directive is longer than the preprocessor can handle."},
     {1043, "%s without matching #endif",
      "The conditional that this directive opens is still open at the end of the file that holds it. A conditional must be closed by an #endif in the same file: the file's remaining lines were kept or skipped as its condition said, and a file that included this one goes on with its own conditionals as they were at the #include."},
+    {1044, "macro '%s' expects %d arguments, but %d found",
+     "A function-like macro was called with more arguments than it has parameters. Commas inside parentheses do not separate arguments: put an argument that holds a comma in parentheses, or give the macro a variable part ('...')."},
     {1050, "section address permitted only at definition",
      "An absolute address can only be given where a section is first defined."},
     {1052, "section overlay attribute does not match definition",
