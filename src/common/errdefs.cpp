@@ -372,6 +372,8 @@ const message_entry message_table[] = {
      "The compiler has encountered a pragma directive which is not recognized. As per ANSI/ISO requirements, the pragma is ignored. Common causes include misspelled pragma names."},
     {2003, "_CONFIG_DECL macro has been deprecated; please utilize #pragma config",
      "The _CONFIG_DECL macro is obsolete. Use #pragma config to set configuration bits."},
+    {2004, "integer constant '%s' too large for any type",
+     "An integer constant in a #if, #elif or #line directive does not fit in 32 bits, the width in which the preprocessor computes. The largest value of its type is used in its place: 2147483647 for a decimal constant without a U suffix, else 4294967295."},
     {2025, "default overlay locals is unsupported in Extended mode, -sco ignored",
      "The extended-mode compiler places locals on the software stack; the -sco option has no effect."},
     {2026, "default static locals is unsupported in Extended mode, -scs ignored",
