@@ -57,7 +57,8 @@ int s_collect_args(MacroDefinition *m, std::vector<std::string> &args, long use_
                 // is read to its end and refused.
                 extra++;
             }
-            text += (t == IDENTIFIER || t == STRING) ? cpp_yytext : std::string(1, static_cast<char>(t));
+            // A run of blanks comes whole, as its text.
+            text += (t == IDENTIFIER || t == STRING || t == ' ') ? cpp_yytext : std::string(1, static_cast<char>(t));
         }
         s_rstrip(text);
         args.push_back(std::move(text));

@@ -46,6 +46,8 @@ const ExpandCase kExpansions[] = {
     {"#define SQ(x) ((x) * (x))\nSQ((a, b)) SQ(',') SQ(\",\")\n", "(((a, b)) * ((a, b)))  ((',') * (','))  ((\",\") * (\",\")) \n", ""},
     {"#define V(a, ...) a[__VA_ARGS__]\nV(1, 2, 3) V(1,)\n", "1[2, 3]  1[] \n", ""},
     {"#define F(a) [a]\nF() F( )\n", "[]  [] \n", ""},
+    // white space inside an argument stays as written
+    {"#define F(a) [a]\nF(  x \t  y\v z  )\n", "[x \t  y\v z] \n", ""},
     // a boundary keeps tokens apart where they would run together
     {"#define NEG(a) -a\nNEG(-1) NEG(1)\n", "- -1  -1 \n", ""},
     {"#define M -1\n-M\n", "- -1 \n", ""},
