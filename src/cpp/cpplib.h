@@ -86,7 +86,16 @@ void s_defined();
 
 // ---- directives ----
 
+// The number of open conditionals (open_conditionals.size()).
 extern int level;
+// A conditional still open: the directive that opened it and where.
+struct OpenConditional {
+    const char *directive;
+    std::string file;
+    long line;
+};
+// Innermost last.
+extern std::vector<OpenConditional> open_conditionals;
 extern std::vector<std::string> sysinclude_dir;
 extern std::string source_file_dir;
 extern bool source_file_dir_set;
@@ -99,10 +108,15 @@ int cpp_include();
 void cpp_line();
 void cpp_error();
 int cpp_if();
-int cpp_ifdef();
+// `directive` names #ifdef or #ifndef in a later message about it.
+int cpp_ifdef(const char *directive = "#ifdef");
 int cpp_elif();
 int cpp_else();
 int cpp_endif();
+// The end of a file: each conditional it opened and left open (those after
+// the first `base`, the count when the file was entered) is message 1043
+// at its own line, and is closed.
+void cpp_close_conditionals(size_t base);
 // How deep #include may nest before the run is stopped.
 constexpr int MAX_INCLUDE_DEPTH = 200;
 

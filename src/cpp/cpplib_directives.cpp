@@ -12,6 +12,7 @@
 namespace kz {
 
 int level = 0;
+std::vector<OpenConditional> open_conditionals;
 std::vector<std::string> sysinclude_dir;
 std::string source_file_dir;
 bool source_file_dir_set = false;
@@ -150,11 +151,20 @@ int s_condition(const char *directive) {
     return !s_is_constant_zero(v);
 }
 
+void s_open_conditional(const char *directive) {
+    open_conditionals.push_back({directive, yyfilename, yylineno});
+    level = static_cast<int>(open_conditionals.size());
+}
+
+// Whether the file being read has a conditional of its own open: one that
+// an including file opened is not its to continue or close.
+bool s_own_conditional_open() { return open_conditionals.size() > cpp_file_conditional_base(); }
+
 int s_else_endif(const char *directive) {
     int t = cpp_lex();
     if (t != '\n') post_error(1020, directive);
     cpp_lineno();
-    if (level == 0) {
+    if (!s_own_conditional_open()) {
         post_error(1028, directive);
         return -1;
     }
@@ -164,12 +174,12 @@ int s_else_endif(const char *directive) {
 }  // namespace
 
 int cpp_if() {
-    level++;
+    s_open_conditional("#if");
     return s_condition("#if");
 }
 
-int cpp_ifdef() {
-    level++;
+int cpp_ifdef(const char *directive) {
+    s_open_conditional(directive);
     int t = cpp_lex();
     if (t == IDENTIFIER) return macro_find(cpp_yytext) ? 1 : 0;
     post_error(1030, "#ifdef");
@@ -177,7 +187,7 @@ int cpp_ifdef() {
 }
 
 int cpp_elif() {
-    if (level == 0) {
+    if (!s_own_conditional_open()) {
         post_error(1028, "#elif");
         return -1;
     }
@@ -188,8 +198,20 @@ int cpp_else() { return s_else_endif("#else"); }
 
 int cpp_endif() {
     int r = s_else_endif("#endif");
-    if (r == 0) level--;
+    if (r == 0) {
+        open_conditionals.pop_back();
+        level = static_cast<int>(open_conditionals.size());
+    }
     return r;
+}
+
+void cpp_close_conditionals(size_t base) {
+    for (size_t i = base; i < open_conditionals.size(); i++) {
+        const OpenConditional &c = open_conditionals[i];
+        s_post_in(c.file, c.line, 1043, c.directive);
+    }
+    if (open_conditionals.size() > base) open_conditionals.resize(base);
+    level = static_cast<int>(open_conditionals.size());
 }
 
 }  // namespace kz

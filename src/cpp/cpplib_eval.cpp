@@ -7,6 +7,7 @@
 
 #include "common/cerror.h"
 #include "cpp/cpplib.h"
+#include "cpp/cpplib_support.h"
 #include "cpp/scan.h"
 
 namespace kz {
@@ -337,12 +338,19 @@ void s_integer(const char *text, int decimal) {
         end--;
     }
     std::string digits = t.substr(0, end);
+    // A value beyond 32 bits fits no type; the conversions saturate (far
+    // beyond, at the host's largest), so it is still above the limit.
+    auto check_width = [text](unsigned long long v) {
+        if (v > 0xFFFFFFFFull) s_post_at(cpp_token_line(), 2004, text);
+    };
     if (decimal) {
         if (is_unsigned) {
             unsigned long long v = strtoull(digits.c_str(), nullptr, 10);
+            check_width(v);
             val = s_make_int(UINT, v > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<uint32_t>(v));
         } else {
             long long v = strtoll(digits.c_str(), nullptr, 10);
+            check_width(static_cast<unsigned long long>(v));
             val = s_make_int(SINT, v > 0x7FFFFFFFll ? 0x7FFFFFFFu : static_cast<uint32_t>(v));
         }
         return;
@@ -352,6 +360,7 @@ void s_integer(const char *text, int decimal) {
         v = strtoull(digits.c_str() + 2, nullptr, 2);
     else
         v = strtoull(digits.c_str(), nullptr, 0);
+    check_width(v);
     uint32_t u = v > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<uint32_t>(v);
     val = s_make_int(is_unsigned || (u & 0x80000000u) ? UINT : SINT, u);
 }

@@ -21,6 +21,7 @@ int s_collect_args(MacroDefinition *m, std::vector<std::string> &args, long use_
     const int n = m->num_params();
     cpp_push_state(SC_MACROARGS);
     int depth = 0;
+    int extra = 0;  // arguments beyond the last parameter
     for (int i = 0; i < n; i++) {
         const bool last = i == n - 1;
         const bool variable = m->variadic && last;
@@ -41,16 +42,23 @@ int s_collect_args(MacroDefinition *m, std::vector<std::string> &args, long use_
                 depth++;
             } else if (t == ')') {
                 if (depth == 0) {
-                    if (last) break;
-                    s_post_at(use_line, 1024, m->name.c_str(), n, i + 1);
+                    if (last && extra == 0) break;
+                    if (last)
+                        s_post_at(use_line, 1044, m->name.c_str(), n, n + extra);
+                    else
+                        s_post_at(use_line, 1024, m->name.c_str(), n, i + 1);
                     cpp_pop_state();
                     return 0;
                 }
                 depth--;
-            } else if (t == ',' && depth == 0 && !last) {
-                break;
+            } else if (t == ',' && depth == 0 && !variable) {
+                if (!last) break;
+                // One more argument than there are parameters: the call
+                // is read to its end and refused.
+                extra++;
             }
-            text += (t == IDENTIFIER || t == STRING) ? cpp_yytext : std::string(1, static_cast<char>(t));
+            // A run of blanks comes whole, as its text.
+            text += (t == IDENTIFIER || t == STRING || t == ' ') ? cpp_yytext : std::string(1, static_cast<char>(t));
         }
         s_rstrip(text);
         args.push_back(std::move(text));

@@ -27,4 +27,15 @@ void s_post_at(long line, int number, Args... args) {
     post_error(number, args...);
 }
 
+// Posts a message at a line of another file and returns to the current one.
+template <class... Args>
+void s_post_in(const std::string &file, long line, int number, Args... args) {
+    struct restore {
+        std::string saved;
+        ~restore() { yyfilename = saved; }
+    } current{yyfilename};
+    yyfilename = file;
+    s_post_at(line, number, args...);
+}
+
 }  // namespace kz

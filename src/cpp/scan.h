@@ -123,6 +123,14 @@ bool cpp_macro_active(const MacroDefinition *macro);
 // returns the result.
 std::string cpp_expand_text(const std::string &text);
 
+// The line of the token just matched (the count has moved past the line
+// ends the scanner read ahead of it).
+long cpp_token_line();
+
+// How many conditionals were open when the file now being read was
+// entered (0 in the pass's own file): a file closes only its own.
+size_t cpp_file_conditional_base();
+
 // Forgets the scanner, its buffers, start conditions and the input stack,
 // ready for a new pass. Files still open on the stack are closed.
 void cpp_scan_reset();

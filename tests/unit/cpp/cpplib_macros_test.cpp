@@ -41,8 +41,13 @@ const ExpandCase kExpansions[] = {
     {"#define S(...) #__VA_ARGS__\nS(a,  b ,c)\n", "\"a, b ,c\" \n", ""},
     // character constants and strings inside arguments are single tokens
     {"#define F(a) [a]\nF(')') F(\",\")\n", "[')']  [\",\"] \n", ""},
-    // too many arguments merge into the last one
-    {"#define F(a, b) <b>\nF(1, 2, 3)\n", "<2, 3> \n", ""},
+    // commas inside parentheses, literals and a variable part are no
+    // argument separators; an empty argument is one
+    {"#define SQ(x) ((x) * (x))\nSQ((a, b)) SQ(',') SQ(\",\")\n", "(((a, b)) * ((a, b)))  ((',') * (','))  ((\",\") * (\",\")) \n", ""},
+    {"#define V(a, ...) a[__VA_ARGS__]\nV(1, 2, 3) V(1,)\n", "1[2, 3]  1[] \n", ""},
+    {"#define F(a) [a]\nF() F( )\n", "[]  [] \n", ""},
+    // white space inside an argument stays as written
+    {"#define F(a) [a]\nF(  x \t  y\v z  )\n", "[x \t  y\v z] \n", ""},
     // a boundary keeps tokens apart where they would run together
     {"#define NEG(a) -a\nNEG(-1) NEG(1)\n", "- -1  -1 \n", ""},
     {"#define M -1\n-M\n", "- -1 \n", ""},
@@ -54,6 +59,10 @@ const ExpandCase kExpansions[] = {
     {"\n__LINE__\n__LINE__ ;\n", "\n3\n3 ;\n", ""},
     // failures
     {"#define F(a, b) a\nF(1)\nafter\n", "\nafter\n", "1024"},
+    // too many arguments: the call is read to its end and refused
+    {"#define F(a, b) <b>\nF(1, 2, 3) F(1, (2, 3), 4\n, 5) after\n", "  after\n", "1044 1044"},
+    {"#define SQ(x) ((x) * (x))\nSQ(a, b)\n", "\n", "1044"},
+    {"#define F(a) a\n#if F(1, 2)\n#endif\n", "", "1044 1002"},
     {"#define F() x\nF(1) after\n", ") after\n", "1032"},
     {"#define F(...) x\nF(1, 2\n", "", "1023"},
     {"#define F(a) a\nF(1, (2\n", "", "1022"},

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <vector>
 
 #include "cpp_fixture.h"
 
@@ -61,6 +63,40 @@ TEST(Input, ThreeCharacterGroupsAndCarriageReturns) {
         EXPECT_EQ(s_read_all(p, 1), c.out) << c.in;
         fclose(p);
     }
+}
+
+// A line reaches the scanner in one piece up to its end or a splice,
+// escapes, question marks and groups of three (trigraphs translated)
+// included, so a literal full of them is scanned once rather than again
+// from its start for every piece; a group whose third character ends the
+// line waits for the next call, where its line end is counted, so the
+// lines are counted where they were.
+TEST(Input, PiecesEndOnlyAtLineEndsAndSplices) {
+    cpp_memory_input m("");
+    FILE *p = s_pipe_with("\"\\x41\\\\?a?\"??=b??x\\\nc??\n");
+    ASSERT_NE(p, nullptr);
+    std::vector<std::string> pieces;
+    char buffer[64];
+    int n;
+    while ((n = yy_input(p, buffer, sizeof buffer)) > 0) pieces.emplace_back(buffer, static_cast<size_t>(n));
+    fclose(p);
+    EXPECT_EQ(pieces, (std::vector<std::string>{"\"\\x41\\\\?a?\"#b??x", "c", "??\n"}));
+    EXPECT_EQ(yylineno, 3);
+}
+
+// A line far longer than the scanner's first buffer reaches it whole and
+// comes out as it went in, with its translations, and the lines are
+// counted as before: __LINE__ before a blank names its own line, at the
+// end of a line the next (the line end read to see the name end).
+TEST(Input, ALineLongerThanTheBufferComesWhole) {
+    std::string literal = "\"", translated = "\"";
+    for (int i = 0; i < 20000; i++) {
+        literal += "\\x41?a??=??x";
+        translated += "\\x41?a#??x";
+    }
+    literal += "\"";
+    translated += "\"";
+    EXPECT_EQ(cpp_text(literal + " ??= __LINE__ ??/\n__LINE__\n__LINE__\n"), translated + " # 1 \n3\n4\n");
 }
 
 TEST(Input, ScannerReadsAPipe) {
