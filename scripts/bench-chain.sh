@@ -19,16 +19,12 @@
 #   [RUNS=n] [CHAINS="char int"] scripts/bench-chain.sh [TERMS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 runs=${RUNS:-3}
 chains=${CHAINS:-char int}
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 4000 16000 30000)
-for size in "${sizes[@]}" "$runs"; do
-  case "$size" in
-    '' | *[!0-9]*) echo "usage: [RUNS=n] [CHAINS=\"char int\"] scripts/bench-chain.sh [number of terms...]" >&2; exit 2 ;;
-  esac
-done
+. scripts/bench-common.sh
+bench_counts "[RUNS=n] [CHAINS=\"char int\"] scripts/bench-chain.sh [number of terms...]" "${sizes[@]}" "$runs"
 for chain in $chains; do
   case "$chain" in
     char | int) ;;
@@ -36,18 +32,9 @@ for chain in $chains; do
   esac
 done
 
-# build/ when it is a release build, else build-rel/ (made here when missing),
-# so that a debug build is never what is measured.
-build=build
-if [ -f build/CMakeCache.txt ] && ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' build/CMakeCache.txt; then
-  build=build-rel
-fi
-bin=$root/$build/bin
-if [ ! -x "$bin/tarnkz-extended" ] || [ ! -x "$bin/tarnkz-traditional" ]; then
-  scripts/deps.sh
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" -j 2 --target tarnkz-extended tarnkz-traditional >/dev/null
-fi
+bench_release tarnkz-extended tarnkz-traditional
+build=$bench_build
+bin=$bench_bin
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

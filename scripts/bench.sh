@@ -17,29 +17,15 @@
 #   [RUNS=n] [SWITCH=n] scripts/bench.sh [SIZE...]    e.g. scripts/bench.sh 1000 200000
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 runs=${RUNS:-3}
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 10000 50000 200000)
 cases=${SWITCH:-1000}
-for size in "${sizes[@]}" "$runs" "$cases"; do
-  case "$size" in
-    '' | *[!0-9]*) echo "usage: [RUNS=n] [SWITCH=n] scripts/bench.sh [number of lines...]" >&2; exit 2 ;;
-  esac
-done
+. scripts/bench-common.sh
+bench_counts "[RUNS=n] [SWITCH=n] scripts/bench.sh [number of lines...]" "${sizes[@]}" "$runs" "$cases"
 
-# build/ when it is a release build, else build-rel/ (made here when missing),
-# so that a debug build is never what is measured.
-build=build
-if [ -f build/CMakeCache.txt ] && ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' build/CMakeCache.txt; then
-  build=build-rel
-fi
-compiler=$root/$build/bin/tarnkz-extended
-if [ ! -x "$compiler" ] || [ ! -x "$root/$build/bin/cppkz" ]; then
-  scripts/deps.sh
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" -j 2 --target tarnkz-extended cppkz >/dev/null
-fi
+bench_release tarnkz-extended cppkz
+compiler=$bench_bin/tarnkz-extended
 if [ ! -x /usr/bin/time ]; then
   echo "scripts/bench.sh needs /usr/bin/time (package time) to measure peak memory" >&2
   exit 1
