@@ -41,11 +41,33 @@ namespace {
 struct pa_text {
     std::vector<int32_t> sym;       // each block ends in a symbol of its own
     std::vector<int32_t> block;     // the block of each index
-    std::vector<int32_t> first_of;  // each block's first index
+    std::vector<int32_t> first_of;  // each block's first index; -1 for a block left out
     std::vector<int32_t> last_end;  // the last index at or before this one in its block where a run may end, or -1
     std::vector<uint8_t> starts;
     int32_t alphabet = 0;
 };
+
+// A block in which the places where sequences start pair up, one key with
+// itself, more than this many times is left out: a block of a long run of
+// one instruction (a sum of thousands of equal terms, say) has matches of
+// every length at every pair of its places, a dictionary that grows with
+// the square of the block, which the search it stands for ran out of
+// memory making.
+constexpr int64_t s_most_pairs_in_a_block = 1000000;
+
+bool s_too_many_pairs(const pa_sequences &s, std::pair<int32_t, int32_t> block) {
+    std::vector<int32_t> keys;
+    for (int32_t at = block.first; at < block.second; at++)
+        if (s.starts[at]) keys.push_back(s.keys[at]);
+    std::sort(keys.begin(), keys.end());
+    int64_t pairs = 0;
+    for (size_t x = 0, y; x < keys.size(); x = y) {
+        for (y = x; y < keys.size() && keys[y] == keys[x]; y++) {
+        }
+        pairs += static_cast<int64_t>(y - x) * static_cast<int64_t>(y - x - 1) / 2;
+    }
+    return pairs > s_most_pairs_in_a_block;
+}
 
 // Keys are symbols as they stand; a node's own (negative) key and each
 // block's end take symbols above them.
@@ -63,6 +85,10 @@ pa_text s_make_text(const pa_sequences &s) {
     t.starts.reserve(total);
     for (size_t k = 0; k < s.blocks.size(); k++) {
         const auto [first, end] = s.blocks[k];
+        if (s_too_many_pairs(s, s.blocks[k])) {
+            t.first_of.push_back(-1);
+            continue;
+        }
         t.first_of.push_back(static_cast<int32_t>(t.sym.size()));
         int32_t last = -1;
         for (int32_t at = first; at < end; at++) {
@@ -211,6 +237,12 @@ void s_cross_groups(pa_groups &g, const pa_text &t, const std::vector<int32_t> &
         int32_t depth, lb;
     };
     const int32_t n = static_cast<int32_t>(sa.size());
+    // The next rank whose suffix lies in another block: an interval within
+    // one block has no pairs of different blocks (the pairs of one block
+    // make their own groups).
+    std::vector<int32_t> other(n, n);
+    for (int32_t r = n - 2; r >= 0; r--)
+        other[r] = t.block[sa[r + 1]] != t.block[sa[r]] ? r + 1 : other[r + 1];
     std::vector<open> stack{{0, 0}};
     for (int32_t r = 1; r <= n; r++) {
         int32_t here = r < n ? lcp[r] : -1;
@@ -221,7 +253,7 @@ void s_cross_groups(pa_groups &g, const pa_text &t, const std::vector<int32_t> &
             lb = node.lb;
             int32_t parent = std::max(here, stack.back().depth);
             int32_t length = s_cut(t, sa[node.lb], node.depth);
-            if (length < 3 || length <= parent) continue;
+            if (length < 3 || length <= parent || other[node.lb] >= r) continue;
             pa_group group;
             group.length = static_cast<unsigned>(length);
             int32_t part = 0;
@@ -248,6 +280,7 @@ void s_cross_groups(pa_groups &g, const pa_text &t, const std::vector<int32_t> &
 void s_same_block_pairs(pa_groups &g, const pa_text &t, const pa_sequences &s) {
     std::vector<std::pair<int32_t, int32_t>> starts;  // (key, index in the block)
     for (size_t k = 0; k < s.blocks.size(); k++) {
+        if (t.first_of[k] < 0) continue;
         const int32_t *keys = s.keys.data() + s.blocks[k].first;
         const int32_t size = s.blocks[k].second - s.blocks[k].first, base = t.first_of[k];
         starts.clear();

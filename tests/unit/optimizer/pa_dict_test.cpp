@@ -209,6 +209,25 @@ TEST(AbstractionDictionary, LargeGroupsAsTheSearchMakesThem) {
     }
 }
 
+// A block of one instruction thousands of times over (a long sum of one
+// variable) would match itself at every pair of its places: it is left
+// out, and the other blocks match as before.
+TEST(AbstractionDictionary, ALongRunOfOneKeyIsLeftOut) {
+    s_maker m(7);
+    const std::vector<int32_t> copy = m.fresh(12, 6);
+    m.block(copy);
+    m.block(std::vector<int32_t>(40000, 5));
+    m.block(copy);
+    std::vector<pa_found_item> found = pa_find_repeats(m.s, s_all);
+    ASSERT_FALSE(found.empty());
+    for (const pa_found_item &it : found)
+        for (const pa_found_occurrence &o : it.occurrences) EXPECT_NE(o.block, 1) << s_show(found);
+    // Short enough, the same run matches itself.
+    s_maker small(7);
+    small.block(std::vector<int32_t>(40, 5));
+    EXPECT_EQ(s_show(pa_find_repeats(small.s, s_all)), s_show(s_reference(small.s, s_all)));
+}
+
 TEST(AbstractionDictionary, NothingToMatch) {
     EXPECT_TRUE(pa_find_repeats(pa_sequences{}, s_all).empty());
     pa_sequences s;
