@@ -52,7 +52,7 @@ if [ -n "${BIN:-}" ]; then
   bin=$(cd "$BIN" && pwd)
   build=$bin
 else
-  bench_release_bin
+  release_bin tarnkz-extended tarnkz-traditional cppkz
 fi
 
 # generate_asm SHAPE LINES FUNCTIONS FILE: FUNCTIONS functions, each one

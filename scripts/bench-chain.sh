@@ -23,11 +23,8 @@ runs=${RUNS:-3}
 chains=${CHAINS:-char int}
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 4000 16000 30000)
-for size in "${sizes[@]}" "$runs"; do
-  case "$size" in
-    '' | *[!0-9]*) echo "usage: [RUNS=n] [CHAINS=\"char int\"] scripts/bench-chain.sh [number of terms...]" >&2; exit 2 ;;
-  esac
-done
+. scripts/bench-lib.sh
+bench_counts "[RUNS=n] [CHAINS=\"char int\"] scripts/bench-chain.sh [number of terms...]" "${sizes[@]}" "$runs"
 for chain in $chains; do
   case "$chain" in
     char | int) ;;
@@ -38,8 +35,7 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . scripts/generate.sh
-. scripts/bench-lib.sh
-bench_release_bin
+release_bin tarnkz-extended tarnkz-traditional
 
 echo "chain benchmark: median of $runs runs per size, wall time and time per term ($build)"
 printf '%-5s %-12s %7s  %-12s %9s %12s\n' chain compiler terms ended "time" "per term"

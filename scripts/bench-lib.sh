@@ -1,24 +1,48 @@
-# Helpers of the benchmarks of both compilers, sourced by
-# scripts/bench-chain.sh and scripts/bench-asm.sh (from the tree's top, with
-# work set to the work directory):
-#   bench_release_bin              sets build to build/ when that is a
-#                                  release build, else to build-rel/
-#                                  (configured and built there when its
-#                                  compilers are missing), so that a debug
-#                                  build is never what is measured, and bin
-#                                  to its bin directory
+# What the benchmark scripts share; sourced by them from the tree's top.
+#   bench_counts USAGE VALUE...    fails with USAGE unless every VALUE is a
+#                                  whole number
+#   release_bin PROGRAM...         sets build to build/ when that is a
+#                                  release build, else to build-rel/, so
+#                                  that a debug build is never what is
+#                                  measured, and bin to its bin directory;
+#                                  configures and builds the named programs
+#                                  there when one of them is missing
 #   bench_outcome STATUS           how the compilation whose output is in
 #                                  $work/out.txt ended: "compiled",
 #                                  "message N" (the first numbered message
 #                                  of a failed run), "signal N" or "status N"
 #   bench_run COMPILER FILE OBJECT compiles FILE once in the work directory
-#                                  into OBJECT; prints the wall time in
-#                                  seconds and how the compilation ended
+#                                  $work into OBJECT; prints the wall time
+#                                  in seconds and how the compilation ended
 #   bench_median                   of the lines "TIME OUTCOME" on standard
 #                                  input: the median time and the outcomes
 
-. scripts/release-bin.sh
-bench_release_bin() { release_bin tarnkz-extended tarnkz-traditional cppkz; }
+bench_counts() {
+  local usage=$1 value
+  shift
+  for value in "$@"; do
+    case "$value" in
+      '' | *[!0-9]*) echo "usage: $usage" >&2; exit 2 ;;
+    esac
+  done
+}
+
+release_bin() {
+  build=build
+  if [ -f build/CMakeCache.txt ] && ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' build/CMakeCache.txt; then
+    build=build-rel
+  fi
+  bin=$(pwd)/$build/bin
+  local program
+  for program in "$@"; do
+    if [ ! -x "$bin/$program" ]; then
+      scripts/deps.sh
+      cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+      cmake --build "$build" -j 2 --target "$@" >/dev/null
+      return
+    fi
+  done
+}
 
 bench_outcome() {
   if [ "$1" -eq 0 ]; then

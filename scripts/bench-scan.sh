@@ -40,7 +40,7 @@ if [ -n "${BIN:-}" ]; then
   bin=$(cd "$BIN" && pwd)
   build=$bin
 else
-  . scripts/release-bin.sh
+  . scripts/bench-lib.sh
   release_bin tarnkz-extended tarnkz-traditional cppkz
 fi
 

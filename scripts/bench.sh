@@ -21,13 +21,9 @@ runs=${RUNS:-3}
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 10000 50000 200000)
 cases=${SWITCH:-1000}
-for size in "${sizes[@]}" "$runs" "$cases"; do
-  case "$size" in
-    '' | *[!0-9]*) echo "usage: [RUNS=n] [SWITCH=n] scripts/bench.sh [number of lines...]" >&2; exit 2 ;;
-  esac
-done
+. scripts/bench-lib.sh
+bench_counts "[RUNS=n] [SWITCH=n] scripts/bench.sh [number of lines...]" "${sizes[@]}" "$runs" "$cases"
 
-. scripts/release-bin.sh
 release_bin tarnkz-extended cppkz
 compiler=$bin/tarnkz-extended
 if [ ! -x /usr/bin/time ]; then

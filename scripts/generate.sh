@@ -1,7 +1,9 @@
 # Generators of firmware-style C sources, the same for the same arguments on
 # every run. Sourced by scripts/bench.sh and scripts/objects.sh:
 #   generate_header FILE         device.h, the header every module includes
-#   generate_module LINES FILE   a module of about LINES lines
+#   generate_module LINES FILE [EVERY]   a module of about LINES lines, a
+#                                new code section every EVERY functions
+#                                (default 100; 0: all in one section)
 #   generate_switch CASES FILE   one function: a switch of CASES cases
 #   generate_ifs COUNT FILE      one function: COUNT if statements in a row
 #   generate_chain KIND TERMS F  one function: a sum of TERMS terms (char or int)
@@ -34,9 +36,9 @@ EOF
 
 # Functions with locals, arithmetic on char, int and long, if, while, for
 # and switch, structures through pointers, initialised tables, macros and a
-# code section every 100 functions.
+# code section every 100 functions (or every EVERY).
 generate_module() {
-  awk -v target="$1" 'BEGIN {
+  awk -v target="$1" -v every="${3:-100}" 'BEGIN {
     srand(20261217)
     print "#include \"device.h\""
     print "volatile unsigned char port_a;"
@@ -46,8 +48,8 @@ generate_module() {
     for (n = 0; lines < target; n++) {
       # A new code section every 100 functions: one section of the object
       # holds at most 65535 line-number entries, about 8,000 source lines.
-      if (n > 0 && n % 100 == 0) {
-        printf "#pragma code code_%d\n", n / 100
+      if (every > 0 && n > 0 && n % every == 0) {
+        printf "#pragma code code_%d\n", n / every
         lines++
       }
       printf "static const unsigned char table_%d[TABLE_SIZE] = {", n

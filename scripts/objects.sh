@@ -7,8 +7,10 @@
 # the benchmark's kind, a switch of 300 cases, 300 if statements and two
 # sums of many terms in one statement (scripts/generate.sh), each
 # compiled by tarnkz-extended at the default setting, at -O-, with each
-# optimization turned off alone and with integer promotion, and by
-# tarnkz-traditional at the default setting and at -O-. A line is
+# optimization turned off alone, with integer promotion and with procedural
+# abstraction (-Opa+, and -Opa+,-pa=16: sixteen repetitions), and by
+# tarnkz-traditional at the default setting, at -O- and with procedural
+# abstraction alike. A line is
 # "compiler setting file checksum", the checksum being that of the object
 # with its time stamp (bytes 4 to 7) zeroed, or "failed" when the compiler
 # refused the file.
@@ -51,8 +53,9 @@ parts_out=
 # The sources sums compiles (all when empty).
 only=()
 
-extended_settings=(default -O- -Om- -On- -Ou- -Os- -Ot- -Ob- -Od- -Opa- -Op- -Or- -Ow- -Oi+)
-traditional_settings=(default -O-)
+# A setting of several options separates them by commas.
+extended_settings=(default -O- -Om- -On- -Ou- -Os- -Ot- -Ob- -Od- -Opa- -Op- -Or- -Ow- -Oi+ -Opa+ -Opa+,-pa=16)
+traditional_settings=(default -O- -Opa+ -Opa+,-pa=16)
 
 usage() {
   echo "usage: scripts/objects.sh sums BIN_DIR [--large] | check BIN_DIR [FILE...] | update [BIN_DIR] | compare BIN_A BIN_B [--large] | flows BIN_DIR | listing BIN_DIR COMPILER SETTING FILE [FUNCTION...]" >&2
@@ -183,7 +186,7 @@ for my $n (1 .. $nscns) {
 one() {
   local bin=$1 compiler=$2 setting=$3 file=$4 out=$5
   local args=()
-  [ "$setting" = default ] || args=("$setting")
+  [ "$setting" = default ] || IFS=, read -ra args <<< "$setting"
   [ -z "${extra_option:-}" ] || args+=("$extra_option")
   # In a sanitizer build the leak check at a compiler's exit costs several
   # times the compilation (it symbolizes the records the compiler keeps

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <deque>
+#include <new>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "frontend/type.h"
 #include "optimizer/optkz.h"
 #include "optimizer/optkz_block.h"
+#include "optimizer/optkz_pa_dict.h"
 #include "options/options.h"
 
 namespace kz {
@@ -37,6 +39,10 @@ struct pa_occurrence {
     basic_block *block;
     ocode_t *first;
     ocode_t *last;
+    // The places of first and last in the call's node arrays: an item that
+    // overlaps one taken before it is dropped by them, when its nodes may
+    // be gone.
+    int32_t first_at, last_at;
     uint8_t overlap;
     pa_occurrence *next;
 };
@@ -44,7 +50,6 @@ struct pa_occurrence {
 struct pa_item {
     unsigned length;
     int count;
-    unsigned long order;  // creation order: items of one length keep it
     pa_occurrence *occurrences;
     pa_item *next;
 };
@@ -52,50 +57,32 @@ struct pa_item {
 // One call's working state.
 struct pa_state {
     basic_block *blocks = nullptr;  // in node order; numbers from 0
+    std::deque<basic_block> block_records;  // every block of the call
     int block_number = 0;
     pa_item *dictionary = nullptr;
     ocode_t *first = nullptr;
-    // The nodes of each block in order, by block number: the pairwise
-    // search reads them by position.
-    std::vector<std::vector<ocode_t *>> nodes;
-    // The dictionary's items of each length, the first of the list's order
-    // that holds an occurrence starting at a node; and the last item of
-    // each length, after which a new one of that length goes.
-    std::unordered_map<unsigned, std::unordered_map<const ocode_t *, pa_item *>> item_of;
-    std::unordered_map<unsigned, pa_item *> last_of_length;
-    unsigned long items_made = 0;
-    // Each item with the first node of each of its occurrences.
-    struct held_hash {
-        size_t operator()(const std::pair<const pa_item *, const ocode_t *> &k) const {
-            return std::hash<const void *>()(k.first) * 31 + std::hash<const void *>()(k.second);
-        }
-    };
-    std::unordered_set<std::pair<const pa_item *, const ocode_t *>, held_hash> held;
-    std::vector<ocode_t *> run_a, run_b;  // the search's, kept for their room
+    ocode_t *last = nullptr;  // the list's end, where procedures go
+    // The nodes of the blocks but those of in-line assembly functions, in
+    // list order, with what the matching reads of each; a block's nodes are
+    // the range its number gives.
+    std::vector<ocode_t *> nodes;
+    pa_sequences seq;
+    std::vector<std::pair<int32_t, int32_t>> range;
+    // The dictionary's records.
+    std::vector<pa_item> item_records;
+    std::vector<pa_occurrence> occurrence_records;
+    // The key of the procedures' RETURN, once the first one has it.
+    int32_t return_key = 0;
     // Nodes that carry a stack-usage record: no sequence takes them, so
     // that no record names a node moved into a procedure.
     std::unordered_set<const ocode_t *> recorded;
 };
-
-template <class T> T *s_new(void) {
-    T *r = static_cast<T *>(calloc(1, sizeof(T)));
-    if (!r) post_error(101);
-    return r;
-}
 
 bool s_is_code(const ocode_t *n) { return n->type == OC_INST || is_branch_pseudo(n); }
 bool s_is_real(const ocode_t *n) { return s_is_code(n) || n->type == OC_EFUNCT; }
 ocode_t *s_real_from(ocode_t *n) {
     while (n && !s_is_real(n)) n = n->next;
     return n;
-}
-
-std::vector<ocode_t *> s_block_nodes(const basic_block *b) {
-    std::vector<ocode_t *> nodes;
-    for (ocode_t *p = b->bblock;; p = p->next) {
-        nodes.push_back(p);
-        if (p == b->eblock) return nodes;
-    }
 }
 
 void s_print_list(const ocode_t *first) {
@@ -130,32 +117,40 @@ bool s_is_branch_instruction(const ocode_t *n) {
 
 // ---- blocks ----
 
-basic_block *s_pa_calculate_basic_blocks(pa_state &st) {
-    ocode_t *first = st.first;
-    if (dump_procedural_abstraction) {
-        puts("\n\nBEFORE PROCEDURAL ABSTRACTION\n");
-        s_print_list(first);
-    }
-    if (!first) return nullptr;
-    int count = ocode_enumerate(first);
-    std::vector<ocode_t *> leader(count, nullptr);
-    std::vector<bool> in_asm(count, false);
-    std::vector<bool> frozen(count, false);  // a block holding such a node is immutable
+// What the first walk finds: where blocks begin, the nodes of in-line
+// assembly functions and those whose block must stay, by node number, and
+// every branch with the real node it goes to.
+struct pa_marks {
+    std::vector<uint8_t> leads, in_asm, frozen;
+    std::vector<std::pair<ocode_t *, ocode_t *>> branches;
+};
+
+// Numbers the list as ocode_enumerate does, and marks it.
+void s_pa_mark_leaders(pa_state &st, pa_marks &m) {
+    std::vector<ocode_t *> leaders{st.first};
     auto lead = [&](ocode_t *n) {
-        if (n) leader[n->number] = n;
+        if (n) leaders.push_back(n);
     };
-    lead(first);
-    std::vector<std::pair<ocode_t *, ocode_t *>> branches;  // a branch and the real node it goes to
-    for (ocode_t *n = first; n; n = n->next) {
+    int32_t count = 0;
+    auto visit = [&](ocode_t *n) {
+        KZ_ASSERT(!n->prev || n->prev->next == n);
+        KZ_ASSERT(!n->next || n->next->prev == n);
+        n->number = count++;
+        m.in_asm.push_back(0);
+        m.frozen.push_back(0);
+    };
+    for (ocode_t *n = st.first; n; n = n->next) {
+        visit(n);
         if (n->type == OC_BFUNCT) {
             lead(n);
             if (n->data.funct.sym && n->data.funct.sym->has_inline_asm) {
                 // The whole function stays untouched.
                 while (n->next && n->type != OC_EFUNCT) {
-                    in_asm[n->number] = true;
+                    m.in_asm.back() = 1;
                     n = n->next;
+                    visit(n);
                 }
-                in_asm[n->number] = true;
+                m.in_asm.back() = 1;
                 continue;
             }
             lead(s_real_from(n->next));
@@ -167,7 +162,7 @@ basic_block *s_pa_calculate_basic_blocks(pa_state &st) {
             KZ_ASSERT(target != nullptr && "a branch without a target");
             lead(target);
             lead(s_real_from(n->next));
-            branches.push_back({n, target});
+            m.branches.push_back({n, target});
         } else if (is_skip_conditional(n)) {
             // The skipped instruction is a block of its own, so that no
             // sequence begins or ends under a skip.
@@ -180,67 +175,95 @@ basic_block *s_pa_calculate_basic_blocks(pa_state &st) {
             }
         } else if (s_is_branch_instruction(n) || ocode_opcode(n) == RESET) {
             // A branch by a literal distance cannot move; its block stays.
-            frozen[n->number] = true;
+            m.frozen.back() = 1;
             lead(s_real_from(n->next));
         } else if (is_return(n)) {
             lead(s_real_from(n->next));
         }
     }
-    // Blocks in node order.
+    m.leads.assign(count, 0);
+    for (const ocode_t *n : leaders) m.leads[n->number] = 1;
+}
+
+// A block ends: the last three of its nodes start no sequence.
+void s_close_block(pa_state &st, basic_block *b, bool dropped, std::vector<basic_block *> &gone) {
+    if (!b) return;
+    const int32_t begin = st.range[b->number].first, end = static_cast<int32_t>(st.nodes.size());
+    st.range[b->number].second = end;
+    for (int32_t at = std::max(begin, end - 3); at < end; at++) st.seq.starts[at] = 0;
+    if (dropped || begin == end) gone.push_back(b);
+}
+
+// The second walk: the blocks in node order with the nodes of each, and
+// every label in a block taken out. The blocks of in-line assembly
+// functions stay as they are, and leave the list with those that held
+// only labels.
+basic_block *s_pa_form_blocks(pa_state &st, const pa_marks &m) {
+    std::vector<basic_block *> block_of(m.leads.size(), nullptr), gone;
     basic_block *head = nullptr, *tail = nullptr;
-    std::vector<basic_block *> block_of(count, nullptr);
-    std::unordered_set<basic_block *> dropped;
-    for (ocode_t *n = first; n; n = n->next) {
-        if (leader[n->number] == n) {
-            basic_block *b = s_new<basic_block>();
+    bool dropped = false;
+    int32_t before = -1;  // the arrays' index of the node before, when it is there
+    st.range.assign(m.leads.size(), {0, 0});
+    for (ocode_t *n = st.first, *next; n; n = next) {
+        next = n->next;
+        if (m.leads[n->number]) {
+            s_close_block(st, tail, dropped, gone);
+            basic_block *b = &st.block_records.emplace_back();
             b->number = st.block_number++;
             b->bblock = n;
             dlist_append(head, tail, b);
+            st.range[b->number] = {static_cast<int32_t>(st.nodes.size()), 0};
+            dropped = false;
         }
         block_of[n->number] = tail;
-        tail->eblock = n;
-        if (n->no_optimize || (n->type == OC_INST && n->data.inst.ins->from_inline_asm) || frozen[n->number])
+        if (n->no_optimize || (n->type == OC_INST && n->data.inst.ins->from_inline_asm) || m.frozen[n->number])
             tail->isImmutable = 1;
-        if (in_asm[n->number]) dropped.insert(tail);
+        if (m.in_asm[n->number]) dropped = true;
+        if (!dropped && n->type == OC_LABEL) {
+            if (n == st.first) st.first = next;
+            remove_instruction(n);
+            continue;
+        }
+        st.last = n;
+        tail->eblock = n;
+        // Never split a two-word instruction.
+        if (before >= 0 && ocode_opcode(n) == WORD2) st.seq.ends[before] = 0;
+        before = -1;
+        if (dropped) continue;
+        if (st.nodes.size() == static_cast<size_t>(st.range[tail->number].first)) tail->bblock = n;
+        before = static_cast<int32_t>(st.nodes.size());
+        st.nodes.push_back(n);
+        st.seq.keys.push_back(n->pa_key);
+        st.seq.starts.push_back(ocode_opcode(n) != WORD2);
+        // A conditional branch or skip may not end a sequence.
+        st.seq.ends.push_back(!(is_branch(n) && !is_unconditional_branch(n)));
     }
-    for (const auto &[branch, target] : branches) {
+    s_close_block(st, tail, dropped, gone);
+    while (st.last && st.last->next) st.last = st.last->next;
+    for (const auto &[branch, target] : m.branches) {
         branch->data.branch.type = BLOCK_BRANCH;
         branch->data.branch.target_label = nullptr;
         branch->data.branch.block = block_of[target->number];
     }
-    // Inline-assembly functions leave the list; labels leave the blocks.
-    auto unlink = [&head](basic_block *b) {
+    for (basic_block *b : gone) {
         if (b->prev)
             b->prev->next = b->next;
         else
             head = b->next;
         if (b->next) b->next->prev = b->prev;
-        free(b);
-    };
-    for (basic_block *b = head, *next; b; b = next) {
-        next = b->next;
-        if (dropped.count(b)) {
-            unlink(b);
-            continue;
-        }
-        ocode_t *end = b->eblock->next;
-        for (ocode_t *n = b->bblock, *after; n != end; n = after) {
-            after = n->next;
-            if (n->type != OC_LABEL) continue;
-            if (n == b->bblock && n == b->eblock) {
-                b->bblock = b->eblock = nullptr;
-            } else if (n == b->bblock) {
-                b->bblock = after;
-            } else if (n == b->eblock) {
-                b->eblock = n->prev;
-            }
-            if (n == st.first) st.first = after;
-            remove_instruction(n);
-        }
-        if (!b->bblock) unlink(b);
     }
-    st.nodes.assign(st.block_number, {});
-    for (basic_block *b = head; b; b = b->next) st.nodes[b->number] = s_block_nodes(b);
+    return head;
+}
+
+basic_block *s_pa_calculate_basic_blocks(pa_state &st) {
+    if (dump_procedural_abstraction) {
+        puts("\n\nBEFORE PROCEDURAL ABSTRACTION\n");
+        s_print_list(st.first);
+    }
+    if (!st.first) return nullptr;
+    pa_marks marks;
+    s_pa_mark_leaders(st, marks);
+    basic_block *head = s_pa_form_blocks(st, marks);
     if (dump_procedural_abstraction)
         for (basic_block *b = head; b; b = b->next) s_print_block(b);
     return head;
@@ -281,16 +304,23 @@ bool s_pa_compare_instructions(const ocode_t *a, const ocode_t *b) {
     return false;
 }
 
-// The key of the nearest earlier equal node, else a new one (for the
-// nodes that abstraction makes).
-void s_assign_key(ocode_t *n) {
-    if (s_is_code(n))
-        for (ocode_t *p = n->prev; p; p = p->prev)
-            if (s_is_code(p) && s_pa_compare_instructions(p, n)) {
-                n->pa_key = p->pa_key;
-                return;
-            }
-    n->pa_key = s_next_key++;
+// A node that abstraction makes takes the key of the nearest earlier equal
+// node, else a new one. Equal nodes share one key throughout (the first
+// keys go by equality, copies keep theirs and the occurrences of one item
+// all change alike), so only whether an equal node exists matters. None
+// does for a procedure's marks, nor for a call or jump, which names a
+// procedure or a body made just now: they take new keys.
+void s_new_key(ocode_t *n) { n->pa_key = s_next_key++; }
+
+// A procedure's RETURN, at the list's end: the nearest equal node before it
+// is looked for once a call, and every later one is equal to it.
+void s_return_key(pa_state &st, ocode_t *ret) {
+    if (!st.return_key) {
+        for (ocode_t *p = ret->prev; p && !st.return_key; p = p->prev)
+            if (s_is_code(p) && s_pa_compare_instructions(p, ret)) st.return_key = p->pa_key;
+        if (!st.return_key) st.return_key = s_next_key++;
+    }
+    ret->pa_key = st.return_key;
 }
 
 // A hash that equal nodes share (by the fields the comparison reads; the
@@ -347,166 +377,72 @@ void s_pa_assign_keys(ocode_t *first) {
     }
 }
 
+// The keys the matching reads: on the first call for a list the nodes get
+// theirs. A node with a stack-usage record starts and continues no
+// sequence, so that no record names a node moved into a procedure.
+void s_pa_sequence_keys(pa_state &st) {
+    if (st.first && st.first->pa_key == 0) {
+        s_pa_assign_keys(st.first);
+        for (size_t at = 0; at < st.nodes.size(); at++) st.seq.keys[at] = st.nodes[at]->pa_key;
+    }
+    int32_t own_key = 0;
+    if (!st.recorded.empty())
+        for (size_t at = 0; at < st.nodes.size(); at++)
+            if (st.recorded.count(st.nodes[at])) st.seq.keys[at] = --own_key;
+}
+
 // ---- matches ----
 
+long s_profit(const pa_item *item);
 
-bool s_within(const ocode_t *n, const pa_occurrence *o) {
-    return n->number >= o->first->number && n->number <= o->last->number;
+// Whether an item of this length and count saves words: the others are cut
+// from the sorted dictionary, all of them behind those that save.
+bool s_saves(unsigned length, int count) {
+    pa_item item{};
+    item.length = length;
+    item.count = count;
+    return s_profit(&item) > 0;
 }
 
-// The item that takes a match: of its length, the first in the list that
-// holds an occurrence starting where one of the match's does.
-pa_item *s_item_taking(pa_state &st, unsigned length, const pa_occurrence *a, const pa_occurrence *b) {
-    auto group = st.item_of.find(length);
-    if (group == st.item_of.end()) return nullptr;
-    pa_item *found = nullptr;
-    for (const pa_occurrence *n : {a, b}) {
-        auto at = group->second.find(n->first);
-        if (at != group->second.end() && (!found || at->second->order < found->order)) found = at->second;
-    }
-    return found;
-}
-
-void s_note_occurrence(pa_state &st, pa_item *item, const pa_occurrence *o) {
-    st.item_of[item->length].try_emplace(o->first, item);
-    st.held.insert({item, o->first});
-}
-
-void s_pa_add_match_to_dictionary(pa_state &st, unsigned length, pa_occurrence *a, pa_occurrence *b) {
-    if (pa_item *item = s_item_taking(st, length, a, b)) {
-        for (pa_occurrence *n : {a, b}) {
-            if (st.held.count({item, n->first})) {
-                free(n);
-                continue;
-            }
-            for (pa_occurrence *o = item->occurrences; o; o = o->next)
-                if (s_within(n->first, o) || s_within(n->last, o)) n->overlap = 1;
-            n->next = item->occurrences;
-            item->occurrences = n;
-            if (!n->overlap) item->count++;
-            s_note_occurrence(st, item, n);
-        }
-        return;
-    }
-    pa_item *item = s_new<pa_item>();
-    item->length = length;
-    item->count = 2;
-    item->order = st.items_made++;
-    b->next = nullptr;
-    a->next = b;
-    item->occurrences = a;
-    // The list runs from the longest items down: a new item follows the
-    // last one of the shortest length not below its own.
-    pa_item **insert_at = &st.dictionary;
-    pa_item *after = nullptr;
-    for (auto &[l, last] : st.last_of_length)
-        if (l >= length && (!after || l < after->length)) after = last;
-    if (after) insert_at = &after->next;
-    item->next = *insert_at;
-    *insert_at = item;
-    st.last_of_length[length] = item;
-    s_note_occurrence(st, item, a);
-    s_note_occurrence(st, item, b);
-}
-
-bool s_is_leaving_end(const ocode_t *n);
-
-void s_pa_find_match(pa_state &st, basic_block *A, ocode_t *p, basic_block *B, ocode_t *q) {
-    ocode_t *a_first = p, *b_first = q;
-    std::vector<ocode_t *> &run_a = st.run_a, &run_b = st.run_b;
-    run_a.clear();
-    run_b.clear();
-    bool any_recorded = !st.recorded.empty();
-    while (p && q && p->pa_key == q->pa_key && !(any_recorded && (st.recorded.count(p) || st.recorded.count(q)))) {
-        if (!run_a.empty() && (p == b_first || q == a_first)) break;
-        run_a.push_back(p);
-        run_b.push_back(q);
-        p = p == A->eblock ? nullptr : p->next;
-        q = q == B->eblock ? nullptr : q->next;
-    }
-    // Never split a two-word instruction; a conditional branch or skip
-    // may not end a sequence.
-    while (!run_a.empty()) {
-        ocode_t *last = run_a.back();
-        bool word2_follows = last->next && ocode_opcode(last->next) == WORD2;
-        bool conditional = is_branch(last) && !is_unconditional_branch(last);
-        if (!word2_follows && !conditional) break;
-        run_a.pop_back();
-        run_b.pop_back();
-    }
-    if (run_a.size() <= 2) return;
-    pa_occurrence *oa = s_new<pa_occurrence>(), *ob = s_new<pa_occurrence>();
-    oa->block = A;
-    oa->first = run_a.front();
-    oa->last = run_a.back();
-    ob->block = B;
-    ob->first = run_b.front();
-    ob->last = run_b.back();
-    s_pa_add_match_to_dictionary(st, static_cast<unsigned>(run_a.size()), oa, ob);
-}
-
-// Every pair of places (A at i, B at j) where a sequence may start, with B
-// from A on in the list (within one block, any two places), is tried in the
-// order of A, then B, then i, then j; a pair whose nodes have
-// different keys starts nothing, so only the pairs of equal keys are made,
-// from an index of the places of each key.
+// The dictionary of the blocks that take part: not immutable, and of more
+// than two nodes.
 void s_pa_create_dictionary(pa_state &st) {
-    struct place {
-        int block;  // index in the list of blocks taking part
-        int at;
-    };
     std::vector<basic_block *> blocks;
-    for (basic_block *b = st.blocks; b; b = b->next)
-        if (!b->isImmutable && st.nodes[b->number].size() > 2) blocks.push_back(b);
-    // The places where a sequence may start: not on a second word, and
-    // with at least three nodes after it in the block.
-    auto starts = [&](int k, int at) {
-        return ocode_opcode(st.nodes[blocks[k]->number][at]) != WORD2;
-    };
-    auto last_start = [&](int k) { return static_cast<int>(st.nodes[blocks[k]->number].size()) - 3; };
-    std::unordered_map<int32_t, std::vector<place>> places;
-    for (int k = 0; k < static_cast<int>(blocks.size()); k++)
-        for (int at = 0; at < last_start(k); at++)
-            if (starts(k, at)) places[st.nodes[blocks[k]->number][at]->pa_key].push_back({k, at});
-    struct pair {
-        int block, i, j;
-    };
-    // The pairs of one A are made in the order of i, then of B and j; they
-    // are put in the order of B, then i and j, by a stable distribution
-    // over the blocks they name.
-    std::vector<pair> pairs, ordered;
-    std::vector<int> first_of(blocks.size(), -1);
-    std::vector<int> touched;
-    for (int a = 0; a < static_cast<int>(blocks.size()); a++) {
-        const std::vector<ocode_t *> &an = st.nodes[blocks[a]->number];
-        pairs.clear();
-        for (int i = 0; i < last_start(a); i++) {
-            if (!starts(a, i)) continue;
-            const std::vector<place> &same = places[an[i]->pa_key];
-            auto from = std::lower_bound(same.begin(), same.end(), a,
-                                         [](const place &p, int block) { return p.block < block; });
-            for (auto it = from; it != same.end(); ++it)
-                if (it->block != a || it->at != i) pairs.push_back({it->block, i, it->at});
+    for (basic_block *b = st.blocks; b; b = b->next) {
+        const auto [first, end] = st.range[b->number];
+        if (b->isImmutable || end - first <= 2) continue;
+        blocks.push_back(b);
+        st.seq.blocks.push_back({first, end});
+    }
+    std::vector<pa_found_item> found = pa_find_repeats(st.seq, s_saves);
+    size_t occurrences = 0;
+    for (const pa_found_item &f : found) occurrences += f.occurrences.size();
+    // Reserved whole: the records link to each other.
+    st.item_records.resize(found.size());
+    st.occurrence_records.resize(occurrences);
+    pa_item **tail = &st.dictionary;
+    pa_occurrence *o = st.occurrence_records.data();
+    for (size_t k = 0; k < found.size(); k++) {
+        pa_item *item = &st.item_records[k];
+        item->length = found[k].length;
+        item->count = found[k].count;
+        pa_occurrence **link = &item->occurrences;
+        for (const pa_found_occurrence &f : found[k].occurrences) {
+            o->block = blocks[f.block];
+            o->first = st.nodes[f.node];
+            o->last = st.nodes[f.node + found[k].length - 1];
+            o->first_at = f.node;
+            o->last_at = f.node + static_cast<int32_t>(found[k].length) - 1;
+            o->overlap = f.overlap;
+            *link = o;
+            link = &o->next;
+            o++;
         }
-        touched.clear();
-        for (const pair &p : pairs) {
-            if (first_of[p.block] < 0) touched.push_back(p.block);
-            first_of[p.block] = first_of[p.block] < 0 ? 1 : first_of[p.block] + 1;
-        }
-        std::sort(touched.begin(), touched.end());
-        int at = 0;
-        for (int b : touched) {
-            int n = first_of[b];
-            first_of[b] = at;
-            at += n;
-        }
-        ordered.resize(pairs.size());
-        for (const pair &p : pairs) ordered[first_of[p.block]++] = p;
-        for (int b : touched) first_of[b] = -1;
-        for (const pair &p : ordered)
-            s_pa_find_match(st, blocks[a], an[p.i], blocks[p.block], st.nodes[blocks[p.block]->number][p.j]);
+        *tail = item;
+        tail = &item->next;
     }
 }
+
 
 // ---- profit and order ----
 
@@ -547,14 +483,6 @@ pa_item *s_merge_sort(pa_item *list) {
     return head.next;
 }
 
-void s_free_item(pa_item *item) {
-    for (pa_occurrence *o = item->occurrences, *next; o; o = next) {
-        next = o->next;
-        free(o);
-    }
-    free(item);
-}
-
 // ---- abstraction ----
 
 bool s_is_leaving_end(const ocode_t *n) {
@@ -582,13 +510,8 @@ ocode_t *s_copy_node(const ocode_t *n) {
     return copy;
 }
 
-ocode_t *s_list_end(ocode_t *n) {
-    while (n->next) n = n->next;
-    return n;
-}
-
 void s_push_block(pa_state &st, ocode_t *first, ocode_t *last, int number) {
-    basic_block *b = s_new<basic_block>();
+    basic_block *b = &st.block_records.emplace_back();
     b->number = number;
     b->bblock = first;
     b->eblock = last;
@@ -610,10 +533,9 @@ basic_block *s_pa_create_procedure(pa_state &st, sym_record *section, const pa_o
     sym->section_name = kz_strdup(scn_name ? scn_name : "");
     *procedure = sym;
     sym_begin_function(sym, model->first->pos);
-    ocode_t *end = s_list_end(st.first);
     ocode_t *begin = ocodeBFunct(sym, model->first->pos);
-    objAppend(end, begin);
-    s_assign_key(begin);
+    objAppend(st.last, begin);
+    s_new_key(begin);
     ocode_t *body_first = nullptr, *body_last = nullptr;
     for (ocode_t *n = model->first;; n = n->next) {
         ocode_t *copy = s_copy_node(n);
@@ -625,12 +547,13 @@ basic_block *s_pa_create_procedure(pa_state &st, sym_record *section, const pa_o
     if (!leaves) {
         ocode_t *ret = ocodeInst(ikz_RETURN(0), body_last->pos);
         objAppend(begin, ret);
-        s_assign_key(ret);
+        s_return_key(st, ret);
         body_last = ret;
     }
     ocode_t *efunct = ocodeEFunct(sym, body_last->pos);
     objAppend(begin, efunct);
-    s_assign_key(efunct);
+    s_new_key(efunct);
+    st.last = efunct;
     sym_end_function(sym, body_last->pos);
     int number = st.block_number;
     st.block_number += 3;
@@ -641,28 +564,23 @@ basic_block *s_pa_create_procedure(pa_state &st, sym_record *section, const pa_o
     return body;
 }
 
-bool s_shares_node(const pa_occurrence *a, const pa_occurrence *b) {
-    long la = a->last->number - a->first->number, lb = b->last->number - b->first->number;
-    const pa_occurrence *shorter = la <= lb ? a : b, *longer = la <= lb ? b : a;
-    return s_within(shorter->first, longer) || s_within(shorter->last, longer);
+// The node numbers of the occurrences replaced so far: first to last, none
+// sharing a node with another.
+// Whether an occurrence of the item shares a node with one replaced before
+// (marked by the nodes' places in the call's arrays): such an item is
+// dropped, as overlapping an earlier one.
+bool s_meets_taken(const std::vector<uint8_t> &taken, const pa_item *item) {
+    for (const pa_occurrence *o = item->occurrences; o; o = o->next) {
+        if (o->overlap) continue;
+        for (int32_t at = o->first_at; at <= o->last_at; at++)
+            if (taken[at]) return true;
+    }
+    return false;
 }
 
-void s_pa_remove_overlaps(pa_item *item) {
-    for (pa_item **p = &item->next; *p;) {
-        bool overlaps = false;
-        for (pa_occurrence *o = (*p)->occurrences; o && !overlaps; o = o->next) {
-            if (o->overlap) continue;
-            for (pa_occurrence *m = item->occurrences; m && !overlaps; m = m->next)
-                if (!m->overlap && s_shares_node(o, m)) overlaps = true;
-        }
-        if (overlaps) {
-            pa_item *gone = *p;
-            *p = gone->next;
-            s_free_item(gone);
-        } else {
-            p = &(*p)->next;
-        }
-    }
+void s_take(std::vector<uint8_t> &taken, const pa_item *item) {
+    for (const pa_occurrence *o = item->occurrences; o; o = o->next)
+        if (!o->overlap) std::fill(taken.begin() + o->first_at, taken.begin() + o->last_at + 1, 1);
 }
 
 void s_set_instruction(ocode_t *n, inst_t *ins) {
@@ -698,8 +616,8 @@ void s_pa_replace_instructions(pa_item *item, basic_block *body, sym_record *pro
             remove_instruction_from_block(o->block, n);
         }
         if (!keyed) {
-            s_assign_key(first);
-            if (!leaves) s_assign_key(first->next);
+            s_new_key(first);
+            if (!leaves) s_new_key(first->next);
             first_key = first->pa_key;
             second_key = leaves ? 0 : first->next->pa_key;
             keyed = true;
@@ -728,8 +646,17 @@ void s_print_item(const pa_item *item) {
     printf("\n");
 }
 
+// Each item in order, but those that share a node with one taken before.
 void s_pa_perform_abstraction(pa_state &st, sym_record *section) {
-    for (pa_item *item = st.dictionary; item; item = item->next) {
+    std::vector<uint8_t> taken(st.nodes.size(), 0);
+    for (pa_item **link = &st.dictionary; *link;) {
+        pa_item *item = *link;
+        if (s_meets_taken(taken, item)) {
+            *link = item->next;
+            continue;
+        }
+        link = &item->next;
+        s_take(taken, item);
         if (dump_procedural_abstraction) s_print_item(item);
         pa_occurrence *model = item->occurrences;
         while (model && model->overlap) model = model->next;
@@ -737,7 +664,6 @@ void s_pa_perform_abstraction(pa_state &st, sym_record *section) {
         bool leaves = s_is_leaving_end(model->last);
         sym_record *procedure = nullptr;
         basic_block *body = s_pa_create_procedure(st, section, model, leaves, &procedure);
-        s_pa_remove_overlaps(item);
         s_pa_replace_instructions(item, body, procedure, leaves);
     }
 }
@@ -749,18 +675,18 @@ int perform_procedural_abstraction(sym_record *section, ocode_t *first) {
     st.first = first;
     if (stk_analysis_flag)
         for (stk_analysis_entry *e = StkAdjListStartPtr; e; e = e->next) st.recorded.insert(e->inst);
-    st.blocks = s_pa_calculate_basic_blocks(st);
-    if (!st.blocks) return 0;
-    s_pa_assign_keys(st.first);
-    s_pa_create_dictionary(st);
+    try {
+        st.blocks = s_pa_calculate_basic_blocks(st);
+        if (!st.blocks) return 0;
+        s_pa_sequence_keys(st);
+        s_pa_create_dictionary(st);
+    } catch (const std::bad_alloc &) {
+        post_error(101);
+    }
     st.dictionary = s_merge_sort(st.dictionary);
     // Cut before the first item that saves nothing.
     for (pa_item **p = &st.dictionary; *p; p = &(*p)->next)
         if (s_profit(*p) <= 0) {
-            for (pa_item *item = *p, *next; item; item = next) {
-                next = item->next;
-                s_free_item(item);
-            }
             *p = nullptr;
             break;
         }
@@ -769,10 +695,6 @@ int perform_procedural_abstraction(sym_record *section, ocode_t *first) {
     if (dump_procedural_abstraction) {
         puts("\n\nAFTER PROCEDURAL ABSTRACTION\n");
         s_print_list(st.first);
-    }
-    for (pa_item *item = st.dictionary, *next; item; item = next) {
-        next = item->next;
-        s_free_item(item);
     }
     for (basic_block *b = st.blocks; b; b = b->next) {
         ocode_t *e = b->eblock;
@@ -784,10 +706,6 @@ int perform_procedural_abstraction(sym_record *section, ocode_t *first) {
         e->data.branch.type = BLABEL_BRANCH;
         e->data.branch.block = nullptr;
         e->data.branch.target_label = label;
-    }
-    for (basic_block *b = st.blocks, *next; b; b = next) {
-        next = b->next;
-        free(b);
     }
     return changed ? 1 : 0;
 }
