@@ -38,16 +38,11 @@ for size in "${sizes[@]}" "$runs"; do
   esac
 done
 shapes=${SHAPES:-mix ahead}
-for shape in $shapes; do
-  case "$shape" in
-    mix | ahead) ;;
-    *) echo "scripts/bench-asm.sh: unknown shape '$shape' (mix, ahead)" >&2; exit 2 ;;
-  esac
-done
+. scripts/bench-lib.sh
+bench_choices scripts/bench-asm.sh shape "mix ahead" $shapes
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-. scripts/bench-lib.sh
 if [ -n "${BIN:-}" ]; then
   bin=$(cd "$BIN" && pwd)
   build=$bin

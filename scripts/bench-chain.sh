@@ -25,12 +25,7 @@ sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 4000 16000 30000)
 . scripts/bench-lib.sh
 bench_counts "[RUNS=n] [CHAINS=\"char int\"] scripts/bench-chain.sh [number of terms...]" "${sizes[@]}" "$runs"
-for chain in $chains; do
-  case "$chain" in
-    char | int) ;;
-    *) echo "scripts/bench-chain.sh: unknown chain '$chain' (char, int)" >&2; exit 2 ;;
-  esac
-done
+bench_choices scripts/bench-chain.sh chain "char int" $chains
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,6 +1,9 @@
 # What the benchmark scripts share; sourced by them from the tree's top.
 #   bench_counts USAGE VALUE...    fails with USAGE unless every VALUE is a
 #                                  whole number
+#   bench_choices SCRIPT WHAT "ALLOWED..." VALUE...
+#                                  fails, naming SCRIPT and WHAT, unless
+#                                  every VALUE is one of the ALLOWED words
 #   release_bin PROGRAM...         sets build to build/ when that is a
 #                                  release build, else to build-rel/, so
 #                                  that a debug build is never what is
@@ -24,6 +27,18 @@ bench_counts() {
     case "$value" in
       '' | *[!0-9]*) echo "usage: $usage" >&2; exit 2 ;;
     esac
+  done
+}
+
+bench_choices() {
+  local script=$1 what=$2 allowed=$3 value choice
+  shift 3
+  for value in "$@"; do
+    for choice in $allowed; do
+      [ "$value" = "$choice" ] && continue 2
+    done
+    echo "$script: unknown $what '$value' (${allowed// /, })" >&2
+    exit 2
   done
 }
 

@@ -29,18 +29,13 @@ for n in "${lengths[@]}" "$runs" "$total"; do
     '' | *[!0-9]* | 0) echo "usage: [RUNS=n] [TOTAL=bytes] [SHAPES=\"blanks string\"] scripts/bench-scan.sh [LENGTH...]" >&2; exit 2 ;;
   esac
 done
-for shape in $shapes; do
-  case "$shape" in
-    blanks | string) ;;
-    *) echo "scripts/bench-scan.sh: unknown shape '$shape' (blanks, string)" >&2; exit 2 ;;
-  esac
-done
+. scripts/bench-lib.sh
+bench_choices scripts/bench-scan.sh shape "blanks string" $shapes
 
 if [ -n "${BIN:-}" ]; then
   bin=$(cd "$BIN" && pwd)
   build=$bin
 else
-  . scripts/bench-lib.sh
   release_bin tarnkz-extended tarnkz-traditional cppkz
 fi
 
