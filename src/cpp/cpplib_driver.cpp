@@ -103,6 +103,48 @@ void cpp_reset_for_tests() {
     val = ExprValue{SINT, 0, 0.0L};
 }
 
+namespace {
+
+// The macros every translation unit starts with; __DATE__ and __TIME__ are
+// the time the run started.
+void s_define_predefined_macros() {
+    char date[64], clock[64];
+    time_t now = time(nullptr);
+    struct tm local;
+    localtime_r(&now, &local);
+    strftime(date, sizeof date, "%b %d %Y", &local);
+    strftime(clock, sizeof clock, "%H:%M:%S", &local);
+    const std::string yydate = std::string("\"") + date + "\"";
+    const std::string yytime = std::string("\"") + clock + "\"";
+
+    macro_new_simple("__LINE__", nullptr, MACRO_LINE);
+    macro_new_simple("__FILE__", nullptr, MACRO_FILE);
+    macro_new_simple("__DATE__", yydate.c_str(), MACRO_ORDINARY);
+    macro_new_simple("__TIME__", yytime.c_str(), MACRO_ORDINARY);
+    macro_new_simple("__STDC__", "1", MACRO_ORDINARY);
+}
+
+// The -z file, preprocessed whole before the source, which then starts
+// afresh with its own directory and nesting level.
+void s_include_forced_file(const std::string &include_file) {
+    std::string path = makeCommandLineIncFileName(include_file.c_str());
+    if (path.empty()) throw abort_compilation{1};
+    yylineno = 1;
+    cpp_lineno();
+    setSourceFile(path, true);
+    yylineno = 1;
+    cpp_lineno();
+    FILE *forced = cpp_get_input();
+    s_run_pass();
+    cpp_scan_reset();
+    source_file_dir.clear();
+    source_file_dir_set = false;
+    level = 0;
+    fclose(forced);
+}
+
+}  // namespace
+
 int cpp_main(int argc, const char **argv) {
     assert_uses_c_library = true;
 
@@ -189,20 +231,7 @@ int cpp_main(int argc, const char **argv) {
         }
         if (verbose) atexit(show_diagnostic_counts);
 
-        char date[64], clock[64];
-        time_t now = time(nullptr);
-        struct tm local;
-        localtime_r(&now, &local);
-        strftime(date, sizeof date, "%b %d %Y", &local);
-        strftime(clock, sizeof clock, "%H:%M:%S", &local);
-        const std::string yydate = std::string("\"") + date + "\"";
-        const std::string yytime = std::string("\"") + clock + "\"";
-
-        macro_new_simple("__LINE__", nullptr, MACRO_LINE);
-        macro_new_simple("__FILE__", nullptr, MACRO_FILE);
-        macro_new_simple("__DATE__", yydate.c_str(), MACRO_ORDINARY);
-        macro_new_simple("__TIME__", yytime.c_str(), MACRO_ORDINARY);
-        macro_new_simple("__STDC__", "1", MACRO_ORDINARY);
+        s_define_predefined_macros();
 
         FILE *out = stdout;
         if (have_output) {
@@ -220,22 +249,7 @@ int cpp_main(int argc, const char **argv) {
             cpp_lineno();
         }
 
-        if (have_include_file) {
-            std::string path = makeCommandLineIncFileName(include_file.c_str());
-            if (path.empty()) throw abort_compilation{1};
-            yylineno = 1;
-            cpp_lineno();
-            setSourceFile(path, true);
-            yylineno = 1;
-            cpp_lineno();
-            FILE *forced = cpp_get_input();
-            s_run_pass();
-            cpp_scan_reset();
-            source_file_dir.clear();
-            source_file_dir_set = false;
-            level = 0;
-            fclose(forced);
-        }
+        if (have_include_file) s_include_forced_file(include_file);
 
         if (!sources.empty()) {
             setSourceFile(sources[0]);
