@@ -173,9 +173,9 @@ int s_else_endif(const char *directive) {
 
 }  // namespace
 
-int cpp_if() {
+int cpp_if(bool evaluated) {
     s_open_conditional("#if");
-    return s_condition("#if");
+    return evaluated ? s_condition("#if") : 0;
 }
 
 int cpp_ifdef(const char *directive) {
@@ -186,12 +186,12 @@ int cpp_ifdef(const char *directive) {
     return 0;
 }
 
-int cpp_elif() {
+int cpp_elif(bool evaluated) {
     if (!s_own_conditional_open()) {
         post_error(1028, "#elif");
         return -1;
     }
-    return s_condition("#elif");
+    return evaluated ? s_condition("#elif") : 0;
 }
 
 int cpp_else() { return s_else_endif("#else"); }

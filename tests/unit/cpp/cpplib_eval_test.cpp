@@ -183,7 +183,11 @@ const CondCase kConditions[] = {
     {"#if defined()\n#endif\n", "", "1030"},
     {"#if 1 2\n#endif\n", "\n", "1029"},
     {"#if 0\n#elif 1\nyes\n#elif 1\nno\n#else\nno\n#endif\n", "yes\n", ""},
-    {"#if 1\nyes\n#elif 1/0\nno\n#endif\n", "yes\n", "1104"},
+    // a condition that decides nothing is not read
+    {"#if 1\nyes\n#elif 1/0\nno\n#endif\n", "yes\n", ""},
+    {"#if 0\n#if 1/0 || (\n#elif 0x100000000\n#endif\n#elif 1\nyes\n#endif\n", "yes\n", ""},
+    {"#if 0\n#elif 1\n#elif 1/0 (\n#else\n#endif\n", "", ""},
+    {"#if 0\n#elif 1/0\n#endif\n", "", "1104"},
     {"#if\n#endif\n", "", "1002"},
 };
 
