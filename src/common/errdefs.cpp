@@ -88,6 +88,8 @@ const message_entry message_table[] = {
      "The conditional that this directive opens is still open at the end of the file that holds it. A conditional must be closed by an #endif in the same file: the file's remaining lines were kept or skipped as its condition said, and a file that included this one goes on with its own conditionals as they were at the #include."},
     {1044, "macro '%s' expects %d arguments, but %d found",
      "A function-like macro was called with more arguments than it has parameters. Commas inside parentheses do not separate arguments: put an argument that holds a comma in parentheses, or give the macro a variable part ('...')."},
+    {1047, "line number '%s' of #line is not a sequence of decimal digits",
+     "The line number of a #line directive is written with the digits 0 to 9 alone, and is read as a decimal number even with leading zeros: 010 is line 10. A constant with a prefix (0x, 0b) or a suffix (U, L), a floating constant or a character constant is refused, and the directive changes neither the line number nor the file name."},
     {1050, "section address permitted only at definition",
      "An absolute address can only be given where a section is first defined."},
     {1052, "section overlay attribute does not match definition",
