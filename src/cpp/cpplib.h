@@ -107,10 +107,13 @@ std::string makeCommandLineIncFileName(const char *name);
 int cpp_include();
 void cpp_line();
 void cpp_error();
-int cpp_if();
+// A condition that is not `evaluated` (in a skipped group, or an #elif
+// after a taken group) is not read: the rest of its line is skipped text
+// of the group, as C has it, so nothing in it draws a message.
+int cpp_if(bool evaluated);
 // `directive` names #ifdef or #ifndef in a later message about it.
 int cpp_ifdef(const char *directive = "#ifdef");
-int cpp_elif();
+int cpp_elif(bool evaluated);
 int cpp_else();
 int cpp_endif();
 // The end of a file: each conditional it opened and left open (those after

@@ -118,10 +118,32 @@ int cpp_include() {
     return 0;
 }
 
+namespace {
+
+// Reads the rest of a directive's line, from the token t.
+void s_skip_directive(int t) {
+    while (t != '\n' && t != 0) t = cpp_lex();
+}
+
+}  // namespace
+
+// The number is a sequence of decimal digits, read as decimal even with
+// leading zeros; the messages name the directive's own line, before the
+// numbering changes.
 void cpp_line() {
+    const long line = cpp_token_line();
+    const std::string file = yyfilename;
     int t = cpp_lex();
     if (t != CONSTANT) {
-        post_error(1016);
+        s_post_at(line, 1016);
+        s_skip_directive(t);
+        cpp_lineno();
+        return;
+    }
+    // The scanner gives the value of a digit sequence alone.
+    if (cpp_yytext.find_first_not_of("0123456789") != std::string::npos) {
+        s_post_at(line, 1047, cpp_yytext.c_str());
+        s_skip_directive(t);
         cpp_lineno();
         return;
     }
@@ -131,7 +153,10 @@ void cpp_line() {
         yyfilename = cpp_yytext.size() >= 2 ? cpp_yytext.substr(1, cpp_yytext.size() - 2) : std::string();
         t = cpp_lex();
     }
-    if (t != '\n') post_error(1020, "#line");
+    if (t != '\n') {
+        s_post_in(file, line, 1020, "#line");
+        s_skip_directive(t);
+    }
     yylineno = number;
     cpp_lineno();
 }
@@ -173,9 +198,9 @@ int s_else_endif(const char *directive) {
 
 }  // namespace
 
-int cpp_if() {
+int cpp_if(bool evaluated) {
     s_open_conditional("#if");
-    return s_condition("#if");
+    return evaluated ? s_condition("#if") : 0;
 }
 
 int cpp_ifdef(const char *directive) {
@@ -186,12 +211,12 @@ int cpp_ifdef(const char *directive) {
     return 0;
 }
 
-int cpp_elif() {
+int cpp_elif(bool evaluated) {
     if (!s_own_conditional_open()) {
         post_error(1028, "#elif");
         return -1;
     }
-    return s_condition("#elif");
+    return evaluated ? s_condition("#elif") : 0;
 }
 
 int cpp_else() { return s_else_endif("#else"); }

@@ -1,5 +1,7 @@
 // The evaluator of #if and #elif expressions: a recursive-descent parser
 // over the scanner's tokens, and the constants the scanner hands it.
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -355,6 +357,11 @@ void s_integer(const char *text, int decimal) {
         }
         return;
     }
+    // An octal constant is read up to a digit 8 or 9, which C refuses.
+    if (digits[0] == '0' && digits.size() > 1 && isdigit(static_cast<unsigned char>(digits[1]))) {
+        size_t bad = digits.find_first_of("89");
+        if (bad != std::string::npos) s_post_at(cpp_token_line(), 1045, digits[bad], text);
+    }
     unsigned long long v;
     if (digits.size() > 1 && (digits[1] == 'b' || digits[1] == 'B'))
         v = strtoull(digits.c_str() + 2, nullptr, 2);
@@ -373,31 +380,36 @@ void s_character_constant() {
         val = s_make_int(SINT, 0);
         return;
     }
+    // The length of the first character or escape sequence: as in the
+    // compiler, it alone gives the value, and any more are warned of.
+    size_t first = 1;
     if (s[0] != '\\') {
         val = s_make_int(SINT, static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(s[0]))));
-        return;
+    } else {
+        char e = s.size() > 1 ? s[1] : 0;
+        static const char escapes[] = "\"'?\\abfnrtv";
+        static const uint32_t values[] = {34, 39, 63, 92, 7, 8, 12, 10, 13, 9, 11};
+        const char *hit = e ? strchr(escapes, e) : nullptr;
+        char *end = nullptr;
+        if (e >= '0' && e <= '9') {
+            val = s_make_int(UINT, static_cast<uint32_t>(strtoul(s.c_str() + 1, &end, 8)));
+        } else if (e == 'x') {
+            val = s_make_int(UINT, static_cast<uint32_t>(strtoul(s.c_str() + 2, &end, 16)));
+        } else if (hit) {
+            val = s_make_int(UINT, values[hit - escapes]);
+        } else {
+            post_error(1103, s.c_str());
+            val = s_make_int(UINT, 0);
+            return;
+        }
+        first = std::max<size_t>(2, end ? static_cast<size_t>(end - s.c_str()) : 2);
     }
-    char e = s.size() > 1 ? s[1] : 0;
-    if (e >= '0' && e <= '9') {
-        val = s_make_int(UINT, static_cast<uint32_t>(strtoul(s.c_str() + 1, nullptr, 8)));
-        return;
-    }
-    if (e == 'x') {
-        val = s_make_int(UINT, static_cast<uint32_t>(strtoul(s.c_str() + 2, nullptr, 16)));
-        return;
-    }
-    static const char escapes[] = "\"'?\\abfnrtv";
-    static const uint32_t values[] = {34, 39, 63, 92, 7, 8, 12, 10, 13, 9, 11};
-    const char *hit = e ? strchr(escapes, e) : nullptr;
-    if (hit) {
-        val = s_make_int(UINT, values[hit - escapes]);
-        return;
-    }
-    post_error(1103, s.c_str());
-    val = s_make_int(UINT, 0);
+    if (first < s.size()) s_post_at(cpp_token_line(), 2005, cpp_yytext.c_str());
 }
 
 void s_float(const char *text) {
+    // The condition is still computed with the value, as it was written.
+    s_post_at(cpp_token_line(), 1046, text);
     val.type = LDOUBLE;
     val.ival = 0;
     val.fval = static_cast<long double>(strtod(text, nullptr));

@@ -231,6 +231,24 @@ int s_section_pragma(pragma_record *record, const char *name) {
     return 1;
 }
 
+// A section name, or none, and nothing after it.
+int s_tmpdata_pragma(pragma_record *record) {
+    advance();
+    if (match(IDENTIFIER)) {
+        record->u.tmpdata.name = kz_strdup(yytext());
+        advance();
+    }
+    if (!at_directive_end()) {
+        post_directive_error(1013);
+        skip_directive_line();
+        free(record->u.tmpdata.name);
+        record->u.tmpdata.name = nullptr;
+        return 0;
+    }
+    record->kind = TMPDATA_PRAGMA;
+    return 1;
+}
+
 // ---- interrupt pragmas ----
 
 // __RETVAL0, where the math data are its first bytes: a location the
@@ -461,12 +479,7 @@ int s_pragma(pragma_record *record) {
     }
     if (name == "code" || name == "idata" || name == "udata" || name == "romdata")
         return s_section_pragma(record, n);
-    if (name == "tmpdata") {
-        record->kind = TMPDATA_PRAGMA;
-        advance();
-        if (match(IDENTIFIER)) record->u.tmpdata.name = kz_strdup(yytext());
-        return 1;
-    }
+    if (name == "tmpdata") return s_tmpdata_pragma(record);
     if (name == "interrupt" || name == "interruptlow") return s_interrupt_pragma(record, n);
     if (name == "varlocate") {
         s_varlocate_pragma();

@@ -139,6 +139,15 @@ TEST(Pragma, TmpdataPragmas) {
     p = pragma_of(r);
     ASSERT_NE(p, nullptr);
     EXPECT_STREQ(p->u.tmpdata.name, "isr_tmp");
+    // A name is all it takes: anything else drops the pragma, at its line.
+    for (const char *line : {"#pragma tmpdata @", "#pragma tmpdata isr_tmp more", "#pragma tmpdata 5",
+                             "#pragma tmpdata isr_tmp = 0x100", "#pragma tmpdata isr_tmp,"}) {
+        r = parse_pragma(line);
+        EXPECT_EQ(pragma_of(r), nullptr) << line;
+        EXPECT_EQ(message_numbers(r.output), std::vector<int>{1013}) << line << "\n" << r.output;
+        EXPECT_NE(r.output.find("t.c:1:Error [1013]"), std::string::npos) << line << "\n" << r.output;
+        EXPECT_EQ(shape(r.ast), "DECL(IDENT,NOP)") << line;  // the rest of the line is skipped
+    }
 }
 
 TEST(Pragma, InterruptSaveList) {
