@@ -303,6 +303,14 @@ pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos) {
 
 // ==== sizeof, __builtin_ittype, comma ==================================================
 
+namespace {
+int s_unevaluated_depth = 0;
+}  // namespace
+
+void trn_enter_unevaluated() { s_unevaluated_depth++; }
+void trn_leave_unevaluated() { s_unevaluated_depth--; }
+bool trn_in_unevaluated() { return s_unevaluated_depth > 0; }
+
 pcodell_t *trnSizeofExpression(pcodell_t *tree, src_pos pos) {
     int size = s_unconverted_size(tree);
     pcodellFreeTree(tree);
@@ -555,7 +563,7 @@ bool s_bitfield_without_address(const pcodell_t *object) {
 // memory first. The array has decayed to the address of its member.
 pcodell_t *s_addressable_array(pcodell_t *pointer, const pcodell_t *index, src_pos pos) {
     if (!pointer->rvalue || !pointer->unconverted_type || !trn_is_array(pointer->unconverted_type) ||
-        !s_is_member_address(pointer) || !trnInFunctionBody())
+        !s_is_member_address(pointer) || !trnInFunctionBody() || trn_in_unevaluated())
         return pointer;
     pcodell_t *access = pointer;
     while (isPcodellIndirection(access->left) && s_is_member_address(access->left->left)) access = access->left->left;
@@ -603,7 +611,7 @@ pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, src_p
         object = trnIndir(object, pos);
     } else {
         object = ll_aggregate_value(object);
-        if (m->is_bitfield && s_bitfield_without_address(object) && trnInFunctionBody())
+        if (m->is_bitfield && s_bitfield_without_address(object) && trnInFunctionBody() && !trn_in_unevaluated())
             object = s_value_in_memory(object, pos);
         if (object->opcode == I_CONDX && s_member_of_arms_readable(object, m))
             return s_member_of_arms(object, member, pos);
