@@ -304,8 +304,14 @@ expr
         const pcodehl *n = $1.w[0].node;
         $$.w[0].tree = trnConstant(static_cast<int>(n->data[0]), static_cast<uint32_t>(n->data[1]), node_pos(n));
     }
-    | H_SIZEOFEXPR expr                 { $$.w[0].tree = trnSizeofExpression($2.w[0].tree, node_pos($1.w[0].node)); }
-    | H_ITTYPE expr                     { $$.w[0].tree = trnITTYPEExpression($2.w[0].tree, node_pos($1.w[0].node)); }
+    | H_SIZEOFEXPR unevaluated expr     {
+        trn_leave_unevaluated();
+        $$.w[0].tree = trnSizeofExpression($3.w[0].tree, node_pos($1.w[0].node));
+    }
+    | H_ITTYPE unevaluated expr         {
+        trn_leave_unevaluated();
+        $$.w[0].tree = trnITTYPEExpression($3.w[0].tree, node_pos($1.w[0].node));
+    }
     | H_SIZEOFTYPE                      { $$.w[0].tree = trn_sizeof_type(payload_ptr<typehl>($1.w[0].node), node_pos($1.w[0].node)); }
     | H_CALL expr call_begin arg_list   { $$ = empty_value(); $$.w[0].tree = trn_call($2.w[0].tree, $4.w[1].tree, node_pos($1.w[0].node)); }
     ;
@@ -412,6 +418,10 @@ stmt
     }
     | H_CASE expr stmt                  { $$ = empty_value(); $$.w[0].list = trnCaseStatement($2.w[0].tree, $3.w[0].list, node_pos($1.w[0].node)); }
     | H_DEFAULT stmt                    { $$ = empty_value(); $$.w[0].list = trnDefaultStatement($2.w[0].list, node_pos($1.w[0].node)); }
+    ;
+
+unevaluated
+    : %empty                            { $$ = empty_value(); trn_enter_unevaluated(); }
     ;
 
 call_begin
@@ -524,6 +534,9 @@ int trn_parse_tree() {
     return zzparse();
 }
 
-void trn_grammar_reset_for_tests() { decl_sym = nullptr; }
+void trn_grammar_reset_for_tests() {
+    decl_sym = nullptr;
+    while (trn_in_unevaluated()) trn_leave_unevaluated();
+}
 
 }  // namespace kz

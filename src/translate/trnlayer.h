@@ -55,6 +55,13 @@ pcodell_t *do_integer_promotion(pcodell_t *tree);
 void trnUsualArithmeticConversions(pcodell_t **left, pcodell_t **right);
 pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos);
 pcodell_t *trnSizeofExpression(pcodell_t *tree, src_pos pos);
+// Around the operand of sizeof or __builtin_ittype, which is translated for
+// its type alone and never evaluated: nothing is made for it to run (a
+// local to hold a value, say), so that the function's frame stays as if
+// it were not written.
+void trn_enter_unevaluated();
+void trn_leave_unevaluated();
+bool trn_in_unevaluated();
 pcodell_t *trn_sizeof_type(typehl *specifiers, src_pos pos);
 pcodell_t *trnITTYPEExpression(pcodell_t *tree, src_pos pos);
 pcodell_t *trnCommaExpression(pcodell_t *left, pcodell_t *right, src_pos pos);

@@ -92,7 +92,10 @@ unary_op s_unary(int opcode) {
 pcodell_t *build_constant_expression(const pcodehl *node) {
     if (!node) return nullptr;
     src_pos pos = pos_of(node);
+    bool unevaluated = node->opcode == H_SIZEOFEXPR;
+    if (unevaluated) trn_enter_unevaluated();
     pcodell_t *left = build_constant_expression(node->left);
+    if (unevaluated) trn_leave_unevaluated();
 
     switch (node->opcode) {
     case H_CALL:

@@ -10,6 +10,7 @@
 #include "options/options.h"
 #include "translate/ptrans.h"
 #include "translate/trnkz.h"
+#include "translate/trnlayer_sclass.h"
 #include "translate/trnlayer_util.h"
 #include "translate/trnlayer.h"
 
@@ -337,6 +338,15 @@ stmt_entry *trnFunction(sym_record *function, stmt_entry *params, stmt_entry *bo
 
 int trnInFunction() { return sInFunctionFlag ? 1 : 0; }
 int trnInFunctionBody() { return sInFunctionBodyFlag ? 1 : 0; }
+
+sym_record *trn_temporary_local(const char *name, const type_record *type, src_pos pos) {
+    type_record *t = type_copy(type);
+    t->is_const = 0;
+    sym_record *temp = sym_create_symbol(name, t, NO_LINKAGE, AUTO);
+    sym_declare_symbol(temp, 0, pos);
+    trn_place_auto_local(temp);
+    return temp;
+}
 
 // ---- declarations ----
 

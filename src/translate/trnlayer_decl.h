@@ -51,6 +51,9 @@ stmt_entry *trnFunction(sym_record *function, stmt_entry *params, stmt_entry *bo
                         src_pos end_pos);
 int trnInFunction();
 int trnInFunctionBody();
+// A new automatic local of the function being defined, of type (without
+// const), that the translation itself reads and writes.
+sym_record *trn_temporary_local(const char *name, const type_record *type, src_pos pos);
 
 // ---- declarations ----
 

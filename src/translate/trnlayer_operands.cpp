@@ -3,6 +3,7 @@
 // arithmetic conversions, casts, sizeof, __builtin_ittype, the comma
 // operator, address-of, indirection, subscripts, member access and calls.
 #include <cstring>
+#include <string>
 #include <unordered_map>
 
 #include "common/assert.h"
@@ -302,6 +303,14 @@ pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos) {
 
 // ==== sizeof, __builtin_ittype, comma ==================================================
 
+namespace {
+int s_unevaluated_depth = 0;
+}  // namespace
+
+void trn_enter_unevaluated() { s_unevaluated_depth++; }
+void trn_leave_unevaluated() { s_unevaluated_depth--; }
+bool trn_in_unevaluated() { return s_unevaluated_depth > 0; }
+
 pcodell_t *trnSizeofExpression(pcodell_t *tree, src_pos pos) {
     int size = s_unconverted_size(tree);
     pcodellFreeTree(tree);
@@ -410,7 +419,54 @@ pcodell_t *trnIndir(pcodell_t *tree, src_pos pos) {
     return r;
 }
 
+namespace {
+
+// A member of a structure or union value is read at its offset within the
+// value; its address exists only where the value lies in memory: a
+// variable, the place a call of more than 4 bytes writes its result into.
+// A value of 4 bytes or less that a call or ?: computes, the value of an
+// assignment of 3 bytes or more and a conditional whose arms lie in
+// different memory spaces (a member of any other conditional is the
+// conditional of the arms' members) have none, through commas too.
+bool s_value_without_address(const pcodell_t *value) {
+    while (value->opcode == I_RIGHT) value = value->right;
+    int op = value->opcode;
+    return (op >= I_CALL8 && op < I_CALLX) || (op >= I_COND8 && op <= I_CONDX) || (op >= I_MOV24 && op <= I_MOVX);
+}
+
+// An object named again reads what the last store left: its address takes
+// no computation that could change meanwhile, and it is not volatile.
+bool s_can_name_again(const pcodell_t *object) {
+    if (!isPcodellIndirection(object) || object->type->is_volatile) return false;
+    const pcodell_t *address = object->left;
+    return is_pcodell_constant(address) || (address->opcode >= I_IDROM16 && address->opcode <= I_IDSTK);
+}
+
+int s_value_temporary_count = 0;
+
+// The value in memory, where its members have addresses: an assignment's
+// value is its target, named again after the store, as (a = b, a); any
+// other is stored in a new automatic local first, as (t = value, t).
+pcodell_t *s_value_in_memory(pcodell_t *value, src_pos pos) {
+    if (isPcodellSimpleAssignment(value) && s_can_name_again(value->left))
+        return trnRight(value, pcodell_copy(value->left), pos);
+    type_record *t = type_copy(value->type);
+    t->location = RAM_LOC;
+    t->range = FAR_RANGE;
+    t->is_volatile = 0;
+    std::string name = "__valtmp_" + std::to_string(s_value_temporary_count++);
+    sym_record *temp = trn_temporary_local(name.c_str(), t, pos);
+    pcodell_t *store = trnAssign(trnIdent(temp->name, 1, 0, pos), value, 0, pos);
+    return trnRight(store, trnIdent(temp->name, 1, 0, pos), pos);
+}
+
+pcodell_t *s_addressable_array(pcodell_t *array, const pcodell_t *index, src_pos pos);
+
+}  // namespace
+
 pcodell_t *trnIndex(pcodell_t *left, pcodell_t *right, src_pos pos) {
+    left = s_addressable_array(left, right, pos);
+    right = s_addressable_array(right, left, pos);
     if (trn_is_array(left->type)) left = sConvertArrayToRvalue(left);
     if (trn_is_array(right->type)) right = sConvertArrayToRvalue(right);
     const type_record *a = left->type, *b = right->type;
@@ -465,6 +521,62 @@ pcodell_t *s_member_of_arms(pcodell_t *conditional, const char *member, src_pos 
     return conditional;
 }
 
+// The member m of the object, which lies where the object lies.
+pcodell_t *s_member_of(pcodell_t *object, const su_member *m, src_pos pos) {
+    int location = object->type->location, range = object->type->range;
+    type_record *mt = type_copy(m->type);
+    s_place_member_type(mt, location, range);
+    pcodell_t *address = ll_member_access(object, m, pos);
+    pcodell_t *r = ll_indir(address, ll_sizeof_type(mt), location, range);
+    r->type = mt;
+    return r;
+}
+
+bool s_is_member_address(const pcodell_t *tree) {
+    return tree->opcode >= I_MEMBERRAM8 && tree->opcode <= I_MEMBERROM24;
+}
+
+// The member of type t at the member address access (of a member of
+// members ... of a value) read anew over base, which takes the value's
+// place.
+pcodell_t *s_member_over(const pcodell_t *access, type_record *t, pcodell_t *base, src_pos pos) {
+    const pcodell_t *inner = access->left;
+    bool nested = isPcodellIndirection(inner) && s_is_member_address(inner->left);
+    su_member m{};
+    m.type = t;
+    m.offset = access->data.expr.member.offset;
+    return s_member_of(nested ? s_member_over(inner->left, inner->type, base, pos) : base, &m, pos);
+}
+
+// A bit-field is read from memory, or from the value of 4 bytes or less a
+// call or ?: of RAM objects leaves: neither the result a larger call writes
+// (the place it is written into is handed to a member alone) nor a value
+// computed from program-memory objects gives it one.
+bool s_bitfield_without_address(const pcodell_t *object) {
+    if (object->opcode == I_CALLX) return true;
+    return object->opcode != I_CONDX && s_value_without_address(object) && object->type->location == ROM_LOC;
+}
+
+// An array member of a value without an address is read at its offset
+// alone, element 0 or through *; any other index (or a conditional between
+// memory spaces, whose member has no space at all) takes the value into
+// memory first. The array has decayed to the address of its member.
+pcodell_t *s_addressable_array(pcodell_t *pointer, const pcodell_t *index, src_pos pos) {
+    if (!pointer->rvalue || !pointer->unconverted_type || !trn_is_array(pointer->unconverted_type) ||
+        !s_is_member_address(pointer) || !trnInFunctionBody() || trn_in_unevaluated())
+        return pointer;
+    pcodell_t *access = pointer;
+    while (isPcodellIndirection(access->left) && s_is_member_address(access->left->left)) access = access->left->left;
+    pcodell_t *value = access->left;
+    if (!s_value_without_address(value)) return pointer;
+    bool element_zero = is_pcodell_constant(index) && trn_constant_is_zero(index);
+    if (element_zero && value->opcode != I_CONDX) return pointer;
+    access->left = nullptr;
+    pcodell_t *array = s_member_over(pointer, pointer->unconverted_type, s_value_in_memory(value, pos), pos);
+    pcodellFreeTree(pointer);
+    return trn_rvalue(array, false);
+}
+
 }  // namespace
 
 pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, src_pos pos) {
@@ -499,17 +611,13 @@ pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, src_p
         object = trnIndir(object, pos);
     } else {
         object = ll_aggregate_value(object);
+        if (m->is_bitfield && s_bitfield_without_address(object) && trnInFunctionBody() && !trn_in_unevaluated())
+            object = s_value_in_memory(object, pos);
         if (object->opcode == I_CONDX && s_member_of_arms_readable(object, m))
             return s_member_of_arms(object, member, pos);
     }
 
-    int location = object->type->location, range = object->type->range;
-    type_record *mt = type_copy(m->type);
-    s_place_member_type(mt, location, range);
-    pcodell_t *address = ll_member_access(object, m, pos);
-    pcodell_t *r = ll_indir(address, ll_sizeof_type(mt), location, range);
-    r->type = mt;
-    return r;
+    return s_member_of(object, m, pos);
 }
 
 // ==== Calls ===================================================================================

@@ -89,13 +89,8 @@ int s_argument_temporary_count = 0;
 // An automatic local of the calling function that holds an argument until
 // the aliases are stored.
 sym_record *s_argument_temporary(const type_record *type, src_pos pos) {
-    type_record *t = type_copy(type);
-    t->is_const = 0;
     std::string name = "__argtmp_" + std::to_string(s_argument_temporary_count++);
-    sym_record *temp = sym_create_symbol(name.c_str(), t, NO_LINKAGE, AUTO);
-    sym_declare_symbol(temp, 0, pos);
-    trn_place_auto_local(temp);
-    return temp;
+    return trn_temporary_local(name.c_str(), type, pos);
 }
 
 }  // namespace

@@ -192,6 +192,92 @@ unsigned char F(member_array_call)(auto unsigned char c, auto unsigned char i) {
 unsigned char F(member_array_size)(void) { return sizeof((F(n) ? F(a) : F(b)).b); }
 #endif
 
+/* Members that need the value's address: an element at an index other
+   than 0 (computed or constant, either way round), a bit-field, of a
+   call's, an assignment's (to a variable and through a pointer), a
+   comma's and a conditional's value, with arms in RAM, program memory and
+   far program memory. Each call runs once. */
+typedef struct {
+    unsigned char lo : 3;
+    unsigned char mid : 5;
+#if FACT_SIZE > 1
+    unsigned char b[FACT_SIZE - 1];
+#endif
+} FACT_NAME(FACT_TAG, _bt);
+#define BT FACT_NAME(FACT_TAG, _bt)
+rom T F(ra) = {9};
+far rom T F(fa) = {10};
+BT F(ba);
+rom BT F(rb) = {3, 17};
+BT F(mkb)(auto unsigned char seed) {
+    BT t;
+    t.lo = seed;
+    t.mid = seed + 1;
+#if FACT_SIZE > 1
+    t.b[0] = seed + 2;
+#endif
+    return t;
+}
+unsigned char F(bit_call)(auto unsigned char seed) { return F(mkb)(seed).mid; }
+unsigned char F(bit_call_once)(void) {
+    unsigned char v;
+    F(setup)();
+    v = F(mkb)(++F(n)).lo;
+    return v + 16 * F(n);
+}
+unsigned char F(bit_comma)(void) { F(setup)(); return (F(n) = 4, F(mkb)(F(n))).mid; }
+unsigned char F(bit_cond_call)(auto unsigned char c) { return (c ? F(mkb)(2) : F(ba)).mid; }
+unsigned char F(bit_assigned)(void) {
+    BT l;
+    unsigned char v;
+    l = F(mkb)(5);
+    v = (F(ba) = l).mid;
+    return v + F(ba).lo;
+}
+unsigned char F(bit_rom)(auto unsigned char c) { F(ba) = F(mkb)(6); return (c ? F(rb) : F(rb)).mid + (c ? F(rb) : F(ba)).lo; }
+#if FACT_SIZE > 1
+unsigned char F(index_call)(auto unsigned char i) { return F(mk)(3).b[i]; }
+unsigned char F(index_call_last)(void) { return F(mk)(3).b[FACT_SIZE - 2]; }
+unsigned char F(index_flipped)(auto unsigned char i) { return i[F(mk)(4).b]; }
+unsigned char F(index_call_once)(auto unsigned char i) {
+    unsigned char v;
+    F(setup)();
+    v = F(mk)(++F(n)).b[i];
+    return v + F(n);
+}
+unsigned char F(index_comma)(auto unsigned char i) { F(setup)(); return (F(n) = 7, F(mk)(F(n))).b[i]; }
+unsigned char F(index_assigned)(auto unsigned char i) {
+    unsigned char v;
+    F(setup)();
+    v = (F(r) = F(a)).b[i];
+    return v + F(r).b[i];
+}
+unsigned char F(index_assigned_last)(void) { F(setup)(); return (F(r) = F(b)).b[FACT_SIZE - 2]; }
+unsigned char F(index_assigned_call)(auto unsigned char i) { return (F(r) = F(mk)(5)).b[i]; }
+unsigned char F(index_through)(auto unsigned char i) {
+    T *p;
+    unsigned char v;
+    F(setup)();
+    p = &F(s);
+    v = (*p++ = F(b)).b[i];
+    return v + (p == &F(s) + 1) + F(s).b[i];
+}
+unsigned char F(index_cond)(auto unsigned char c, auto unsigned char i) {
+    F(setup)();
+    return (c ? F(a) : (F(n) = 45, F(b))).b[i] + F(n);
+}
+unsigned char F(index_cond_last)(auto unsigned char c) { F(setup)(); return (c ? F(a) : F(b)).b[FACT_SIZE - 2]; }
+unsigned char F(index_rom)(auto unsigned char c, auto unsigned char i) {
+    F(setup)();
+    return (c ? F(ra) : F(a)).b[i] + (c ? F(a) : F(fa)).x + (c ? F(fa) : F(ra)).b[i];
+}
+unsigned char F(index_rom_last)(auto unsigned char c) { F(setup)(); return (c ? F(b) : F(ra)).b[FACT_SIZE - 2]; }
+unsigned char F(index_rom_call)(auto unsigned char c, auto unsigned char i) {
+    return (c ? F(ra) : F(mk)(8)).b[i] + (c ? F(mk)(9) : F(fa)).b[i];
+}
+#endif
+#undef BT
+
 #undef T
 #undef F
 #undef FACT_SIZE
