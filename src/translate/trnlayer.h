@@ -71,6 +71,10 @@ pcodell_t *trnLeft(pcodell_t *left, pcodell_t *right, src_pos pos);
 int trnConfirmLval(const pcodell_t *tree);
 pcodell_t *trnReference(pcodell_t *tree, src_pos pos);
 pcodell_t *trnIndir(pcodell_t *tree, src_pos pos);
+// The address an array member of a structure value that lies nowhere
+// decays to, made real: the value is taken into memory first. Any use of
+// the address but reading through it (*, element 0) needs it.
+pcodell_t *trn_array_in_memory(pcodell_t *pointer, src_pos pos);
 pcodell_t *trnIndex(pcodell_t *left, pcodell_t *right, src_pos pos);
 // dot is true for '.', false for '->'.
 pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, src_pos pos);

@@ -288,6 +288,9 @@ pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos) {
         tree->type = to;
         return tree;
     }
+    // A cast to another pointer type leaves the address where it is, for
+    // the cast's own consumer to read through or not.
+    if (!trn_is_pointer(to)) tree = trn_array_in_memory(tree, pos);
     if (!is_type_scalar(tree->type) || !is_type_scalar(to)) {
         post_error(1152);
         return tree;
@@ -396,8 +399,12 @@ pcodell_t *trnReference(pcodell_t *tree, src_pos pos) {
     return r;
 }
 
+namespace {
+pcodell_t *s_addressable_array(pcodell_t *array, bool element_zero, src_pos pos);
+}  // namespace
+
 pcodell_t *trnIndir(pcodell_t *tree, src_pos pos) {
-    (void)pos;
+    tree = s_addressable_array(tree, true, pos);
     const type_record *t = tree->type;
     if (!trn_is_pointer(t)) {
         post_error(1130);
@@ -460,13 +467,13 @@ pcodell_t *s_value_in_memory(pcodell_t *value, src_pos pos) {
     return trnRight(store, trnIdent(temp->name, 1, 0, pos), pos);
 }
 
-pcodell_t *s_addressable_array(pcodell_t *array, const pcodell_t *index, src_pos pos);
+bool s_is_zero(const pcodell_t *index) { return is_pcodell_constant(index) && trn_constant_is_zero(index); }
 
 }  // namespace
 
 pcodell_t *trnIndex(pcodell_t *left, pcodell_t *right, src_pos pos) {
-    left = s_addressable_array(left, right, pos);
-    right = s_addressable_array(right, left, pos);
+    left = s_addressable_array(left, s_is_zero(right), pos);
+    right = s_addressable_array(right, s_is_zero(left), pos);
     if (trn_is_array(left->type)) left = sConvertArrayToRvalue(left);
     if (trn_is_array(right->type)) right = sConvertArrayToRvalue(right);
     const type_record *a = left->type, *b = right->type;
@@ -558,10 +565,12 @@ bool s_bitfield_without_address(const pcodell_t *object) {
 }
 
 // An array member of a value without an address is read at its offset
-// alone, element 0 or through *; any other index (or a conditional between
-// memory spaces, whose member has no space at all) takes the value into
-// memory first. The array has decayed to the address of its member.
-pcodell_t *s_addressable_array(pcodell_t *pointer, const pcodell_t *index, src_pos pos) {
+// alone, element 0 or through *; any other index, any other use of the
+// address the array decays to (arithmetic, a compare, a cast, a store, an
+// argument) and a conditional between memory spaces, whose member has no
+// space at all, take the value into memory first. The array has decayed to
+// the address of its member.
+pcodell_t *s_addressable_array(pcodell_t *pointer, bool element_zero, src_pos pos) {
     if (!pointer->rvalue || !pointer->unconverted_type || !trn_is_array(pointer->unconverted_type) ||
         !s_is_member_address(pointer) || !trnInFunctionBody() || trn_in_unevaluated())
         return pointer;
@@ -569,7 +578,6 @@ pcodell_t *s_addressable_array(pcodell_t *pointer, const pcodell_t *index, src_p
     while (isPcodellIndirection(access->left) && s_is_member_address(access->left->left)) access = access->left->left;
     pcodell_t *value = access->left;
     if (!s_value_without_address(value)) return pointer;
-    bool element_zero = is_pcodell_constant(index) && trn_constant_is_zero(index);
     if (element_zero && value->opcode != I_CONDX) return pointer;
     access->left = nullptr;
     pcodell_t *array = s_member_over(pointer, pointer->unconverted_type, s_value_in_memory(value, pos), pos);
@@ -578,6 +586,8 @@ pcodell_t *s_addressable_array(pcodell_t *pointer, const pcodell_t *index, src_p
 }
 
 }  // namespace
+
+pcodell_t *trn_array_in_memory(pcodell_t *pointer, src_pos pos) { return s_addressable_array(pointer, false, pos); }
 
 pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, src_pos pos) {
     const type_record *t = object->type;
@@ -661,6 +671,7 @@ pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, src_pos pos) {
 pcodell_t *trnArg(pcodell_t *argument, const type_param *parameter, const pcodell_t *callee, int number,
                   int extra_allowed, src_pos pos) {
     if (!callee) return s_no_argument(argument, pos);
+    argument = trn_array_in_memory(argument, pos);
     if (s_names_enum(argument->type)) argument->type = s_enum_storage(argument->type);
     const type_record *at = argument->type;
     // A value of no size cannot be passed.

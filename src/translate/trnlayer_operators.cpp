@@ -124,6 +124,7 @@ bool s_points_to_incomplete(const type_record *t) { return trn_is_incomplete_agg
 // ==== Tests and logical operators ====================================================
 
 pcodell_t *trnTest(pcodell_t *x, src_pos pos) {
+    x = trn_array_in_memory(x, pos);
     if (!is_type_scalar(x->type)) {
         post_error(1128);
         return x;
@@ -194,6 +195,8 @@ pcodell_t *trnLogicalAnd(pcodell_t *a, pcodell_t *b, src_pos pos) {
 // ==== Conditional operator ================================================================
 
 pcodell_t *trnConditional(pcodell_t *c, pcodell_t *a, pcodell_t *b, src_pos pos) {
+    a = trn_array_in_memory(a, pos);
+    b = trn_array_in_memory(b, pos);
     if (!is_type_scalar(c->type)) {
         post_error(1121);
         pcodellFreeTree(c);
@@ -260,6 +263,8 @@ void s_warn_mixed_signedness(const type_record *a, const type_record *b) {
 }
 
 pcodell_t *s_ordered(bool less, pcodell_t *a, pcodell_t *b, src_pos pos) {
+    a = trn_array_in_memory(a, pos);
+    b = trn_array_in_memory(b, pos);
     const type_record *ta = a->type, *tb = b->type;
     bool arithmetic = trn_is_arithmetic(ta) && trn_is_arithmetic(tb);
     bool pointers = trn_is_pointer(ta) && trn_is_pointer(tb) && are_types_compatible(ta->next, tb->next, 0);
@@ -289,6 +294,8 @@ pcodell_t *trnGreaterThanEqual(pcodell_t *a, pcodell_t *b, src_pos pos) {
 }
 
 pcodell_t *trnEqual(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    a = trn_array_in_memory(a, pos);
+    b = trn_array_in_memory(b, pos);
     const type_record *ta = a->type, *tb = b->type;
     bool both_pointers = trn_is_pointer(ta) && trn_is_pointer(tb);
     bool arithmetic = trn_is_arithmetic(ta) && trn_is_arithmetic(tb);
@@ -334,6 +341,9 @@ pcodell_t *trnNotEqual(pcodell_t *a, pcodell_t *b, src_pos pos) {
 // ==== Additive operators =========================================================================
 
 pcodell_t *trnAdd(pcodell_t *a, pcodell_t *b, int scale, src_pos pos) {
+    // Adding 0 leaves the address as it is, for the sum's consumer.
+    if (!isPcodellZero(b)) a = trn_array_in_memory(a, pos);
+    if (!isPcodellZero(a)) b = trn_array_in_memory(b, pos);
     const type_record *ta = a->type, *tb = b->type;
     type_record *rt;
     if (trn_is_arithmetic(ta) && trn_is_arithmetic(tb)) {
@@ -364,6 +374,8 @@ pcodell_t *trnAdd(pcodell_t *a, pcodell_t *b, int scale, src_pos pos) {
 }
 
 pcodell_t *trnSub(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    if (!isPcodellZero(b)) a = trn_array_in_memory(a, pos);
+    b = trn_array_in_memory(b, pos);
     const type_record *ta = a->type, *tb = b->type;
     type_record *rt;
     int divisor = 0;  // pointer difference: the target's size
@@ -634,6 +646,7 @@ int trn_can_assign(const type_record *target, const pcodell_t *value, int strict
 }
 
 pcodell_t *trnAssign(pcodell_t *target, pcodell_t *value, int strict, src_pos pos) {
+    value = trn_array_in_memory(value, pos);
     const type_record *t = target->type;
     if (trn_is_array(t)) post_error(1153);
     if (!trn_can_assign(t, value, strict)) {

@@ -413,6 +413,7 @@ stmt_entry *trnReturnStatement(pcodell_t *value, src_pos pos) {
         if (!void_return) post_error(2053);
         return s_goto_stmt(sReturnLabel, pos);
     }
+    value = trn_array_in_memory(value, pos);
     if (void_return) {
         post_error(2052);
         pcodellFreeTree(value);

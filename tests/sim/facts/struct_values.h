@@ -275,6 +275,36 @@ unsigned char F(index_rom_last)(auto unsigned char c) { F(setup)(); return (c ? 
 unsigned char F(index_rom_call)(auto unsigned char c, auto unsigned char i) {
     return (c ? F(ra) : F(mk)(8)).b[i] + (c ? F(mk)(9) : F(fa)).b[i];
 }
+
+/* The address such an array member decays to, used otherwise than read
+   through at element 0: stepped and read through, passed, stored, cast to
+   an integer and back, compared with null and tested; it points into the
+   value until the end of the expression. */
+unsigned char F(elem)(auto unsigned char *q, auto unsigned char i) { return q[i]; }
+unsigned char F(ptr_call)(auto unsigned char i) { return *(F(mk)(3).b + i); }
+unsigned char F(ptr_call_once)(auto unsigned char i) {
+    unsigned char v;
+    F(setup)();
+    v = *(F(mk)(++F(n)).b + i);
+    return v + F(n);
+}
+unsigned char F(ptr_call_passed)(auto unsigned char i) { return F(elem)(F(mk)(5).b, i); }
+unsigned char F(ptr_call_stored)(auto unsigned char i) {
+    unsigned char *q;
+    return (q = F(mk)(6).b + i, *q);
+}
+unsigned char F(ptr_call_integer)(void) { return *(unsigned char *)(unsigned long)F(mk)(8).b; }
+unsigned char F(ptr_call_tested)(void) { return (F(mk)(9).b != 0) + 2 * !F(mk)(9).b + 4 * (F(mk)(9).b ? 1 : 0); }
+unsigned int F(ptr_assigned)(auto unsigned char i) {
+    F(setup)();
+    return (unsigned int)*((F(r) = F(a)).b + i) + F(elem)((F(s) = F(b)).b, i) + 256 * *(unsigned char *)(unsigned long)(F(r) = F(b)).b;
+}
+unsigned char F(ptr_cond)(auto unsigned char c, auto unsigned char i) { F(setup)(); return *((c ? F(a) : F(b)).b + i); }
+unsigned int F(ptr_rom)(auto unsigned char c, auto unsigned char i) {
+    F(setup)();
+    return *(unsigned char *)(unsigned long)(c ? F(ra) : F(a)).b + 256 * *(c ? F(a) : F(ra)).b +
+           F(elem)((c ? F(fa) : F(b)).b, i);
+}
 #endif
 #undef BT
 
