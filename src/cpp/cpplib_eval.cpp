@@ -61,11 +61,11 @@ ExprValue s_primary(int evaluate) {
             s_nesting nested;
             v = s_expr(evaluate);
         }
-        if (!s_match(')')) post_error(1002, "')'");
+        if (!s_match(')')) s_post_at(s_token_line(), 1002, "')'");
         // The end of the line stays: it ends the directive.
         if (!s_match('\n') && !s_match(0)) s_advance();
     } else {
-        post_error(1002, "constant");
+        s_post_at(s_token_line(), 1002, "constant");
         if (!s_match('\n') && !s_match(0)) s_advance();
     }
     return v;
@@ -74,6 +74,7 @@ ExprValue s_primary(int evaluate) {
 ExprValue s_unary(int evaluate) {
     if (!s_match('+') && !s_match('-') && !s_match('!') && !s_match('~')) return s_primary(evaluate);
     const int op = curtok;
+    const long line = s_token_line();
     s_nesting nested;
     s_advance();
     ExprValue v = s_unary(evaluate);
@@ -87,7 +88,7 @@ ExprValue s_unary(int evaluate) {
     case '!': return s_truth(s_is_constant_zero(v));
     case '~':
         if (v.type == LDOUBLE) {
-            post_error(1140);
+            s_post_at(line, 1140);
             return s_make_int(SINT, 0);
         }
         v.ival = ~v.ival;
@@ -100,12 +101,14 @@ ExprValue s_multiplicative(int evaluate) {
     ExprValue l = s_unary(evaluate);
     while (s_match('*') || s_match('/') || s_match('%')) {
         int op = curtok;
+        // The messages name the operator's line.
+        const long line = s_token_line();
         s_advance();
         ExprValue r = s_unary(evaluate);
         s_arithmetic_conversions(l, r);
         if (!evaluate) continue;
         if (op == '%' && l.type == LDOUBLE) {
-            post_error(1135);
+            s_post_at(line, 1135);
             l = s_make_int(SINT, 0);
             continue;
         }
@@ -117,7 +120,7 @@ ExprValue s_multiplicative(int evaluate) {
             continue;
         }
         if (s_is_constant_zero(r)) {
-            post_error(1104);
+            s_post_at(line, 1104);
             continue;
         }
         if (l.type == LDOUBLE) {
@@ -154,11 +157,12 @@ ExprValue s_shift(int evaluate) {
     ExprValue l = s_additive(evaluate);
     while (s_match(LSHIFT) || s_match(RSHIFT)) {
         int op = curtok;
+        const long line = s_token_line();
         s_advance();
         ExprValue r = s_additive(evaluate);
         s_arithmetic_conversions(l, r);
         if (l.type == LDOUBLE) {
-            post_error(1136);
+            s_post_at(line, 1136);
             continue;
         }
         unsigned count = r.ival & 31u;
@@ -227,11 +231,12 @@ template <class Next>
 ExprValue s_bitwise(int evaluate, int op, int message, Next next) {
     ExprValue l = next(evaluate);
     while (s_match(op)) {
+        const long line = s_token_line();
         s_advance();
         ExprValue r = next(evaluate);
         s_arithmetic_conversions(l, r);
         if (l.type == LDOUBLE) {
-            post_error(message);
+            s_post_at(line, message);
             continue;
         }
         if (op == '&')
@@ -283,7 +288,7 @@ ExprValue s_conditional(int evaluate) {
             middle = s_compound(evaluate && !zero);
         }
         if (!s_match(':')) {
-            post_error(1002, ":");
+            s_post_at(s_token_line(), 1002, ":");
             return middle;
         }
         s_advance();
@@ -308,6 +313,15 @@ ExprValue s_compound(int evaluate) {
 ExprValue s_expr(int evaluate) {
     s_advance();
     return s_compound(evaluate);
+}
+
+// The scanner has counted the end of the line when it hands over the
+// line-end token, which still stands on the line it ends: a message about
+// it (an operand missing at the end of the directive) names the
+// directive's last line.
+long s_token_line() {
+    long line = cpp_token_line();
+    return curtok == '\n' ? line - 1 : line;
 }
 
 int s_is_constant_zero(const ExprValue &v) {
