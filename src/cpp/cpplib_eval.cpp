@@ -1,6 +1,5 @@
 // The evaluator of #if and #elif expressions: a recursive-descent parser
 // over the scanner's tokens, and the constants the scanner hands it.
-#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -404,19 +403,30 @@ void s_character_constant() {
         static const char escapes[] = "\"'?\\abfnrtv";
         static const uint32_t values[] = {34, 39, 63, 92, 7, 8, 12, 10, 13, 9, 11};
         const char *hit = e ? strchr(escapes, e) : nullptr;
-        char *end = nullptr;
-        if (e >= '0' && e <= '9') {
-            val = s_make_int(UINT, static_cast<uint32_t>(strtoul(s.c_str() + 1, &end, 8)));
-        } else if (e == 'x') {
-            val = s_make_int(UINT, static_cast<uint32_t>(strtoul(s.c_str() + 2, &end, 16)));
+        const bool octal = e >= '0' && e <= '7';
+        if (octal || (e == 'x' && s.size() > 2 && isxdigit(static_cast<unsigned char>(s[2])))) {
+            // The escape reads as far as its digits go, and gives one
+            // byte: a larger value keeps its low byte, as in the compiler.
+            first = octal ? 1 : 2;
+            uint32_t value = 0;
+            bool in_range = true;
+            for (; first < s.size(); first++) {
+                const unsigned char c = static_cast<unsigned char>(s[first]);
+                if (octal ? c < '0' || c > '7' : !isxdigit(c)) break;
+                if (value > 0xFFu) in_range = false;
+                value = value * (octal ? 8u : 16u) + static_cast<uint32_t>(isdigit(c) ? c - '0' : tolower(c) - 'a' + 10);
+            }
+            if (!in_range || value > 0xFFu) s_post_at(cpp_token_line(), 2013);
+            val = s_make_int(UINT, value & 0xFFu);
         } else if (hit) {
             val = s_make_int(UINT, values[hit - escapes]);
+            first = 2;
         } else {
+            // Also \8, \9, and \x without a hexadecimal digit.
             post_error(1103, s.c_str());
             val = s_make_int(UINT, 0);
             return;
         }
-        first = std::max<size_t>(2, end ? static_cast<size_t>(end - s.c_str()) : 2);
     }
     if (first < s.size()) s_post_at(cpp_token_line(), 2005, cpp_yytext.c_str());
 }
