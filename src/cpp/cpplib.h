@@ -78,6 +78,8 @@ constexpr int MAX_EXPR_DEPTH = 1000;
 
 ExprValue s_expr(int evaluate);
 int s_is_constant_zero(const ExprValue &v);
+// The line of the evaluator's current token, for a message about it.
+long s_token_line();
 void s_arithmetic_conversions(ExprValue &a, ExprValue &b);
 void s_integer(const char *text, int decimal);
 void s_character_constant();

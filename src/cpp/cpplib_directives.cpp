@@ -171,7 +171,7 @@ namespace {
 
 int s_condition(const char *directive) {
     ExprValue v = s_expr(1);
-    if (curtok != '\n') post_error(1029, directive);
+    if (curtok != '\n') s_post_at(s_token_line(), 1029, directive);
     cpp_lineno();
     return !s_is_constant_zero(v);
 }

@@ -1,6 +1,5 @@
 // The evaluator of #if and #elif expressions: a recursive-descent parser
 // over the scanner's tokens, and the constants the scanner hands it.
-#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -61,11 +60,11 @@ ExprValue s_primary(int evaluate) {
             s_nesting nested;
             v = s_expr(evaluate);
         }
-        if (!s_match(')')) post_error(1002, "')'");
+        if (!s_match(')')) s_post_at(s_token_line(), 1002, "')'");
         // The end of the line stays: it ends the directive.
         if (!s_match('\n') && !s_match(0)) s_advance();
     } else {
-        post_error(1002, "constant");
+        s_post_at(s_token_line(), 1002, "constant");
         if (!s_match('\n') && !s_match(0)) s_advance();
     }
     return v;
@@ -74,6 +73,7 @@ ExprValue s_primary(int evaluate) {
 ExprValue s_unary(int evaluate) {
     if (!s_match('+') && !s_match('-') && !s_match('!') && !s_match('~')) return s_primary(evaluate);
     const int op = curtok;
+    const long line = s_token_line();
     s_nesting nested;
     s_advance();
     ExprValue v = s_unary(evaluate);
@@ -87,7 +87,7 @@ ExprValue s_unary(int evaluate) {
     case '!': return s_truth(s_is_constant_zero(v));
     case '~':
         if (v.type == LDOUBLE) {
-            post_error(1140);
+            s_post_at(line, 1140);
             return s_make_int(SINT, 0);
         }
         v.ival = ~v.ival;
@@ -100,12 +100,14 @@ ExprValue s_multiplicative(int evaluate) {
     ExprValue l = s_unary(evaluate);
     while (s_match('*') || s_match('/') || s_match('%')) {
         int op = curtok;
+        // The messages name the operator's line.
+        const long line = s_token_line();
         s_advance();
         ExprValue r = s_unary(evaluate);
         s_arithmetic_conversions(l, r);
         if (!evaluate) continue;
         if (op == '%' && l.type == LDOUBLE) {
-            post_error(1135);
+            s_post_at(line, 1135);
             l = s_make_int(SINT, 0);
             continue;
         }
@@ -117,7 +119,7 @@ ExprValue s_multiplicative(int evaluate) {
             continue;
         }
         if (s_is_constant_zero(r)) {
-            post_error(1104);
+            s_post_at(line, 1104);
             continue;
         }
         if (l.type == LDOUBLE) {
@@ -154,11 +156,12 @@ ExprValue s_shift(int evaluate) {
     ExprValue l = s_additive(evaluate);
     while (s_match(LSHIFT) || s_match(RSHIFT)) {
         int op = curtok;
+        const long line = s_token_line();
         s_advance();
         ExprValue r = s_additive(evaluate);
         s_arithmetic_conversions(l, r);
         if (l.type == LDOUBLE) {
-            post_error(1136);
+            s_post_at(line, 1136);
             continue;
         }
         unsigned count = r.ival & 31u;
@@ -227,11 +230,12 @@ template <class Next>
 ExprValue s_bitwise(int evaluate, int op, int message, Next next) {
     ExprValue l = next(evaluate);
     while (s_match(op)) {
+        const long line = s_token_line();
         s_advance();
         ExprValue r = next(evaluate);
         s_arithmetic_conversions(l, r);
         if (l.type == LDOUBLE) {
-            post_error(message);
+            s_post_at(line, message);
             continue;
         }
         if (op == '&')
@@ -283,7 +287,7 @@ ExprValue s_conditional(int evaluate) {
             middle = s_compound(evaluate && !zero);
         }
         if (!s_match(':')) {
-            post_error(1002, ":");
+            s_post_at(s_token_line(), 1002, ":");
             return middle;
         }
         s_advance();
@@ -308,6 +312,15 @@ ExprValue s_compound(int evaluate) {
 ExprValue s_expr(int evaluate) {
     s_advance();
     return s_compound(evaluate);
+}
+
+// The scanner has counted the end of the line when it hands over the
+// line-end token, which still stands on the line it ends: a message about
+// it (an operand missing at the end of the directive) names the
+// directive's last line.
+long s_token_line() {
+    long line = cpp_token_line();
+    return curtok == '\n' ? line - 1 : line;
 }
 
 int s_is_constant_zero(const ExprValue &v) {
@@ -390,19 +403,30 @@ void s_character_constant() {
         static const char escapes[] = "\"'?\\abfnrtv";
         static const uint32_t values[] = {34, 39, 63, 92, 7, 8, 12, 10, 13, 9, 11};
         const char *hit = e ? strchr(escapes, e) : nullptr;
-        char *end = nullptr;
-        if (e >= '0' && e <= '9') {
-            val = s_make_int(UINT, static_cast<uint32_t>(strtoul(s.c_str() + 1, &end, 8)));
-        } else if (e == 'x') {
-            val = s_make_int(UINT, static_cast<uint32_t>(strtoul(s.c_str() + 2, &end, 16)));
+        const bool octal = e >= '0' && e <= '7';
+        if (octal || (e == 'x' && s.size() > 2 && isxdigit(static_cast<unsigned char>(s[2])))) {
+            // The escape reads as far as its digits go, and gives one
+            // byte: a larger value keeps its low byte, as in the compiler.
+            first = octal ? 1 : 2;
+            uint32_t value = 0;
+            bool in_range = true;
+            for (; first < s.size(); first++) {
+                const unsigned char c = static_cast<unsigned char>(s[first]);
+                if (octal ? c < '0' || c > '7' : !isxdigit(c)) break;
+                if (value > 0xFFu) in_range = false;
+                value = value * (octal ? 8u : 16u) + static_cast<uint32_t>(isdigit(c) ? c - '0' : tolower(c) - 'a' + 10);
+            }
+            if (!in_range || value > 0xFFu) s_post_at(cpp_token_line(), 2013);
+            val = s_make_int(UINT, value & 0xFFu);
         } else if (hit) {
             val = s_make_int(UINT, values[hit - escapes]);
+            first = 2;
         } else {
+            // Also \8, \9, and \x without a hexadecimal digit.
             post_error(1103, s.c_str());
             val = s_make_int(UINT, 0);
             return;
         }
-        first = std::max<size_t>(2, end ? static_cast<size_t>(end - s.c_str()) : 2);
     }
     if (first < s.size()) s_post_at(cpp_token_line(), 2005, cpp_yytext.c_str());
 }

@@ -53,6 +53,21 @@ const EvalCase kCases[] = {
     {"'\xff'", SINT, -1, ""},
     {"'\\n'", UINT, 10, ""},
     {"'\\q'", UINT, 0, "1103"},
+    // \8, \9 and \x without a hexadecimal digit are no escapes, as in the compiler
+    {"'\\8'", UINT, 0, "1103"},
+    {"'\\9'", UINT, 0, "1103"},
+    {"'\\x'", UINT, 0, "1103"},
+    {"'\\xg'", UINT, 0, "1103"},
+    // an escape gives one byte: a larger value keeps its low byte, warned
+    {"'\\x4142'", UINT, 0x42, "2013"},
+    {"L'\\x4142'", UINT, 0x42, "2013"},
+    {"'\\777'", UINT, 0xFF, "2013"},
+    {"'\\x123456789'", UINT, 0x89, "2013"},
+    {"'\\x100'", UINT, 0, "2013"},
+    {"'\\x4142g'", UINT, 0x42, "2013 2005"},
+    {"0 && '\\x100'", SINT, 0, "2013"},
+    {"'\\x000041'", UINT, 65, ""},
+    {"'\\377'", UINT, 255, ""},
     // of several characters the first is used, as in the compiler
     {"'ab'", SINT, 97, "2005"},
     {"L'ab'", SINT, 97, "2005"},
