@@ -276,6 +276,11 @@ type_record *sGetPtrdiff_t(int size) {
     return t;
 }
 
+namespace {
+pcodell_t *s_addressable_array(pcodell_t *array, bool element_zero, src_pos pos);
+pcodell_t *s_addressable_array_if(pcodell_t *array, bool element_zero, bool only_outside_ram, src_pos pos);
+}  // namespace
+
 pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos) {
     type_record *to = s_names_enum(type) ? s_enum_storage(type) : ll_shared_type(type);
     if (trn_is_void(to)) {
@@ -289,8 +294,13 @@ pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos) {
         return tree;
     }
     // A cast to another pointer type leaves the address where it is, for
-    // the cast's own consumer to read through or not.
-    if (!trn_is_pointer(to)) tree = trn_array_in_memory(tree, pos);
+    // the cast's own consumer to read through or not; but a value computed
+    // from program-memory objects has no RAM address to give a pointer to
+    // RAM data, so it is taken into memory first.
+    if (!trn_is_pointer(to))
+        tree = trn_array_in_memory(tree, pos);
+    else if (to->next && to->next->location == RAM_LOC)
+        tree = s_addressable_array_if(tree, false, true, pos);
     if (!is_type_scalar(tree->type) || !is_type_scalar(to)) {
         post_error(1152);
         return tree;
@@ -398,10 +408,6 @@ pcodell_t *trnReference(pcodell_t *tree, src_pos pos) {
     r->type = p;
     return r;
 }
-
-namespace {
-pcodell_t *s_addressable_array(pcodell_t *array, bool element_zero, src_pos pos);
-}  // namespace
 
 pcodell_t *trnIndir(pcodell_t *tree, src_pos pos) {
     tree = s_addressable_array(tree, true, pos);
@@ -571,6 +577,12 @@ bool s_bitfield_without_address(const pcodell_t *object) {
 // space at all, take the value into memory first. The array has decayed to
 // the address of its member.
 pcodell_t *s_addressable_array(pcodell_t *pointer, bool element_zero, src_pos pos) {
+    return s_addressable_array_if(pointer, element_zero, false, pos);
+}
+
+// As s_addressable_array; with only_outside_ram, a value whose type lies
+// in RAM is left as it is.
+pcodell_t *s_addressable_array_if(pcodell_t *pointer, bool element_zero, bool only_outside_ram, src_pos pos) {
     if (!pointer->rvalue || !pointer->unconverted_type || !trn_is_array(pointer->unconverted_type) ||
         !s_is_member_address(pointer) || !trnInFunctionBody() || trn_in_unevaluated())
         return pointer;
@@ -578,6 +590,7 @@ pcodell_t *s_addressable_array(pcodell_t *pointer, bool element_zero, src_pos po
     while (isPcodellIndirection(access->left) && s_is_member_address(access->left->left)) access = access->left->left;
     pcodell_t *value = access->left;
     if (!s_value_without_address(value)) return pointer;
+    if (only_outside_ram && value->type->location == RAM_LOC) return pointer;
     if (element_zero && value->opcode != I_CONDX) return pointer;
     access->left = nullptr;
     pcodell_t *array = s_member_over(pointer, pointer->unconverted_type, s_value_in_memory(value, pos), pos);

@@ -206,6 +206,9 @@ typedef struct {
 } FACT_NAME(FACT_TAG, _bt);
 #define BT FACT_NAME(FACT_TAG, _bt)
 rom T F(ra) = {9};
+#if FACT_SIZE > 1
+rom T F(rv) = {9, {7}};
+#endif
 far rom T F(fa) = {10};
 BT F(ba);
 rom BT F(rb) = {3, 17};
@@ -304,6 +307,13 @@ unsigned int F(ptr_rom)(auto unsigned char c, auto unsigned char i) {
     F(setup)();
     return *(unsigned char *)(unsigned long)(c ? F(ra) : F(a)).b + 256 * *(c ? F(a) : F(ra)).b +
            F(elem)((c ? F(fa) : F(b)).b, i);
+}
+/* A conditional whose type lies in program memory (its first arm's) has
+   no RAM address to give a pointer to RAM data: the value is taken into
+   memory first. */
+unsigned int F(ptr_rom_cast)(auto unsigned char c) {
+    F(setup)();
+    return *(unsigned char *)(c ? F(rv) : F(a)).b + 256 * ((unsigned char *)(c ? F(rv) : F(a)).b)[0];
 }
 #endif
 #undef BT
