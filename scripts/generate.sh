@@ -6,7 +6,8 @@
 #                                (default 100; 0: all in one section)
 #   generate_switch CASES FILE   one function: a switch of CASES cases
 #   generate_ifs COUNT FILE      one function: COUNT if statements in a row
-#   generate_chain KIND TERMS F  one function: a sum of TERMS terms (char or int)
+#   generate_chain KIND TERMS F  one function: a sum of TERMS terms (char or
+#                                int), or an else-if chain of TERMS arms (elseif)
 
 # The shared header: configuration macros, the device structure and the
 # prototypes of a few library routines.
@@ -128,11 +129,21 @@ generate_ifs() {
 }
 
 # One function whose return statement is a left-deep sum of TERMS terms:
-#   char  c + c + ... of a char variable (8-bit additions in W);
-#   int   y + (x ^ 1) + y + (x ^ 3) + ... of two int parameters (each
-#         partial sum in a compiler temporary of its own).
+#   char    c + c + ... of a char variable (8-bit additions in W);
+#   int     y + (x ^ 1) + y + (x ^ 3) + ... of two int parameters (each
+#           partial sum in a compiler temporary of its own);
+# or, as a dispatcher's code has it,
+#   elseif  one if and TERMS - 1 else-if arms on an int parameter, each
+#           storing to a global: every arm's branch goes to the chain's end.
 generate_chain() {
   awk -v kind="$1" -v n="$2" 'BEGIN {
+    if (kind == "elseif") {
+      print "int r;"
+      printf "void chain(int x)\n{\n    if (x == 0) r = 1;\n"
+      for (i = 1; i < n; i++) printf "    else if (x == %d) r = %d;\n", i, i % 7
+      print "}"
+      exit
+    }
     if (kind == "char") {
       print "char c;"
       printf "char chain(void)\n{\n    return c"

@@ -4,8 +4,9 @@
 # alone can be shown to: the sources in tests/objects/corpus (the C of the
 # end-to-end cases and simulator tables as they were when it was made, so
 # that new cases do not change it), the benchmark programs, a module of
-# the benchmark's kind, a switch of 300 cases, 300 if statements and two
-# sums of many terms in one statement (scripts/generate.sh), each
+# the benchmark's kind, a switch of 300 cases, 300 if statements, two
+# sums of many terms in one statement and an else-if chain of 2,000 arms
+# (scripts/generate.sh), each
 # compiled by tarnkz-extended at the default setting, at -O-, with each
 # optimization turned off alone, with integer promotion and with procedural
 # abstraction (-Opa+, and -Opa+,-pa=16: sixteen repetitions), and by
@@ -68,7 +69,7 @@ sources() {
   cp "$root"/tests/objects/corpus/*.c "$root"/tests/bench/programs/*.c "$1"/
   cp "$root"/tests/objects/flows/*.c "$1"/
   generate_header "$1/device.h"
-  local name lines generated=(module-1500 switch-300 ifs-300 chain-char-1000 chain-int-800)
+  local name lines generated=(module-1500 switch-300 ifs-300 chain-char-1000 chain-int-800 chain-elseif-2000)
   [ "${2:-}" != --large ] || generated+=(module-10000 switch-1000 ifs-1000)
   for name in "${generated[@]}"; do
     if [ ${#only[@]} -gt 0 ] && ! wanted "$name.c"; then continue; fi
@@ -79,6 +80,7 @@ sources() {
       ifs-*) generate_ifs "$lines" "$1/$name.c" ;;
       chain-char-*) generate_chain char "$lines" "$1/$name.c" ;;
       chain-int-*) generate_chain int "$lines" "$1/$name.c" ;;
+      chain-elseif-*) generate_chain elseif "$lines" "$1/$name.c" ;;
     esac
   done
   if [ ${#only[@]} -gt 0 ]; then
