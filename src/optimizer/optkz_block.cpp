@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "codegen/inst.h"
@@ -356,25 +357,32 @@ basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
     // known.
     // (The notes' vectors are kept from one call to the next, so that their
     // room is made once.)
+    // A lead noted with to_real is the first real instruction from its node
+    // on, found after the walk: many branches may go to one run of labels
+    // (the end of an else-if chain has a label for each arm), which one
+    // walk back over the list passes once.
     struct lead {
         ocode_t *node;
         ocode_t *branch;
+        bool to_real;
     };
     static std::vector<lead> leads;
-    static std::vector<ocode_t *> labels, kept;
+    static std::vector<ocode_t *> labels, kept, numbered, real_from;
     static std::vector<basic_block *> by_number, in_order;
     leads.clear();
     labels.clear();
     kept.clear();
     in_order.clear();
-    leads.push_back({first, nullptr});
-    leads.push_back({get_real_instruction(first->next), nullptr});
+    numbered.clear();
+    leads.push_back({first, nullptr, false});
+    leads.push_back({first->next, nullptr, true});
     int32_t count = 0;
     ocode_t *end = nullptr;
     for (ocode_t *n = first; n; n = n->next) {
         KZ_ASSERT(!n->prev || n->prev->next == n);
         KZ_ASSERT(!n->next || n->next->prev == n);
         n->number = count++;
+        numbered.push_back(n);
         if (n->no_optimize) kept.push_back(n);
         // Nodes after the function's end belong to its last block.
         if (end) continue;
@@ -394,17 +402,28 @@ basic_block *calculate_basic_blocks(ocode_t *first, int *counter) {
             // its block.
             KZ_ASSERT((!is_branch_pseudo(n) || n->data.branch.type != BLOCK_BRANCH) && "a branch inside a block");
             if (is_branch_pseudo(n))
-                leads.push_back({get_real_instruction(get_branch_target(n)), n});
+                leads.push_back({get_branch_target(n), n, true});
             else if (kind & ENDS_BY_SKIP)
-                leads.push_back({get_real_instruction(s_after_skipped(n)), nullptr});
-            leads.push_back({get_real_instruction(n->next), nullptr});
+                leads.push_back({s_after_skipped(n), nullptr, true});
+            leads.push_back({n->next, nullptr, true});
         } else if (kind & ENDS_BY_RETURN) {
-            leads.push_back({get_real_instruction(n->next), nullptr});
+            leads.push_back({n->next, nullptr, true});
         }
         KZ_ASSERT(leads.size() == before + static_cast<size_t>(s_leads_of(n)));
     }
     KZ_ASSERT(end != nullptr && "function without end");
-    leads.push_back({end, nullptr});
+    leads.push_back({end, nullptr, false});
+    real_from.assign(numbered.size(), nullptr);
+    for (size_t i = numbered.size(), next_real = 0; i-- > 0;) {
+        if (s_is_real(numbered[i])) next_real = i + 1;
+        real_from[i] = next_real ? numbered[next_real - 1] : nullptr;
+    }
+    for (lead &l : leads) {
+        if (!l.to_real) continue;
+        size_t i = static_cast<size_t>(l.node->number);
+        bool listed = l.node->number >= 0 && i < numbered.size() && numbered[i] == l.node && real_from[i];
+        l.node = listed ? real_from[i] : get_real_instruction(l.node);
+    }
 
     by_number.assign(static_cast<size_t>(count), nullptr);
     leader_set leaders{by_number, counter};
@@ -637,8 +656,44 @@ bool branch_optimizations(ocode_t *first) {
     return any;
 }
 
+namespace {
+
+// The predecessor edges of blocks, found by the block they come from: the
+// block after an else-if chain has one for each arm, and a walk of its list
+// for each arm's branch would take the square of the arms. An owner's
+// index is made on first use and kept true by retargeting through it; a
+// block's predecessors hold each block once.
+struct pred_index {
+    std::unordered_map<const basic_block *, std::unordered_map<const basic_block *, block_edge *>> of;
+
+    std::unordered_map<const basic_block *, block_edge *> &edges(basic_block *owner) {
+        auto [at, made] = of.try_emplace(owner);
+        if (made)
+            for (block_edge *e = owner->pred; e; e = e->next) at->second.try_emplace(e->node, e);
+        return at->second;
+    }
+    // retarget_edge over the owner's predecessors.
+    void retarget(basic_block *owner, basic_block *from, basic_block *to) {
+        auto &edges_of = edges(owner);
+        auto e = edges_of.find(from);
+        KZ_ASSERT(e != edges_of.end() && "missing edge");
+        if (from == to) return;
+        block_edge *edge = e->second;
+        edges_of.erase(e);
+        if (edges_of.count(to)) {
+            s_unlink_edge(&owner->pred, edge);
+        } else {
+            edge->node = to;
+            edges_of.emplace(to, edge);
+        }
+    }
+};
+
+}  // namespace
+
 bool block_branch_optimizations(basic_block *list) {
     bool changed = false;
+    pred_index preds;
     for (basic_block *b = list; b; b = b->next) {
         ocode_t *c = b->eblock;
         basic_block *n = b->next;
@@ -650,7 +705,7 @@ bool block_branch_optimizations(basic_block *list) {
         basic_block *s = n->succ->node;
         c->type = invert_branch_type(c->type);
         c->data.branch.block = n->bblock->data.branch.block;
-        retarget_edge(&s->pred, n, b);
+        preds.retarget(s, n, b);
         retarget_edge(&b->succ, n, s);
         // n leaves the list with its branch.
         remove_instruction(n->bblock);
