@@ -14,26 +14,36 @@
 # adds int parameters, each partial sum in a compiler temporary of its
 # own, which the temporary area holds up to about 1,100 terms. Where the
 # temporaries run out the compilation ends in message 1511 once the
-# statement's code is made, and the time is that of getting there.
+# statement's code is made, and the time is that of getting there. And
+# "elseif", a chain of N arms (if, then else if ...) on an int parameter,
+# each storing to a global, as dispatch code has it: every arm's branch
+# goes to the chain's end.
 #
-#   [RUNS=n] [CHAINS="char int"] scripts/bench-chain.sh [TERMS...]
+# BIN names another directory of programs to measure (an older build, say).
+#
+#   [RUNS=n] [CHAINS="char int elseif"] [BIN=dir] scripts/bench-chain.sh [TERMS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-3}
-chains=${CHAINS:-char int}
+chains=${CHAINS:-char int elseif}
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 4000 16000 30000)
 . scripts/bench-lib.sh
-bench_counts "[RUNS=n] [CHAINS=\"char int\"] scripts/bench-chain.sh [number of terms...]" "${sizes[@]}" "$runs"
-bench_choices scripts/bench-chain.sh chain "char int" $chains
+bench_counts "[RUNS=n] [CHAINS=\"char int elseif\"] scripts/bench-chain.sh [number of terms...]" "${sizes[@]}" "$runs"
+bench_choices scripts/bench-chain.sh chain "char int elseif" $chains
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . scripts/generate.sh
-release_bin tarnkz-extended tarnkz-traditional
+if [ -n "${BIN:-}" ]; then
+  bin=$(cd "$BIN" && pwd)
+  build=$bin
+else
+  release_bin tarnkz-extended tarnkz-traditional
+fi
 
 echo "chain benchmark: median of $runs runs per size, wall time and time per term ($build)"
-printf '%-5s %-12s %7s  %-12s %9s %12s\n' chain compiler terms ended "time" "per term"
+printf '%-6s %-12s %7s  %-12s %9s %12s\n' chain compiler terms ended "time" "per term"
 for chain in $chains; do
   for size in "${sizes[@]}"; do
     generate_chain "$chain" "$size" "$work/chain.c"
@@ -41,7 +51,7 @@ for chain in $chains; do
       result=$(for ((r = 0; r < runs; r++)); do bench_run "$bin/tarnkz-$compiler" chain.c chain.o; done | bench_median)
       t=${result%% *}
       outcome=${result#* }
-      printf '%-5s %-12s %7d  %-12s %7.2f s %9.1f us\n' "$chain" "$compiler" "$size" "$outcome" "$t" \
+      printf '%-6s %-12s %7d  %-12s %7.2f s %9.1f us\n' "$chain" "$compiler" "$size" "$outcome" "$t" \
         "$(awk -v t="$t" -v n="$size" 'BEGIN { print t * 1000000 / n }')"
     done
   done
