@@ -74,13 +74,9 @@ namespace {
 
 const char *const s_ordinals[] = {"one", "two", "three"};
 
-// The values an operand of the role takes; the bounds of data and program
-// addresses are those of the instruction set.
-struct s_range {
-    long low, high;
-};
+}  // namespace
 
-s_range s_role_range(int role) {
+operand_range operand_role_range(int role) {
     int id = GetProcessor();
     switch (role) {
     case ROLE_FILE:
@@ -104,13 +100,15 @@ s_range s_role_range(int role) {
     }
 }
 
+namespace {
+
 bool s_is_program_reloc(int reloc) {
     return reloc == RELOC_CALL || reloc == RELOC_GOTO || reloc == RELOC_BRA || reloc == RELOC_CONDBRA;
 }
 
 // Whether a literal fits its operand; else message 1254 or 1255 names it.
 bool s_literal_fits(const hinst *item, int index, int role, int32_t value) {
-    s_range r = s_role_range(role);
+    operand_range r = operand_role_range(role);
     if (value < r.low || value > r.high) {
         post_error_at(pos_of(item), 1254, item->text, s_ordinals[index], static_cast<long>(value), r.low, r.high);
         return false;

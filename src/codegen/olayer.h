@@ -33,4 +33,12 @@ ocode_t *objFree(ocode_t *list);
 // instruction refused for its operands' count or values gives no code.
 ocode_t *objInlineAssembly(hinst *items);
 
+// The values in-line assembly may write for an operand of the role
+// (devices/mginst.h, getOperandRole) on the selected device: the bounds of
+// data and program addresses are the device's.
+struct operand_range {
+    long low, high;
+};
+operand_range operand_role_range(int role);
+
 }  // namespace kz

@@ -364,12 +364,12 @@ void s_check_inline_reach(ocode_t *head) {
         // The offset counts from the word after the branch; the operand's
         // offset from the label is in bytes.
         long offset = at->second - (words + 1) + ins->operand[0].data.symbol.offset / 2;
-        bool bra = ins->operand[0].reloc_type == RELOC_BRA;
-        long low = bra ? -1024 : -128, high = bra ? 1023 : 127;
-        if (offset >= low && offset <= high) continue;
+        operand_range reach = operand_role_range(getOperandRole(ins->opcode, _KZCXX, 0));
+        if (offset >= reach.low && offset <= reach.high) continue;
         std::string mnemonic = getInstName(ins->opcode);
         for (char &c : mnemonic) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-        post_error_at(n->pos, 1257, mnemonic.c_str(), "one", ins->operand[0].data.symbol.sym->name, offset, low, high);
+        post_error_at(n->pos, 1257, mnemonic.c_str(), "one", ins->operand[0].data.symbol.sym->name, offset, reach.low,
+                      reach.high);
     }
 }
 
