@@ -277,8 +277,7 @@ type_record *sGetPtrdiff_t(int size) {
 }
 
 namespace {
-pcodell_t *s_addressable_array(pcodell_t *array, bool element_zero, src_pos pos);
-pcodell_t *s_addressable_array_if(pcodell_t *array, bool element_zero, bool only_outside_ram, src_pos pos);
+pcodell_t *s_addressable_array(pcodell_t *array, bool element_zero, bool only_outside_ram, src_pos pos);
 }  // namespace
 
 pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos) {
@@ -300,7 +299,7 @@ pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos) {
     if (!trn_is_pointer(to))
         tree = trn_array_in_memory(tree, pos);
     else if (to->next && to->next->location == RAM_LOC)
-        tree = s_addressable_array_if(tree, false, true, pos);
+        tree = s_addressable_array(tree, false, true, pos);
     if (!is_type_scalar(tree->type) || !is_type_scalar(to)) {
         post_error(1152);
         return tree;
@@ -410,7 +409,7 @@ pcodell_t *trnReference(pcodell_t *tree, src_pos pos) {
 }
 
 pcodell_t *trnIndir(pcodell_t *tree, src_pos pos) {
-    tree = s_addressable_array(tree, true, pos);
+    tree = s_addressable_array(tree, true, false, pos);
     const type_record *t = tree->type;
     if (!trn_is_pointer(t)) {
         post_error(1130);
@@ -478,8 +477,8 @@ bool s_is_zero(const pcodell_t *index) { return is_pcodell_constant(index) && tr
 }  // namespace
 
 pcodell_t *trnIndex(pcodell_t *left, pcodell_t *right, src_pos pos) {
-    left = s_addressable_array(left, s_is_zero(right), pos);
-    right = s_addressable_array(right, s_is_zero(left), pos);
+    left = s_addressable_array(left, s_is_zero(right), false, pos);
+    right = s_addressable_array(right, s_is_zero(left), false, pos);
     if (trn_is_array(left->type)) left = sConvertArrayToRvalue(left);
     if (trn_is_array(right->type)) right = sConvertArrayToRvalue(right);
     const type_record *a = left->type, *b = right->type;
@@ -575,14 +574,9 @@ bool s_bitfield_without_address(const pcodell_t *object) {
 // address the array decays to (arithmetic, a compare, a cast, a store, an
 // argument) and a conditional between memory spaces, whose member has no
 // space at all, take the value into memory first. The array has decayed to
-// the address of its member.
-pcodell_t *s_addressable_array(pcodell_t *pointer, bool element_zero, src_pos pos) {
-    return s_addressable_array_if(pointer, element_zero, false, pos);
-}
-
-// As s_addressable_array; with only_outside_ram, a value whose type lies
-// in RAM is left as it is.
-pcodell_t *s_addressable_array_if(pcodell_t *pointer, bool element_zero, bool only_outside_ram, src_pos pos) {
+// the address of its member. With only_outside_ram, a value whose type
+// lies in RAM is left as it is.
+pcodell_t *s_addressable_array(pcodell_t *pointer, bool element_zero, bool only_outside_ram, src_pos pos) {
     if (!pointer->rvalue || !pointer->unconverted_type || !trn_is_array(pointer->unconverted_type) ||
         !s_is_member_address(pointer) || !trnInFunctionBody() || trn_in_unevaluated())
         return pointer;
@@ -600,7 +594,9 @@ pcodell_t *s_addressable_array_if(pcodell_t *pointer, bool element_zero, bool on
 
 }  // namespace
 
-pcodell_t *trn_array_in_memory(pcodell_t *pointer, src_pos pos) { return s_addressable_array(pointer, false, pos); }
+pcodell_t *trn_array_in_memory(pcodell_t *pointer, src_pos pos) {
+    return s_addressable_array(pointer, false, false, pos);
+}
 
 pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, src_pos pos) {
     const type_record *t = object->type;
