@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "common/cerror.h"
+#include "common/charconst.h"
 #include "cpp/cpplib.h"
 #include "cpp/cpplib_support.h"
 #include "cpp/scan.h"
@@ -399,34 +400,19 @@ void s_character_constant() {
     if (s[0] != '\\') {
         val = s_make_int(SINT, static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(s[0]))));
     } else {
-        char e = s.size() > 1 ? s[1] : 0;
-        static const char escapes[] = "\"'?\\abfnrtv";
-        static const uint32_t values[] = {34, 39, 63, 92, 7, 8, 12, 10, 13, 9, 11};
-        const char *hit = e ? strchr(escapes, e) : nullptr;
-        const bool octal = e >= '0' && e <= '7';
-        if (octal || (e == 'x' && s.size() > 2 && isxdigit(static_cast<unsigned char>(s[2])))) {
-            // The escape reads as far as its digits go, and gives one
-            // byte: a larger value keeps its low byte, as in the compiler.
-            first = octal ? 1 : 2;
-            uint32_t value = 0;
-            bool in_range = true;
-            for (; first < s.size(); first++) {
-                const unsigned char c = static_cast<unsigned char>(s[first]);
-                if (octal ? c < '0' || c > '7' : !isxdigit(c)) break;
-                if (value > 0xFFu) in_range = false;
-                value = value * (octal ? 8u : 16u) + static_cast<uint32_t>(isdigit(c) ? c - '0' : tolower(c) - 'a' + 10);
-            }
-            if (!in_range || value > 0xFFu) s_post_at(cpp_token_line(), 2013);
-            val = s_make_int(UINT, value & 0xFFu);
-        } else if (hit) {
-            val = s_make_int(UINT, values[hit - escapes]);
-            first = 2;
-        } else {
-            // Also \8, \9, and \x without a hexadecimal digit.
+        // As in the compiler: a larger escape keeps its low byte.
+        uint32_t byte = 0;
+        bool in_range = true;
+        const char *end = s.data() + s.size();
+        const char *after = s.size() > 1 ? read_character_escape(s.data(), end, &byte, &in_range) : nullptr;
+        if (!after) {
             post_error(1103, s.c_str());
             val = s_make_int(UINT, 0);
             return;
         }
+        if (!in_range) s_post_at(cpp_token_line(), 2013);
+        val = s_make_int(UINT, byte);
+        first = static_cast<size_t>(after - s.data());
     }
     if (first < s.size()) s_post_at(cpp_token_line(), 2005, cpp_yytext.c_str());
 }
