@@ -154,6 +154,10 @@ zz_value next_argument(const zz_value &c, pcodell_t *arg, const pcodehl *n) {
 %token H_DECLLST 1072 H_FUNCT 1073 H_DEF 1074 H_DEFLST 1075 H_ARG 1076 H_ILIST 1077
 %token H_PRAGMA 1078 H_ENUM_LABEL 1079 H_ITTYPE 1080
 
+/* The items of an initialiser own their value trees until a declaration
+   takes them; those a syntax error leaves on the stack are freed. */
+%destructor { kz::trnFreeInitializers($$.w[0].init); } initializer
+
 %start translation_unit
 %expect 0
 
@@ -234,7 +238,12 @@ declarator_begin
 decl
     : H_DECL H_IDENT declarator_begin initializer {
         $$ = empty_value();
-        stmt_entry *list = decl_sym ? trnProcessInitializers(decl_sym, $4.w[0].init) : nullptr;
+        /* A refused declarator takes no initialiser: its items are freed. */
+        stmt_entry *list = nullptr;
+        if (decl_sym)
+            list = trnProcessInitializers(decl_sym, $4.w[0].init);
+        else
+            trnFreeInitializers($4.w[0].init);
         $$.w[0].list = list ? list : stmtCreate(trnNop(node_pos($1.w[0].node)));
     }
     | H_DECL H_NOP {

@@ -41,15 +41,6 @@ bool s_initializable(const type_record *t) {
     return t && (t->kind == SUE_TYPE || t->kind == ARRAY_TYPE || is_type_scalar(t));
 }
 
-void s_free_items(initializer_item *items) {
-    while (items) {
-        initializer_item *next = items->next;
-        pcodellFreeTree(items->tree);
-        free(items);
-        items = next;
-    }
-}
-
 bool s_same_name(const char *a, const char *b) { return a && b && strcmp(a, b) == 0; }
 
 // Moves sym behind every record of the master list; it stays in the list
@@ -99,6 +90,15 @@ void s_place_in_data_section(sym_record *sym) {
 
 // ---- initialiser items ----
 
+void trnFreeInitializers(initializer_item *items) {
+    while (items) {
+        initializer_item *next = items->next;
+        pcodellFreeTree(items->tree);
+        free(items);
+        items = next;
+    }
+}
+
 initializer_item *trnInitializerValue(pcodell_t *v) {
     initializer_item *item = s_new_item(INIT_VALUE);
     item->tree = v;
@@ -144,7 +144,7 @@ initializer_item *trnInitializerList(initializer_item *first, initializer_item *
 stmt_entry *trnProcessInitializers(sym_record *sym, initializer_item *items) {
     if (items && !s_initializable(sym->data.var.type)) {
         post_error(1218);
-        s_free_items(items);
+        trnFreeInitializers(items);
         items = nullptr;
     }
     int sclass = sym->data.var.sclass;

@@ -15,6 +15,9 @@ initializer_item *trnInitializerValue(pcodell_t *v);
 // first's run followed by more's (either may be null), enclosed in a
 // list-start and a list-end item when braced; returns the run's first item.
 initializer_item *trnInitializerList(initializer_item *first, initializer_item *more, int braced);
+// Frees the items of a run and their value trees: an initialiser that no
+// declared symbol takes.
+void trnFreeInitializers(initializer_item *items);
 // The statements sym's initialisation needs, with its bookkeeping: the
 // initialised and tentative marks, the data section and the frame offset
 // of an automatic local.
