@@ -2,17 +2,13 @@
 
 #include <cstring>
 
+#include "common/intconst.h"
+
 namespace kz {
 
 namespace {
 
-int s_digit(char c, bool hexadecimal) {
-    if (c >= '0' && c <= (hexadecimal ? '9' : '7')) return c - '0';
-    if (!hexadecimal) return -1;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+int s_digit(char c, bool hexadecimal) { return digit_value(c, hexadecimal ? 16 : 8); }
 
 }  // namespace
 

@@ -1,13 +1,12 @@
 // The evaluator of #if and #elif expressions: a recursive-descent parser
 // over the scanner's tokens, and the constants the scanner hands it.
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <initializer_list>
 
 #include "common/cerror.h"
 #include "common/charconst.h"
+#include "common/intconst.h"
 #include "cpp/cpplib.h"
 #include "cpp/cpplib_support.h"
 #include "cpp/scan.h"
@@ -346,44 +345,16 @@ void s_arithmetic_conversions(ExprValue &a, ExprValue &b) {
 }
 
 void s_integer(const char *text, int decimal) {
-    std::string t = text;
-    size_t end = t.size();
-    bool is_unsigned = false;
-    while (end > 0 && strchr("LUlu", t[end - 1])) {
-        if (t[end - 1] == 'U' || t[end - 1] == 'u') is_unsigned = true;
-        end--;
-    }
-    std::string digits = t.substr(0, end);
-    // A value beyond 32 bits fits no type; the conversions saturate (far
-    // beyond, at the host's largest), so it is still above the limit.
-    auto check_width = [text](unsigned long long v) {
-        if (v > 0xFFFFFFFFull) s_post_at(cpp_token_line(), 2004, text);
-    };
-    if (decimal) {
-        if (is_unsigned) {
-            unsigned long long v = strtoull(digits.c_str(), nullptr, 10);
-            check_width(v);
-            val = s_make_int(UINT, v > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<uint32_t>(v));
-        } else {
-            long long v = strtoll(digits.c_str(), nullptr, 10);
-            check_width(static_cast<unsigned long long>(v));
-            val = s_make_int(SINT, v > 0x7FFFFFFFll ? 0x7FFFFFFFu : static_cast<uint32_t>(v));
-        }
-        return;
-    }
+    const integer_text read = read_integer_text(text, decimal != 0);
     // An octal constant is read up to a digit 8 or 9, which C refuses.
-    if (digits[0] == '0' && digits.size() > 1 && isdigit(static_cast<unsigned char>(digits[1]))) {
-        size_t bad = digits.find_first_of("89");
-        if (bad != std::string::npos) s_post_at(cpp_token_line(), 1045, digits[bad], text);
-    }
-    unsigned long long v;
-    if (digits.size() > 1 && (digits[1] == 'b' || digits[1] == 'B'))
-        v = strtoull(digits.c_str() + 2, nullptr, 2);
+    if (read.octal_stop) s_post_at(cpp_token_line(), 1045, read.octal_stop, text);
+    // A value beyond 32 bits fits no type; the largest value of its type
+    // stands for it.
+    if (read.too_large) s_post_at(cpp_token_line(), 2004, text);
+    if (read.decimal && !read.has_u)
+        val = s_make_int(SINT, read.value > 0x7FFFFFFFu ? 0x7FFFFFFFu : read.value);
     else
-        v = strtoull(digits.c_str(), nullptr, 0);
-    check_width(v);
-    uint32_t u = v > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<uint32_t>(v);
-    val = s_make_int(is_unsigned || (u & 0x80000000u) ? UINT : SINT, u);
+        val = s_make_int(read.has_u || (read.value & 0x80000000u) ? UINT : SINT, read.value);
 }
 
 void s_character_constant() {

@@ -169,7 +169,7 @@ TEST(Scan, ConstantsThatDoNotFitAreReported) {
         {"037777777777", {}, 0xFFFFFFFFu},
         {"040000000000", {1180}, 0xFFFFFFFFu},
         {"0b" + ones, {}, 0xFFFFFFFFu},
-        {beyond, {1180}, 0},
+        {beyond, {1180}, 0xFFFFFFFFu},
         {"08", {1181}, 0},
         {"0779", {1181}, 077},
         {"09ul", {1181}, 0},
