@@ -47,4 +47,6 @@ integer_text read_integer_text(const char *text, bool decimal_digits) {
     return t;
 }
 
+bool unsigned_at_long_width(const integer_text &t) { return t.has_u || t.value > 0x7FFFFFFFu; }
+
 }  // namespace kz

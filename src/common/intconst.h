@@ -26,4 +26,11 @@ int digit_value(char c, unsigned base);
 // leading 0 included (the number of #line).
 integer_text read_integer_text(const char *text, bool decimal_digits = false);
 
+// Whether the constant is unsigned at the width of long, 32 bits: it has a
+// u suffix, or its value is beyond the signed long's range. In C each list
+// of types a constant may take ends in unsigned long, whatever its base or
+// l suffix, so 3000000000 is unsigned as 0xB2D05E00 is. A value beyond 32
+// bits, all ones, is unsigned too.
+bool unsigned_at_long_width(const integer_text &t);
+
 }  // namespace kz

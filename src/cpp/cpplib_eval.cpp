@@ -348,13 +348,11 @@ void s_integer(const char *text, int decimal) {
     const integer_text read = read_integer_text(text, decimal != 0);
     // An octal constant is read up to a digit 8 or 9, which C refuses.
     if (read.octal_stop) s_post_at(cpp_token_line(), 1045, read.octal_stop, text);
-    // A value beyond 32 bits fits no type; the largest value of its type
+    // A value beyond 32 bits fits no type; the largest unsigned value
     // stands for it.
     if (read.too_large) s_post_at(cpp_token_line(), 2004, text);
-    if (read.decimal && !read.has_u)
-        val = s_make_int(SINT, read.value > 0x7FFFFFFFu ? 0x7FFFFFFFu : read.value);
-    else
-        val = s_make_int(read.has_u || (read.value & 0x80000000u) ? UINT : SINT, read.value);
+    // #if computes in long and unsigned long.
+    val = s_make_int(unsigned_at_long_width(read) ? UINT : SINT, read.value);
 }
 
 void s_character_constant() {

@@ -78,5 +78,17 @@ TEST(IntegerText, DecimalDigitsReadALeadingZeroAsDecimal) {
     EXPECT_TRUE(read_integer_text("99999999999", true).too_large);
 }
 
+TEST(IntegerText, UnsignedAtLongWidthBeyondTheSignedRangeOrWithU) {
+    const struct {
+        const char *text;
+        bool is_unsigned;
+    } cases[] = {
+        {"2147483647", false}, {"2147483648", true},  {"4294967295", true},   {"99999999999", true},
+        {"0x7FFFFFFF", false}, {"0x80000000", true},  {"017777777777", false}, {"020000000000", true},
+        {"2147483647L", false}, {"3000000000L", true}, {"5u", true},          {"5", false},
+    };
+    for (const auto &c : cases) EXPECT_EQ(unsigned_at_long_width(read_integer_text(c.text)), c.is_unsigned) << c.text;
+}
+
 }  // namespace
 }  // namespace kz

@@ -81,10 +81,20 @@ TEST(Scan, IntegerConstantsGetTheirTypeCodeAndWidth) {
         {"0x7FFFFF", CONST_SHORT_LONG, 0x7FFFFF},
         {"8388608", CONST_LONG, 8388608},
         {"999999999", CONST_LONG, 999999999},  // the longest run of digits read at once
-        {"3000000000", CONST_LONG, static_cast<int32_t>(3000000000u)},
-        {"4294967295", CONST_LONG, -1},
+        // long, then unsigned long beyond the signed range, for every base
+        // and with an l suffix
+        {"2147483647", CONST_LONG, 0x7FFFFFFF},
+        {"2147483648", CONST_ULONG, static_cast<int32_t>(0x80000000u)},
+        {"3000000000", CONST_ULONG, static_cast<int32_t>(3000000000u)},
+        {"4294967295", CONST_ULONG, -1},
         {"0x80000000", CONST_ULONG, static_cast<int32_t>(0x80000000u)},
         {"0x7FFFFFFF", CONST_LONG, 0x7FFFFFFF},
+        {"017777777777", CONST_LONG, 0x7FFFFFFF},
+        {"020000000000", CONST_ULONG, static_cast<int32_t>(0x80000000u)},
+        {"2147483647L", CONST_LONG, 0x7FFFFFFF},
+        {"3000000000l", CONST_ULONG, static_cast<int32_t>(3000000000u)},
+        {"0x80000000L", CONST_ULONG, static_cast<int32_t>(0x80000000u)},
+        {"0xFFFFFFFFl", CONST_ULONG, -1},
         {"017", CONST_SCHAR, 15},
         {"0b101", CONST_SCHAR, 5},
         {"0B11111111", CONST_UCHAR, 255},
