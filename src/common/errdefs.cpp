@@ -417,7 +417,7 @@ const message_entry message_table[] = {
     {2012, "multi-character character constant; only its first character is used",
      "A character constant has the type of one character, so the characters after its first one are dropped. Write one character or escape sequence between the quotes, or use a string literal for several."},
     {2013, "escape sequence out of range; only its low byte is used",
-     "An octal or hexadecimal escape sequence in a character constant gives the value of one byte, 0 to 255 (octal 377, hexadecimal FF); the bits above the low byte of a larger value are dropped."},
+     "An octal or hexadecimal escape sequence in a character constant or a string literal gives the value of one byte, 0 to 255 (octal 377, hexadecimal FF); the bits above the low byte of a larger value are dropped. In a string literal an octal or hexadecimal escape takes at most three digits, so \\x100 and \\777 are beyond a byte; a literal is warned of once, however many such escapes it holds."},
     {2025, "default overlay locals is unsupported in Extended mode, -sco ignored",
      "The extended-mode compiler places locals on the software stack; the -sco option has no effect."},
     {2026, "default static locals is unsupported in Extended mode, -scs ignored",

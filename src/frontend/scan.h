@@ -39,10 +39,13 @@ int integer_constant(const char *text);
 int character_constant(const char *text, bool closed = true);
 int float_constant(const char *text);
 // The bytes of a string literal (text with its quotes) with escapes
-// converted, NUL-terminated on the heap; *length gets their count.
-char *convert_escape_sequences(const char *text, long *length);
-// Converts one character or escape sequence at *p and moves *p behind it.
-int esc(const char **p);
+// converted, NUL-terminated on the heap; *length gets their count. An
+// octal or hexadecimal escape takes at most three digits, and one whose
+// value is beyond a byte gives its low byte and clears *in_range.
+char *convert_escape_sequences(const char *text, long *length, bool *in_range);
+// Converts one character or escape sequence at *p and moves *p behind it;
+// an escape beyond a byte gives its low byte and clears *in_range.
+int esc(const char **p, bool *in_range);
 // Counts the newlines of a matched text.
 void count(const char *text);
 

@@ -224,26 +224,35 @@ TEST(Scan, ConstantsThatDoNotFitAreReported) {
 }
 
 TEST(Scan, StringEscapes) {
+    // An octal or hexadecimal escape takes at most three digits; one beyond
+    // a byte keeps its low byte and is out of range.
     const struct {
         const char *text;
         std::string bytes;
+        bool in_range;
     } cases[] = {
-        {"\"abc\"", "abc"},
-        {"\"\\e\"", "\x1b"},
-        {"\"\\^A\\^a\"", std::string("\x01\x01")},
-        {"\"\\X41\\x4a\"", "AJ"},
-        {"\"\\x414\"", "\x14"},  // three hex digits at most, kept in one byte
-        {"\"\\101\\0\"", std::string("A\0", 2)},
-        {"\"\\N\\t\\R\"", "\n\t\r"},
-        {"\"\\q\\\"\\\\\\?\"", "q\"\\?"},
-        {"\"\\1234\"", "S4"},
-        {"\"a\nb\"", "a\nb"},
+        {"\"abc\"", "abc", true},
+        {"\"\\e\"", "\x1b", true},
+        {"\"\\^A\\^a\"", std::string("\x01\x01"), true},
+        {"\"\\X41\\x4a\"", "AJ", true},
+        {"\"\\x0ff\\377\"", "\xff\xff", true},
+        {"\"\\x414\"", "\x14", false},
+        {"\"a\\x100g\"", std::string("a\0g", 3), false},
+        {"\"\\777\"", "\xff", false},
+        {"\"\\400\\x1FF\\x41\"", std::string("\0\xff" "A", 3), false},
+        {"\"\\101\\0\"", std::string("A\0", 2), true},
+        {"\"\\N\\t\\R\"", "\n\t\r", true},
+        {"\"\\q\\\"\\\\\\?\"", "q\"\\?", true},
+        {"\"\\1234\"", "S4", true},
+        {"\"a\nb\"", "a\nb", true},
     };
     for (const auto &c : cases) {
         long length = -1;
-        char *bytes = convert_escape_sequences(c.text, &length);
+        bool in_range = true;
+        char *bytes = convert_escape_sequences(c.text, &length, &in_range);
         EXPECT_EQ(std::string(bytes, static_cast<size_t>(length)), c.bytes) << c.text;
         EXPECT_EQ(bytes[length], '\0') << c.text;
+        EXPECT_EQ(in_range, c.in_range) << c.text;
         free(bytes);
     }
 }
