@@ -108,7 +108,7 @@ void cpp_lineno();
 void c_style_comment();
 
 // The input-source stack.
-// `directive_line` is the line of the #include, where reading resumes
+// `directive_line` is the #include's last line, whose end follows the file
 // (a macro that supplied the name may have read ahead into the next line).
 void cpp_new_include_file(FILE *file, const std::string &path, long directive_line);
 // `resync`: the call spanned lines, so a line marker follows the text.
