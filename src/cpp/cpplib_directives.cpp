@@ -199,13 +199,21 @@ int s_condition(const char *directive) {
 }
 
 void s_open_conditional(const char *directive, long line) {
-    open_conditionals.push_back({directive, yyfilename, line});
+    open_conditionals.push_back({directive, yyfilename, line, false});
     level = static_cast<int>(open_conditionals.size());
 }
 
 // Whether the file being read has a conditional of its own open: one that
 // an including file opened is not its to continue or close.
 bool s_own_conditional_open() { return open_conditionals.size() > cpp_file_conditional_base(); }
+
+// A directive that stands after its conditional's #else (1048) is refused
+// and changes nothing: the rest of its line is passed over.
+bool s_after_else(const char *directive, long line) {
+    if (!open_conditionals.back().else_seen) return false;
+    s_post_at(line, 1048, directive);
+    return true;
+}
 
 int s_else_endif(const char *directive, long line) {
     bool extra = false;
@@ -248,10 +256,22 @@ int cpp_elif(bool evaluated) {
         s_post_at(line, 1028, "#elif");
         return -1;
     }
+    if (s_after_else("#elif", line)) {
+        s_rest_of_directive(nullptr);
+        cpp_lineno();
+        return -2;
+    }
     return evaluated ? s_condition("#elif") : 0;
 }
 
-int cpp_else() { return s_else_endif("#else", cpp_token_line()); }
+int cpp_else() {
+    const long line = cpp_token_line();
+    int r = s_else_endif("#else", line);
+    if (r != 0) return r;
+    if (s_after_else("#else", line)) return -2;
+    open_conditionals.back().else_seen = true;
+    return 0;
+}
 
 int cpp_endif() {
     int r = s_else_endif("#endif", cpp_token_line());
