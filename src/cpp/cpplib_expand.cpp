@@ -67,6 +67,34 @@ int s_collect_args(MacroDefinition *m, std::vector<std::string> &args, long use_
     return 1;
 }
 
+// Reads the arguments of a call, whose "(" has been read, of a macro
+// without parameters: true when there are none. Arguments are counted to
+// the closing parenthesis and refused as too many (1044); the end of input
+// before it is 1032.
+bool s_empty_args(MacroDefinition *m, long use_line) {
+    cpp_push_state(SC_MACROARGS);
+    int depth = 0, commas = 0;
+    bool text = false;
+    int t;
+    while ((t = cpp_lex()) != 0) {
+        if (t == ')' && depth == 0) break;
+        if (t == '(') depth++;
+        if (t == ')') depth--;
+        if (t == ',' && depth == 0)
+            commas++;
+        else if (!s_is_space(t))
+            text = true;
+    }
+    cpp_pop_state();
+    if (t == 0) {
+        s_post_at(use_line, 1032, m->name.c_str());
+        return false;
+    }
+    if (!text && commas == 0) return true;
+    s_post_at(use_line, 1044, m->name.c_str(), 0, commas + 1);
+    return false;
+}
+
 // The argument of # as a string literal's contents: white space between
 // tokens becomes one blank, and quotes and backslashes inside string and
 // character literals are escaped.
@@ -160,14 +188,7 @@ int s_identifier() {
             return 1;
         }
         if (m->num_params() == 0) {
-            cpp_push_state(SC_MACROARGS);
-            t = cpp_lex();
-            while (t != 0 && s_is_space(t)) t = cpp_lex();
-            cpp_pop_state();
-            if (t != ')') {
-                s_post_at(use_line, 1032, m->name.c_str());
-                return 0;
-            }
+            if (!s_empty_args(m, use_line)) return 0;
         } else if (!s_collect_args(m, args, use_line)) {
             return 0;
         }
