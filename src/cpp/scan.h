@@ -78,7 +78,8 @@ int cpp_start_condition();
 
 // Streams.
 // `name` is the path the file was opened under, for a read error (empty
-// for standard input).
+// for standard input). A byte-order mark at the file's start is skipped,
+// as cpp_new_include_file skips one at a header's.
 void cpp_set_input(FILE *in, const std::string &name = std::string());
 // Opens a file to be read as input; null when it cannot be opened or is a
 // directory, exactly as for a file that is missing.
