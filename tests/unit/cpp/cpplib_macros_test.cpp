@@ -63,6 +63,9 @@ const ExpandCase kExpansions[] = {
     {"#define F(a, b) <b>\nF(1, 2, 3) F(1, (2, 3), 4\n, 5) after\n", "  after\n", "1044 1044"},
     {"#define SQ(x) ((x) * (x))\nSQ(a, b)\n", "\n", "1044"},
     {"#define F(a) a\n#if F(1, 2)\n#endif\n", "", "1044 1002"},
+    // a call on a directive's line ends with the line
+    {"#define F(a) a\n#if F(1\nno\n#endif\nyes\n", "yes\n", "1032 1002"},
+    {"#define F() 1\n#if F(\n)\n#endif\nyes\n", "yes\n", "1032 1002"},
     // a macro without parameters takes no argument, and a call with any is
     // too many, counted as for other macros
     {"#define F() x\nF(1) after\n", " after\n", "1044"},
