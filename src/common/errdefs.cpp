@@ -94,6 +94,8 @@ const message_entry message_table[] = {
      "The condition of #if or #elif is an integer constant expression, which holds no floating constant. The condition is still computed with the constant's value, so an operator that takes integers alone reports it again (1135 to 1140). Write an integer constant in its place."},
     {1047, "line number '%s' of #line is not a sequence of decimal digits",
      "The line number of a #line directive is written with the digits 0 to 9 alone, and is read as a decimal number even with leading zeros: 010 is line 10. A constant with a prefix (0x, 0b) or a suffix (U, L), a floating constant or a character constant is refused, and the directive changes neither the line number nor the file name."},
+    {1048, "%s after #else",
+     "A conditional has one #else, the last of its groups: an #elif or another #else after it opens no group. The directive is refused and changes nothing, so the lines after it belong to the #else group and are kept or skipped with it. Remove the directive, or end the conditional with #endif before it."},
     {1050, "section address permitted only at definition",
      "An absolute address can only be given where a section is first defined."},
     {1052, "section overlay attribute does not match definition",

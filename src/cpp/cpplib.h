@@ -90,11 +90,13 @@ void s_defined();
 
 // The number of open conditionals (open_conditionals.size()).
 extern int level;
-// A conditional still open: the directive that opened it and where.
+// A conditional still open: the directive that opened it and where, and
+// whether its #else has been read.
 struct OpenConditional {
     const char *directive;
     std::string file;
     long line;
+    bool else_seen;
 };
 // Innermost last.
 extern std::vector<OpenConditional> open_conditionals;
@@ -115,6 +117,8 @@ void cpp_error();
 int cpp_if(bool evaluated);
 // `directive` names #ifdef or #ifndef in a later message about it.
 int cpp_ifdef(const char *directive = "#ifdef");
+// #elif and #else return -1 without a conditional of their own file open
+// (1028), -2 after the conditional's #else (1048): neither changes a group.
 int cpp_elif(bool evaluated);
 int cpp_else();
 int cpp_endif();

@@ -65,19 +65,21 @@ namespace {
 
 // The line of the #include being carried out.
 long s_directive_line = 0;
+// The line whose end follows the included file: the directive's last.
+long s_resume_line = 0;
 
 // Whether the search ends at path: the file is entered, or refused.
 bool s_try_include(const std::string &path) {
     FILE *f = nullptr;
     include_open found = cpp_open_include(path, &f, s_directive_line);
-    if (found == INCLUDE_OPENED) cpp_new_include_file(f, path, s_directive_line);
+    if (found == INCLUDE_OPENED) cpp_new_include_file(f, path, s_resume_line);
     return found != INCLUDE_ABSENT;
 }
 
 int s_include_system_header(const std::string &name) {
     for (const std::string &dir : sysinclude_dir)
         if (s_try_include(dir + name)) return 0;
-    post_error(1027, name.c_str());
+    s_post_at(s_directive_line, 1027, name.c_str());
     return 0;
 }
 
@@ -87,14 +89,23 @@ int include_user_file(const std::string &name) {
     return s_include_system_header(name);
 }
 
-// Reads a header name up to its terminator; false at the end of input.
+// Reads a header name up to its terminator; false at the end of its line.
 bool s_get_header_name(char terminator, std::string &name) {
     for (;;) {
         int t = cpp_lex();
-        if (t == 0) return false;
+        if (t == 0 || t == '\n') return false;
         if (t == terminator || (t == IDENTIFIER && cpp_yytext.size() == 1 && cpp_yytext[0] == terminator)) return true;
         name += t == IDENTIFIER ? cpp_yytext : std::string(1, static_cast<char>(t));
     }
+}
+
+// The rest of an #include line is read before the header, so that nothing
+// after the name passes for text of the including file; the line's end is
+// put back, to follow the header as it would have.
+void s_end_include_line(const char *directive) {
+    const int end = s_rest_of_directive(directive);
+    s_resume_line = s_line_of(end);
+    s_give_back_line_end(end);
 }
 
 int s_include_form(char terminator, long line) {
@@ -103,18 +114,23 @@ int s_include_form(char terminator, long line) {
         s_post_at(line, 1025, terminator);
         return 1;
     }
+    s_end_include_line("#include");
     return terminator == '"' ? include_user_file(name) : s_include_system_header(name);
 }
 
 }  // namespace
 
 int cpp_include() {
-    long line = yylineno;
+    const long line = cpp_token_line();
     s_directive_line = line;
     int t = cpp_lex();
     if (t == '"') return s_include_form('"', line);
     if (t == '<') return s_include_form('>', line);
-    post_error(1026);
+    s_post_at(line, 1026);
+    if (t == '\n' || t == 0)
+        s_give_back_line_end(t);
+    else
+        s_end_include_line(nullptr);
     return 0;
 }
 
@@ -162,22 +178,28 @@ void cpp_line() {
 }
 
 void cpp_error() {
+    const long line = cpp_token_line();
     std::string text;
     for (int t = cpp_lex(); t != '\n' && t != 0; t = cpp_lex()) text += s_token_text(t);
-    post_error(1099, text.c_str());
+    s_post_at(line, 1099, text.c_str());
 }
 
 namespace {
 
 int s_condition(const char *directive) {
     ExprValue v = s_expr(1);
-    if (curtok != '\n') s_post_at(s_token_line(), 1029, directive);
+    if (curtok != '\n') {
+        s_post_at(s_token_line(), 1029, directive);
+        // What follows the malformed part is neither text nor another
+        // message.
+        if (curtok != 0) s_rest_of_directive(nullptr);
+    }
     cpp_lineno();
     return !s_is_constant_zero(v);
 }
 
-void s_open_conditional(const char *directive) {
-    open_conditionals.push_back({directive, yyfilename, yylineno});
+void s_open_conditional(const char *directive, long line) {
+    open_conditionals.push_back({directive, yyfilename, line, false});
     level = static_cast<int>(open_conditionals.size());
 }
 
@@ -185,12 +207,21 @@ void s_open_conditional(const char *directive) {
 // an including file opened is not its to continue or close.
 bool s_own_conditional_open() { return open_conditionals.size() > cpp_file_conditional_base(); }
 
-int s_else_endif(const char *directive) {
-    int t = cpp_lex();
-    if (t != '\n') post_error(1020, directive);
+// A directive that stands after its conditional's #else (1048) is refused
+// and changes nothing: the rest of its line is passed over.
+bool s_after_else(const char *directive, long line) {
+    if (!open_conditionals.back().else_seen) return false;
+    s_post_at(line, 1048, directive);
+    return true;
+}
+
+int s_else_endif(const char *directive, long line) {
+    bool extra = false;
+    // The end of input stands where the line's end should.
+    if (s_rest_of_directive(directive, &extra) < 0 && !extra) s_post_at(cpp_token_line(), 1020, directive);
     cpp_lineno();
     if (!s_own_conditional_open()) {
-        post_error(1028, directive);
+        s_post_at(line, 1028, directive);
         return -1;
     }
     return 0;
@@ -199,30 +230,51 @@ int s_else_endif(const char *directive) {
 }  // namespace
 
 int cpp_if(bool evaluated) {
-    s_open_conditional("#if");
+    s_open_conditional("#if", cpp_token_line());
     return evaluated ? s_condition("#if") : 0;
 }
 
 int cpp_ifdef(const char *directive) {
-    s_open_conditional(directive);
+    s_open_conditional(directive, cpp_token_line());
     int t = cpp_lex();
-    if (t == IDENTIFIER) return macro_find(cpp_yytext) ? 1 : 0;
-    post_error(1030, "#ifdef");
-    return 0;
+    const bool named = t == IDENTIFIER;
+    const int truth = named && macro_find(cpp_yytext) ? 1 : 0;
+    if (!named) s_post_at(s_line_of(t), 1030, directive);
+    int end = t;
+    if (named)
+        end = s_rest_of_directive(directive);
+    else if (t != '\n' && t != 0)
+        end = s_rest_of_directive(nullptr);
+    // The line's end is read in the group the directive begins.
+    s_give_back_line_end(end);
+    return truth;
 }
 
 int cpp_elif(bool evaluated) {
+    const long line = cpp_token_line();
     if (!s_own_conditional_open()) {
-        post_error(1028, "#elif");
+        s_post_at(line, 1028, "#elif");
         return -1;
+    }
+    if (s_after_else("#elif", line)) {
+        s_rest_of_directive(nullptr);
+        cpp_lineno();
+        return -2;
     }
     return evaluated ? s_condition("#elif") : 0;
 }
 
-int cpp_else() { return s_else_endif("#else"); }
+int cpp_else() {
+    const long line = cpp_token_line();
+    int r = s_else_endif("#else", line);
+    if (r != 0) return r;
+    if (s_after_else("#else", line)) return -2;
+    open_conditionals.back().else_seen = true;
+    return 0;
+}
 
 int cpp_endif() {
-    int r = s_else_endif("#endif");
+    int r = s_else_endif("#endif", cpp_token_line());
     if (r == 0) {
         open_conditionals.pop_back();
         level = static_cast<int>(open_conditionals.size());

@@ -318,10 +318,7 @@ ExprValue s_expr(int evaluate) {
 // line-end token, which still stands on the line it ends: a message about
 // it (an operand missing at the end of the directive) names the
 // directive's last line.
-long s_token_line() {
-    long line = cpp_token_line();
-    return curtok == '\n' ? line - 1 : line;
-}
+long s_token_line() { return s_line_of(curtok); }
 
 int s_is_constant_zero(const ExprValue &v) {
     if (v.type == LDOUBLE) return v.fval == 0.0L;
@@ -401,16 +398,21 @@ void s_defined() {
     if (t == '(') {
         t = cpp_lex();
         if (t != IDENTIFIER) {
-            post_error(1030, "'defined'");
+            s_post_at(s_line_of(t), 1030, "'defined'");
+            s_give_back_line_end(t);
             return;
         }
         name = cpp_yytext;
         t = cpp_lex();
-        if (t != ')') post_error(1031, ')');
+        if (t != ')') {
+            s_post_at(s_line_of(t), 1031, ')');
+            s_give_back_line_end(t);
+        }
     } else if (t == IDENTIFIER) {
         name = cpp_yytext;
     } else {
-        post_error(1031, '(');
+        s_post_at(s_line_of(t), 1031, '(');
+        s_give_back_line_end(t);
         return;
     }
     val.ival = macro_find(name) ? 1u : 0u;

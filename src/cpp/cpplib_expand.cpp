@@ -15,9 +15,18 @@ bool s_ident_gap = false;
 
 namespace {
 
+// A call on a directive's line ends with the line: a line end before its
+// closing parenthesis is 1032, and stays to end the directive.
+bool s_call_cut(int t, bool in_directive, const MacroDefinition *m, long use_line) {
+    if (t != '\n' || !in_directive) return false;
+    s_post_at(use_line, 1032, m->name.c_str());
+    s_give_back_line_end(t);
+    return true;
+}
+
 // Collects the arguments of a call whose "(" has been read. Returns 1 when
 // they are complete, 0 when the call failed and nothing is to be written.
-int s_collect_args(MacroDefinition *m, std::vector<std::string> &args, long use_line) {
+int s_collect_args(MacroDefinition *m, std::vector<std::string> &args, long use_line, bool in_directive) {
     const int n = m->num_params();
     cpp_push_state(SC_MACROARGS);
     int depth = 0;
@@ -27,8 +36,12 @@ int s_collect_args(MacroDefinition *m, std::vector<std::string> &args, long use_
         const bool variable = m->variadic && last;
         std::string text;
         int t = cpp_lex();
-        while (t != 0 && s_is_space(t)) t = cpp_lex();
+        while (t != 0 && s_is_space(t) && !(in_directive && t == '\n')) t = cpp_lex();
         for (;; t = cpp_lex()) {
+            if (s_call_cut(t, in_directive, m, use_line)) {
+                cpp_pop_state();
+                return 0;
+            }
             if (t == 0) {
                 if (variable) {
                     s_post_at(use_line, 1023, m->name.c_str());
@@ -65,6 +78,38 @@ int s_collect_args(MacroDefinition *m, std::vector<std::string> &args, long use_
     }
     cpp_pop_state();
     return 1;
+}
+
+// Reads the arguments of a call, whose "(" has been read, of a macro
+// without parameters: true when there are none. Arguments are counted to
+// the closing parenthesis and refused as too many (1044); the end of input
+// before it is 1032, as is the end of a directive's line.
+bool s_empty_args(MacroDefinition *m, long use_line, bool in_directive) {
+    cpp_push_state(SC_MACROARGS);
+    int depth = 0, commas = 0;
+    bool text = false;
+    int t;
+    while ((t = cpp_lex()) != 0) {
+        if (s_call_cut(t, in_directive, m, use_line)) {
+            cpp_pop_state();
+            return false;
+        }
+        if (t == ')' && depth == 0) break;
+        if (t == '(') depth++;
+        if (t == ')') depth--;
+        if (t == ',' && depth == 0)
+            commas++;
+        else if (!s_is_space(t))
+            text = true;
+    }
+    cpp_pop_state();
+    if (t == 0) {
+        s_post_at(use_line, 1032, m->name.c_str());
+        return false;
+    }
+    if (!text && commas == 0) return true;
+    s_post_at(use_line, 1044, m->name.c_str(), 0, commas + 1);
+    return false;
 }
 
 // The argument of # as a string literal's contents: white space between
@@ -147,7 +192,8 @@ int s_identifier() {
     if (m->function_like) {
         s_macrocall_gap = 0;
         s_macrocall_newline = 0;
-        s_macrocall_in_directive = caller != SC_INITIAL && caller != SC_ARGEXPAND;
+        const bool in_directive = caller != SC_INITIAL && caller != SC_ARGEXPAND;
+        s_macrocall_in_directive = in_directive;
         cpp_push_state(SC_MACROCALL);
         int t = cpp_lex();
         cpp_pop_state();
@@ -160,15 +206,8 @@ int s_identifier() {
             return 1;
         }
         if (m->num_params() == 0) {
-            cpp_push_state(SC_MACROARGS);
-            t = cpp_lex();
-            while (t != 0 && s_is_space(t)) t = cpp_lex();
-            cpp_pop_state();
-            if (t != ')') {
-                s_post_at(use_line, 1032, m->name.c_str());
-                return 0;
-            }
-        } else if (!s_collect_args(m, args, use_line)) {
+            if (!s_empty_args(m, use_line, in_directive)) return 0;
+        } else if (!s_collect_args(m, args, use_line, in_directive)) {
             return 0;
         }
     }

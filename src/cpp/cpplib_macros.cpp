@@ -108,13 +108,14 @@ int s_param_index(const std::vector<std::string> &params, const std::string &nam
 }
 
 // Reads a parameter list after "(". Returns false when the definition is
-// dropped (the rest of the line has then been skipped).
+// dropped (the rest of the line has then been skipped). The list never
+// goes on past its line.
 bool s_read_params(const std::string &name, std::vector<std::string> &params, bool &variadic) {
     for (;;) {
         int t = cpp_lex();
         if (t == IDENTIFIER) {
             for (const std::string &p : params)
-                if (p == cpp_yytext) post_error(1037, cpp_yytext.c_str(), name.c_str());
+                if (p == cpp_yytext) s_post_at(s_line_of(t), 1037, cpp_yytext.c_str(), name.c_str());
             params.push_back(cpp_yytext);
             t = cpp_lex();
             if (t == ')') return true;
@@ -124,18 +125,17 @@ bool s_read_params(const std::string &name, std::vector<std::string> &params, bo
             variadic = true;
             t = cpp_lex();
             if (t == ')') return true;
-            post_error(1036);
-            // Not past the end of the directive's line.
+            s_post_at(s_line_of(t), 1036);
             if (t == '\n' || t == 0) return false;
             t = cpp_lex();
             if (t == ')') return true;
-        } else {
-            // Not a parameter: the list ends here, with what was read.
+        } else if (t == ')') {
+            // The list ends here, with what was read.
             return true;
         }
-        post_error(1038);
+        s_post_at(s_line_of(t), 1038);
         // The offending token may itself have ended the line.
-        if (t != '\n' && t != 0) s_skip_line();
+        if (t != '\n' && t != 0) s_rest_of_directive(nullptr);
         return false;
     }
 }
@@ -160,11 +160,11 @@ void s_read_body(MacroDefinition &d, int t) {
                     body += "\"\"";
                     d.replacements.push_back({static_cast<int>(body.size()) - 1, p, REPL_STRINGIZE});
                 } else if (next != IDENTIFIER) {
-                    post_error(1041);
+                    s_post_at(s_line_of(next), 1041);
                     if (next == '\n' || next == 0) break;
                 }
             } else {
-                post_error(1040, d.name.c_str());
+                s_post_at(s_line_of(t), 1040, d.name.c_str());
             }
             paste = false;
             t = cpp_lex();
@@ -220,9 +220,17 @@ bool s_same_definition(const MacroDefinition &a, const MacroDefinition &b) {
 }  // namespace
 
 void cpp_define() {
+    const long line = cpp_token_line();
     int t = cpp_lex();
     if (t != IDENTIFIER) {
-        post_error(1035, cpp_yytext.c_str());
+        // A missing name is said as for #undef; the rest of a line whose
+        // name is wrong is no text either.
+        if (t == '\n' || t == 0) {
+            s_post_at(s_line_of(t), 1030, "#define");
+        } else {
+            s_post_at(s_line_of(t), 1035, cpp_yytext.c_str());
+            s_rest_of_directive(nullptr);
+        }
         cpp_lineno();
         return;
     }
@@ -240,8 +248,8 @@ void cpp_define() {
     } else if (c == ' ' || c == '\t' || c == '\v') {
         body = true;
     } else if (c != '\n' && c >= 0) {
-        post_error(1039, c);
-        s_skip_line();
+        s_post_at(s_line_of(c), 1039, c);
+        s_rest_of_directive(nullptr);
         cpp_lineno();
         return;
     }
@@ -259,7 +267,7 @@ void cpp_define() {
 
     MacroDefinition *existing = macro_find(d.name);
     if (existing) {
-        if (!s_same_definition(*existing, d)) post_error(1034, d.name.c_str());
+        if (!s_same_definition(*existing, d)) s_post_at(line, 1034, d.name.c_str());
     } else {
         MacroDefinition *m = macro_new(d.name);
         m->function_like = d.function_like;
@@ -276,18 +284,17 @@ void cpp_define() {
 void cpp_undef() {
     int t = cpp_lex();
     if (t != IDENTIFIER) {
-        post_error(1030, "#undef");
-        if (t == '\n' || t == 0) {
-            cpp_lineno();
-            return;
-        }
-    } else {
-        macro_delete(cpp_yytext);
+        s_post_at(s_line_of(t), 1030, "#undef");
+        if (t != '\n' && t != 0) s_rest_of_directive(nullptr);
+        cpp_lineno();
+        return;
     }
-    t = cpp_lex();
-    if (t != '\n') {
-        post_error(1020, "#undef");
-        if (t == 0) throw cpp_exit{1};
+    macro_delete(cpp_yytext);
+    bool extra = false;
+    if (s_rest_of_directive("#undef", &extra) < 0 && !extra) {
+        // The end of input right after the name ends the run.
+        s_post_at(cpp_token_line(), 1020, "#undef");
+        throw cpp_exit{1};
     }
     cpp_lineno();
 }

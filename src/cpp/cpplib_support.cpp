@@ -13,17 +13,63 @@ void s_rstrip(std::string &text, size_t keep) {
     text.resize(end);
 }
 
-void s_skip_line() {
-    int c;
-    do {
-        c = cpp_input();
-    } while (c != '\n' && c >= 0);
-}
-
 std::string s_token_text(int t) {
     if (t == IDENTIFIER || t == STRING || t == OTHER || t == PASTE || t == ELLIPSIS || t == CONSTANT)
         return cpp_yytext;
     return std::string(1, static_cast<char>(t));
+}
+
+long s_line_of(int t) {
+    const long line = cpp_token_line();
+    return t == '\n' ? line - 1 : line;
+}
+
+int s_rest_of_directive(const char *directive, bool *extra) {
+    bool text = false;
+    int c = cpp_input();
+    while (c != '\n' && c >= 0) {
+        if (c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' ||
+            c == static_cast<unsigned char>(MARK_BOUNDARY)) {
+            c = cpp_input();
+            continue;
+        }
+        // Found before the next character moves the count; only while no
+        // text came yet, so that a long line is not counted over at each.
+        const bool first = !text && directive;
+        const long line = first ? s_line_of(c) : 0;
+        int next = cpp_input();
+        if (c == '/' && next == '*') {
+            c_style_comment();
+            c = cpp_input();
+            continue;
+        }
+        if (c == '/' && next == '/') {
+            while (next != '\n' && next >= 0) next = cpp_input();
+            c = next;
+            break;
+        }
+        if (first) s_post_at(line, 1020, directive);
+        text = true;
+        // A literal is passed over whole: what looks like a comment in it
+        // starts none.
+        if (c == '"' || c == '\'') {
+            while (next != c && next != '\n' && next >= 0) {
+                if (next == '\\') {
+                    next = cpp_input();
+                    if (next == '\n' || next < 0) break;
+                }
+                next = cpp_input();
+            }
+            if (next == c) next = cpp_input();
+        }
+        c = next;
+    }
+    if (extra) *extra = text;
+    return c;
+}
+
+void s_give_back_line_end(int t) {
+    if (t == '\n') cpp_unput('\n', false);
 }
 
 }  // namespace kz

@@ -11,10 +11,21 @@ namespace kz {
 bool s_is_space(int c);
 // Removes trailing white space, never cutting below `keep` characters.
 void s_rstrip(std::string &text, size_t keep = 0);
-// Skips raw characters up to and including the end of the line.
-void s_skip_line();
 // The text of a token just returned by the scanner.
 std::string s_token_text(int t);
+// The line of the token (or raw character) t just read: a line end is on
+// the line it ends.
+long s_line_of(int t);
+// Reads the rest of a directive's line raw, up to and including its end,
+// after what the directive takes: blanks and comments are nothing, and
+// anything else is text the directive does not take, message 1020 with
+// `directive` at its line (none when `directive` is null, for a line
+// refused already). Returns what ended the line, '\n' or -1 at the end of
+// input; `*extra` tells whether text stood before it.
+int s_rest_of_directive(const char *directive, bool *extra = nullptr);
+// Puts back t when it is the line end just read, for the scanner to read
+// again where the directive that met it leaves off.
+void s_give_back_line_end(int t);
 
 // Posts a message at a given line and returns to the current one.
 template <class... Args>

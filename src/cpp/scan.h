@@ -78,7 +78,8 @@ int cpp_start_condition();
 
 // Streams.
 // `name` is the path the file was opened under, for a read error (empty
-// for standard input).
+// for standard input). A byte-order mark at the file's start is skipped,
+// as cpp_new_include_file skips one at a header's.
 void cpp_set_input(FILE *in, const std::string &name = std::string());
 // Opens a file to be read as input; null when it cannot be opened or is a
 // directory, exactly as for a file that is missing.
@@ -108,7 +109,7 @@ void cpp_lineno();
 void c_style_comment();
 
 // The input-source stack.
-// `directive_line` is the line of the #include, where reading resumes
+// `directive_line` is the #include's last line, whose end follows the file
 // (a macro that supplied the name may have read ahead into the next line).
 void cpp_new_include_file(FILE *file, const std::string &path, long directive_line);
 // `resync`: the call spanned lines, so a line marker follows the text.

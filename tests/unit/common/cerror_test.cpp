@@ -45,7 +45,7 @@ protected:
 }  // namespace
 
 TEST(Catalogue, ShapeOfTheTable) {
-    ASSERT_EQ(MESSAGE_TABLE_SZ, 242);
+    ASSERT_EQ(MESSAGE_TABLE_SZ, 243);
     int per_class[4] = {0, 0, 0, 0};
     int with_help = 0;
     std::set<int> numbers, without_help;
@@ -63,12 +63,12 @@ TEST(Catalogue, ShapeOfTheTable) {
             EXPECT_LT(message_table[i - 1].number, m.number) << "order at " << m.number;
         }
     }
-    EXPECT_EQ(numbers.size(), 242u);
+    EXPECT_EQ(numbers.size(), 243u);
     EXPECT_EQ(per_class[SEV_FATAL], 9);
-    EXPECT_EQ(per_class[SEV_ERROR], 189);
+    EXPECT_EQ(per_class[SEV_ERROR], 190);
     EXPECT_EQ(per_class[SEV_WARNING], 41);
     EXPECT_EQ(per_class[SEV_MESSAGE], 3);
-    EXPECT_EQ(with_help, 237);
+    EXPECT_EQ(with_help, 238);
     EXPECT_EQ(without_help, (std::set<int>{101, 151, 153, 154, 1000}));
     // 1159 sits between 1114 and 1115.
     for (int i = 0; i < MESSAGE_TABLE_SZ; i++)
@@ -279,7 +279,7 @@ TEST_F(Diagnostics, MessageHelp) {
     EXPECT_EQ(list.rfind("1000: %s\n", 0), 0u);
     int lines = 0;
     for (char ch : list) lines += ch == '\n';
-    EXPECT_EQ(lines, 233);  // every row numbered 500 or more
+    EXPECT_EQ(lines, 234);  // every row numbered 500 or more
 
     testing::internal::CaptureStdout();
     show_message_help(0);

@@ -219,7 +219,13 @@ const CondCase kConditions[] = {
     {"#if defined 3\n#endif\n", "", "1031"},
     {"#if defined(X Y)\n#endif\n", "", "1031 1029"},
     {"#if defined()\n#endif\n", "", "1030"},
-    {"#if 1 2\n#endif\n", "\n", "1029"},
+    {"#if 1 2\n#endif\n", "", "1029"},
+    // what follows a malformed condition is no text, and a line end where
+    // an operand of 'defined' should be ends the condition
+    {"#if 1 2 3\nyes\n#endif\n", "yes\n", "1029"},
+    {"#if defined\nX\n#endif\n", "", "1031"},
+    {"#if defined(\nX)\n#endif\n", "", "1030"},
+    {"#if defined(X\nX)\n#endif\n", "", "1031"},
     {"#if 0\n#elif 1\nyes\n#elif 1\nno\n#else\nno\n#endif\n", "yes\n", ""},
     // a condition that decides nothing is not read
     {"#if 1\nyes\n#elif 1/0\nno\n#endif\n", "yes\n", ""},

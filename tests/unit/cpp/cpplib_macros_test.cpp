@@ -63,7 +63,14 @@ const ExpandCase kExpansions[] = {
     {"#define F(a, b) <b>\nF(1, 2, 3) F(1, (2, 3), 4\n, 5) after\n", "  after\n", "1044 1044"},
     {"#define SQ(x) ((x) * (x))\nSQ(a, b)\n", "\n", "1044"},
     {"#define F(a) a\n#if F(1, 2)\n#endif\n", "", "1044 1002"},
-    {"#define F() x\nF(1) after\n", ") after\n", "1032"},
+    // a call on a directive's line ends with the line
+    {"#define F(a) a\n#if F(1\nno\n#endif\nyes\n", "yes\n", "1032 1002"},
+    {"#define F() 1\n#if F(\n)\n#endif\nyes\n", "yes\n", "1032 1002"},
+    // a macro without parameters takes no argument, and a call with any is
+    // too many, counted as for other macros
+    {"#define F() x\nF(1) after\n", " after\n", "1044"},
+    {"#define F() x\nF(,) F((a, b)) F( /* c */ ) F(\n) after\n", "  x  x \n after\n", "1044 1044"},
+    {"#define F() x\nF(\n", "", "1032"},
     {"#define F(...) x\nF(1, 2\n", "", "1023"},
     {"#define F(a) a\nF(1, (2\n", "", "1022"},
     {"#define _CONFIG_DECL(a) a\n_CONFIG_DECL(1)\n", "1 \n", "2003"},
@@ -97,7 +104,8 @@ const DefineCase kDefinitions[] = {
     {"#define F(...\n", "1036"},
     {"#define X\"a\"\n", "1039"},
     {"#define ...\n", "1035"},
-    {"#define (x)\n", "1039"},
+    {"#define (x)\n", "1035"},
+    {"#define 3 x\nx\n", "1035"},
     {"#define F(a) # 1\n", "1041"},
     {"#define X # y\n", "1040"},
     {"#undef\n", "1030"},
