@@ -508,12 +508,17 @@ void s_place_member_type(type_record *t, int location, int range) {
 }
 
 // An array member of a conditional's value becomes the conditional of the
-// two arrays' addresses, read alike only when the arms lie in one space.
+// two arrays' addresses, read alike only when the arms lie in one space and
+// each arm's array has an address (an assignment's value, say, has none,
+// nor a conditional whose own arms are not read alike).
 bool s_member_of_arms_readable(pcodell_t *conditional, const su_member *m) {
     if (!trn_is_array(m->type)) return true;
-    const type_record *a = (*ll_conditional_arm(conditional, false))->type;
-    const type_record *b = (*ll_conditional_arm(conditional, true))->type;
-    return a->location == b->location && a->range == b->range;
+    pcodell_t *a = *ll_conditional_arm(conditional, false);
+    pcodell_t *b = *ll_conditional_arm(conditional, true);
+    if (a->type->location != b->type->location || a->type->range != b->type->range) return false;
+    for (pcodell_t *arm : {a, b})
+        if (arm->opcode == I_CONDX ? !s_member_of_arms_readable(arm, m) : s_value_without_address(arm)) return false;
+    return true;
 }
 
 // A member of a conditional of aggregates computed in place (which has no
