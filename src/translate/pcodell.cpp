@@ -204,6 +204,21 @@ int is_pcodell_commutativeOperator(const pcodell_t *p) {
 
 int is_opcode_cast(int opcode) { return opcode >= I_C8TO16S && opcode <= I_C32TO24; }
 
+bool pcodell_contains_call(const pcodell_t *tree) {
+    // A tree may be deeper than the machine stack holds frames for.
+    static std::vector<const pcodell_t *> pending;
+    pending.clear();
+    if (tree) pending.push_back(tree);
+    while (!pending.empty()) {
+        const pcodell_t *node = pending.back();
+        pending.pop_back();
+        if (is_call(node)) return true;
+        if (node->left) pending.push_back(node->left);
+        if (node->right) pending.push_back(node->right);
+    }
+    return false;
+}
+
 int isPcodellZero(const pcodell_t *p) {
     const type_record *t = p->type;
     if (!is_pcodell_constant(p)) return 0;

@@ -166,6 +166,8 @@ int isPcodellBitfield(const pcodell_t *p);
 int isPcodellSimpleAssignment(const pcodell_t *p);
 int is_pcodell_commutativeOperator(const pcodell_t *p);
 int is_opcode_cast(int opcode);
+// Whether a call is made anywhere in the tree.
+bool pcodell_contains_call(const pcodell_t *tree);
 
 // A literal zero of an integer or float type.
 int isPcodellZero(const pcodell_t *p);

@@ -75,6 +75,15 @@ pcodell_t *trnIndir(pcodell_t *tree, src_pos pos);
 // decays to, made real: the value is taken into memory first. Any use of
 // the address but reading through it (*, element 0) needs it.
 pcodell_t *trn_array_in_memory(pcodell_t *pointer, src_pos pos);
+// The tree with each structure value whose array's address it gives (or a
+// value made from that address: converted, stepped) taken into memory of
+// its own first, where the value lies in a place any call writes (a call's
+// value of more than 4 bytes): an address read through after another call
+// needs it (one stored, one passed, one stepped by an index or offset that
+// calls). The addresses are looked for through commas and the arms of
+// conditionals; what the tree reads, tests or passes to a call of its own
+// is left alone.
+pcodell_t *trn_array_out_of_shared_place(pcodell_t *tree, src_pos pos);
 pcodell_t *trnIndex(pcodell_t *left, pcodell_t *right, src_pos pos);
 // dot is true for '.', false for '->'.
 pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, src_pos pos);

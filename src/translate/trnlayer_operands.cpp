@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "common/assert.h"
 #include "common/cerror.h"
@@ -508,12 +509,17 @@ void s_place_member_type(type_record *t, int location, int range) {
 }
 
 // An array member of a conditional's value becomes the conditional of the
-// two arrays' addresses, read alike only when the arms lie in one space.
+// two arrays' addresses, read alike only when the arms lie in one space and
+// each arm's array has an address (an assignment's value, say, has none,
+// nor a conditional whose own arms are not read alike).
 bool s_member_of_arms_readable(pcodell_t *conditional, const su_member *m) {
     if (!trn_is_array(m->type)) return true;
-    const type_record *a = (*ll_conditional_arm(conditional, false))->type;
-    const type_record *b = (*ll_conditional_arm(conditional, true))->type;
-    return a->location == b->location && a->range == b->range;
+    pcodell_t *a = *ll_conditional_arm(conditional, false);
+    pcodell_t *b = *ll_conditional_arm(conditional, true);
+    if (a->type->location != b->type->location || a->type->range != b->type->range) return false;
+    for (pcodell_t *arm : {a, b})
+        if (arm->opcode == I_CONDX ? !s_member_of_arms_readable(arm, m) : s_value_without_address(arm)) return false;
+    return true;
 }
 
 // A member of a conditional of aggregates computed in place (which has no
@@ -569,6 +575,30 @@ bool s_bitfield_without_address(const pcodell_t *object) {
     return object->opcode != I_CONDX && s_value_without_address(object) && object->type->location == ROM_LOC;
 }
 
+// The address an array member of a value decays to, where the value is
+// evaluated (not inside sizeof, nor in an initialiser at file scope).
+bool s_evaluated_member_array(const pcodell_t *pointer) {
+    return pointer->rvalue && pointer->unconverted_type && trn_is_array(pointer->unconverted_type) &&
+           s_is_member_address(pointer) && trnInFunctionBody() && !trn_in_unevaluated();
+}
+
+// The member address of such an address (a member of members ... of a
+// value) whose operand is the value.
+pcodell_t *s_innermost_access(pcodell_t *pointer) {
+    pcodell_t *access = pointer;
+    while (isPcodellIndirection(access->left) && s_is_member_address(access->left->left)) access = access->left->left;
+    return access;
+}
+
+// The array read anew over its value (access's operand) taken into memory.
+pcodell_t *s_array_over_memory(pcodell_t *pointer, pcodell_t *access, src_pos pos) {
+    pcodell_t *value = access->left;
+    access->left = nullptr;
+    pcodell_t *array = s_member_over(pointer, pointer->unconverted_type, s_value_in_memory(value, pos), pos);
+    pcodellFreeTree(pointer);
+    return trn_rvalue(array, false);
+}
+
 // An array member of a value without an address is read at its offset
 // alone, element 0 or through *; any other index, any other use of the
 // address the array decays to (arithmetic, a compare, a cast, a store, an
@@ -577,25 +607,63 @@ bool s_bitfield_without_address(const pcodell_t *object) {
 // the address of its member. With only_outside_ram, a value whose type
 // lies in RAM is left as it is.
 pcodell_t *s_addressable_array(pcodell_t *pointer, bool element_zero, bool only_outside_ram, src_pos pos) {
-    if (!pointer->rvalue || !pointer->unconverted_type || !trn_is_array(pointer->unconverted_type) ||
-        !s_is_member_address(pointer) || !trnInFunctionBody() || trn_in_unevaluated())
-        return pointer;
-    pcodell_t *access = pointer;
-    while (isPcodellIndirection(access->left) && s_is_member_address(access->left->left)) access = access->left->left;
+    if (!s_evaluated_member_array(pointer)) return pointer;
+    pcodell_t *access = s_innermost_access(pointer);
     pcodell_t *value = access->left;
     if (!s_value_without_address(value)) return pointer;
     if (only_outside_ram && value->type->location == RAM_LOC) return pointer;
     if (element_zero && value->opcode != I_CONDX) return pointer;
-    access->left = nullptr;
-    pcodell_t *array = s_member_over(pointer, pointer->unconverted_type, s_value_in_memory(value, pos), pos);
-    pcodellFreeTree(pointer);
-    return trn_rvalue(array, false);
+    return s_array_over_memory(pointer, access, pos);
+}
+
+// A structure value of more than 4 bytes that a call computes lies, where
+// its members are read, in the temporaries, a place every call writes (the
+// callee's own temporaries lie there too); what is saved around a call is
+// only what the code after it reads by name, never what it reads through
+// an address. So an array of such a value is read through its address
+// only before anything else can call.
+bool s_in_shared_place(const pcodell_t *value) { return value->opcode == I_CALLX; }
+
+// The operators whose value is made from an address an operand gives:
+// conversions, additions (and the bitwise operators, which share their
+// node) and subtractions.
+bool s_hands_on_address(const pcodell_t *node) {
+    int op = node->opcode;
+    return is_opcode_cast(op) || (op >= I_cop8 && op <= I_cop32) || op == I_SUB8 || op == I_SUB16 ||
+           op == I_SUB24 || op == I_SUB32;
 }
 
 }  // namespace
 
 pcodell_t *trn_array_in_memory(pcodell_t *pointer, src_pos pos) {
     return s_addressable_array(pointer, false, false, pos);
+}
+
+pcodell_t *trn_array_out_of_shared_place(pcodell_t *tree, src_pos pos) {
+    // A tree may be deeper than the machine stack holds frames for. Taking
+    // a value into memory stores it, which comes back here: each run keeps
+    // to the entries above where it began.
+    static std::vector<pcodell_t **> pending;
+    size_t base = pending.size();
+    pending.push_back(&tree);
+    while (pending.size() > base) {
+        pcodell_t **place = pending.back();
+        pending.pop_back();
+        pcodell_t *node = *place;
+        if (s_evaluated_member_array(node)) {
+            pcodell_t *access = s_innermost_access(node);
+            if (s_in_shared_place(access->left)) *place = s_array_over_memory(node, access, pos);
+        } else if (node->opcode >= I_COND8 && node->opcode <= I_CONDX) {
+            pending.push_back(ll_conditional_arm(node, false));
+            pending.push_back(ll_conditional_arm(node, true));
+        } else if (node->opcode == I_RIGHT) {
+            pending.push_back(&node->right);
+        } else if (s_hands_on_address(node)) {
+            pending.push_back(&node->left);
+            if (node->right) pending.push_back(&node->right);
+        }
+    }
+    return tree;
 }
 
 pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, src_pos pos) {
@@ -680,7 +748,8 @@ pcodell_t *trn_call(pcodell_t *callee, pcodell_t *args, src_pos pos) {
 pcodell_t *trnArg(pcodell_t *argument, const type_param *parameter, const pcodell_t *callee, int number,
                   int extra_allowed, src_pos pos) {
     if (!callee) return s_no_argument(argument, pos);
-    argument = trn_array_in_memory(argument, pos);
+    // The callee runs before it reads through an address it is given.
+    argument = trn_array_out_of_shared_place(trn_array_in_memory(argument, pos), pos);
     if (s_names_enum(argument->type)) argument->type = s_enum_storage(argument->type);
     const type_record *at = argument->type;
     // A value of no size cannot be passed.

@@ -352,6 +352,8 @@ pcodell_t *trnAdd(pcodell_t *a, pcodell_t *b, int scale, src_pos pos) {
     } else if ((trn_is_pointer(ta) && trn_is_integer(tb)) || (trn_is_integer(ta) && trn_is_pointer(tb))) {
         pcodell_t **pointer = trn_is_pointer(ta) ? &a : &b;
         pcodell_t **integer = trn_is_pointer(ta) ? &b : &a;
+        // An offset that calls runs before the sum is read through.
+        if (pcodell_contains_call(*integer)) *pointer = trn_array_out_of_shared_place(*pointer, pos);
         const type_record *pt = (*pointer)->type;
         if (s_points_to_incomplete(pt)) {
             post_error(1207, trn_tag_name(pt->next));
@@ -388,6 +390,8 @@ pcodell_t *trnSub(pcodell_t *a, pcodell_t *b, src_pos pos) {
             pcodellFreeTree(b);
             return a;
         }
+        // An offset that calls runs before the difference is read through.
+        if (pcodell_contains_call(b)) a = trn_array_out_of_shared_place(a, pos);
         b = trnCast(b, sGetPtrdiff_t(ll_sizeof_type(ta)), pos);
         int target_size = ll_sizeof_type(ta->next);
         if (target_size > 1) b = trnMul(b, s_unsigned_constant(target_size, pos), pos);
@@ -646,7 +650,8 @@ int trn_can_assign(const type_record *target, const pcodell_t *value, int strict
 }
 
 pcodell_t *trnAssign(pcodell_t *target, pcodell_t *value, int strict, src_pos pos) {
-    value = trn_array_in_memory(value, pos);
+    // An address stored may be read through after anything else.
+    value = trn_array_out_of_shared_place(trn_array_in_memory(value, pos), pos);
     const type_record *t = target->type;
     if (trn_is_array(t)) post_error(1153);
     if (!trn_can_assign(t, value, strict)) {

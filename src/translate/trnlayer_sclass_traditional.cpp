@@ -64,12 +64,6 @@ sym_record *s_declare_param_alias(sym_record *function, type_record *type, int s
     return alias;
 }
 
-bool s_contains_call(const pcodell_t *tree) {
-    if (!tree) return false;
-    if (tree->opcode >= I_CALL && tree->opcode <= I_CALLX) return true;
-    return s_contains_call(tree->left) || s_contains_call(tree->right);
-}
-
 // Whether an argument that calls could overwrite the alias of another
 // argument already stored: some static argument and some other argument
 // that contains a call.
@@ -77,7 +71,7 @@ bool s_aliases_at_risk(const pcodell_t *args) {
     int calling = 0;
     bool static_alone = false, static_calling = false;
     for (const pcodell_t *a = args; a && a->opcode != I_NOP; a = a->left) {
-        bool calls = s_contains_call(a->right);
+        bool calls = pcodell_contains_call(a->right);
         if (calls) calling++;
         if (a->opcode == I_ARGNOP) (calls ? static_calling : static_alone) = true;
     }
@@ -279,7 +273,7 @@ pcodell_t *trn_store_static_arguments_last(pcodell_t *args, src_pos pos) {
             link = &a->left;  // refused with its message
             continue;
         }
-        if (s_contains_call(store->right)) {
+        if (pcodell_contains_call(store->right)) {
             pcodell_t *value = store->right;
             sym_record *keep = s_argument_temporary(store->left->type, pos);
             // The kept value has the parameter's type already: it is read

@@ -9,27 +9,11 @@
    the arm not taken shows. mk(s) makes the bytes s, s + 16, s + 32 ...;
    a is mk(1) and b mk(2) after setup. FACT_ARRAY_MEMBERS also reads an
    array member of a conditional's and of a call's value, indexed. */
-#include "fact_names.h"
-#define T FACT_NAME(FACT_TAG, _t)
-#define F(name) FACT_NAME(FACT_TAG, _##name)
-typedef struct {
-    unsigned char x;
-#if FACT_SIZE > 1
-    unsigned char b[FACT_SIZE - 1];
-#endif
-} T;
+#include "struct_values_mk.h"
 T F(a), F(b), F(r), F(s);
 unsigned char F(n);
 T (*F(fp))(auto unsigned char);
 
-T F(mk)(auto unsigned char seed) {
-    T t;
-    unsigned char *q;
-    unsigned char i;
-    q = (unsigned char *)&t;
-    for (i = 0; i != FACT_SIZE; i++) q[i] = seed + 16 * i;
-    return t;
-}
 T F(mk2)(auto unsigned char seed) { return F(mk)(seed + 100); }
 unsigned int F(sum)(T *p) {
     unsigned char *q;

@@ -108,6 +108,29 @@ TEST(Predicates, ByOperatorCode) {
     }
 }
 
+// A call is found at any depth, on either side, in trees deeper than the
+// machine stack holds frames for.
+TEST(Predicates, ContainsCallAtAnyDepth) {
+    auto node = [](int code, pcodell_t *left, pcodell_t *right) { return pcodell_create(code, left, right, {0, ""}); };
+    for (int code = I_JMP; code <= I_SWITCH8; code++) {
+        pcodell_t *tree = node(I_cop16, node(I_NOP, nullptr, nullptr), node(code, nullptr, nullptr));
+        EXPECT_EQ(pcodell_contains_call(tree), code >= I_CALL && code <= I_CALLX) << code;
+        pcodellFreeTree(tree);
+    }
+    for (bool right_side : {false, true}) {
+        for (int bottom : {I_CALL16, I_IDSTK}) {
+            pcodell_t *tree = node(bottom, nullptr, nullptr);
+            for (int i = 0; i < 400000; i++) {
+                pcodell_t *leaf = node(I_NOP, nullptr, nullptr);
+                tree = right_side ? node(I_cop16, leaf, tree) : node(I_cop16, tree, leaf);
+            }
+            EXPECT_EQ(pcodell_contains_call(tree), bottom == I_CALL16) << bottom << " " << right_side;
+            pcodellFreeTree(tree);
+        }
+    }
+    EXPECT_FALSE(pcodell_contains_call(nullptr));
+}
+
 TEST(Predicates, ZeroTest) {
     struct {
         const char *what;

@@ -1,0 +1,150 @@
+/* Structures of FACT_SIZE bytes (5 or more; the names tagged FACT_TAG)
+   whose array member is read through its address. A file asks for the
+   family it reads:
+
+   FACT_SHARED: the value lies where a call leaves it, a place every other
+   call writes too, while something else runs: the value a call, a comma
+   over one, a conditional with a call's arm (the other arm in RAM,
+   program memory or far program memory), and, beside them, values in
+   program memory and an assignment's. Each is indexed (SHARED_INDEXED) by
+   a plain value, a call's member, a call of a function whose own code
+   needs temporaries, a bit-field of a call's value, a comma over a call
+   and the caller's own arithmetic, all of them 3; the array's address is
+   stepped by such an index, passed, stored, and the value's scalar
+   member, bit-field and the whole value are read beside a call
+   (SHARED_MEMBERS).
+
+   FACT_WHOLE: conditionals that are taken into memory whole, as one arm's
+   array has no address of its own (an assignment's value) or none that
+   reads like the other's (arms in RAM and program memory inside an arm),
+   indexed as above, at element 0 and through *.
+
+   mk(s) makes the bytes s, s + 16, s + 32 ... (struct_values_mk.h); a is
+   mk(1) and b mk(2) after setup, so element 3 of the array b (the value's
+   byte 4) is 69 for mk(5), 70 for mk(6), 65 in a, 66 in b, 93 in ra and
+   103 in fa. The indexes' own values, mk(3) and mkb(3), hold other bytes,
+   which show where they were read in the place of the first value's. */
+#include "struct_values_mk.h"
+#define BT FACT_NAME(FACT_TAG, _bt)
+typedef struct {
+    unsigned char lo : 3;
+    unsigned char mid : 5;
+    unsigned char b[FACT_SIZE - 1];
+} BT;
+T F(a), F(b), F(r), F(s), *F(p);
+BT F(ba);
+rom T F(ra) = {9, {90, 91, 92, 93}};
+far rom T F(fa) = {10, {100, 101, 102, 103}};
+unsigned char F(n), F(k), *F(pb);
+unsigned int F(w);
+
+/* lo is s, mid s + 1 and the array s + 2, s + 3 ... in mkb(s). */
+BT F(mkb)(auto unsigned char seed) {
+    BT t;
+    unsigned char i;
+    t.lo = seed;
+    t.mid = seed + 1;
+    for (i = 0; i != FACT_SIZE - 1; i++) t.b[i] = seed + 2 + i;
+    return t;
+}
+/* An ordinary function whose code writes many temporaries. */
+unsigned char F(u)(auto unsigned int k) {
+    F(w) = k * k + (k + 1) * (k + 2) + (k + 3) * (k + 4) + (k + 5) * (k + 6) + (k + 7) * (k + 8) +
+           (k + 9) * (k + 10) + (k + 11) * (k + 12) + (k + 13) * (k + 14) + (k + 15) * (k + 16);
+    return k;
+}
+unsigned char F(elem)(auto unsigned char *e, auto unsigned char i) { return e[i]; }
+/* Reads through the address it is given after its own temporaries. */
+unsigned char F(elemu)(auto unsigned char *e, auto unsigned char i) {
+    unsigned char j;
+    j = F(u)(i);
+    return e[j];
+}
+unsigned int F(take2)(T v, auto unsigned char i) { return v.b[i] + 256 * i; }
+void F(setup)(void) {
+    F(a) = F(mk)(1);
+    F(b) = F(mk)(2);
+    F(n) = 0;
+    F(k) = 3;
+    F(p) = &F(s);
+}
+
+/* The element at index I of the array of V (which may read c and d), plus
+   the count n its operands step; SHARED_INDEXED makes one function of each
+   index form, name_plain to name_own, each index 3. */
+#define SHARED_AT(name, V, I) \
+    unsigned char F(name)(auto unsigned char c, auto unsigned char d) { F(setup)(); return (V).b[I] + F(n); }
+#define SHARED_INDEXED(name, V)                \
+    SHARED_AT(name##_plain, V, F(k))           \
+    SHARED_AT(name##_call, V, F(mk)(3).x)      \
+    SHARED_AT(name##_temps, V, F(u)(3) % 7)    \
+    SHARED_AT(name##_bits, V, F(mkb)(3).lo)    \
+    SHARED_AT(name##_comma, V, (F(mk)(3), 3))  \
+    SHARED_AT(name##_own, V, F(k) * (F(k) + 3) % 5)
+
+#ifdef FACT_SHARED
+SHARED_INDEXED(call, F(mk)(5))
+SHARED_INDEXED(comma, (F(n) += 16, F(mk)(5)))
+SHARED_INDEXED(cond_first, (c ? F(mk)(5) : F(a)))
+SHARED_INDEXED(cond_second, (c ? F(a) : F(mk)(5)))
+SHARED_INDEXED(cond_both, (c ? F(mk)(5) : F(mk)(6)))
+SHARED_INDEXED(comma_cond, (F(n) += 16, c ? F(a) : F(mk)(5)))
+SHARED_INDEXED(cond_nested, (c ? F(a) : (d ? F(mk)(5) : F(b))))
+SHARED_INDEXED(rom_call, (c ? F(ra) : F(mk)(5)))
+SHARED_INDEXED(call_far, (c ? F(mk)(5) : F(fa)))
+SHARED_INDEXED(rom_far, (c ? F(ra) : F(fa)))
+SHARED_INDEXED(assigned, (F(r) = F(mk)(5)))
+SHARED_INDEXED(assigned_through, (*F(p) = F(mk)(5)))
+
+/* With I an index that calls (3): the address stepped by it (either way
+   round, and stepped back), passed beside it and to a function whose own
+   temporaries come first (element 3), stored and then indexed by it; a
+   scalar member read beside it (5 for mk(5), 1 in a); the whole value
+   passed beside it (element 3 and 256 * 3). */
+#define SHARED_MEMBERS(name, V, I)                                                                        \
+    unsigned char F(name##_step)(auto unsigned char c) { F(setup)(); return *((V).b + (I)); }          \
+    unsigned char F(name##_flipped)(auto unsigned char c) { F(setup)(); return (I)[(V).b]; }           \
+    unsigned char F(name##_back)(auto unsigned char c) { F(setup)(); return *((V).b + 3 - ((I) - 3)); } \
+    unsigned char F(name##_passed)(auto unsigned char c) { F(setup)(); return F(elem)((V).b, I); }     \
+    unsigned char F(name##_passed_temps)(auto unsigned char c) { F(setup)(); return F(elemu)((V).b, 3); } \
+    unsigned char F(name##_stored)(auto unsigned char c) { F(setup)(); return (F(pb) = (V).b, F(pb)[I]); } \
+    unsigned char F(name##_scalar)(auto unsigned char c) { F(setup)(); return (V).x + (I); }           \
+    unsigned int F(name##_whole)(auto unsigned char c) { F(setup)(); return F(take2)(V, I); }
+
+SHARED_MEMBERS(call_call, F(mk)(5), F(mk)(3).x)
+SHARED_MEMBERS(call_temps, F(mk)(5), F(u)(3) % 7)
+SHARED_MEMBERS(cond_call, (c ? F(a) : F(mk)(5)), F(mk)(3).x)
+SHARED_MEMBERS(cond_temps, (c ? F(mk)(5) : F(a)), F(u)(3) % 7)
+#undef SHARED_MEMBERS
+
+/* A bit-field of such a value read beside a call (mkb(5)'s mid is 6,
+   ba's 4), and its array indexed by one (mkb(5)'s element 3 is 10). */
+unsigned char F(bits_call)(auto unsigned char c) { F(setup)(); F(ba) = F(mkb)(3); return (c ? F(ba) : F(mkb)(5)).mid + F(mk)(3).x; }
+unsigned char F(bits_temps)(auto unsigned char c) { F(setup)(); F(ba) = F(mkb)(3); return (F(u)(3) % 7) * (c ? F(ba) : F(mkb)(5)).mid; }
+unsigned char F(bits_indexed)(auto unsigned char c) { F(setup)(); F(ba) = F(mkb)(3); return (c ? F(ba) : F(mkb)(5)).b[F(mkb)(3).lo]; }
+#endif
+
+#ifdef FACT_WHOLE
+SHARED_INDEXED(cond_assigned, (c ? F(a) : (F(r) = F(b))))
+SHARED_INDEXED(cond_assigned_call, (c ? (*F(p) = F(mk)(5)) : F(b)))
+SHARED_INDEXED(nested_rom, (c ? F(a) : (d ? F(b) : F(ra))))
+SHARED_INDEXED(nested_first, (c ? (d ? F(a) : F(ra)) : F(b)))
+SHARED_INDEXED(nested_far, (c ? (d ? F(a) : F(fa)) : F(b)))
+
+/* Element 0, indexed and through *: mk(5)'s byte 1 is 21, a's 17, b's 18,
+   ra's 90, fa's 100. */
+unsigned char F(cond_assigned_first)(auto unsigned char c) { F(setup)(); return (c ? F(a) : (F(r) = F(b))).b[0]; }
+unsigned char F(cond_assigned_star)(auto unsigned char c) { F(setup)(); return *(c ? (*F(p) = F(mk)(5)) : F(b)).b; }
+unsigned char F(nested_rom_star)(auto unsigned char c, auto unsigned char d) { F(setup)(); return *(c ? F(a) : (d ? F(b) : F(ra))).b; }
+unsigned char F(nested_far_first)(auto unsigned char c, auto unsigned char d) { F(setup)(); return (c ? (d ? F(a) : F(fa)) : F(b)).b[0]; }
+#endif
+
+#undef SHARED_AT
+#undef SHARED_INDEXED
+#undef T
+#undef BT
+#undef F
+#undef FACT_SIZE
+#undef FACT_TAG
+#undef FACT_SHARED
+#undef FACT_WHOLE
