@@ -1,6 +1,7 @@
 // Posting, counting and showing diagnostics; the error file.
 #include "common/cerror.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -116,7 +117,13 @@ int message_class(int number) {
 int error_init(const char *name) {
     s_efilename = name ? name : "";
     s_ferrptr = open_output_stream(s_efilename, true);
-    return s_ferrptr ? 0 : 1;
+    if (s_ferrptr) return 0;
+    int error = errno;
+    try {
+        post_output_failure("error", s_efilename, error);
+    } catch (const abort_compilation &) {
+    }
+    return 1;
 }
 
 void error_uninit() {
@@ -288,6 +295,19 @@ const char *message_text(int number) {
     for (int i = 0; i < MESSAGE_TABLE_SZ; i++)
         if (message_table[i].number == number) return message_table[i].text;
     return nullptr;
+}
+
+void post_output_failure(const char *what, const std::string &name, int error) {
+    std::string text = name.empty() ? std::string("unable to write the ") + what + " to standard output"
+                                    : std::string("unable to write ") + what + " file '" + name + "'";
+    text += std::string(": ") + strerror(error);
+    // A file as a whole, at no line of the source.
+    struct restore {
+        long saved;
+        ~restore() { yylineno = saved; }
+    } current{yylineno};
+    yylineno = 0;
+    post_error(1000, text.c_str());
 }
 
 void refuse_second_input(const char *name) {

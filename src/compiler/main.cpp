@@ -395,8 +395,7 @@ void s_remove_files(bool failed) {
 // The passes over the preprocessed file and the clean-up after them.
 int s_compile() {
     if (error_init(efile.c_str()) != 0) {
-        printf("unable to open file %s", efile.c_str());
-        fflush(stdout);
+        error_uninit();
         return 1;
     }
     yyin = fopen(pfile.c_str(), "r");

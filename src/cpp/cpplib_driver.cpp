@@ -225,7 +225,7 @@ int cpp_main(int argc, const char **argv) {
     try {
         delete_file(error_name);
         if (error_init(error_name.c_str())) {
-            printf("unable to open file %s", error_name.c_str());
+            error_uninit();
             fflush(stdout);
             return 1;
         }
@@ -237,7 +237,7 @@ int cpp_main(int argc, const char **argv) {
         if (have_output) {
             out = open_output_stream(output_name, false);
             if (!out) {
-                post_error(1500, output_name.c_str());
+                post_output_failure("output", output_name, errno);
                 throw abort_compilation{1};
             }
         }

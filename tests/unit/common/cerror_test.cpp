@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -247,7 +249,23 @@ TEST_F(Diagnostics, ErrorFileKeptOrRemoved) {
 }
 
 TEST_F(Diagnostics, ErrorInitFailsOnUnopenableFile) {
-    EXPECT_EQ(error_init((dir + "/missing/dir/x.err").c_str()), 1);
+    const std::string name = dir + "/missing/dir/x.err";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(error_init(name.c_str()), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              path() + ":0:Error [1000] unable to write error file '" + name + "': No such file or directory\n");
+    EXPECT_EQ(get_error_count(), 1);
+    EXPECT_EQ(yylineno, 12);
+}
+
+TEST_F(Diagnostics, OutputFailuresNameTheFileAndTheReason) {
+    testing::internal::CaptureStdout();
+    post_output_failure("object", "p.o", EFBIG);
+    post_output_failure("output", "", ENOSPC);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              path() + ":0:Error [1000] unable to write object file 'p.o': File too large\n" + path() +
+                  ":0:Error [1000] unable to write the output to standard output: No space left on device\n");
+    EXPECT_EQ(yylineno, 12) << "the position is restored";
 }
 
 TEST_F(Diagnostics, BeforeErrorInitOnlyStdout) {
