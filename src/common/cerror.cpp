@@ -72,10 +72,29 @@ std::string s_format(const char *format, ...) {
     return text;
 }
 
-void s_err_output(FILE *stream, const char *text) {
-    if (!stream) return;
-    fputs(text, stream);
-    fflush(stream);
+// Closes the error file. A failure, of the close or of a write before it,
+// is reported (on standard output alone) and counted, and the half-written
+// file goes.
+void s_close_error_file() {
+    FILE *stream = s_ferrptr;
+    s_ferrptr = nullptr;
+    int error = close_output_stream(stream);
+    if (error == 0) return;
+    try {
+        post_output_failure("error", s_efilename, error);
+    } catch (const abort_compilation &) {
+        // The error limit: the run ends as it would have.
+    }
+    delete_file(s_efilename);
+}
+
+// Each diagnostic reaches the error file at once. A write that fails ends
+// the error file there and then: its failure is an error before any later
+// pass runs, so that no object passes for a clean compilation's.
+void s_write_error_file(const std::string &text) {
+    if (!s_ferrptr) return;
+    fputs(text.c_str(), s_ferrptr);
+    if (fflush(s_ferrptr) != 0 || ferror(s_ferrptr)) s_close_error_file();
 }
 
 // Shows a diagnostic at once, or keeps it while diagnostics are held.
@@ -84,8 +103,9 @@ void s_show(shown_text text) {
         s_held.texts.push_back(std::move(text));
         return;
     }
-    s_err_output(stdout, text.out.c_str());
-    s_err_output(s_ferrptr, text.file.c_str());
+    fputs(text.out.c_str(), stdout);
+    fflush(stdout);
+    s_write_error_file(text.file);
 }
 
 int s_is_message_suppressed(int number) {
@@ -127,10 +147,7 @@ int error_init(const char *name) {
 }
 
 void error_uninit() {
-    if (s_ferrptr) {
-        fclose(s_ferrptr);
-        s_ferrptr = nullptr;
-    }
+    if (s_ferrptr) s_close_error_file();
     if (s_suppressed_messages_table) {
         hash_free(s_suppressed_messages_table, nullptr);
         s_suppressed_messages_table = nullptr;
@@ -317,7 +334,7 @@ void refuse_second_input(const char *name) {
 }
 
 void error_reset_for_tests() {
-    if (s_ferrptr) fclose(s_ferrptr);
+    if (s_ferrptr) close_output_stream(s_ferrptr);
     s_ferrptr = nullptr;
     if (s_suppressed_messages_table) hash_free(s_suppressed_messages_table, nullptr);
     s_suppressed_messages_table = nullptr;

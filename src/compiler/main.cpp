@@ -486,6 +486,7 @@ int compiler_main(int argc, char **argv) {
     if (include_env) DefaultIncludePath = include_env;
 
     termination_install();
+    writes_fail_beyond_size_limit();
     return s_preprocess_and_compile(argv[0]);
 }
 

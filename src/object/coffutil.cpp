@@ -266,19 +266,6 @@ template <class Rec> void s_store_all(std::vector<uint8_t> &out, size_t size, co
 
 // ---- writing ----
 
-bool s_write_all(int fd, const uint8_t *bytes, size_t n) {
-    while (n > 0) {
-        ssize_t w = write(fd, bytes, n);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes += w;
-        n -= size_t(w);
-    }
-    return true;
-}
-
 // The directory part of a path, with its trailing '/', or empty.
 std::string s_directory_of(const std::string &path) {
     size_t slash = path.rfind('/');
@@ -448,11 +435,11 @@ int coff_write(Coff *c) {
     // The reason of the first failure, which the caller reads in errno.
     int error = 0;
     auto put_part = [&](const char *what) {
-        if (s_write_all(fd, part.data(), part.size())) {
+        error = write_all(fd, part.data(), part.size());
+        if (error == 0) {
             part.clear();
             return true;
         }
-        error = errno;
         printf("File '%s' could not write COFF %s.\n", path, what);
         return false;
     };
