@@ -144,10 +144,7 @@ void s_post_to_error_file(int number, ...) {
 // of its own: the error file (which it may have left empty) gets the reason,
 // as it would hold the diagnostics of a preprocessor that failed.
 void s_report_preprocessor_signal(const std::string &program, int signal_number) {
-    const char *name = strsignal(signal_number);
-    std::string text = "preprocessor '" + program + "' ended abnormally with signal " +
-                       std::to_string(signal_number) + (name ? std::string(" (") + name + ")" : std::string());
-    s_post_to_error_file(1000, text.c_str());
+    s_post_to_error_file(1000, abnormal_end_text("preprocessor", program, signal_number).c_str());
 }
 
 // Runs cppkz; 0 when it ran and succeeded, else the exit status (1).
