@@ -1,6 +1,7 @@
 // Posting, counting and showing diagnostics; the error file.
 #include "common/cerror.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -71,10 +72,29 @@ std::string s_format(const char *format, ...) {
     return text;
 }
 
-void s_err_output(FILE *stream, const char *text) {
-    if (!stream) return;
-    fputs(text, stream);
-    fflush(stream);
+// Closes the error file. A failure, of the close or of a write before it,
+// is reported (on standard output alone) and counted, and the half-written
+// file goes.
+void s_close_error_file() {
+    FILE *stream = s_ferrptr;
+    s_ferrptr = nullptr;
+    int error = close_output_stream(stream);
+    if (error == 0) return;
+    try {
+        post_output_failure("error", s_efilename, error);
+    } catch (const abort_compilation &) {
+        // The error limit: the run ends as it would have.
+    }
+    delete_file(s_efilename);
+}
+
+// Each diagnostic reaches the error file at once. A write that fails ends
+// the error file there and then: its failure is an error before any later
+// pass runs, so that no object passes for a clean compilation's.
+void s_write_error_file(const std::string &text) {
+    if (!s_ferrptr) return;
+    fputs(text.c_str(), s_ferrptr);
+    if (fflush(s_ferrptr) != 0 || ferror(s_ferrptr)) s_close_error_file();
 }
 
 // Shows a diagnostic at once, or keeps it while diagnostics are held.
@@ -83,8 +103,9 @@ void s_show(shown_text text) {
         s_held.texts.push_back(std::move(text));
         return;
     }
-    s_err_output(stdout, text.out.c_str());
-    s_err_output(s_ferrptr, text.file.c_str());
+    fputs(text.out.c_str(), stdout);
+    fflush(stdout);
+    s_write_error_file(text.file);
 }
 
 int s_is_message_suppressed(int number) {
@@ -116,14 +137,17 @@ int message_class(int number) {
 int error_init(const char *name) {
     s_efilename = name ? name : "";
     s_ferrptr = open_output_stream(s_efilename, true);
-    return s_ferrptr ? 0 : 1;
+    if (s_ferrptr) return 0;
+    int error = errno;
+    try {
+        post_output_failure("error", s_efilename, error);
+    } catch (const abort_compilation &) {
+    }
+    return 1;
 }
 
 void error_uninit() {
-    if (s_ferrptr) {
-        fclose(s_ferrptr);
-        s_ferrptr = nullptr;
-    }
+    if (s_ferrptr) s_close_error_file();
     if (s_suppressed_messages_table) {
         hash_free(s_suppressed_messages_table, nullptr);
         s_suppressed_messages_table = nullptr;
@@ -290,6 +314,19 @@ const char *message_text(int number) {
     return nullptr;
 }
 
+void post_output_failure(const char *what, const std::string &name, int error) {
+    std::string text = name.empty() ? std::string("unable to write the ") + what + " to standard output"
+                                    : std::string("unable to write ") + what + " file '" + name + "'";
+    text += std::string(": ") + strerror(error);
+    // A file as a whole, at no line of the source.
+    struct restore {
+        long saved;
+        ~restore() { yylineno = saved; }
+    } current{yylineno};
+    yylineno = 0;
+    post_error(1000, text.c_str());
+}
+
 void refuse_second_input(const char *name) {
     yyfilename = name;
     yylineno = 0;
@@ -297,7 +334,7 @@ void refuse_second_input(const char *name) {
 }
 
 void error_reset_for_tests() {
-    if (s_ferrptr) fclose(s_ferrptr);
+    if (s_ferrptr) close_output_stream(s_ferrptr);
     s_ferrptr = nullptr;
     if (s_suppressed_messages_table) hash_free(s_suppressed_messages_table, nullptr);
     s_suppressed_messages_table = nullptr;

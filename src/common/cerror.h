@@ -24,7 +24,11 @@ extern int error_level;
 // The error limit: the error that reaches it ends the compilation.
 inline constexpr int maxerror = 25;
 
-int error_init(const char *name);  // 0 on success, 1 when the file cannot be opened
+// Opens the error file: 0, or 1 after reporting why it cannot be opened.
+// A write to it that fails (or its close) is an error reported on standard
+// output when it happens, and the half-written file is removed.
+int error_init(const char *name);
+// Closes the error file; one that holds nothing worth keeping is removed.
 void error_uninit();
 
 // The counts of the diagnostics shown or counted so far; while diagnostics
@@ -78,6 +82,12 @@ void show_message_list();
 void show_message_help(int number);
 // The catalogue text of a message; null for a number that names none.
 const char *message_text(int number);
+
+// An output that could not be opened or written whole: message 1000 at
+// line 0 of the current file, naming what the output is ("object",
+// "error", ...), the file (empty: standard output) and the system's reason
+// for the errno value.
+void post_output_failure(const char *what, const std::string &name, int error);
 
 // Refuses a second input file where a run reads one: message 1033, at that
 // file's name.

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "common/platform.h"
 
@@ -35,6 +36,12 @@ std::string start_failure_reason(int err) {
 void report_start_failure(const std::string &path, int err) {
     printf("Error executing %s.  %s", path.c_str(), start_failure_reason(err).c_str());
     fflush(stdout);
+}
+
+std::string abnormal_end_text(const char *role, const std::string &path, int signal_number) {
+    const char *name = strsignal(signal_number);
+    return std::string(role) + " '" + path + "' ended abnormally with signal " + std::to_string(signal_number) +
+           (name ? std::string(" (") + name + ")" : std::string());
 }
 
 bool run_sibling_program(const std::string &path, const std::vector<std::string> &argv, int *status,

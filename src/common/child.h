@@ -19,6 +19,10 @@ std::string start_failure_reason(int err);
 // Prints "Error executing <path>.  " and the reason on standard output.
 void report_start_failure(const std::string &path, int err);
 
+// What a program killed by a signal leaves unsaid, for the program that
+// ran it to say: "<role> '<path>' ended abnormally with signal N (name)".
+std::string abnormal_end_text(const char *role, const std::string &path, int signal_number);
+
 // Runs the program with the argument vector as given and waits for it.
 // True with *status (and *signal_number, when given: the signal that ended
 // it, else 0) set when it ran; false, after reporting why, when it could not

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -118,17 +119,85 @@ int open_output_file(const std::string &path, bool append) {
     return fd;
 }
 
+int write_all(int fd, const void *data, size_t n) {
+    const char *bytes = static_cast<const char *>(data);
+    while (n > 0) {
+        ssize_t w = write(fd, bytes, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        bytes += w;
+        n -= size_t(w);
+    }
+    return 0;
+}
+
+namespace {
+
+// The file under an output stream and the reason of its first failure.
+struct output_cookie {
+    int fd;
+    int error;
+};
+
+// The reason of the failure of the output stream closed last, 0 for none.
+int s_closed_stream_error = 0;
+
+// Nothing is written after a failed write: what follows would lie in the
+// file beside a gap, should room appear again.
+ssize_t s_cookie_write(void *cookie, const char *data, size_t n) {
+    output_cookie *c = static_cast<output_cookie *>(cookie);
+    if (c->error == 0) c->error = write_all(c->fd, data, n);
+    if (c->error == 0) return static_cast<ssize_t>(n);
+    errno = c->error;
+    return 0;  // the stream's error: a write function returns no negative count
+}
+
+// Called once, by fclose, after the last flush.
+int s_cookie_close(void *cookie) {
+    output_cookie *c = static_cast<output_cookie *>(cookie);
+    if (close(c->fd) != 0 && c->error == 0) c->error = errno;
+    s_closed_stream_error = c->error;
+    delete c;
+    return s_closed_stream_error == 0 ? 0 : -1;
+}
+
+}  // namespace
+
 FILE *open_output_stream(const std::string &path, bool append) {
     int fd = open_output_file(path, append);
     if (fd < 0) return nullptr;
-    FILE *f = fdopen(fd, append ? "a" : "w");
+    output_cookie *c = new output_cookie{fd, 0};
+    cookie_io_functions_t functions = {nullptr, s_cookie_write, nullptr, s_cookie_close};
+    // The descriptor appends by itself when asked to.
+    FILE *f = fopencookie(c, "w", functions);
     if (!f) {
         int saved = errno;
         close(fd);
+        delete c;
         errno = saved;
+        return nullptr;
     }
     return f;
 }
+
+int close_output_stream(FILE *stream) {
+    s_closed_stream_error = 0;
+    errno = 0;
+    int rc = fclose(stream);
+    int error = s_closed_stream_error;
+    if (error == 0 && rc != 0) error = errno ? errno : EIO;
+    return error;
+}
+
+int flush_output_stream(FILE *stream) {
+    errno = 0;
+    if (fflush(stream) != 0) return errno ? errno : EIO;
+    return ferror(stream) ? EIO : 0;
+}
+
+void writes_fail_beyond_size_limit() { signal(SIGXFSZ, SIG_IGN); }
 
 bool output_written_through(const std::string &path) {
     struct stat st;

@@ -37,8 +37,25 @@ int delete_file(const std::string &path);
 // when it has a reader (else ENXIO, rather than waiting for one). The
 // descriptor, or -1 with errno set.
 int open_output_file(const std::string &path, bool append);
-// The same as a stream; null with errno set.
+// The same as a stream; null with errno set. The stream keeps the reason
+// of its first failed write, and writes nothing after it, so that no write
+// that fails passes unnoticed and the file never has a hole in its middle:
+// close it with close_output_stream.
 FILE *open_output_stream(const std::string &path, bool append);
+// Flushes and closes a stream of open_output_stream: 0 when all that was
+// written reached the file, else the errno value of the first failure (a
+// write, the flush or the close).
+int close_output_stream(FILE *stream);
+// Flushes a stream that stays open (standard output): 0, or the errno value
+// of the failure; a write that failed before and left no reason is EIO.
+int flush_output_stream(FILE *stream);
+// Writes all n bytes to a descriptor, resuming after a signal: 0, or the
+// errno value of the failed write.
+int write_all(int fd, const void *data, size_t n);
+// A write beyond the file-size limit fails with EFBIG, as one on a full
+// disk does, instead of ending the program (SIGXFSZ is ignored), so that
+// the failure is reported and the half-written file removed.
+void writes_fail_beyond_size_limit();
 // Whether writing path goes through what stands there instead of replacing
 // it: something other than a regular file or a directory is there.
 bool output_written_through(const std::string &path);

@@ -144,10 +144,7 @@ void s_post_to_error_file(int number, ...) {
 // of its own: the error file (which it may have left empty) gets the reason,
 // as it would hold the diagnostics of a preprocessor that failed.
 void s_report_preprocessor_signal(const std::string &program, int signal_number) {
-    const char *name = strsignal(signal_number);
-    std::string text = "preprocessor '" + program + "' ended abnormally with signal " +
-                       std::to_string(signal_number) + (name ? std::string(" (") + name + ")" : std::string());
-    s_post_to_error_file(1000, text.c_str());
+    s_post_to_error_file(1000, abnormal_end_text("preprocessor", program, signal_number).c_str());
 }
 
 // Runs cppkz; 0 when it ran and succeeded, else the exit status (1).
@@ -395,8 +392,7 @@ void s_remove_files(bool failed) {
 // The passes over the preprocessed file and the clean-up after them.
 int s_compile() {
     if (error_init(efile.c_str()) != 0) {
-        printf("unable to open file %s", efile.c_str());
-        fflush(stdout);
+        error_uninit();
         return 1;
     }
     yyin = fopen(pfile.c_str(), "r");
@@ -487,6 +483,7 @@ int compiler_main(int argc, char **argv) {
     if (include_env) DefaultIncludePath = include_env;
 
     termination_install();
+    writes_fail_beyond_size_limit();
     return s_preprocess_and_compile(argv[0]);
 }
 

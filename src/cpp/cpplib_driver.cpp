@@ -143,6 +143,44 @@ void s_include_forced_file(const std::string &include_file) {
     fclose(forced);
 }
 
+// Where the preprocessed text goes: a file, or standard output.
+struct output_file {
+    std::string name;  // empty for standard output
+    FILE *stream = nullptr;
+    bool made = false;  // a regular file this run made, not a device or FIFO written through
+};
+
+// Opens the file of -o; false after the message.
+bool s_open_output(const std::string &name, output_file *output) {
+    bool through = output_written_through(name);
+    FILE *stream = open_output_stream(name, false);
+    if (!stream) {
+        post_output_failure("output", name, errno);
+        return false;
+    }
+    *output = output_file{name, stream, !through};
+    return true;
+}
+
+// The text is complete only once its last byte has reached the file: a
+// failure on the way is reported, and a file this run made is removed, so
+// that no cut text passes for the preprocessed source. False after a
+// failure.
+bool s_close_output(output_file &output) {
+    if (!output.stream) return true;
+    int error = output.name.empty() ? flush_output_stream(output.stream) : close_output_stream(output.stream);
+    output.stream = nullptr;
+    cpp_set_output(nullptr);
+    if (error == 0) return true;
+    try {
+        post_output_failure("output", output.name, error);
+    } catch (const abort_compilation &) {
+        // The error limit: the run has failed either way.
+    }
+    if (output.made) delete_file(output.name);
+    return false;
+}
+
 }  // namespace
 
 int cpp_main(int argc, const char **argv) {
@@ -222,10 +260,13 @@ int cpp_main(int argc, const char **argv) {
                             have_include_file ? &include_file : nullptr))
         return 1;
 
+    writes_fail_beyond_size_limit();
+    output_file output;
+    int status = 0;
     try {
         delete_file(error_name);
         if (error_init(error_name.c_str())) {
-            printf("unable to open file %s", error_name.c_str());
+            error_uninit();
             fflush(stdout);
             return 1;
         }
@@ -233,15 +274,11 @@ int cpp_main(int argc, const char **argv) {
 
         s_define_predefined_macros();
 
-        FILE *out = stdout;
-        if (have_output) {
-            out = open_output_stream(output_name, false);
-            if (!out) {
-                post_error(1500, output_name.c_str());
-                throw abort_compilation{1};
-            }
-        }
-        cpp_set_output(out);
+        if (!have_output)
+            output.stream = stdout;
+        else if (!s_open_output(output_name, &output))
+            throw abort_compilation{1};
+        cpp_set_output(output.stream);
 
         if (!sources.empty()) {
             yyfilename = sources[0];
@@ -263,14 +300,14 @@ int cpp_main(int argc, const char **argv) {
         if (sources.size() > 1) post_error(1033);
     } catch (const abort_compilation &) {
     } catch (const cpp_exit &e) {
-        fflush(nullptr);
-        return e.status;
+        status = e.status;
     }
 
-    int errors = get_error_count();
+    // The output first, so that the error file holds its failure.
+    s_close_output(output);
     fflush(nullptr);
     error_uninit();
-    return errors != 0 ? 1 : 0;
+    return status == 0 && get_error_count() != 0 ? 1 : status;
 }
 
 

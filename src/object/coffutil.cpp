@@ -266,19 +266,6 @@ template <class Rec> void s_store_all(std::vector<uint8_t> &out, size_t size, co
 
 // ---- writing ----
 
-bool s_write_all(int fd, const uint8_t *bytes, size_t n) {
-    while (n > 0) {
-        ssize_t w = write(fd, bytes, n);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes += w;
-        n -= size_t(w);
-    }
-    return true;
-}
-
 // The directory part of a path, with its trailing '/', or empty.
 std::string s_directory_of(const std::string &path) {
     size_t slash = path.rfind('/');
@@ -389,12 +376,18 @@ void coff_fixupAuxFcns(Coff *c) {
 // ---- writing ----
 
 int coff_write(Coff *c) {
-    if (!c || !c->path) return 0;
+    if (!c || !c->path) {
+        errno = EINVAL;
+        return 0;
+    }
     const std::string target = c->path;
     const char *path = c->path;
     // A target that names a directory cannot be a file; a temporary in it
     // would be harmless but pointless.
-    if (target.empty() || target.back() == '/') return 0;
+    if (target.empty() || target.back() == '/') {
+        errno = target.empty() ? ENOENT : EISDIR;
+        return 0;
+    }
 
     // A regular file is replaced by a complete one, written beside it under
     // a temporary name; a device or a FIFO is written through, never
@@ -404,22 +397,33 @@ int coff_write(Coff *c) {
     std::vector<char> temp(temp_name.begin(), temp_name.end());
     temp.push_back('\0');
     // Failing to create the file is the failed open: no message, the caller reports it.
-    // A signal that ends the program meanwhile removes the temporary.
+    // A signal that ends the program meanwhile removes the temporary. The
+    // registration ends after the reason is set, and keeps it.
     struct registration {
         int handle = -1;
-        ~registration() { termination_forget(handle); }
+        ~registration() {
+            int reason = errno;
+            termination_forget(handle);
+            errno = reason;
+        }
     } temporary;
     int fd;
+    int open_error = 0;
     if (through) {
         fd = open_output_file(target, false);
+        open_error = errno;
     } else {
         sigset_t saved;
         termination_block(&saved);
         fd = mkstemp(temp.data());
+        open_error = errno;
         if (fd >= 0) temporary.handle = termination_remove_on_signal(temp.data(), REMOVE_FILE);
         termination_unblock(&saved);
     }
-    if (fd < 0) return 0;
+    if (fd < 0) {
+        errno = open_error;
+        return 0;
+    }
     if (!through) {
         mode_t mask = umask(0);
         umask(mask);
@@ -428,8 +432,11 @@ int coff_write(Coff *c) {
 
     uint32_t nscns = c->filehdr.f_nscns;
     std::vector<uint8_t> part;
+    // The reason of the first failure, which the caller reads in errno.
+    int error = 0;
     auto put_part = [&](const char *what) {
-        if (s_write_all(fd, part.data(), part.size())) {
+        error = write_all(fd, part.data(), part.size());
+        if (error == 0) {
             part.clear();
             return true;
         }
@@ -439,6 +446,7 @@ int coff_write(Coff *c) {
     auto fail = [&]() {
         close(fd);
         if (!through) unlink(temp.data());
+        errno = error;
         return 0;
     };
 
@@ -495,12 +503,16 @@ int coff_write(Coff *c) {
     // does it replace the target. A target that cannot be replaced (a
     // directory stands there) is the failed open again.
     if (close(fd) != 0) {
+        error = errno;
         if (!through) unlink(temp.data());
+        errno = error;
         return 0;
     }
     if (through) return 1;
     if (rename(temp.data(), path) != 0) {
+        error = errno;
         unlink(temp.data());
+        errno = error;
         return 0;
     }
     return 1;

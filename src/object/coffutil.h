@@ -289,7 +289,8 @@ Coff *coff_create();
 void coff_preWrite(Coff *c);
 // Points every function auxiliary entry at its function's first line number.
 void coff_fixupAuxFcns(Coff *c);
-// Writes the file at the record's path: 1 on success, 0 on failure. The file
+// Writes the file at the record's path: 1 on success, 0 on failure with
+// errno set to the reason (a record without a path: EINVAL). The file
 // appears only complete: it is written under a temporary name beside the
 // target and renamed over it at the end; a failure leaves the target as it
 // was and no temporary behind.

@@ -3,6 +3,7 @@
 // blocks and sections) and the writing of the file.
 #include "object/emitter.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -394,11 +395,9 @@ void s_write() {
     // A file-size limit makes the write fail instead of ending the program.
     void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
     int written = coff_write(cOutput);
+    int error = errno;
     signal(SIGXFSZ, old_handler);
-    if (!written) {
-        std::string text = std::string("unable to write object file '") + cObjFileName + "'";
-        post_error(1000, text.c_str());
-    }
+    if (!written) post_output_failure("object", cObjFileName, error);
 }
 
 }  // namespace

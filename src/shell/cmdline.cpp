@@ -22,6 +22,7 @@ int mode = -1;
 unsigned char processor_specified = 0;
 int processor = 0;
 int procedural_abstraction_count = 4;
+std::string source_file;
 
 namespace {
 
@@ -119,7 +120,8 @@ int cmd_parse_args() {
     }
     fflush(stdout);
     // The compiler compiles one file; a second would be left uncompiled.
-    poptGetArg(s_option_context);
+    const char *first = poptGetArg(s_option_context);
+    source_file = first ? first : "";
     if (const char *second = poptGetArg(s_option_context)) {
         refuse_second_input(second);
         result = 0;

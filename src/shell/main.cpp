@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/assert.h"
+#include "common/cerror.h"
 #include "common/child.h"
 #include "common/termination.h"
 #include "devices/mgproc.h"
@@ -19,6 +20,17 @@ const char *const s_traditional_compiler = "tarnkz-traditional";
 const char *const s_extended_compiler = "tarnkz-extended";
 
 void s_cmd_free_at_exit() { cmd_free(); }
+
+// A compiler killed by a signal (a crash, SIGKILL) could say nothing, and
+// its status alone would pass for a compilation that found errors.
+void s_report_compiler_signal(const std::string &path, int signal_number) {
+    yyfilename = source_file;
+    yylineno = 0;
+    try {
+        post_error(1000, abnormal_end_text("compiler", path, signal_number).c_str());
+    } catch (const abort_compilation &) {
+    }
+}
 
 }  // namespace
 
@@ -50,7 +62,9 @@ int shell_main(int argc, char **argv) {
     // The compiler parses the whole command line again, argv[0] included.
     std::vector<std::string> args(argv, argv + argc);
     int status = 0;
-    if (!run_sibling_program(path, args, &status)) return 3;
+    int signal_number = 0;
+    if (!run_sibling_program(path, args, &status, &signal_number)) return 3;
+    if (signal_number != 0) s_report_compiler_signal(path, signal_number);
     return status == 0 ? 0 : 3;
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <fstream>
@@ -247,7 +250,43 @@ TEST_F(Diagnostics, ErrorFileKeptOrRemoved) {
 }
 
 TEST_F(Diagnostics, ErrorInitFailsOnUnopenableFile) {
-    EXPECT_EQ(error_init((dir + "/missing/dir/x.err").c_str()), 1);
+    const std::string name = dir + "/missing/dir/x.err";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(error_init(name.c_str()), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              path() + ":0:Error [1000] unable to write error file '" + name + "': No such file or directory\n");
+    EXPECT_EQ(get_error_count(), 1);
+    EXPECT_EQ(yylineno, 12);
+}
+
+// A write to the error file that fails is an error when it happens, shown
+// on standard output alone and once; the diagnostics go on there.
+TEST_F(Diagnostics, AFailedWriteToTheErrorFileIsAnErrorAtOnce) {
+    ASSERT_EQ(error_init("/dev/full"), 0);
+    testing::internal::CaptureStdout();
+    post_error(2052);
+    EXPECT_EQ(get_error_count(), 1) << "before any later pass runs";
+    post_error(2052);
+    error_uninit();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              path() + ":12:Warning [2052] unexpected return value\n" + path() +
+                  ":0:Error [1000] unable to write error file '/dev/full': No space left on device\n" + path() +
+                  ":12:Warning [2052] unexpected return value\n");
+    EXPECT_EQ(get_error_count(), 1);
+    EXPECT_EQ(get_warning_count(), 2);
+    struct stat st;
+    ASSERT_EQ(stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode)) << "a device is never removed";
+}
+
+TEST_F(Diagnostics, OutputFailuresNameTheFileAndTheReason) {
+    testing::internal::CaptureStdout();
+    post_output_failure("object", "p.o", EFBIG);
+    post_output_failure("output", "", ENOSPC);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              path() + ":0:Error [1000] unable to write object file 'p.o': File too large\n" + path() +
+                  ":0:Error [1000] unable to write the output to standard output: No space left on device\n");
+    EXPECT_EQ(yylineno, 12) << "the position is restored";
 }
 
 TEST_F(Diagnostics, BeforeErrorInitOnlyStdout) {

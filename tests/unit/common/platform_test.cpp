@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -177,6 +179,55 @@ TEST(Platform, OutputFilesNeverDestroyWhatIsNotARegularFile) {
     for (const std::string &name : {regular, other_name, link, dangling, fifo, target, dir + "/new"})
         unlink(name.c_str());
     rmdir(sub.c_str());
+    rmdir(dir.c_str());
+}
+
+// An output stream keeps the reason of its first failed write until it is
+// closed, however much was written after it, and writes nothing after it:
+// the file never holds text beyond a gap. A stream that stays open
+// (standard output) gives its flush's reason.
+TEST(Platform, OutputStreamsKeepTheReasonOfTheirFirstFailure) {
+    char templ[] = "/tmp/kz-stream-XXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    const std::string dir = templ, path = dir + "/out";
+    const std::string block(1000, 'x');
+
+    FILE *good = open_output_stream(path, false);
+    ASSERT_NE(good, nullptr);
+    fputs("whole\n", good);
+    EXPECT_EQ(close_output_stream(good), 0);
+    EXPECT_EQ(read_all(path), "whole\n");
+
+    FILE *full = open_output_stream("/dev/full", false);
+    ASSERT_NE(full, nullptr);
+    fputs("lost\n", full);
+    EXPECT_EQ(close_output_stream(full), ENOSPC) << "a failure at the last flush";
+    EXPECT_EQ(kind_of("/dev/full"), static_cast<mode_t>(S_IFCHR));
+
+    // Beyond a file-size limit of 4,096 bytes (as on a full disk), then
+    // with room again: the later text does not reach the file.
+    struct rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+    FILE *limited = open_output_stream(path, false);
+    ASSERT_NE(limited, nullptr);
+    struct rlimit lim = {4096, old.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lim), 0);
+    for (int i = 0; i < 20; i++) fputs(block.c_str(), limited);
+    fflush(limited);
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, old_handler);
+    for (int i = 0; i < 20; i++) fputs(block.c_str(), limited);
+    EXPECT_EQ(close_output_stream(limited), EFBIG);
+    EXPECT_LE(read_all(path).size(), 4096u);
+
+    FILE *plain = fopen("/dev/full", "w");
+    ASSERT_NE(plain, nullptr);
+    fputs("lost\n", plain);
+    EXPECT_EQ(flush_output_stream(plain), ENOSPC);
+    fclose(plain);
+    EXPECT_EQ(flush_output_stream(stdout), 0);
+    unlink(path.c_str());
     rmdir(dir.c_str());
 }
 

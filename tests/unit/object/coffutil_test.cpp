@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -512,13 +513,21 @@ TEST_F(CoffFile, FailedOpenLeavesNothing) {
     std::string subdir = dir + "/target.o";
     fs::create_directory(subdir);
     // A path below a regular file cannot be created; a directory in the
-    // target's place cannot be replaced (both fail for root too).
-    for (const std::string &path : {plain + "/x.o", subdir, subdir + "/"}) {
+    // target's place cannot be replaced (both fail for root too). errno
+    // says why, for the caller's message.
+    const struct {
+        std::string path;
+        int error;
+    } cases[] = {{plain + "/x.o", ENOTDIR}, {subdir, EISDIR}, {subdir + "/", EISDIR}};
+    for (const auto &k : cases) {
+        const std::string &path = k.path;
         coff_ptr c(coff_create());
         coff_set_path(c.get(), path.c_str());
         coff_preWrite(c.get());
         testing::internal::CaptureStdout();
+        errno = 0;
         EXPECT_EQ(coff_write(c.get()), 0) << path;
+        EXPECT_EQ(errno, k.error) << path;
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "the caller reports a failed open";
         EXPECT_EQ(entries().size(), 2u) << path;
         EXPECT_TRUE(fs::is_directory(subdir));
@@ -554,10 +563,13 @@ TEST_F(CoffFile, FailedWriteNamesThePartAndLeavesTheOldFile) {
         struct rlimit lim = {k.limit, old.rlim_max};
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lim), 0);
         testing::internal::CaptureStdout();
+        errno = 0;
         int result = coff_write(c.get());
+        int error = errno;
         setrlimit(RLIMIT_FSIZE, &old);  // before the captured output is flushed to its file
         std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(result, 0) << k.part;
+        EXPECT_EQ(error, EFBIG) << "the write's reason, past the clean-up: " << k.part;
         EXPECT_EQ(out, "File '" + path + "' could not write COFF " + k.part + ".\n");
         EXPECT_EQ(entries(), std::vector<std::string>{"big.o"}) << "no temporary left: " << k.part;
         EXPECT_EQ(read_bytes(path), (bytes_t{9, 9})) << "the old file is untouched: " << k.part;

@@ -582,7 +582,9 @@ TEST_F(Emitter, AFailedWriteIsAnErrorAndLeavesNoFile) {
     std::string target = path("plain") + "/prog.o";
     std::string out = write(target);
     EXPECT_EQ(get_error_count(), 1);
-    EXPECT_NE(out.find("[1000] unable to write object file '" + target + "'"), std::string::npos) << out;
+    EXPECT_NE(out.find(":0:Error [1000] unable to write object file '" + target + "': Not a directory\n"),
+              std::string::npos)
+        << out;
     std::vector<std::string> names;
     for (const auto &e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"plain"});
