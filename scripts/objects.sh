@@ -7,11 +7,12 @@
 # the benchmark's kind, a switch of 300 cases, 300 if statements, two
 # sums of many terms in one statement and an else-if chain of 2,000 arms
 # (scripts/generate.sh), each
-# compiled by tarnkz-extended at the default setting, at -O-, with each
-# optimization turned off alone, with integer promotion and with procedural
-# abstraction (-Opa+, and -Opa+,-pa=16: sixteen repetitions), and by
-# tarnkz-traditional at the default setting, at -O- and with procedural
-# abstraction alike. A line is
+# compiled by tarnkz-extended at the default setting (procedural
+# abstraction on), at -O-, with each optimization turned off alone (-Opa-
+# among them, which keeps the code without abstraction pinned), with
+# integer promotion and with sixteen repetitions of abstraction
+# (-pa=16), and by tarnkz-traditional at the default setting, at -O-,
+# at -Opa- and at -pa=16. A line is
 # "compiler setting file checksum", the checksum being that of the object
 # with its time stamp (bytes 4 to 7) zeroed, or "failed" when the compiler
 # refused the file.
@@ -55,8 +56,8 @@ parts_out=
 only=()
 
 # A setting of several options separates them by commas.
-extended_settings=(default -O- -Om- -On- -Ou- -Os- -Ot- -Ob- -Od- -Opa- -Op- -Or- -Ow- -Oi+ -Opa+ -Opa+,-pa=16)
-traditional_settings=(default -O- -Opa+ -Opa+,-pa=16)
+extended_settings=(default -O- -Om- -On- -Ou- -Os- -Ot- -Ob- -Od- -Opa- -Op- -Or- -Ow- -Oi+ -pa=16)
+traditional_settings=(default -O- -Opa- -pa=16)
 
 usage() {
   echo "usage: scripts/objects.sh sums BIN_DIR [--large] | check BIN_DIR [FILE...] | update [BIN_DIR] | compare BIN_A BIN_B [--large] | flows BIN_DIR | listing BIN_DIR COMPILER SETTING FILE [FUNCTION...]" >&2
@@ -193,10 +194,12 @@ one() {
   # In a sanitizer build the leak check at a compiler's exit costs several
   # times the compilation (it symbolizes the records the compiler keeps
   # until then to match them with the suppressions): leaks are looked for
-  # at the default setting of each compiler, in the flow that encodes each
-  # function as it is generated, and not at the other settings.
+  # in each of the two flows once, at each compiler's default setting (which
+  # keeps a section's code until it is optimized, for abstraction) and at
+  # -Opa- (which encodes each function as it is generated), and not at the
+  # other settings.
   local asan=${ASAN_OPTIONS:-}
-  if [ "$setting" != default ] || [ -n "${extra_option:-}" ]; then
+  if { [ "$setting" != default ] && [ "$setting" != -Opa- ]; } || [ -n "${extra_option:-}" ]; then
     asan="${asan:+$asan:}detect_leaks=0"
   fi
   rm -f object.o
