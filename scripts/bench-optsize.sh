@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Benchmark of the assembly optimizer (not part of the tests): compiles each
 # program of tests/bench/programs and examples/blink.c with the release
-# build's tarnkz-extended, unoptimized (-O-), with the default optimization,
-# with each optimization pass switched off on its own and with procedural
-# abstraction on (-Opa+ with the default repeat count, -pa1 with one), and
-# prints the bytes of code each setting gives.
+# build's tarnkz-extended, unoptimized (-O-), with the default optimization
+# (procedural abstraction on, with the default repeat count), with each
+# optimization pass switched off on its own (abstraction among them, -Opa-)
+# and with one repetition of abstraction (-pa1), and prints the bytes of
+# code each setting gives.
 #
 #   scripts/bench-optsize.sh
 #
@@ -21,8 +22,8 @@ fi
 compiler=$PWD/build/bin/tarnkz-extended
 measure=$PWD/build/tests/bench_optsize
 
-settings=("-O-" "" "-Ob-" "-On-" "-Ow-" "-Os-" "-Ot-" "-Ou-" "-Op-" "-Or-" "-Od-" "-Opa+" "-Opa+ -pa 1")
-names=("-O-" "default" "-Ob-" "-On-" "-Ow-" "-Os-" "-Ot-" "-Ou-" "-Op-" "-Or-" "-Od-" "-Opa+" "-pa1")
+settings=("-O-" "" "-Ob-" "-On-" "-Ow-" "-Os-" "-Ot-" "-Ou-" "-Op-" "-Or-" "-Od-" "-Opa-" "-pa 1")
+names=("-O-" "default" "-Ob-" "-On-" "-Ow-" "-Os-" "-Ot-" "-Ou-" "-Op-" "-Or-" "-Od-" "-Opa-" "-pa1")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

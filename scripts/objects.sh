@@ -7,11 +7,12 @@
 # the benchmark's kind, a switch of 300 cases, 300 if statements, two
 # sums of many terms in one statement and an else-if chain of 2,000 arms
 # (scripts/generate.sh), each
-# compiled by tarnkz-extended at the default setting, at -O-, with each
-# optimization turned off alone, with integer promotion and with procedural
-# abstraction (-Opa+, and -Opa+,-pa=16: sixteen repetitions), and by
-# tarnkz-traditional at the default setting, at -O- and with procedural
-# abstraction alike. A line is
+# compiled by tarnkz-extended at the default setting (procedural
+# abstraction on), at -O-, with each optimization turned off alone (-Opa-
+# among them, which keeps the code without abstraction pinned), with
+# integer promotion and with sixteen repetitions of abstraction
+# (-pa=16), and by tarnkz-traditional at the default setting, at -O-,
+# at -Opa- and at -pa=16. A line is
 # "compiler setting file checksum", the checksum being that of the object
 # with its time stamp (bytes 4 to 7) zeroed, or "failed" when the compiler
 # refused the file.
@@ -31,8 +32,9 @@
 #   scripts/objects.sh flows BIN_DIR           the objects made with the
 #       assembly listing on (-s), which keeps every function's code until the
 #       object is written instead of encoding each function as soon as it is
-#       generated, compared with tests/objects/checksums.txt (the sources of
-#       tests/objects/flows are in both)
+#       generated, compared with tests/objects/checksums.txt at the settings
+#       without abstraction (-O-, -Opa-), where the two flows differ (the
+#       sources of tests/objects/flows are in both)
 #   scripts/objects.sh listing BIN_DIR COMPILER SETTING FILE [FUNCTION...]
 #       the assembly listing (-s) of the FILE's functions (all without a
 #       name) as that compiler makes it at that setting: run with the bin
@@ -53,10 +55,12 @@ jobs=${JOBS:-4}
 parts_out=
 # The sources sums compiles (all when empty).
 only=()
+# The settings sums compiles them at (each compiler's all when empty).
+only_settings=()
 
 # A setting of several options separates them by commas.
-extended_settings=(default -O- -Om- -On- -Ou- -Os- -Ot- -Ob- -Od- -Opa- -Op- -Or- -Ow- -Oi+ -Opa+ -Opa+,-pa=16)
-traditional_settings=(default -O- -Opa+ -Opa+,-pa=16)
+extended_settings=(default -O- -Om- -On- -Ou- -Os- -Ot- -Ob- -Od- -Opa- -Op- -Or- -Ow- -Oi+ -pa=16)
+traditional_settings=(default -O- -Opa- -pa=16)
 
 usage() {
   echo "usage: scripts/objects.sh sums BIN_DIR [--large] | check BIN_DIR [FILE...] | update [BIN_DIR] | compare BIN_A BIN_B [--large] | flows BIN_DIR | listing BIN_DIR COMPILER SETTING FILE [FUNCTION...]" >&2
@@ -72,7 +76,7 @@ sources() {
   local name lines generated=(module-1500 switch-300 ifs-300 chain-char-1000 chain-int-800 chain-elseif-2000)
   [ "${2:-}" != --large ] || generated+=(module-10000 switch-1000 ifs-1000)
   for name in "${generated[@]}"; do
-    if [ ${#only[@]} -gt 0 ] && ! wanted "$name.c"; then continue; fi
+    if [ ${#only[@]} -gt 0 ] && ! member "$name.c" "${only[@]}"; then continue; fi
     lines=${name##*-}
     case $name in
       module-*) generate_module "$lines" "$1/$name.c" ;;
@@ -85,16 +89,23 @@ sources() {
   done
   if [ ${#only[@]} -gt 0 ]; then
     for name in "$1"/*.c; do
-      wanted "${name##*/}" || rm -f "$name"
+      member "${name##*/}" "${only[@]}" || rm -f "$name"
     done
   fi
 }
 
-# wanted FILE: whether FILE is one of "only".
-wanted() {
-  local f
-  for f in "${only[@]}"; do [ "$f" != "$1" ] || return 0; done
+# member WORD LIST...: whether WORD is one of the LIST.
+member() {
+  local word=$1 w
+  shift
+  for w in "$@"; do [ "$w" != "$word" ] || return 0; done
   return 1
+}
+
+# records COLUMN WORDS FILE: the lines of the records FILE whose COLUMN (2
+# the setting, 3 the file) is one of the blank-separated WORDS.
+records() {
+  awk -v column="$1" -v words="$2" 'BEGIN { n = split(words, l, " "); for (i = 1; i <= n; i++) w[l[i]] = 1 } $column in w' "$3"
 }
 
 # The checksum of one object (its file the argument), masked as "one" says,
@@ -193,10 +204,12 @@ one() {
   # In a sanitizer build the leak check at a compiler's exit costs several
   # times the compilation (it symbolizes the records the compiler keeps
   # until then to match them with the suppressions): leaks are looked for
-  # at the default setting of each compiler, in the flow that encodes each
-  # function as it is generated, and not at the other settings.
+  # in each of the two flows once, at each compiler's default setting (which
+  # keeps a section's code until it is optimized, for abstraction) and at
+  # -Opa- (which encodes each function as it is generated), and not at the
+  # other settings.
   local asan=${ASAN_OPTIONS:-}
-  if [ "$setting" != default ] || [ -n "${extra_option:-}" ]; then
+  if { [ "$setting" != default ] && [ "$setting" != -Opa- ]; } || [ -n "${extra_option:-}" ]; then
     asan="${asan:+$asan:}detect_leaks=0"
   fi
   rm -f object.o
@@ -231,6 +244,7 @@ each_setting() {
     settings=("${extended_settings[@]}")
     [ "$compiler" = tarnkz-extended ] || settings=("${traditional_settings[@]}")
     for s in "${settings[@]}"; do
+      if [ ${#only_settings[@]} -gt 0 ] && ! member "$s" "${only_settings[@]}"; then continue; fi
       one "$bin" "$compiler" "$s" "$file" "$out.line"
       cat "$out.line" >> "$out"
     done
@@ -370,7 +384,7 @@ case "${1:-}" in
     mine=$(mktemp) mine_parts=$(mktemp) expected=$(mktemp)
     parts_out=$mine_parts sums "$bin" > "$mine"
     if [ ${#only[@]} -gt 0 ]; then
-      awk -v files="${only[*]}" 'BEGIN { n = split(files, l, " "); for (i = 1; i <= n; i++) w[l[i]] = 1 } $3 in w' "$golden" > "$expected"
+      records 3 "${only[*]}" "$golden" > "$expected"
     else
       cp "$golden" "$expected"
     fi
@@ -408,17 +422,22 @@ case "${1:-}" in
     ;;
   flows)
     [ $# -eq 2 ] || usage
-    b=$(mktemp) bparts=$(mktemp)
+    # With abstraction on, a compilation keeps every function's code until
+    # the object is written whether the listing is on or not, so the two
+    # flows differ only at the settings without abstraction.
+    only_settings=(-O- -Opa-)
+    b=$(mktemp) bparts=$(mktemp) expected=$(mktemp)
     extra_option=-s parts_out=$bparts sums "$2" > "$b"
-    if diff "$golden" "$b"; then
+    records 2 "${only_settings[*]}" "$golden" > "$expected"
+    if diff "$expected" "$b"; then
       echo "identical with and without the listing: $(wc -l < "$b") objects"
       status=0
     else
       echo "the objects differ (< encoded per function, as recorded; > kept until written)"
-      perl -e "$report_moves" "$bparts" "$golden_parts" "$golden" "the listing's flow" "the record" "" ""
+      perl -e "$report_moves" "$bparts" "$golden_parts" "$expected" "the listing's flow" "the record" "" ""
       status=1
     fi
-    rm -f "$b" "$bparts"
+    rm -f "$b" "$bparts" "$expected"
     exit $status
     ;;
   listing) [ $# -ge 5 ] || usage; shift; listing "$@" ;;

@@ -118,7 +118,7 @@ bool harness_compiler_named(const std::string &name, harness_compiler &compiler)
 const std::vector<std::string> &harness_optimization_settings() {
     static const std::vector<std::string> settings = {"-O-",  "-Ob-", "-On-", "-Ow-",  "-Os-",
                                                       "-Ot-", "-Ou-", "-Op-", "-Or-",  "-Od-",
-                                                      "-Opa+", "-Opa+ -pa 1"};
+                                                      "-Opa-", "-pa 1"};
     return settings;
 }
 

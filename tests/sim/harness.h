@@ -116,10 +116,10 @@ struct harness_program {
 // The switch that compiles every program at each optimization setting:
 // when the environment variable KZ_SIM_EACH_OPTIMIZATION is set (and not
 // "0"), harness_build also compiles the source at -O-, with each pass
-// switched off on its own (-Ob- -On- -Ow- -Os- -Ot- -Ou- -Op- -Or- -Od-)
-// and with procedural abstraction on (-Opa+, and -Opa+ -pa 1), and a call
-// whose result, or a global whose value, differs from the default
-// setting's fails the test, naming the setting. Data bytes a test writes
+// switched off on its own (-Ob- -On- -Ow- -Os- -Ot- -Ou- -Op- -Or- -Od-),
+// without procedural abstraction (-Opa-) and with one repetition of it
+// (-pa 1), and a call whose result, or a global whose value, differs from
+// the default setting's fails the test, naming the setting. Data bytes a test writes
 // into the default build's machine directly are copied to the others
 // before the next call. harness_options::each_optimization does the same
 // for one program.

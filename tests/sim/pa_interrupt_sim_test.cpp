@@ -177,9 +177,9 @@ void check_under_timer(const harness_program &p) {
 }
 
 void check_compiler(harness_compiler compiler) {
-    for (const std::vector<std::string> &options : {std::vector<std::string>{"-Opa+"},
-                                                   std::vector<std::string>{"-Opa+", "-pa", "1"}}) {
-        SCOPED_TRACE(options.size() == 1 ? "-Opa+" : "-Opa+ -pa 1");
+    // Abstraction is on by default: at the default repeat count and with one.
+    for (const std::vector<std::string> &options : {std::vector<std::string>{}, std::vector<std::string>{"-pa", "1"}}) {
+        SCOPED_TRACE(options.empty() ? "the default" : "-pa 1");
         harness_options o;
         o.compiler = compiler;
         o.compiler_options = options;

@@ -126,7 +126,7 @@ TEST_F(ProceduralAbstractionRecords, StackUsageRecordsAreThoseOfTheCodeWithoutPr
     compile("tarnkz-extended", {"-Opa-", "-sa"});
     const std::multiset<std::string> without = stack_records(*this);
     ASSERT_FALSE(without.empty());
-    compile("tarnkz-extended", {"-Opa+", "-sa"});
+    compile("tarnkz-extended", {"-sa"});
     ASSERT_FALSE(procedures().empty()) << "no procedure made";
     // No sequence takes an instruction with a record, so none is lost or
     // moved into a procedure.
@@ -136,7 +136,7 @@ TEST_F(ProceduralAbstractionRecords, StackUsageRecordsAreThoseOfTheCodeWithoutPr
 TEST_F(ProceduralAbstractionRecords, CallEntriesNameWhatTheProceduresCallForTheirCallers) {
     for (const char *locals : {"-sca", "-scs", "-sco"}) {
         SCOPED_TRACE(locals);
-        compile("tarnkz-traditional", {"-Opa+", locals});
+        compile("tarnkz-traditional", {locals});
         ASSERT_FALSE(procedures().empty()) << "no procedure made";
         for (const char *function : {"first", "second"})
             EXPECT_EQ(callees(function), std::set<std::string>{"twice"}) << function;

@@ -1,8 +1,9 @@
 // Procedural abstraction on programs with repeated code, compiled by the
-// real compiler with the default repeat count (-Opa+) and with one
-// repetition (-Opa+ -pa 1), run on the simulator against the same source
-// without abstraction: every build gives the values C defines, and the
-// abstracted ones are smaller and call the procedures they made.
+// real compiler at its default setting (abstraction on, with the default
+// repeat count) and with one repetition (-pa 1), run on the simulator
+// against the same source without abstraction (-Opa-): every build gives
+// the values C defines, and the abstracted ones are smaller and call the
+// procedures they made.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,9 +40,9 @@ struct build {
 
 TEST(ProceduralAbstractionSim, RepeatedCodeGivesItsValuesInProcedures) {
     const build builds[] = {
-        {"without abstraction", {}},
-        {"-Opa+", {"-Opa+"}},
-        {"-Opa+ -pa 1", {"-Opa+", "-pa", "1"}},
+        {"-Opa-", {"-Opa-"}},
+        {"the default", {}},
+        {"-pa 1", {"-pa", "1"}},
     };
     std::vector<harness_program> programs;
     for (const build &b : builds) {

@@ -210,7 +210,7 @@ TEST_F(Driver, ProceduralAbstractionRunsWhenSwitchedOnAndTheRepeatCountAllows) {
         EXPECT_EQ(after.find("__pa_0") != std::string::npos, k.abstracted)
             << "on " << k.on << ", count " << k.count << ": " << after;
     }
-    do_procedural_abstraction = 0;
+    do_procedural_abstraction = 1;
     procedural_abstraction_count = 4;
 }
 
