@@ -17,20 +17,23 @@
 # statement's code is made, and the time is that of getting there. And
 # "elseif", a chain of N arms (if, then else if ...) on an int parameter,
 # each storing to a global, as dispatch code has it: every arm's branch
-# goes to the chain's end.
+# goes to the chain's end. And "index", N array indexes nested in one
+# another (p[p[...p[x & 15]...]]), each the offset of the next: where the
+# temporaries run out it ends in 1511 too, after the whole statement was
+# translated.
 #
 # BIN names another directory of programs to measure (an older build, say).
 #
-#   [RUNS=n] [CHAINS="char int elseif"] [BIN=dir] scripts/bench-chain.sh [TERMS...]
+#   [RUNS=n] [CHAINS="char int elseif index"] [BIN=dir] scripts/bench-chain.sh [TERMS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-3}
-chains=${CHAINS:-char int elseif}
+chains=${CHAINS:-char int elseif index}
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 4000 16000 30000)
 . scripts/bench-lib.sh
-bench_counts "[RUNS=n] [CHAINS=\"char int elseif\"] scripts/bench-chain.sh [number of terms...]" "${sizes[@]}" "$runs"
-bench_choices scripts/bench-chain.sh chain "char int elseif" $chains
+bench_counts "[RUNS=n] [CHAINS=\"char int elseif index\"] scripts/bench-chain.sh [number of terms...]" "${sizes[@]}" "$runs"
+bench_choices scripts/bench-chain.sh chain "char int elseif index" $chains
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -7,7 +7,8 @@
 #   generate_switch CASES FILE   one function: a switch of CASES cases
 #   generate_ifs COUNT FILE      one function: COUNT if statements in a row
 #   generate_chain KIND TERMS F  one function: a sum of TERMS terms (char or
-#                                int), or an else-if chain of TERMS arms (elseif)
+#                                int), an else-if chain of TERMS arms (elseif),
+#                                or TERMS indexes nested in one another (index)
 
 # The shared header: configuration macros, the device structure and the
 # prototypes of a few library routines.
@@ -142,6 +143,15 @@ generate_chain() {
       printf "void chain(int x)\n{\n    if (x == 0) r = 1;\n"
       for (i = 1; i < n; i++) printf "    else if (x == %d) r = %d;\n", i, i % 7
       print "}"
+      exit
+    }
+    if (kind == "index") {
+      print "unsigned char p[16];"
+      printf "unsigned char chain(unsigned char x)\n{\n    return "
+      for (i = 0; i < n; i++) printf "%s", (i % 16 ? "p[" : "\n        p[")
+      printf "x & 15"
+      for (i = 0; i < n; i++) printf "%s", (i % 16 ? "]" : "\n        ]")
+      print ";\n}"
       exit
     }
     if (kind == "char") {

@@ -84,6 +84,10 @@ pcodell_t *trn_array_in_memory(pcodell_t *pointer, src_pos pos);
 // conditionals; what the tree reads, tests or passes to a call of its own
 // is left alone.
 pcodell_t *trn_array_out_of_shared_place(pcodell_t *tree, src_pos pos);
+// The pointer of a sum or difference whose offset is given: taken out of a
+// shared place as above when the offset calls, which runs before the result
+// is read through.
+pcodell_t *trn_stepped_array_out_of_shared_place(pcodell_t *pointer, const pcodell_t *offset, src_pos pos);
 pcodell_t *trnIndex(pcodell_t *left, pcodell_t *right, src_pos pos);
 // dot is true for '.', false for '->'.
 pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, src_pos pos);

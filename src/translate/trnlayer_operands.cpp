@@ -539,8 +539,15 @@ pcodell_t *s_member_of_arms(pcodell_t *conditional, const char *member, src_pos 
     return conditional;
 }
 
+// How many members have been read of a call's value. Until one is, no
+// array lies in a call's result place, and nothing need be looked for:
+// walking every offset and address for it would cost deep expressions a
+// time that grows with the square of their depth.
+long s_members_of_call_values = 0;
+
 // The member m of the object, which lies where the object lies.
 pcodell_t *s_member_of(pcodell_t *object, const su_member *m, src_pos pos) {
+    if (object->opcode == I_CALLX) s_members_of_call_values++;
     int location = object->type->location, range = object->type->range;
     type_record *mt = type_copy(m->type);
     s_place_member_type(mt, location, range);
@@ -640,6 +647,7 @@ pcodell_t *trn_array_in_memory(pcodell_t *pointer, src_pos pos) {
 }
 
 pcodell_t *trn_array_out_of_shared_place(pcodell_t *tree, src_pos pos) {
+    if (s_members_of_call_values == 0) return tree;
     // A tree may be deeper than the machine stack holds frames for. Taking
     // a value into memory stores it, which comes back here: each run keeps
     // to the entries above where it began.
@@ -664,6 +672,11 @@ pcodell_t *trn_array_out_of_shared_place(pcodell_t *tree, src_pos pos) {
         }
     }
     return tree;
+}
+
+pcodell_t *trn_stepped_array_out_of_shared_place(pcodell_t *pointer, const pcodell_t *offset, src_pos pos) {
+    if (s_members_of_call_values == 0 || !pcodell_contains_call(offset)) return pointer;
+    return trn_array_out_of_shared_place(pointer, pos);
 }
 
 pcodell_t *trnMemberAccess(pcodell_t *object, const char *member, int dot, src_pos pos) {

@@ -352,8 +352,7 @@ pcodell_t *trnAdd(pcodell_t *a, pcodell_t *b, int scale, src_pos pos) {
     } else if ((trn_is_pointer(ta) && trn_is_integer(tb)) || (trn_is_integer(ta) && trn_is_pointer(tb))) {
         pcodell_t **pointer = trn_is_pointer(ta) ? &a : &b;
         pcodell_t **integer = trn_is_pointer(ta) ? &b : &a;
-        // An offset that calls runs before the sum is read through.
-        if (pcodell_contains_call(*integer)) *pointer = trn_array_out_of_shared_place(*pointer, pos);
+        *pointer = trn_stepped_array_out_of_shared_place(*pointer, *integer, pos);
         const type_record *pt = (*pointer)->type;
         if (s_points_to_incomplete(pt)) {
             post_error(1207, trn_tag_name(pt->next));
@@ -390,8 +389,7 @@ pcodell_t *trnSub(pcodell_t *a, pcodell_t *b, src_pos pos) {
             pcodellFreeTree(b);
             return a;
         }
-        // An offset that calls runs before the difference is read through.
-        if (pcodell_contains_call(b)) a = trn_array_out_of_shared_place(a, pos);
+        a = trn_stepped_array_out_of_shared_place(a, b, pos);
         b = trnCast(b, sGetPtrdiff_t(ll_sizeof_type(ta)), pos);
         int target_size = ll_sizeof_type(ta->next);
         if (target_size > 1) b = trnMul(b, s_unsigned_constant(target_size, pos), pos);
