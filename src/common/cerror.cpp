@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "common/assert.h"
@@ -47,6 +48,16 @@ held_diagnostics s_held;
 
 // The depth of error_mute_begin calls not yet ended.
 int s_muted = 0;
+
+// The run's source, once set; whether it is standard input.
+std::optional<std::string> s_run_source;
+bool s_reading_standard_input = false;
+
+// The file as a message names it: its full path, or standard input's name.
+std::string s_shown_path(const std::string &file) {
+    if (file.empty() && s_reading_standard_input) return "<stdin>";
+    return full_path(file);
+}
 
 int &s_errors() { return s_held.active ? s_held.errors : s_error_count; }
 int &s_warnings() { return s_held.active ? s_held.warnings : s_warning_count; }
@@ -125,6 +136,16 @@ void s_retrieve_message(int number, char *buffer, size_t size) {
 }
 
 }  // namespace
+
+void set_run_source(const std::string &name) {
+    s_run_source = name;
+    s_reading_standard_input = false;
+}
+
+void set_run_source_standard_input() {
+    s_run_source = std::string();
+    s_reading_standard_input = true;
+}
 
 int message_class(int number) {
     unsigned n = static_cast<unsigned>(number);
@@ -211,7 +232,7 @@ void vpost_error(int number, va_list args) {
     if (static_cast<unsigned>(error_level) >= static_cast<unsigned>(cls)) {
         // Only a printed message needs the path (a getcwd): most warnings
         // and messages are counted without being printed.
-        std::string path = full_path(yyfilename);
+        std::string path = s_shown_path(yyfilename);
         const char *word = s_severity_words[cls];
         // The catalogue's text is the format of the poster's arguments: a
         // '%' in it is always a conversion.
@@ -241,7 +262,7 @@ void post_error(int number, ...) {
 namespace {
 
 void s_unnumbered(const char *word, const char *format, va_list args) {
-    std::string path = full_path(yyfilename);
+    std::string path = s_shown_path(yyfilename);
     std::string body = s_vformat(format, args);
     shown_text shown;
     shown.out = s_format("%s:%d:%s: ", path.c_str(), static_cast<int>(yylineno), word) + body + "\n";
@@ -320,9 +341,14 @@ void post_output_failure(const char *what, const std::string &name, int error) {
     text += std::string(": ") + strerror(error);
     // A file as a whole, at no line of the source.
     struct restore {
-        long saved;
-        ~restore() { yylineno = saved; }
-    } current{yylineno};
+        std::string file;
+        long line;
+        ~restore() {
+            yyfilename = file;
+            yylineno = line;
+        }
+    } current{yyfilename, yylineno};
+    if (s_run_source) yyfilename = *s_run_source;
     yylineno = 0;
     post_error(1000, text.c_str());
 }
@@ -342,6 +368,8 @@ void error_reset_for_tests() {
     s_error_count = s_warning_count = s_message_count = 0;
     s_held = held_diagnostics{};
     s_muted = 0;
+    s_run_source.reset();
+    s_reading_standard_input = false;
     error_level = 2;
     yyfilename.clear();
     yylineno = 0;

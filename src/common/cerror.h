@@ -19,6 +19,15 @@ enum { SEV_FATAL = 0, SEV_ERROR = 1, SEV_WARNING = 2, SEV_MESSAGE = 3 };
 extern std::string yyfilename;
 extern long yylineno;
 
+// The source the run reads. Messages about a file as a whole (an output
+// that cannot be written, post_output_failure) name it, whichever file is
+// current; until it is set they name the current file.
+void set_run_source(const std::string &name);
+// The run reads standard input, which is then its source: a file whose
+// name is empty, as line markers name standard input, is "<stdin>" in
+// messages (else an empty name shows as the current directory).
+void set_run_source_standard_input();
+
 // Highest class shown (0 fatals only .. 3 messages); option -w sets 1..3.
 extern int error_level;
 // The error limit: the error that reaches it ends the compilation.
@@ -84,9 +93,9 @@ void show_message_help(int number);
 const char *message_text(int number);
 
 // An output that could not be opened or written whole: message 1000 at
-// line 0 of the current file, naming what the output is ("object",
-// "error", ...), the file (empty: standard output) and the system's reason
-// for the errno value.
+// line 0 of the run's source (set_run_source), naming what the output is
+// ("object", "error", ...), the file (empty: standard output) and the
+// system's reason for the errno value.
 void post_output_failure(const char *what, const std::string &name, int error);
 
 // Refuses a second input file where a run reads one: message 1033, at that

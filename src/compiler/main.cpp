@@ -307,6 +307,7 @@ int _initialize_compiler(const std::optional<std::string> &source, const std::op
     } else {
         sfile = name;
     }
+    set_run_source(yyfilename);
     sfile = full_path(sfile);
     // With -E the preprocessed file is the output; else the compilation
     // makes a temporary of its own for it.

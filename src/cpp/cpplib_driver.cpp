@@ -39,8 +39,6 @@ bool s_files_acceptable(const std::vector<std::string> &sources, const std::stri
     size_t i, j;
     bool name_fits = sources.empty() || cpp_name_fits_marker(sources[0]);
     if (name_fits && !find_file_clash(roles, &i, &j)) return true;
-    // Reported at the source, where there is one.
-    if (!sources.empty()) yyfilename = sources[0];
     if (!name_fits)
         post_error(1057, sources[0].c_str());
     else
@@ -248,6 +246,14 @@ int cpp_main(int argc, const char **argv) {
     std::vector<std::string> sources;
     while (const char *a = poptGetArg(con)) sources.push_back(a);
     poptFreeContext(con);
+    // Every message from here on names the source, standard input's by
+    // its own name, also before the source is opened.
+    if (sources.empty()) {
+        set_run_source_standard_input();
+    } else {
+        set_run_source(sources[0]);
+        yyfilename = sources[0];
+    }
 
     if (!have_error) {
         fprintf(stderr, "cppkz: an error file must be named with -e\n");

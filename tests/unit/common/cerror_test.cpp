@@ -289,6 +289,45 @@ TEST_F(Diagnostics, OutputFailuresNameTheFileAndTheReason) {
     EXPECT_EQ(yylineno, 12) << "the position is restored";
 }
 
+// A failed output names the run's source, not the file being read (a
+// header, a #line name), and leaves the current position as it was.
+TEST_F(Diagnostics, OutputFailuresNameTheRunsSource) {
+    set_run_source("src.c");
+    yyfilename = "header.h";
+    ASSERT_EQ(error_init(efile.c_str()), 0);
+    testing::internal::CaptureStdout();
+    post_output_failure("object", "p.o", EFBIG);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              path() + ":0:Error [1000] unable to write object file 'p.o': File too large\n");
+    EXPECT_EQ(yyfilename, "header.h");
+    EXPECT_EQ(yylineno, 12);
+    error_uninit();
+    EXPECT_EQ(read_all(efile), "Error[1000] " + path() + " 0 : unable to write object file 'p.o': File too large\n");
+}
+
+// Standard input, whose name is empty, is "<stdin>" in both formats once
+// the run reads it, also where an output fails; a header keeps its path.
+TEST_F(Diagnostics, StandardInputIsNamedInMessages) {
+    set_run_source_standard_input();
+    yyfilename = "";
+    ASSERT_EQ(error_init(efile.c_str()), 0);
+    testing::internal::CaptureStdout();
+    post_error(1099, "x");
+    yyerror("stack");
+    yyfilename = "h.h";
+    post_error(1099, "y");
+    post_output_failure("output", "o.i", ENOENT);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "<stdin>:12:Error [1099] x\n<stdin>:12:Error: stack\n" + full_path("h.h") +
+                  ":12:Error [1099] y\n<stdin>:0:Error [1000] unable to write output file 'o.i': No such file or "
+                  "directory\n");
+    error_uninit();
+    EXPECT_EQ(read_all(efile), "Error[1099] <stdin> 12 : x\nError[yy] <stdin> 12 : stack\nError[1099] " +
+                                   full_path("h.h") +
+                                   " 12 : y\nError[1000] <stdin> 0 : unable to write output file 'o.i': No such "
+                                   "file or directory\n");
+}
+
 TEST_F(Diagnostics, BeforeErrorInitOnlyStdout) {
     testing::internal::CaptureStdout();
     post_error(2052);
