@@ -186,6 +186,7 @@ int cpp_main(int argc, const char **argv) {
 
     char *opt = nullptr;
     std::string output_name, error_name, include_file;
+    std::vector<std::string> defines;
     bool have_output = false, have_error = false, have_include_file = false, refused_value = false;
     static const char define_help[] =
         "define a macro. if no replacement text is given, the macro is defined with replacement text \"1\".";
@@ -214,7 +215,7 @@ int cpp_main(int argc, const char **argv) {
             error_name = arg;
             have_error = true;
             break;
-        case 'd': s_command_line_macro(arg); break;
+        case 'd': defines.push_back(arg); break;
         case 's': {
             char *end = nullptr;
             errno = 0;
@@ -278,6 +279,8 @@ int cpp_main(int argc, const char **argv) {
         }
         if (verbose) atexit(show_diagnostic_counts);
 
+        // Once the error file is open, which holds their messages too.
+        for (const std::string &define : defines) s_command_line_macro(define.c_str());
         s_define_predefined_macros();
 
         if (!have_output)
