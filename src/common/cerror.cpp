@@ -84,7 +84,7 @@ std::string s_format(const char *format, ...) {
 }
 
 // Closes the error file. A failure, of the close or of a write before it,
-// is reported (on standard output alone) and counted, and the half-written
+// is reported (not in the error file) and counted, and the half-written
 // file goes.
 void s_close_error_file() {
     FILE *stream = s_ferrptr;
@@ -99,13 +99,12 @@ void s_close_error_file() {
     delete_file(s_efilename);
 }
 
-// Each diagnostic reaches the error file at once. A write that fails ends
-// the error file there and then: its failure is an error before any later
-// pass runs, so that no object passes for a clean compilation's.
-void s_write_error_file(const std::string &text) {
-    if (!s_ferrptr) return;
+// Each diagnostic reaches the error file at once: whether it did (false
+// too when no error file is open).
+bool s_write_error_file(const std::string &text) {
+    if (!s_ferrptr) return false;
     fputs(text.c_str(), s_ferrptr);
-    if (fflush(s_ferrptr) != 0 || ferror(s_ferrptr)) s_close_error_file();
+    return fflush(s_ferrptr) == 0 && !ferror(s_ferrptr);
 }
 
 // Shows a diagnostic at once, or keeps it while diagnostics are held.
@@ -114,9 +113,19 @@ void s_show(shown_text text) {
         s_held.texts.push_back(std::move(text));
         return;
     }
-    fputs(text.out.c_str(), stdout);
-    fflush(stdout);
-    s_write_error_file(text.file);
+    bool shown = fputs(text.out.c_str(), stdout) != EOF;
+    shown = fflush(stdout) == 0 && shown;
+    bool filed = s_write_error_file(text.file);
+    // Standard error is the last resort of a diagnostic that neither
+    // standard output nor the error file could carry.
+    if (!shown && !filed) {
+        fputs(text.out.c_str(), stderr);
+        fflush(stderr);
+    }
+    // A write that fails ends the error file there and then: its failure
+    // is an error before any later pass runs, so that no object passes for
+    // a clean compilation's.
+    if (s_ferrptr && !filed) s_close_error_file();
 }
 
 int s_is_message_suppressed(int number) {

@@ -35,7 +35,9 @@ inline constexpr int maxerror = 25;
 
 // Opens the error file: 0, or 1 after reporting why it cannot be opened.
 // A write to it that fails (or its close) is an error reported on standard
-// output when it happens, and the half-written file is removed.
+// output when it happens, and the half-written file is removed. Each
+// diagnostic goes to standard output and to the error file, and to
+// standard error when neither can carry it.
 int error_init(const char *name);
 // Closes the error file; one that holds nothing worth keeping is removed.
 void error_uninit();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +27,25 @@ std::string read_all(const std::string &path) {
     ss << in.rdbuf();
     return ss.str();
 }
+
+// Standard output fails while this lives, as on a full disk; what could
+// not be written is dropped.
+struct failing_stdout {
+    int saved;
+    failing_stdout() {
+        fflush(stdout);
+        saved = dup(1);
+        int fd = open("/dev/full", O_WRONLY);
+        dup2(fd, 1);
+        close(fd);
+    }
+    ~failing_stdout() {
+        __fpurge(stdout);
+        clearerr(stdout);
+        dup2(saved, 1);
+        close(saved);
+    }
+};
 
 class Diagnostics : public ::testing::Test {
 protected:
@@ -326,6 +347,43 @@ TEST_F(Diagnostics, StandardInputIsNamedInMessages) {
                                    full_path("h.h") +
                                    " 12 : y\nError[1000] <stdin> 0 : unable to write output file 'o.i': No such "
                                    "file or directory\n");
+}
+
+// A diagnostic that neither standard output nor the error file carries is
+// written on standard error; one that either carries is not.
+TEST_F(Diagnostics, StandardErrorIsTheLastResort) {
+    const std::string warning = path() + ":12:Warning [2052] unexpected return value\n";
+    {
+        failing_stdout out;
+        testing::internal::CaptureStderr();
+        post_error(2052);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), warning) << "no error file";
+        ASSERT_EQ(error_init(efile.c_str()), 0);
+        testing::internal::CaptureStderr();
+        post_error(2052);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the error file carries it";
+        error_uninit();
+    }
+    EXPECT_EQ(read_all(efile), "Warning[2052] " + path() + " 12 : unexpected return value\n");
+    {
+        failing_stdout out;
+        ASSERT_EQ(error_init("/dev/full"), 0);
+        testing::internal::CaptureStderr();
+        post_error(2052);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  warning + path() + ":0:Error [1000] unable to write error file '/dev/full': No space left on device\n")
+            << "neither carries it, nor the error file's failure";
+        error_uninit();
+    }
+    ASSERT_EQ(error_init("/dev/full"), 0);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    post_error(2052);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "standard output carries it";
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              warning + path() + ":0:Error [1000] unable to write error file '/dev/full': No space left on device\n");
+    EXPECT_EQ(get_error_count(), 2);
+    EXPECT_EQ(get_warning_count(), 4);
 }
 
 TEST_F(Diagnostics, BeforeErrorInitOnlyStdout) {
