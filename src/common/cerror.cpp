@@ -107,21 +107,28 @@ bool s_write_error_file(const std::string &text) {
     return fflush(s_ferrptr) == 0 && !ferror(s_ferrptr);
 }
 
+// Writes on standard output at once: whether all of it got there.
+bool s_write_stdout(const std::string &text) {
+    bool written = fputs(text.c_str(), stdout) != EOF;
+    return fflush(stdout) == 0 && written;
+}
+
+// Standard error is the last resort of a report that no other channel
+// could carry.
+void s_write_stderr(const std::string &text) {
+    fputs(text.c_str(), stderr);
+    fflush(stderr);
+}
+
 // Shows a diagnostic at once, or keeps it while diagnostics are held.
 void s_show(shown_text text) {
     if (s_held.active) {
         s_held.texts.push_back(std::move(text));
         return;
     }
-    bool shown = fputs(text.out.c_str(), stdout) != EOF;
-    shown = fflush(stdout) == 0 && shown;
+    bool shown = s_write_stdout(text.out);
     bool filed = s_write_error_file(text.file);
-    // Standard error is the last resort of a diagnostic that neither
-    // standard output nor the error file could carry.
-    if (!shown && !filed) {
-        fputs(text.out.c_str(), stderr);
-        fflush(stderr);
-    }
+    if (!shown && !filed) s_write_stderr(text.out);
     // A write that fails ends the error file there and then: its failure
     // is an error before any later pass runs, so that no object passes for
     // a clean compilation's.
@@ -266,6 +273,14 @@ void post_error(int number, ...) {
         throw;
     }
     va_end(args);
+}
+
+void post_plain(const char *format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = s_vformat(format, args);
+    va_end(args);
+    if (!s_write_stdout(text)) s_write_stderr(text);
 }
 
 namespace {

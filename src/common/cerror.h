@@ -85,6 +85,12 @@ void suppress_message(int number);
 void post_error(int number, ...);
 void vpost_error(int number, va_list args);
 
+// A report that stands at no position and goes to no error file (the
+// command line's refusals and notes): the text of a printf format on
+// standard output, or on standard error when standard output cannot carry
+// it. Nothing is counted.
+void post_plain(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
 void yyerror(const char *format, ...);
 void yywarning(const char *format, ...);
 void yymessage(const char *format, ...);

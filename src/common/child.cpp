@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/cerror.h"
 #include "common/platform.h"
 
 namespace kz {
@@ -34,7 +35,7 @@ std::string start_failure_reason(int err) {
 }
 
 void report_start_failure(const std::string &path, int err) {
-    printf("Error executing %s.  %s", path.c_str(), start_failure_reason(err).c_str());
+    post_plain("Error executing %s.  %s", path.c_str(), start_failure_reason(err).c_str());
     fflush(stdout);
 }
 

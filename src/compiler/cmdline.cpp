@@ -203,7 +203,7 @@ std::string s_option_argument() {
 
 // "option:  text", the option as the library reports it.
 void s_option_line(const char *text) {
-    printf("%s:  %s\n", poptBadOption(s_option_context, POPT_BADOPTION_NOALIAS), text);
+    post_plain("%s:  %s\n", poptBadOption(s_option_context, POPT_BADOPTION_NOALIAS), text);
 }
 
 // A number as the options take it: base prefixes allowed, the whole text used.
@@ -226,13 +226,13 @@ int s_select_processor(const std::string &argument) {
     if (convertDvsProcName(name, &processor)) {
         // The traditional compiler takes any device of the table.
         if (s_extended_build && !supports_extended_mode(processor)) {
-            printf("Fatal [104] a non-extended mode device cannot be specifed to the extended mode compiler\n");
+            post_plain("Fatal [104] a non-extended mode device cannot be specifed to the extended mode compiler\n");
             result = 0;
         }
         generic_processor_flag = 0;
     } else if (strcasecmp(name, "KZCXX") != 0) {
         generic_processor_flag = 0;
-        printf("Unknown processor '%s'\n", name);
+        post_plain("Unknown processor '%s'\n", name);
         result = 0;
     }
     free(name);
@@ -268,9 +268,9 @@ void s_request_local_storage_class(int wanted) {
     }
     int chosen = s_storage_class_rank(wanted) > s_storage_class_rank(current) ? wanted : current;
     bool current_first = s_storage_class_order(current) < s_storage_class_order(wanted);
-    printf("Warning: conflicting local storage classes of '%s' and '%s' specified; will use '%s'\n",
-           s_storage_class_name(current_first ? current : wanted),
-           s_storage_class_name(current_first ? wanted : current), s_storage_class_name(chosen));
+    post_plain("Warning: conflicting local storage classes of '%s' and '%s' specified; will use '%s'\n",
+               s_storage_class_name(current_first ? current : wanted),
+               s_storage_class_name(current_first ? wanted : current), s_storage_class_name(chosen));
     default_local_storage_class = chosen;
 }
 
@@ -304,7 +304,7 @@ int s_message_help(const std::string &argument) {
         return 0;
     }
     if (number != 0 && !message_text(static_cast<int>(number))) {
-        printf("%s:  no diagnostic message has this number\n", argument.c_str());
+        post_plain("%s:  no diagnostic message has this number\n", argument.c_str());
         return 0;
     }
     show_message_help(static_cast<int>(number));
@@ -391,20 +391,20 @@ int cmd_parse_args() {
             break;
         case OPT_OVERLAY_LOCALS:
             if (s_extended_build)
-                printf("Warning [2025] default overlay locals is unsupported in extended mode, -sco ignored\n");
+                post_plain("Warning [2025] default overlay locals is unsupported in extended mode, -sco ignored\n");
             else
                 s_request_local_storage_class(OVERLAY);
             break;
         case OPT_STATIC_LOCALS:
             if (s_extended_build)
-                printf("Warning [2026] default static locals is unsupported in extended mode, -scs ignored\n");
+                post_plain("Warning [2026] default static locals is unsupported in extended mode, -scs ignored\n");
             else
                 s_request_local_storage_class(STATIC);
             break;
         case OPT_STATIC_LOCALS_OL:
         case OPT_NO_STATIC_LOCALS_OL:
             if (s_extended_build)
-                printf("Warning [2028] default static locals is unsupported in extended mode, -Ol ignored\n");
+                post_plain("Warning [2028] default static locals is unsupported in extended mode, -Ol ignored\n");
             else if (rc == OPT_STATIC_LOCALS_OL)
                 s_request_local_storage_class(STATIC);
             else
@@ -413,7 +413,7 @@ int cmd_parse_args() {
         case OPT_ACCESS_RAM:
         case OPT_NO_ACCESS_RAM:
             if (s_extended_build)
-                printf("Warning [2029] default access RAM is unsupported in extended mode, -Oa ignored\n");
+                post_plain("Warning [2029] default access RAM is unsupported in extended mode, -Oa ignored\n");
             else
                 set_default_range(RAM_LOC, rc == OPT_ACCESS_RAM ? NEAR_RANGE : FAR_RANGE);
             break;
@@ -436,7 +436,7 @@ int cmd_parse_args() {
             break;
         case OPT_AUTO_LOCALS:
             if (s_extended_build)
-                printf("Warning [2027] default auto locals is redundant in extended mode, -sca ignored\n");
+                post_plain("Warning [2027] default auto locals is redundant in extended mode, -sca ignored\n");
             else
                 s_request_local_storage_class(AUTO);
             break;
@@ -451,13 +451,13 @@ int cmd_parse_args() {
             break;
         case OPT_EXTENDED:
             if (!s_extended_build) {
-                printf("Fatal [103] --extended cannot be specified to the non-extended mode compiler\n");
+                post_plain("Fatal [103] --extended cannot be specified to the non-extended mode compiler\n");
                 result = 0;
             }
             break;
         case OPT_NO_EXTENDED:
             if (s_extended_build) {
-                printf("Fatal [102] --no-extended cannot be specified to the extended mode compiler\n");
+                post_plain("Fatal [102] --no-extended cannot be specified to the extended mode compiler\n");
                 result = 0;
             }
             break;
@@ -473,13 +473,13 @@ int cmd_parse_args() {
         s_option_line(poptStrerror(rc));
         result = 0;
     } else if (error_level < 1 || error_level > 3) {
-        printf("Warning level must be 1, 2, or 3\n");
+        post_plain("Warning level must be 1, 2, or 3\n");
         result = 0;
     } else if (procedural_abstraction_count < 0) {
-        printf("Procedural abstraction repeat count must be greater than 0\n");
+        post_plain("Procedural abstraction repeat count must be greater than 0\n");
         result = 0;
     } else if (procedural_abstraction_count == 0) {
-        printf("-pa=0 specified; disabling procedural abstraction\n");
+        post_plain("-pa=0 specified; disabling procedural abstraction\n");
     }
     fflush(stdout);
 

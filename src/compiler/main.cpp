@@ -287,7 +287,7 @@ int _initialize_compiler(const std::optional<std::string> &source, const std::op
                          const std::optional<std::string> &object_file, int device) {
     SetProcessor(device);
     if (getInstSet(device) != KZ_INSTRUCTION_SET) {
-        printf("Error: unsupported processor %s\n", getDvsProcName(device));
+        post_plain("Error: unsupported processor %s\n", getDvsProcName(device));
         fflush(stdout);
         return -1;
     }
@@ -461,7 +461,7 @@ int compiler_main(int argc, char **argv) {
     // A refusal like the other refusals of the command line: nothing is
     // compiled, so the run must not look like a success.
     if (stack_multi_bank_flag && getInstSet(processor) != KZ_INSTRUCTION_SET) {
-        printf("Fatal [105] multi-bank stack supported only on KZCXX core\n");
+        post_plain("Fatal [105] multi-bank stack supported only on KZCXX core\n");
         fflush(stdout);
         return 1;
     }
@@ -472,7 +472,7 @@ int compiler_main(int argc, char **argv) {
     // The command line asks for a compilation (it asked for nothing that
     // needs no source), so one without a source has failed.
     if (!_source_file_name) {
-        printf("no file specified.\n");
+        post_plain("no file specified.\n");
         if (verbose) signoff();
         return 1;
     }

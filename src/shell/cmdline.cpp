@@ -62,7 +62,7 @@ poptContext s_option_context = nullptr;
 int s_set_mode(int wanted) {
     if (mode == -1) mode = wanted;
     if (mode == wanted) return 1;
-    printf("Cannot specify both the --extended and --no-extended command-line options\n");
+    post_plain("Cannot specify both the --extended and --no-extended command-line options\n");
     return 0;
 }
 
@@ -101,14 +101,14 @@ int cmd_parse_args() {
             if (!name) name = kz_strdup("");
             strstrip(name);
             if (processors == 1) {
-                printf("The -p option may only be specified once\n");
+                post_plain("The -p option may only be specified once\n");
                 result = 0;
             }
             processors++;
             if (convertDvsProcName(name, &processor)) {
                 processor_specified = 1;
             } else if (strcasecmp(name, "KZCXX") != 0) {
-                printf("Unknown processor '%s'\n", name);
+                post_plain("Unknown processor '%s'\n", name);
                 result = 0;
             }
             free(name);

@@ -49,7 +49,7 @@ int shell_main(int argc, char **argv) {
     const char *compiler = s_traditional_compiler;
     if (mode == 0) {
         if (processor_specified && !supports_extended_mode(processor)) {
-            printf("Device '%s' does not support extended mode\n", getDvsProcName(processor));
+            post_plain("Device '%s' does not support extended mode\n", getDvsProcName(processor));
             fflush(stdout);
             return 2;
         }

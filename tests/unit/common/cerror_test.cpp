@@ -386,6 +386,26 @@ TEST_F(Diagnostics, StandardErrorIsTheLastResort) {
     EXPECT_EQ(get_warning_count(), 4);
 }
 
+// A report at no position goes to standard output as it is given, or to
+// standard error when standard output fails; it is never counted.
+TEST_F(Diagnostics, PlainReportsFallBackToStandardError) {
+    ASSERT_EQ(error_init(efile.c_str()), 0);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    post_plain("Unknown processor '%s'\n", "x");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Unknown processor 'x'\n");
+    {
+        failing_stdout out;
+        testing::internal::CaptureStderr();
+        post_plain("Error executing %s.  %s", "p", "reason\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error executing p.  reason\n");
+    }
+    EXPECT_EQ(get_error_count(), 0);
+    error_uninit();
+    EXPECT_FALSE(file_exists(efile)) << "nothing in the error file";
+}
+
 TEST_F(Diagnostics, BeforeErrorInitOnlyStdout) {
     testing::internal::CaptureStdout();
     post_error(2052);
