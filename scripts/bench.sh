@@ -4,7 +4,8 @@
 # (functions with locals, arithmetic on char, int and long, if, while, for
 # and switch, structures through pointers, initialised tables, macros, a
 # shared header and a few code sections; scripts/generate.sh), compiles
-# each with the release build's tarnkz-extended and prints the wall time per
+# each with the release build's tarnkz-extended (tarnkz-traditional with
+# COMPILER=traditional) and prints the wall time per
 # 1,000 lines and the peak memory, the median of RUNS runs (default 3), of
 # the front half alone (preprocessing, parsing and translation) and of the
 # whole compilation (code generation, the optimizer and the object file
@@ -12,9 +13,11 @@
 # alternated with one of ours, and prints the ratio of the whole
 # compilation's time to gcc's. Then one function of SWITCH cases (default
 # 1000) and one of as many if statements at -O- and at the default
-# optimization, and the switch at 100 and 3,000 cases (its growth).
+# optimization (and their ratio to gcc -c -O0 when gcc is present), and the
+# switch at 100 and 3,000 cases (its growth).
 #
-#   [RUNS=n] [SWITCH=n] scripts/bench.sh [SIZE...]    e.g. scripts/bench.sh 1000 200000
+#   [RUNS=n] [SWITCH=n] [COMPILER=extended|traditional] scripts/bench.sh [SIZE...]
+#   e.g. scripts/bench.sh 1000 200000
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-3}
@@ -22,10 +25,12 @@ sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 10000 50000 200000)
 cases=${SWITCH:-1000}
 . scripts/bench-lib.sh
-bench_counts "[RUNS=n] [SWITCH=n] scripts/bench.sh [number of lines...]" "${sizes[@]}" "$runs" "$cases"
+bench_counts "[RUNS=n] [SWITCH=n] [COMPILER=extended|traditional] scripts/bench.sh [number of lines...]" \
+  "${sizes[@]}" "$runs" "$cases"
+bench_choices scripts/bench.sh compiler "extended traditional" "${COMPILER:=extended}"
 
-release_bin tarnkz-extended cppkz
-compiler=$bin/tarnkz-extended
+release_bin "tarnkz-$COMPILER" cppkz
+compiler=$bin/tarnkz-$COMPILER
 if [ ! -x /usr/bin/time ]; then
   echo "scripts/bench.sh needs /usr/bin/time (package time) to measure peak memory" >&2
   exit 1
@@ -109,7 +114,7 @@ front_half_start='int front_half_start(void)
     return front_half_undeclared;
 }'
 
-echo "compilation benchmark: median of $runs alternated runs per size, wall time per 1,000 lines and peak memory"
+echo "compilation benchmark, tarnkz-$COMPILER: median of $runs alternated runs per size, wall time per 1,000 lines and peak memory"
 echo "(front half: preprocessing, parsing and translation; whole: everything up to the object file)"
 printf '%8s  %-34s  %-34s  %s\n' lines "front half" "whole compilation" "${gcc:+gcc -c -O0}"
 declare -A whole_ms
@@ -145,16 +150,23 @@ echo
 echo "one large function: median of $runs alternated runs, wall time and peak memory"
 generate_switch "$cases" "$work/switch.c"
 generate_ifs "$cases" "$work/ifs.c"
-alternated o0-switch "$compiler" -O- switch.c -fo=switch.o -- default-switch "$compiler" switch.c -fo=switch.o \
-  -- o0-ifs "$compiler" -O- ifs.c -fo=ifs.o -- default-ifs "$compiler" ifs.c -fo=ifs.o
+specs=(o0-switch "$compiler" -O- switch.c -fo=switch.o -- default-switch "$compiler" switch.c -fo=switch.o
+  -- o0-ifs "$compiler" -O- ifs.c -fo=ifs.o -- default-ifs "$compiler" ifs.c -fo=ifs.o)
+[ -z "$gcc" ] || specs+=(-- gcc-switch "$gcc" -c -O0 switch.c -o gcc.o -- gcc-ifs "$gcc" -c -O0 ifs.c -o gcc.o)
+alternated "${specs[@]}"
 for kind in switch ifs; do
   read -r t0 m0 < "$work/o0-$kind.median"
   read -r t m < "$work/default-$kind.median"
   label="$cases switch cases"
   [ "$kind" = switch ] || label="$cases if statements"
-  printf '%-20s  -O- %6.2f s %7.1f MiB   default %6.2f s %7.1f MiB   default/-O- %.1f\n' "$label" "$t0" \
+  line=$(printf '%-20s  -O- %6.2f s %7.1f MiB   default %6.2f s %7.1f MiB   default/-O- %.1f' "$label" "$t0" \
     "$(awk -v m="$m0" 'BEGIN { print m / 1024 }')" "$t" "$(awk -v m="$m" 'BEGIN { print m / 1024 }')" \
-    "$(awk -v a="$t" -v b="$t0" 'BEGIN { print (b > 0 ? a / b : 0) }')"
+    "$(awk -v a="$t" -v b="$t0" 'BEGIN { print (b > 0 ? a / b : 0) }')")
+  if [ -n "$gcc" ]; then
+    gt=$(seconds "gcc-$kind")
+    line+=$(printf '   gcc -c -O0 %6.2f s   default/gcc %.2f' "$gt" "$(awk -v a="$t" -v b="$gt" 'BEGIN { print (b > 0 ? a / b : 0) }')")
+  fi
+  echo "$line"
 done
 # The growth at the default setting: -O- can not compile 3,000 cases, whose
 # unoptimized code has more line-number entries than one section can hold.
