@@ -186,7 +186,12 @@ int s_identifier() {
         s_ident_blocked = true;
         return 1;
     }
-    const long use_line = yylineno;
+    // The name's own line, for messages: the count may have passed the line
+    // end the scanner read after the name. Line ends read before the
+    // parenthesis are copied, so only the count tells what the call
+    // itself took.
+    const long use_line = cpp_token_line();
+    const long counted = yylineno;
     const int caller = cpp_start_condition();
     std::vector<std::string> args;
     if (m->function_like) {
@@ -214,14 +219,16 @@ int s_identifier() {
     if (m->name == "_CONFIG_DECL") s_post_at(use_line, 2003);
     // A call in the text that ran over several lines leaves fewer lines
     // in the output than it took; a marker after it puts them right.
-    cpp_expand_macro(m, args, caller == SC_INITIAL && yylineno > use_line);
+    cpp_expand_macro(m, args, caller == SC_INITIAL && yylineno > counted);
     return 0;
 }
 
 void cpp_expand_macro(MacroDefinition *macro, const std::vector<std::string> &args, bool resync) {
     std::string text;
     if (macro->kind == MACRO_LINE) {
-        text = std::to_string(yylineno);
+        // The line of the use (of the call that holds it), not the count,
+        // which has passed the line end the scanner read after it.
+        text = std::to_string(cpp_token_line());
     } else if (macro->kind == MACRO_FILE) {
         text = "\"" + yyfilename + "\"";
     } else if (macro->has_body) {

@@ -55,8 +55,8 @@ const ExpandCase kExpansions[] = {
     {"#define L y\n#define e z\n\"L\" 'L' 0x1FUL 1.5e3f\n", "\"L\" 'L' 0x1FUL 1.5e3f\n", ""},
     // a directive still works right after a function-like name
     {"#define F(a) a\nF\n#define G 2\nG\n", "\nF\n2 \n", ""},
-    // __LINE__ counts the character that ended the name
-    {"\n__LINE__\n__LINE__ ;\n", "\n3\n3 ;\n", ""},
+    // __LINE__ names its own line, also where the line ends right after it
+    {"\n__LINE__\n__LINE__ ;\n", "\n2\n3 ;\n", ""},
     // failures
     {"#define F(a, b) a\nF(1)\nafter\n", "\nafter\n", "1024"},
     // too many arguments: the call is read to its end and refused
