@@ -18,8 +18,9 @@ struct Replacement {
 };
 
 enum {
-    REPL_STRINGIZE = 1,  // operand of #: the raw argument as a string literal
-    REPL_PASTE = 2,      // operand of ##: the raw argument, not expanded
+    REPL_STRINGIZE = 1,   // operand of #: the raw argument as a string literal
+    REPL_PASTE = 2,       // operand of ##: the raw argument, not expanded
+    REPL_PASTE_NEXT = 4,  // a ## follows it: what comes next is pasted onto it
 };
 
 enum { MACRO_ORDINARY = 0, MACRO_LINE = 1, MACRO_FILE = 2 };

@@ -1,5 +1,7 @@
 // Expansion of macros: recognising a use, collecting the arguments of a
 // call, and building the replacement text that the scanner rescans.
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,64 @@ std::string s_strip_markers(const std::string &raw) {
     return out;
 }
 
+bool s_name_char(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+
+// The length of the token that starts at p, read as the compiler reads the
+// output: C's tokens without digraphs (a number as C's preprocessing
+// number, the start of a comment as one token).
+size_t s_token_length(const char *p, const char *end) {
+    const char *q = p;
+    auto at = [&](const char *s) { return static_cast<size_t>(end - q) >= strlen(s) && memcmp(q, s, strlen(s)) == 0; };
+    if ((*q >= '0' && *q <= '9') || (*q == '.' && q + 1 < end && q[1] >= '0' && q[1] <= '9')) {
+        for (q++; q < end; q++) {
+            const char e = q[-1];
+            if ((*q == '+' || *q == '-') && (e == 'e' || e == 'E' || e == 'p' || e == 'P')) continue;
+            if (!s_name_char(*q) && *q != '.') break;
+        }
+        return static_cast<size_t>(q - p);
+    }
+    if (s_name_char(*q)) {
+        while (q < end && s_name_char(*q)) q++;
+        // An encoding prefix and the literal after it are one token.
+        const std::string name(p, q);
+        if (q == end || (*q != '"' && *q != '\'') || (name != "L" && name != "u" && name != "U" && name != "u8"))
+            return static_cast<size_t>(q - p);
+    }
+    if (*q == '"' || *q == '\'') {
+        const char quote = *q++;
+        while (q < end && *q != quote && *q != '\n') q += *q == '\\' && q + 1 < end ? 2 : 1;
+        return static_cast<size_t>((q < end && *q == quote ? q + 1 : q) - p);
+    }
+    static const char *const punctuators[] = {"...", "<<=", ">>=", "->", "++", "--", "<<", ">>", "<=", ">=", "==", "!=",
+                                              "&&", "||", "*=", "/=", "%=", "+=", "-=", "&=", "^=", "|=", "##", "/*", "//"};
+    for (const char *s : punctuators)
+        if (at(s)) return strlen(s);
+    return 1;
+}
+
+// Whether the token a ## made, at the end of text from `from` on (where a
+// token begins), and the replacement list's text after it would be read
+// as one token.
+bool s_paste_joins(const std::string &text, size_t from, const std::string &body, size_t pos) {
+    if (pos >= body.size()) return false;
+    const char next = body[pos];
+    if (next == ' ' || next == MARK_BOUNDARY || next == MARK_NOEXPAND) return false;
+    size_t last = std::string::npos;
+    for (size_t i = from; i < text.size();) {
+        const char c = text[i];
+        if (s_is_space(static_cast<unsigned char>(c)) || c == MARK_BOUNDARY || c == MARK_NOEXPAND) {
+            i++;
+            continue;
+        }
+        last = i;
+        i += s_token_length(text.data() + i, text.data() + text.size());
+    }
+    if (last == std::string::npos) return false;
+    // A few characters of what follows tell whether the token goes on.
+    std::string both = text.substr(last) + body.substr(pos, 3);
+    return s_token_length(both.data(), both.data() + both.size()) > text.size() - last;
+}
+
 bool s_may_expand(const std::string &text) {
     for (char c : text)
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') return true;
@@ -186,7 +246,12 @@ int s_identifier() {
         s_ident_blocked = true;
         return 1;
     }
-    const long use_line = yylineno;
+    // The name's own line, for messages: the count may have passed the line
+    // end the scanner read after the name. Line ends read before the
+    // parenthesis are copied, so only the count tells what the call
+    // itself took.
+    const long use_line = cpp_token_line();
+    const long counted = yylineno;
     const int caller = cpp_start_condition();
     std::vector<std::string> args;
     if (m->function_like) {
@@ -214,14 +279,16 @@ int s_identifier() {
     if (m->name == "_CONFIG_DECL") s_post_at(use_line, 2003);
     // A call in the text that ran over several lines leaves fewer lines
     // in the output than it took; a marker after it puts them right.
-    cpp_expand_macro(m, args, caller == SC_INITIAL && yylineno > use_line);
+    cpp_expand_macro(m, args, caller == SC_INITIAL && yylineno > counted);
     return 0;
 }
 
 void cpp_expand_macro(MacroDefinition *macro, const std::vector<std::string> &args, bool resync) {
     std::string text;
     if (macro->kind == MACRO_LINE) {
-        text = std::to_string(yylineno);
+        // The line of the use (of the call that holds it), not the count,
+        // which has passed the line end the scanner read after it.
+        text = std::to_string(cpp_token_line());
     } else if (macro->kind == MACRO_FILE) {
         text = "\"" + yyfilename + "\"";
     } else if (macro->has_body) {
@@ -229,15 +296,33 @@ void cpp_expand_macro(MacroDefinition *macro, const std::vector<std::string> &ar
         std::vector<std::string> expanded(args.size());
         std::vector<bool> have(args.size(), false);
         size_t pos = 0;
+        // Where the tokens a ## pastes begin (or a token before them), and
+        // whether the last operand is pasted onto the text after it. A
+        // stringized argument's closing quote begins the text after it.
+        size_t pasted_from = 0;
+        bool pasting = false;
+        size_t quote = 0;
         for (const Replacement &r : macro->replacements) {
+            const size_t segment = text.size();
             text.append(body, pos, static_cast<size_t>(r.offset) - pos);
             pos = static_cast<size_t>(r.offset);
+            if (!pasting) pasted_from = std::min(segment + quote, text.size());
+            pasting = false;
+            quote = 0;
             if (r.param < 0 || static_cast<size_t>(r.param) >= args.size()) continue;
             const std::string &raw = args[static_cast<size_t>(r.param)];
             if (r.flags & REPL_STRINGIZE) {
                 text += s_stringize(raw);
+                quote = 1;
             } else if (r.flags & REPL_PASTE) {
                 text += s_strip_markers(raw);
+                pasting = (r.flags & REPL_PASTE_NEXT) != 0;
+                // The token made is one: the replacement list's next token
+                // stays apart from it, as a blank between keeps it (a
+                // boundary while an argument is expanded, which # keeps as
+                // nothing).
+                if (!pasting && s_paste_joins(text, pasted_from, body, pos))
+                    text += cpp_capturing() ? MARK_BOUNDARY : ' ';
             } else {
                 size_t p = static_cast<size_t>(r.param);
                 if (!have[p]) {

@@ -55,8 +55,8 @@ const ExpandCase kExpansions[] = {
     {"#define L y\n#define e z\n\"L\" 'L' 0x1FUL 1.5e3f\n", "\"L\" 'L' 0x1FUL 1.5e3f\n", ""},
     // a directive still works right after a function-like name
     {"#define F(a) a\nF\n#define G 2\nG\n", "\nF\n2 \n", ""},
-    // __LINE__ counts the character that ended the name
-    {"\n__LINE__\n__LINE__ ;\n", "\n3\n3 ;\n", ""},
+    // __LINE__ names its own line, also where the line ends right after it
+    {"\n__LINE__\n__LINE__ ;\n", "\n2\n3 ;\n", ""},
     // failures
     {"#define F(a, b) a\nF(1)\nafter\n", "\nafter\n", "1024"},
     // too many arguments: the call is read to its end and refused
@@ -117,6 +117,45 @@ TEST(Macros, Definitions) {
 }
 
 // A call that spans lines is followed by a marker for the line it ends on.
+struct PasteCase {
+    const char *use;
+    const char *text;  // the output of the use
+};
+
+// The token a ## makes is one, apart from the replacement list's next
+// token: a blank stands between them where they would read as one (a
+// punctuator that goes on, a comment begun, a number or a literal's
+// prefix that goes on), and nowhere else.
+const PasteCase kPastes[] = {
+    {"60 Q(+,)j", "60 + + j"},
+    {"Q(,+)j", "+ + j"},
+    {"S(<,<)", "<< = "},
+    {"G(-,)", "- > "},
+    {"D(/,)x D(,*)x", "/ / x */ x"},
+    {"C(<,,<)", "<< = "},
+    {"V(<)", "<< = "},
+    {"N(1,2)", "12 .5 "},
+    {"W(L,) W(,u)", "L 'c'  u 'c' "},
+    // under the call of another macro, and in an argument expanded first,
+    // where the boundary is nothing to #
+    {"I(Q(+,)j) XSTR(Q(+,)j)", "+ +j  \"++j\"  "},
+    // tokens that stay apart as they are gain no blank
+    {"M(a,b) R(->,) R(x,y) Q(a,b) Q(1,2) N(x,y)", "ab.x  ->-  xy-  ab+  12+  xy.5 "},
+};
+
+TEST(Macros, PastedTokenStaysApartFromTheNext) {
+    const std::string definitions =
+        "#define Q(A, B) A ## B+\n#define S(a, b) a ## b=\n#define G(a, b) a ## b>\n"
+        "#define D(a, b) a ## b/\n#define C(a, b, c) a ## b ## c=\n#define V(b) < ## b=\n"
+        "#define N(a, b) a ## b.5\n#define W(a, b) a ## b'c'\n#define M(p, n) p ## n.x\n"
+        "#define R(a, b) a ## b-\n#define I(x) x\n#define STR(x) #x\n#define XSTR(x) STR(x)\n";
+    for (const PasteCase &c : kPastes) {
+        cpp_run_result r = cpp_run(definitions + c.use + "\n");
+        EXPECT_EQ(cpp_text(definitions + c.use + "\n"), std::string(c.text) + "\n") << c.use;
+        EXPECT_EQ(r.messages, "") << c.use;
+    }
+}
+
 TEST(Macros, MultiLineCallKeepsTheNumbering) {
     EXPECT_EQ(cpp_run("#define F(a, b) a b\nF(1,\n  2); x\ny\n").output,
               "#line 2 \"t.c\"\n1 2 \n#line 3 \"t.c\"\n; x\ny\n");

@@ -86,8 +86,8 @@ TEST(Input, PiecesEndOnlyAtLineEndsAndSplices) {
 
 // A line far longer than the scanner's first buffer reaches it whole and
 // comes out as it went in, with its translations, and the lines are
-// counted as before: __LINE__ before a blank names its own line, at the
-// end of a line the next (the line end read to see the name end).
+// counted as before: __LINE__ names its own line, before a blank or at
+// the end of the line (whose end the scanner read to see the name end).
 TEST(Input, ALineLongerThanTheBufferComesWhole) {
     std::string literal = "\"", translated = "\"";
     for (int i = 0; i < 20000; i++) {
@@ -96,7 +96,7 @@ TEST(Input, ALineLongerThanTheBufferComesWhole) {
     }
     literal += "\"";
     translated += "\"";
-    EXPECT_EQ(cpp_text(literal + " ??= __LINE__ ??/\n__LINE__\n__LINE__\n"), translated + " # 1 \n3\n4\n");
+    EXPECT_EQ(cpp_text(literal + " ??= __LINE__ ??/\n__LINE__\n__LINE__\n"), translated + " # 1 \n2\n3\n");
 }
 
 TEST(Input, ScannerReadsAPipe) {
