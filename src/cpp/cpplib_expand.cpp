@@ -170,41 +170,6 @@ std::string s_strip_markers(const std::string &raw) {
     return out;
 }
 
-bool s_name_char(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-
-// The length of the token that starts at p, read as the compiler reads the
-// output: C's tokens without digraphs (a number as C's preprocessing
-// number, the start of a comment as one token).
-size_t s_token_length(const char *p, const char *end) {
-    const char *q = p;
-    auto at = [&](const char *s) { return static_cast<size_t>(end - q) >= strlen(s) && memcmp(q, s, strlen(s)) == 0; };
-    if ((*q >= '0' && *q <= '9') || (*q == '.' && q + 1 < end && q[1] >= '0' && q[1] <= '9')) {
-        for (q++; q < end; q++) {
-            const char e = q[-1];
-            if ((*q == '+' || *q == '-') && (e == 'e' || e == 'E' || e == 'p' || e == 'P')) continue;
-            if (!s_name_char(*q) && *q != '.') break;
-        }
-        return static_cast<size_t>(q - p);
-    }
-    if (s_name_char(*q)) {
-        while (q < end && s_name_char(*q)) q++;
-        // An encoding prefix and the literal after it are one token.
-        const std::string name(p, q);
-        if (q == end || (*q != '"' && *q != '\'') || (name != "L" && name != "u" && name != "U" && name != "u8"))
-            return static_cast<size_t>(q - p);
-    }
-    if (*q == '"' || *q == '\'') {
-        const char quote = *q++;
-        while (q < end && *q != quote && *q != '\n') q += *q == '\\' && q + 1 < end ? 2 : 1;
-        return static_cast<size_t>((q < end && *q == quote ? q + 1 : q) - p);
-    }
-    static const char *const punctuators[] = {"...", "<<=", ">>=", "->", "++", "--", "<<", ">>", "<=", ">=", "==", "!=",
-                                              "&&", "||", "*=", "/=", "%=", "+=", "-=", "&=", "^=", "|=", "##", "/*", "//"};
-    for (const char *s : punctuators)
-        if (at(s)) return strlen(s);
-    return 1;
-}
-
 // Whether the token a ## made, at the end of text from `from` on (where a
 // token begins), and the replacement list's text after it would be read
 // as one token.

@@ -23,6 +23,12 @@ long s_line_of(int t);
 // refused already). Returns what ended the line, '\n' or -1 at the end of
 // input; `*extra` tells whether text stood before it.
 int s_rest_of_directive(const char *directive, bool *extra = nullptr);
+// The letters, digits and underscore of names and numbers.
+bool s_name_char(char c);
+// The length of the token that starts at p, read as the compiler reads the
+// output: C's tokens without digraphs (a number as C's preprocessing
+// number, the start of a comment as one token).
+size_t s_token_length(const char *p, const char *end);
 // Puts back t when it is the line end just read, for the scanner to read
 // again where the directive that met it leaves off.
 void s_give_back_line_end(int t);

@@ -122,6 +122,16 @@ struct PasteCase {
     const char *text;  // the output of the use
 };
 
+// Each use, after the definitions, gives its text and no message.
+template <size_t N>
+void expect_uses(const std::string &definitions, const PasteCase (&cases)[N]) {
+    for (const PasteCase &c : cases) {
+        cpp_run_result r = cpp_run(definitions + c.use + "\n");
+        EXPECT_EQ(cpp_text(definitions + c.use + "\n"), std::string(c.text) + "\n") << c.use;
+        EXPECT_EQ(r.messages, "") << c.use;
+    }
+}
+
 // The token a ## makes is one, apart from the replacement list's next
 // token: a blank stands between them where they would read as one (a
 // punctuator that goes on, a comment begun, a number or a literal's
@@ -149,11 +159,29 @@ TEST(Macros, PastedTokenStaysApartFromTheNext) {
         "#define D(a, b) a ## b/\n#define C(a, b, c) a ## b ## c=\n#define V(b) < ## b=\n"
         "#define N(a, b) a ## b.5\n#define W(a, b) a ## b'c'\n#define M(p, n) p ## n.x\n"
         "#define R(a, b) a ## b-\n#define I(x) x\n#define STR(x) #x\n#define XSTR(x) STR(x)\n";
-    for (const PasteCase &c : kPastes) {
-        cpp_run_result r = cpp_run(definitions + c.use + "\n");
-        EXPECT_EQ(cpp_text(definitions + c.use + "\n"), std::string(c.text) + "\n") << c.use;
-        EXPECT_EQ(r.messages, "") << c.use;
-    }
+    expect_uses(definitions, kPastes);
+}
+
+// A macro's expansion stays apart from the text around it where the two
+// would read as one token; where only the whole last token tells (a number
+// that ends in an exponent's letter before a sign, an encoding prefix
+// before a literal), the whole token is what is judged, in an argument
+// expanded first as in the text.
+const PasteCase kBoundaries[] = {
+    {"F(X+1) F(X-1) F(XP-2) X+1", "1e +1  1e -1  0x1p -2  1e +1"},
+    {"F(LL'x') F(LL\"s\") F(UU'x') LL'x'", "L 'x'  L \"s\"  u 'x'  L 'x'"},
+    {"F(P(1e,)1) F(a.X-1)", "1e +1  a. 1e -1 "},
+    // # keeps no blank of its own
+    {"XS(X+1) XS(LL'x')", "\"1e+1\"   \"L'x'\"  "},
+    // a name's last letter, a number's suffix, a longer name: nothing joins
+    {"F(NAME+1) F(1L'x') F(xL'x') F(8'x')", "xe+1  1L'x'  xL'x'  8'x' "},
+};
+
+TEST(Macros, ExpansionStaysApartFromTheTextAround) {
+    const std::string definitions =
+        "#define X 1e\n#define XP 0x1p\n#define LL L\n#define UU u\n#define NAME xe\n#define F(x) x\n"
+        "#define S(x) #x\n#define XS(x) S(x)\n#define P(a, b) a ## b+\n";
+    expect_uses(definitions, kBoundaries);
 }
 
 TEST(Macros, MultiLineCallKeepsTheNumbering) {
