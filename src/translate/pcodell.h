@@ -35,6 +35,14 @@ constexpr int PCODELL_LAST_OPCODE = I_SECTION;
 // Kind of an I_cop operator (data.expr.cop).
 enum { B_ADD = 0, B_AND = 1, B_OR = 2, B_XOR = 3 };
 
+// What a node's rvalue says once it is set. PCODELL_CONVERTED: the node
+// was converted from an lvalue to a value and is still that operand, whose
+// unconverted type is what sizeof sizes. PCODELL_HANDED_ON: an array's
+// address handed back whole as an operator's result (a + 0, (0, a)): no
+// longer the operand sizeof sizes, but still the address the array
+// decayed to, whose record the users of that address need.
+enum : int32_t { PCODELL_CONVERTED = 1, PCODELL_HANDED_ON = 2 };
+
 // One intermediate-tree node. Allocated zero-filled by pcodell_create; a
 // field the operator does not use stays zero. A module keeps every node of
 // its statement list until code generation, so the node is kept small: the
@@ -48,15 +56,16 @@ struct pcodell_t {
     type_record *type;  // C type of the value; shared, never freed with the node
     // The translator's record of an lvalue conversion and the matcher's
     // state are never needed at the same time, so they share a place: the
-    // unconverted type counts while rvalue is 1, and the translation clears
-    // both (pcodell_end_translation) before code generation labels a node.
+    // unconverted type counts while rvalue is set, and the translation
+    // clears both (pcodell_end_translation) before code generation labels a
+    // node.
     union {
         type_record *unconverted_type;  // the type before the lvalue conversion
         match_state *state;             // the matcher's record; null until labelled
     };
     int32_t line;
     int32_t opcode;  // a pcodell_opcode
-    int32_t rvalue;  // 1 once the node was converted from an lvalue to a value
+    int32_t rvalue;  // 0, PCODELL_CONVERTED or PCODELL_HANDED_ON
     // bytes of the value: assignments and indirections (the bytes moved),
     // I_INITX (the bytes stored), calls, arguments, and the function marks
     // (the bytes of the returned value)

@@ -76,7 +76,7 @@ void s_far_data_arrays(type_record *t) {
 // The size that sizeof and __builtin_ittype see: an operand converted to a
 // value keeps the size it had before.
 const type_record *s_unconverted_type(const pcodell_t *tree) {
-    return tree->rvalue && tree->unconverted_type ? tree->unconverted_type : tree->type;
+    return tree->rvalue == PCODELL_CONVERTED && tree->unconverted_type ? tree->unconverted_type : tree->type;
 }
 
 int s_unconverted_size(const pcodell_t *tree) { return ll_sizeof_type(s_unconverted_type(tree)); }
@@ -198,7 +198,7 @@ pcodell_t *trn_rvalue(pcodell_t *tree, bool promote) {
         tree = sConvertArrayToRvalue(tree);
     else if (promote && trn_is_integer(tree->type))
         tree = trn_integer_promotion(tree);
-    tree->rvalue = 1;
+    tree->rvalue = PCODELL_CONVERTED;
     tree->unconverted_type = unconverted;
     return tree;
 }
