@@ -166,9 +166,9 @@ unsigned char F(nested_far_first)(auto unsigned char c, auto unsigned char d) { 
 /* The address stepped by 0 as the translator folds it, added on either
    side, a constant expression and a product by 0 (FOLDED), is the
    array's address itself: read through * (element 0), and at index AT as
-   a constant, a variable, a call's member, a comma over a call and a step
-   by a call's member (FOLDED_USES); name_right_star to
-   name_product_step. */
+   a constant, a variable, a call's member, a comma over a call, a step by
+   a call's member and a step by AT and back by a variable
+   (FOLDED_USES); name_right_star to name_product_back. */
 #define FOLDED_AT(name, E) \
     unsigned char F(name)(auto unsigned char c) { F(setup)(); return E + F(n); }
 #define FOLDED_USES(name, P)                          \
@@ -177,7 +177,8 @@ unsigned char F(nested_far_first)(auto unsigned char c, auto unsigned char d) { 
     FOLDED_AT(name##_var, (P)[F(k)])                  \
     FOLDED_AT(name##_call, (P)[F(mk)(AT).x])          \
     FOLDED_AT(name##_comma, (P)[(F(mk)(3), AT)])      \
-    FOLDED_AT(name##_step, *(P + F(mk)(AT).x))
+    FOLDED_AT(name##_step, *(P + F(mk)(AT).x))        \
+    FOLDED_AT(name##_back, (P + AT - F(k))[AT])
 #define FOLDED(name, V)                               \
     FOLDED_USES(name##_right, (V).b + 0)              \
     FOLDED_USES(name##_left, 0 + (V).b)               \
