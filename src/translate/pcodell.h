@@ -65,7 +65,16 @@ struct pcodell_t {
     };
     int32_t line;
     int32_t opcode;  // a pcodell_opcode
-    int32_t rvalue;  // 0, PCODELL_CONVERTED or PCODELL_HANDED_ON
+    int16_t rvalue;  // 0, PCODELL_CONVERTED or PCODELL_HANDED_ON
+    // What translation knows of the subtree without walking it again, as
+    // deep expressions would have it walked once for every node above: a
+    // call lies in it (set as the node is made, from its operator and its
+    // kids', and made anew by pcodell_recount where a kid is replaced);
+    // and every array in a call's result place that an address made from
+    // the node reaches has been taken into memory (set by the walk that
+    // took them, trn_array_out_of_shared_place).
+    uint8_t holds_call;
+    uint8_t out_of_shared_place;
     // bytes of the value: assignments and indirections (the bytes moved),
     // I_INITX (the bytes stored), calls, arguments, and the function marks
     // (the bytes of the returned value)
@@ -153,6 +162,9 @@ match_state *pcodell_new_state(size_t size);
 // Gives the states' memory back to the heap when no state is in use.
 void pcodell_trim_states();
 pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, src_pos pos);
+// The node's holds_call made anew from its operator and kids, after a kid
+// was replaced.
+void pcodell_recount(pcodell_t *p);
 pcodell_t *pcodell_copy(const pcodell_t *tree);
 void pcodellFreeTree(pcodell_t *tree);
 // Drops the translator's lvalue-conversion records of every tree of the
@@ -175,7 +187,7 @@ int isPcodellBitfield(const pcodell_t *p);
 int isPcodellSimpleAssignment(const pcodell_t *p);
 int is_pcodell_commutativeOperator(const pcodell_t *p);
 int is_opcode_cast(int opcode);
-// Whether a call is made anywhere in the tree.
+// Whether a call is made anywhere in the tree (its holds_call).
 bool pcodell_contains_call(const pcodell_t *tree);
 
 // A literal zero of an integer or float type.
