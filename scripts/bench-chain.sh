@@ -20,20 +20,21 @@
 # goes to the chain's end. And "index", N array indexes nested in one
 # another (p[p[...p[x & 15]...]]), each the offset of the next: where the
 # temporaries run out it ends in 1511 too, after the whole statement was
-# translated.
+# translated. "callindex" is that chain after a function that reads a
+# member of a call's structure value (get5().c).
 #
 # BIN names another directory of programs to measure (an older build, say).
 #
-#   [RUNS=n] [CHAINS="char int elseif index"] [BIN=dir] scripts/bench-chain.sh [TERMS...]
+#   [RUNS=n] [CHAINS="char int elseif index callindex"] [BIN=dir] scripts/bench-chain.sh [TERMS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-3}
-chains=${CHAINS:-char int elseif index}
+chains=${CHAINS:-char int elseif index callindex}
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 4000 16000 30000)
 . scripts/bench-lib.sh
-bench_counts "[RUNS=n] [CHAINS=\"char int elseif index\"] scripts/bench-chain.sh [number of terms...]" "${sizes[@]}" "$runs"
-bench_choices scripts/bench-chain.sh chain "char int elseif index" $chains
+bench_counts "[RUNS=n] [CHAINS=\"char int elseif index callindex\"] scripts/bench-chain.sh [number of terms...]" "${sizes[@]}" "$runs"
+bench_choices scripts/bench-chain.sh chain "char int elseif index callindex" $chains
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -46,7 +47,7 @@ else
 fi
 
 echo "chain benchmark: median of $runs runs per size, wall time and time per term ($build)"
-printf '%-6s %-12s %7s  %-12s %9s %12s\n' chain compiler terms ended "time" "per term"
+printf '%-9s %-12s %7s  %-12s %9s %12s\n' chain compiler terms ended "time" "per term"
 for chain in $chains; do
   for size in "${sizes[@]}"; do
     generate_chain "$chain" "$size" "$work/chain.c"
@@ -54,7 +55,7 @@ for chain in $chains; do
       result=$(for ((r = 0; r < runs; r++)); do bench_run "$bin/tarnkz-$compiler" chain.c chain.o; done | bench_median)
       t=${result%% *}
       outcome=${result#* }
-      printf '%-6s %-12s %7d  %-12s %7.2f s %9.1f us\n' "$chain" "$compiler" "$size" "$outcome" "$t" \
+      printf '%-9s %-12s %7d  %-12s %7.2f s %9.1f us\n' "$chain" "$compiler" "$size" "$outcome" "$t" \
         "$(awk -v t="$t" -v n="$size" 'BEGIN { print t * 1000000 / n }')"
     done
   done

@@ -8,7 +8,9 @@
 #   generate_ifs COUNT FILE      one function: COUNT if statements in a row
 #   generate_chain KIND TERMS F  one function: a sum of TERMS terms (char or
 #                                int), an else-if chain of TERMS arms (elseif),
-#                                or TERMS indexes nested in one another (index)
+#                                or TERMS indexes nested in one another (index;
+#                                callindex: after a function that reads a
+#                                member of a call's structure value)
 
 # The shared header: configuration macros, the device structure and the
 # prototypes of a few library routines.
@@ -145,7 +147,12 @@ generate_chain() {
       print "}"
       exit
     }
-    if (kind == "index") {
+    if (kind == "index" || kind == "callindex") {
+      if (kind == "callindex") {
+        print "struct five { unsigned char c; unsigned char b[4]; };"
+        print "struct five get5(void);"
+        print "unsigned char first(void) { return get5().c; }"
+      }
       print "unsigned char p[16];"
       printf "unsigned char chain(unsigned char x)\n{\n    return "
       for (i = 0; i < n; i++) printf "%s", (i % 16 ? "p[" : "\n        p[")

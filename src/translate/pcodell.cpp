@@ -86,7 +86,12 @@ pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, src_pos
     p->right = right;
     p->line = static_cast<int32_t>(pos.line);
     p->file = pos.file;
+    pcodell_recount(p);
     return p;
+}
+
+void pcodell_recount(pcodell_t *p) {
+    p->holds_call = is_call(p) || (p->left && p->left->holds_call) || (p->right && p->right->holds_call);
 }
 
 pcodell_t *pcodell_copy(const pcodell_t *tree) {
@@ -204,20 +209,7 @@ int is_pcodell_commutativeOperator(const pcodell_t *p) {
 
 int is_opcode_cast(int opcode) { return opcode >= I_C8TO16S && opcode <= I_C32TO24; }
 
-bool pcodell_contains_call(const pcodell_t *tree) {
-    // A tree may be deeper than the machine stack holds frames for.
-    static std::vector<const pcodell_t *> pending;
-    pending.clear();
-    if (tree) pending.push_back(tree);
-    while (!pending.empty()) {
-        const pcodell_t *node = pending.back();
-        pending.pop_back();
-        if (is_call(node)) return true;
-        if (node->left) pending.push_back(node->left);
-        if (node->right) pending.push_back(node->right);
-    }
-    return false;
-}
+bool pcodell_contains_call(const pcodell_t *tree) { return tree && tree->holds_call; }
 
 int isPcodellZero(const pcodell_t *p) {
     const type_record *t = p->type;

@@ -35,6 +35,14 @@ constexpr int PCODELL_LAST_OPCODE = I_SECTION;
 // Kind of an I_cop operator (data.expr.cop).
 enum { B_ADD = 0, B_AND = 1, B_OR = 2, B_XOR = 3 };
 
+// What a node's rvalue says once it is set. PCODELL_CONVERTED: the node
+// was converted from an lvalue to a value and is still that operand, whose
+// unconverted type is what sizeof sizes. PCODELL_HANDED_ON: an array's
+// address handed back whole as an operator's result (a + 0, (0, a)): no
+// longer the operand sizeof sizes, but still the address the array
+// decayed to, whose record the users of that address need.
+enum : int32_t { PCODELL_CONVERTED = 1, PCODELL_HANDED_ON = 2 };
+
 // One intermediate-tree node. Allocated zero-filled by pcodell_create; a
 // field the operator does not use stays zero. A module keeps every node of
 // its statement list until code generation, so the node is kept small: the
@@ -48,15 +56,25 @@ struct pcodell_t {
     type_record *type;  // C type of the value; shared, never freed with the node
     // The translator's record of an lvalue conversion and the matcher's
     // state are never needed at the same time, so they share a place: the
-    // unconverted type counts while rvalue is 1, and the translation clears
-    // both (pcodell_end_translation) before code generation labels a node.
+    // unconverted type counts while rvalue is set, and the translation
+    // clears both (pcodell_end_translation) before code generation labels a
+    // node.
     union {
         type_record *unconverted_type;  // the type before the lvalue conversion
         match_state *state;             // the matcher's record; null until labelled
     };
     int32_t line;
     int32_t opcode;  // a pcodell_opcode
-    int32_t rvalue;  // 1 once the node was converted from an lvalue to a value
+    int16_t rvalue;  // 0, PCODELL_CONVERTED or PCODELL_HANDED_ON
+    // What translation knows of the subtree without walking it again, as
+    // deep expressions would have it walked once for every node above: a
+    // call lies in it (set as the node is made, from its operator and its
+    // kids', and made anew by pcodell_recount where a kid is replaced);
+    // and every array in a call's result place that an address made from
+    // the node reaches has been taken into memory (set by the walk that
+    // took them, trn_array_out_of_shared_place).
+    uint8_t holds_call;
+    uint8_t out_of_shared_place;
     // bytes of the value: assignments and indirections (the bytes moved),
     // I_INITX (the bytes stored), calls, arguments, and the function marks
     // (the bytes of the returned value)
@@ -144,6 +162,9 @@ match_state *pcodell_new_state(size_t size);
 // Gives the states' memory back to the heap when no state is in use.
 void pcodell_trim_states();
 pcodell_t *pcodell_create(int opcode, pcodell_t *left, pcodell_t *right, src_pos pos);
+// The node's holds_call made anew from its operator and kids, after a kid
+// was replaced.
+void pcodell_recount(pcodell_t *p);
 pcodell_t *pcodell_copy(const pcodell_t *tree);
 void pcodellFreeTree(pcodell_t *tree);
 // Drops the translator's lvalue-conversion records of every tree of the
@@ -166,7 +187,7 @@ int isPcodellBitfield(const pcodell_t *p);
 int isPcodellSimpleAssignment(const pcodell_t *p);
 int is_pcodell_commutativeOperator(const pcodell_t *p);
 int is_opcode_cast(int opcode);
-// Whether a call is made anywhere in the tree.
+// Whether a call is made anywhere in the tree (its holds_call).
 bool pcodell_contains_call(const pcodell_t *tree);
 
 // A literal zero of an integer or float type.

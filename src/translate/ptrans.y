@@ -444,7 +444,10 @@ arg_begin
 arg_list
     : H_ARG expr arg_begin arg_list {
         $$ = $3;
-        if ($3.w[1].tree) $3.w[1].tree->left = $4.w[1].tree;
+        if ($3.w[1].tree) {
+            $3.w[1].tree->left = $4.w[1].tree;
+            pcodell_recount($3.w[1].tree);
+        }
     }
     | H_NOP {
         if ($0.w[2].param) post_error(1203);

@@ -827,6 +827,7 @@ namespace {
 void s_sequence_before(pcodell_t *comma, pcodell_t **first) {
     comma->right = *first;
     comma->type = (*first)->type;
+    pcodell_recount(comma);
     *first = comma;
 }
 
@@ -843,9 +844,12 @@ pcodell_t *ll_aggregate_value(pcodell_t *value) {
         pcodell_t *test = computed->left;
         KZ_ASSERT(test->opcode >= I_TST8 && test->opcode <= I_TSTF);
         s_sequence_before(value, &test->left);
+        pcodell_recount(test);
+        pcodell_recount(computed);
         return computed;
     }
     value->right = computed;
+    pcodell_recount(value);
     return value;
 }
 

@@ -76,7 +76,7 @@ void s_far_data_arrays(type_record *t) {
 // The size that sizeof and __builtin_ittype see: an operand converted to a
 // value keeps the size it had before.
 const type_record *s_unconverted_type(const pcodell_t *tree) {
-    return tree->rvalue && tree->unconverted_type ? tree->unconverted_type : tree->type;
+    return tree->rvalue == PCODELL_CONVERTED && tree->unconverted_type ? tree->unconverted_type : tree->type;
 }
 
 int s_unconverted_size(const pcodell_t *tree) { return ll_sizeof_type(s_unconverted_type(tree)); }
@@ -198,8 +198,10 @@ pcodell_t *trn_rvalue(pcodell_t *tree, bool promote) {
         tree = sConvertArrayToRvalue(tree);
     else if (promote && trn_is_integer(tree->type))
         tree = trn_integer_promotion(tree);
-    tree->rvalue = 1;
+    tree->rvalue = PCODELL_CONVERTED;
     tree->unconverted_type = unconverted;
+    // An array's address is new: it may lie in a call's result place.
+    tree->out_of_shared_place = 0;
     return tree;
 }
 
@@ -536,18 +538,13 @@ pcodell_t *s_member_of_arms(pcodell_t *conditional, const char *member, src_pos 
     }
     conditional->opcode = ll_conditional_operator((*ll_conditional_arm(conditional, false))->type);
     conditional->type = t;
+    // Its arms are new: an array of a call's value may lie in one.
+    conditional->out_of_shared_place = 0;
     return conditional;
 }
 
-// How many members have been read of a call's value. Until one is, no
-// array lies in a call's result place, and nothing need be looked for:
-// walking every offset and address for it would cost deep expressions a
-// time that grows with the square of their depth.
-long s_members_of_call_values = 0;
-
 // The member m of the object, which lies where the object lies.
 pcodell_t *s_member_of(pcodell_t *object, const su_member *m, src_pos pos) {
-    if (object->opcode == I_CALLX) s_members_of_call_values++;
     int location = object->type->location, range = object->type->range;
     type_record *mt = type_copy(m->type);
     s_place_member_type(mt, location, range);
@@ -647,10 +644,14 @@ pcodell_t *trn_array_in_memory(pcodell_t *pointer, src_pos pos) {
 }
 
 pcodell_t *trn_array_out_of_shared_place(pcodell_t *tree, src_pos pos) {
-    if (s_members_of_call_values == 0) return tree;
+    // Outside a body and inside sizeof no array's address is evaluated.
+    if (!trnInFunctionBody() || trn_in_unevaluated()) return tree;
     // A tree may be deeper than the machine stack holds frames for. Taking
     // a value into memory stores it, which comes back here: each run keeps
-    // to the entries above where it began.
+    // to the entries above where it began. A node an earlier run went
+    // through has nothing left to take, and is not gone through again, so
+    // that a sum of sums with offsets that call is not walked once for
+    // every sum.
     static std::vector<pcodell_t **> pending;
     size_t base = pending.size();
     pending.push_back(&tree);
@@ -658,6 +659,7 @@ pcodell_t *trn_array_out_of_shared_place(pcodell_t *tree, src_pos pos) {
         pcodell_t **place = pending.back();
         pending.pop_back();
         pcodell_t *node = *place;
+        if (node->out_of_shared_place) continue;
         if (s_evaluated_member_array(node)) {
             pcodell_t *access = s_innermost_access(node);
             if (s_in_shared_place(access->left)) *place = s_array_over_memory(node, access, pos);
@@ -670,12 +672,14 @@ pcodell_t *trn_array_out_of_shared_place(pcodell_t *tree, src_pos pos) {
             pending.push_back(&node->left);
             if (node->right) pending.push_back(&node->right);
         }
+        // What lies below is taken before this run ends.
+        (*place)->out_of_shared_place = 1;
     }
     return tree;
 }
 
 pcodell_t *trn_stepped_array_out_of_shared_place(pcodell_t *pointer, const pcodell_t *offset, src_pos pos) {
-    if (s_members_of_call_values == 0 || !pcodell_contains_call(offset)) return pointer;
+    if (!pcodell_contains_call(offset)) return pointer;
     return trn_array_out_of_shared_place(pointer, pos);
 }
 

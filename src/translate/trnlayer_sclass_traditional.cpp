@@ -5,6 +5,7 @@
 #include "translate/trnlayer_sclass.h"
 
 #include <string>
+#include <vector>
 
 #include "common/assert.h"
 #include "common/cerror.h"
@@ -279,6 +280,7 @@ pcodell_t *trn_store_static_arguments_last(pcodell_t *args, src_pos pos) {
             // The kept value has the parameter's type already: it is read
             // back at that width, unpromoted, as the store expects.
             store->right = trn_rvalue(trnIdent(keep->name, 1, 0, pos), false);
+            pcodell_recount(store);
             a->right = trnAssign(trnIdent(keep->name, 1, 0, pos), value, 0, pos);
             link = &a->left;
             pcodell_t *moved = ll_arg(store, 1, pos);
@@ -296,6 +298,11 @@ pcodell_t *trn_store_static_arguments_last(pcodell_t *args, src_pos pos) {
         args = late;
         late = next;
     }
+    // Every link of the chain was moved: each counts its calls anew, the
+    // last first.
+    std::vector<pcodell_t *> links;
+    for (pcodell_t *a = args; a; a = a->left) links.push_back(a);
+    for (size_t i = links.size(); i-- > 0;) pcodell_recount(links[i]);
     return args;
 }
 

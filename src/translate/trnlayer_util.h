@@ -67,8 +67,13 @@ inline bool trn_is_null_pointer_constant(const pcodell_t *p) {
 }
 
 // An operand handed back as an operator's result no longer counts as the
-// bare converted operand.
+// bare converted operand. An array's decayed address keeps the array's
+// record: the result is still that address, as the array's own would be.
 inline pcodell_t *trn_unchanged(pcodell_t *p) {
+    if (p->rvalue && trn_is_array(p->unconverted_type)) {
+        p->rvalue = PCODELL_HANDED_ON;
+        return p;
+    }
     p->rvalue = 0;
     p->unconverted_type = nullptr;
     return p;

@@ -1,6 +1,6 @@
-/* Structures of FACT_SIZE bytes (5 or more; the names tagged FACT_TAG)
-   whose array member is read through its address. A file asks for the
-   family it reads:
+/* Structures of FACT_SIZE bytes (5 or more, 2 or more for FACT_FOLDED;
+   the names tagged FACT_TAG) whose array member is read through its
+   address. A file asks for the family it reads:
 
    FACT_SHARED: the value lies where a call leaves it, a place every other
    call writes too, while something else runs: the value a call, a comma
@@ -19,11 +19,19 @@
    reads like the other's (arms in RAM and program memory inside an arm),
    indexed as above, at element 0 and through *.
 
+   FACT_FOLDED: the array's address stepped by an offset that folds to 0
+   (FOLDED below), which is the address itself, of the value of a call, a
+   comma over one, conditionals with arms in RAM, program memory and far
+   program memory, a call's arm and an assignment's arm, and of an
+   assignment.
+
    mk(s) makes the bytes s, s + 16, s + 32 ... (struct_values_mk.h); a is
    mk(1) and b mk(2) after setup, so element 3 of the array b (the value's
    byte 4) is 69 for mk(5), 70 for mk(6), 65 in a, 66 in b, 93 in ra and
    103 in fa. The indexes' own values, mk(3) and mkb(3), hold other bytes,
-   which show where they were read in the place of the first value's. */
+   which show where they were read in the place of the first value's.
+   Below 5 bytes the element read is the last, AT (FACT_SIZE - 2), which
+   is 90 + AT in ra and 100 + AT in fa; from 5 bytes on AT is 3. */
 #include "struct_values_mk.h"
 #define BT FACT_NAME(FACT_TAG, _bt)
 typedef struct {
@@ -33,8 +41,23 @@ typedef struct {
 } BT;
 T F(a), F(b), F(r), F(s), *F(p);
 BT F(ba);
+#if FACT_SIZE >= 5
+#define AT 3
 rom T F(ra) = {9, {90, 91, 92, 93}};
 far rom T F(fa) = {10, {100, 101, 102, 103}};
+#elif FACT_SIZE == 4
+#define AT 2
+rom T F(ra) = {9, {90, 91, 92}};
+far rom T F(fa) = {10, {100, 101, 102}};
+#elif FACT_SIZE == 3
+#define AT 1
+rom T F(ra) = {9, {90, 91}};
+far rom T F(fa) = {10, {100, 101}};
+#else
+#define AT 0
+rom T F(ra) = {9, {90}};
+far rom T F(fa) = {10, {100}};
+#endif
 unsigned char F(n), F(k), *F(pb);
 unsigned int F(w);
 
@@ -65,7 +88,7 @@ void F(setup)(void) {
     F(a) = F(mk)(1);
     F(b) = F(mk)(2);
     F(n) = 0;
-    F(k) = 3;
+    F(k) = AT;
     F(p) = &F(s);
 }
 
@@ -139,6 +162,43 @@ unsigned char F(nested_rom_star)(auto unsigned char c, auto unsigned char d) { F
 unsigned char F(nested_far_first)(auto unsigned char c, auto unsigned char d) { F(setup)(); return (c ? (d ? F(a) : F(fa)) : F(b)).b[0]; }
 #endif
 
+#ifdef FACT_FOLDED
+/* The address stepped by 0 as the translator folds it, added on either
+   side, a constant expression and a product by 0 (FOLDED), is the
+   array's address itself: read through * (element 0), and at index AT as
+   a constant, a variable, a call's member, a comma over a call, a step by
+   a call's member and a step by AT and back by a variable
+   (FOLDED_USES); name_right_star to name_product_back. */
+#define FOLDED_AT(name, E) \
+    unsigned char F(name)(auto unsigned char c) { F(setup)(); return E + F(n); }
+#define FOLDED_USES(name, P)                          \
+    FOLDED_AT(name##_star, *(P))                      \
+    FOLDED_AT(name##_const, (P)[AT])                  \
+    FOLDED_AT(name##_var, (P)[F(k)])                  \
+    FOLDED_AT(name##_call, (P)[F(mk)(AT).x])          \
+    FOLDED_AT(name##_comma, (P)[(F(mk)(3), AT)])      \
+    FOLDED_AT(name##_step, *(P + F(mk)(AT).x))        \
+    FOLDED_AT(name##_back, (P + AT - F(k))[AT])
+#define FOLDED(name, V)                               \
+    FOLDED_USES(name##_right, (V).b + 0)              \
+    FOLDED_USES(name##_left, 0 + (V).b)               \
+    FOLDED_USES(name##_expr, (V).b + (2 - 2))         \
+    FOLDED_USES(name##_product, (V).b + 0 * F(k))
+
+FOLDED(call, F(mk)(5))
+FOLDED(comma, (F(n) += 16, F(mk)(5)))
+FOLDED(ram, (c ? F(a) : F(b)))
+FOLDED(rom, (c ? F(ra) : F(a)))
+FOLDED(far, (c ? F(a) : F(fa)))
+FOLDED(cond_call, (c ? F(mk)(5) : F(b)))
+FOLDED(cond_assigned, (c ? F(b) : (F(r) = F(a))))
+FOLDED(assigned, (F(r) = F(mk)(5)))
+#undef FOLDED_AT
+#undef FOLDED_USES
+#undef FOLDED
+#endif
+
+#undef AT
 #undef SHARED_AT
 #undef SHARED_INDEXED
 #undef T
@@ -148,3 +208,4 @@ unsigned char F(nested_far_first)(auto unsigned char c, auto unsigned char d) { 
 #undef FACT_TAG
 #undef FACT_SHARED
 #undef FACT_WHOLE
+#undef FACT_FOLDED

@@ -131,6 +131,32 @@ TEST(Predicates, ContainsCallAtAnyDepth) {
     EXPECT_FALSE(pcodell_contains_call(nullptr));
 }
 
+// What a node knows of the calls below it stays true where translation
+// moves a kid: a comma over a conditional of structures goes in front of
+// the test, which then holds the comma's call, and so does the conditional.
+TEST(Predicates, ContainsCallAfterACommaMovesIntoAConditional) {
+    src_pos pos{1, "m.c"};
+    auto call = [&] { return ll_call(value(pointer_to(function_returning(uchar()))), ll_nop_statement(pos), pos); };
+    for (bool calls : {false, true}) {
+        pcodell_t *test = ll_test(value(uchar()), pos);
+        pcodell_t *conditional = ll_conditional(test, value(struct_of_size(5)), value(struct_of_size(5)),
+                                                label("else"), label("end"), pos);
+        EXPECT_FALSE(pcodell_contains_call(conditional));
+        pcodell_t *comma = ll_right(calls ? call() : value(uchar()), conditional, pos);
+        EXPECT_EQ(pcodell_contains_call(comma), calls);
+        pcodell_t *r = ll_aggregate_value(comma);
+        ASSERT_EQ(r, conditional);
+        ASSERT_EQ(r->left, test);
+        ASSERT_EQ(test->left, comma);
+        EXPECT_EQ(pcodell_contains_call(test), calls);
+        EXPECT_EQ(pcodell_contains_call(r), calls);
+        pcodell_t *copy = pcodell_copy(r);
+        EXPECT_EQ(pcodell_contains_call(copy), calls);
+        pcodellFreeTree(copy);
+        pcodellFreeTree(r);
+    }
+}
+
 TEST(Predicates, ZeroTest) {
     struct {
         const char *what;

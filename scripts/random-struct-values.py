@@ -1,0 +1,295 @@
+#!/usr/bin/env python3
+"""Random forms of structure values whose array member's address is stepped
+by an offset that folds away, checked against host gcc (a hand check, not a
+test: nothing runs it but a person).
+
+Each form is a function that reads an element through the address an array
+member of a structure value decays to, after a sum or difference that the
+translator folds (0 on either side, a constant expression of 0, a product
+by 0, or none at all, as a control; the address itself perhaps after a
+comma or a conditional with a constant test first), used through `*`, a
+constant index, a variable index, an index that calls, a comma over a
+call, a step by a calling offset, a step back by a variable, passed to a
+function or stored first. The values are those of calls of 2 to 16 bytes,
+commas over them, conditionals whose arms lie in RAM, program memory or far
+program memory or are calls or assignments, and assignments. Each function
+returns the element plus a counter its operands step, so an operand run
+twice or not at all shows too.
+
+The same C, with `rom` and `far` mapped away, is compiled by the host's gcc
+and run to give the expected values; the forms are then run as one C-fact
+file (tests/sim/facts) by build/tests/cfact_runner on each compiler and
+option set named. A form the compiler refuses (an internal error, say) is
+found by compiling the forms one by one, and reported with the compiler's
+message; a value that differs is reported with both values. The exit status
+is 1 when anything was reported.
+
+Build the runner first (it builds the compilers too):
+    cmake --build build -j6 --target cfact_runner
+Then, from the tree's top:
+    scripts/random-struct-values.py [--seed N] [--rounds N] [--count N]
+        [--compilers extended,traditional] [--keep DIR]
+        [--runner PATH] [--bin DIR]
+--rounds files of --count forms each (default 10 of 60, some 6 s a round),
+seeds from --seed on (default: from the clock, printed); each compiler runs
+at its default setting, at -O- and with -Oi+, the traditional one with -scs
+and -sco too. --keep DIR leaves each round's C-fact file and host program
+there. --runner and --bin name another build's runner and the compilers it
+runs (build/tests/cfact_runner and build/bin by default).
+"""
+
+import argparse
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+SIZES = [2, 3, 4, 5, 8, 16]
+OPTIONS = {
+    "extended": [[], ["-O-"], ["-Oi+"]],
+    "traditional": [[], ["-O-"], ["-scs"], ["-sco"], ["-Oi+"]],
+}
+
+
+def prelude():
+    """The declarations every form reads: for each size S a structure TS of a
+    byte x and the array b, the objects aS, bS, rS, sS (and pS pointing at
+    sS), raS in program memory and faS in far program memory, and mkS(s),
+    whose bytes are s, s + 16, s + 32 ...; the counter n, the index k, c
+    and d for the conditionals, and functions that count, write
+    temporaries, read through an address they are given, and set it all
+    afresh (each form begins with it, so that no form sees what another
+    left: a form the compiler refuses is left out of the run)."""
+    out = ["unsigned char c, d, k, n, *pb;", "unsigned int w;"]
+    for s in SIZES:
+        out.append("typedef struct { unsigned char x; unsigned char b[%d]; } T%d;" % (s - 1, s))
+        out.append("T%d a%d, b%d, r%d, s%d, *p%d;" % ((s,) * 6))
+        out.append("rom T%d ra%d = {9, {%s}};" % (s, s, ", ".join(str(90 + i) for i in range(s - 1))))
+        out.append("far rom T%d fa%d = {10, {%s}};" % (s, s, ", ".join(str(100 + i) for i in range(s - 1))))
+        out.append("T%d mk%d(unsigned char seed) {" % (s, s))
+        out.append("    T%d t;" % s)
+        out.append("    unsigned char *q;")
+        out.append("    unsigned char i;")
+        out.append("    q = (unsigned char *)&t;")
+        out.append("    for (i = 0; i != %d; i++) q[i] = seed + 16 * i;" % s)
+        out.append("    return t;")
+        out.append("}")
+    out.append("unsigned char cnt(unsigned char v) { n++; return v; }")
+    out.append("unsigned char u(unsigned int v) {")
+    out.append("    w = v * v + (v + 1) * (v + 2) + (v + 3) * (v + 4) + (v + 5) * (v + 6) + (v + 7) * (v + 8);")
+    out.append("    return v;")
+    out.append("}")
+    out.append("unsigned char elem(unsigned char *e, unsigned char i) { return e[i]; }")
+    out.append("void setup(void) {")
+    for s in SIZES:
+        out.append("    a%d = mk%d(1); b%d = mk%d(2); r%d = mk%d(13); s%d = mk%d(14); p%d = &s%d;" % ((s,) * 10))
+    out.append("    n = 0; k = 0; c = 0; d = 0; pb = 0;")
+    out.append("}")
+    return "\n".join(out) + "\n"
+
+
+class Form:
+    def __init__(self, rng):
+        self.rng = rng
+        self.size = rng.choice(SIZES)
+        self.c = rng.randint(0, 1)
+        self.d = rng.randint(0, 1)
+        self.index = rng.randint(0, self.size - 2)
+        # A pointer to RAM data can be given the array of a value alone: an
+        # object in program memory has no RAM address, while a value with
+        # any other leaf is taken into memory.
+        self.in_ram = False
+        self.value = self.operand(2)
+        self.address = self.fold("(%s).b" % self.value)
+        self.text = self.use(self.address)
+
+    def seed(self):
+        return self.rng.randint(3, 12)
+
+    def mk(self, size=None):
+        return "mk%d(%d)" % (size or self.size, self.seed())
+
+    def arm(self, depth):
+        s = self.size
+        r = self.rng
+        arms = ["a%d" % s, "b%d" % s, "ra%d" % s, "fa%d" % s, self.mk(), self.mk(),
+                "(r%d = b%d)" % (s, s), "(*p%d = %s)" % (s, self.mk()), "(n++, %s)" % self.mk()]
+        if depth > 0 and r.random() < 0.25:
+            return "(d ? %s : %s)" % (self.arm(depth - 1), self.arm(depth - 1))
+        return self.leaf(r.choice(arms))
+
+    def leaf(self, text):
+        if not re.fullmatch(r"[rf]a\d+", text):
+            self.in_ram = True
+        return text
+
+    def operand(self, depth):
+        s = self.size
+        kind = self.rng.choice(["call", "call", "comma", "cond", "cond", "cond", "assign", "object"])
+        if kind != "cond" and kind != "object":
+            self.in_ram = True
+        if kind == "call":
+            return self.mk()
+        if kind == "comma":
+            return "(n += 16, %s)" % self.mk()
+        if kind == "cond":
+            return "(c ? %s : %s)" % (self.arm(depth - 1), self.arm(depth - 1))
+        if kind == "assign":
+            return self.rng.choice(["(r%d = %s)" % (s, self.mk()), "(r%d = a%d)" % (s, s),
+                                    "(*p%d = %s)" % (s, self.mk())])
+        return self.leaf(self.rng.choice(["a%d" % s, "ra%d" % s, "fa%d" % s, "*p%d" % s]))
+
+    def fold(self, a):
+        if self.rng.random() < 0.3:
+            a = self.rng.choice(["(0, %s)" % a, "(1 ? %s : %s)" % (a, a), "(0 ? %s : %s)" % (a, a)])
+        zero = self.rng.choice(["0", "(2 - 2)", "0 * k", "k * 0", "(1 ? 0 : 1)", "(sizeof(T2) - 2)",
+                                "0 * cnt(1)", "(unsigned char)0", "0L"])
+        return self.rng.choice(["%s + %s" % (a, zero), "%s + %s" % (zero, a), "%s - %s" % (a, zero),
+                                "%s + %s + %s" % (zero, a, zero), "(%s + %s) - %s" % (a, zero, zero), a])
+
+    def calling_index(self):
+        i = self.index
+        return self.rng.choice(["mk%d(%d).x" % (self.rng.choice(SIZES), i), "cnt(%d)" % i, "u(%d) %% 7" % i,
+                                "(%s, %d)" % (self.mk(self.rng.choice(SIZES)), i),
+                                "mk%d(%d).b[0] %% 16" % (self.rng.choice(SIZES), i)])
+
+    def use(self, p):
+        i = self.index
+        kinds = ["star", "const", "var", "call", "call", "step", "flipped", "back"]
+        kind = self.rng.choice(kinds + (["passed", "stored"] if self.in_ram else []))
+        if kind == "star":
+            self.index = 0
+            return "*(%s)" % p
+        if kind == "const":
+            return "(%s)[%d]" % (p, i)
+        if kind == "var":
+            return "(%s)[k]" % p
+        if kind == "call":
+            return "(%s)[%s]" % (p, self.calling_index())
+        if kind == "step":
+            return "*(%s + %s)" % (p, self.calling_index())
+        if kind == "back":
+            return "((%s) - k)[%d]" % (p, 2 * i)
+        if kind == "flipped":
+            return "(%s)[%s]" % (self.calling_index(), p)
+        if kind == "passed":
+            return "elem(%s, %s)" % (p, self.rng.choice([str(i), "k", self.calling_index()]))
+        return "(pb = %s, pb[%s])" % (p, self.rng.choice([str(i), "k", self.calling_index()]))
+
+    def function(self, name):
+        return "unsigned char %s(void) { setup(); k = %d; c = %d; d = %d; return %s + n; }" % (
+            name, self.index, self.c, self.d, self.text)
+
+
+def host_values(forms, work):
+    source = os.path.join(work, "host.c")
+    program = os.path.join(work, "host")
+    with open(source, "w") as f:
+        f.write("#include <stdio.h>\n#define rom\n#define far\n")
+        f.write(prelude())
+        for i, form in enumerate(forms):
+            f.write(form.function("t%d" % i) + "\n")
+        f.write("int main(void) {\n")
+        for i in range(len(forms)):
+            f.write('    printf("%%d\\n", t%d());\n' % i)
+        f.write("    return 0;\n}\n")
+    subprocess.run(["gcc", "-std=gnu99", "-w", "-O1", "-o", program, source], check=True)
+    out = subprocess.run([program], check=True, capture_output=True, text=True).stdout.split()
+    return [int(v) for v in out]
+
+
+def fact_file(forms, values, path):
+    with open(path, "w") as f:
+        f.write(prelude())
+        first = prelude().count("\n") + 1
+        for i, form in enumerate(forms):
+            f.write(form.function("t%d" % i) + "\n")
+        lines = {}
+        for i, value in enumerate(values):
+            lines[first + len(forms) + i] = i
+            f.write("ASSERT(%d, t%d())\n" % (value, i))
+    return lines
+
+
+def compile_alone(compiler, options, form, work):
+    path = os.path.join(work, "alone.c")
+    with open(path, "w") as f:
+        f.write(prelude())
+        f.write(form.function("t") + "\n")
+    r = subprocess.run([os.path.join(BIN, "tarnkz-" + compiler)] + options + [path, "-fo",
+                        os.path.join(work, "alone.o")], capture_output=True, text=True, cwd=work)
+    return r.returncode, (r.stdout + r.stderr).strip().splitlines()
+
+
+def check(compiler, options, forms, values, work):
+    """The reports of one compiler and option set."""
+    reports = []
+    alive = list(range(len(forms)))
+    for _ in range(2):
+        path = os.path.join(work, "facts.c")
+        lines = fact_file([forms[i] for i in alive], [values[i] for i in alive], path)
+        r = subprocess.run([RUNNER, "--compiler=" + compiler] + ["--option=" + o for o in options] + [path],
+                           capture_output=True, text=True, cwd=work)
+        if "the compiler ended with status" not in r.stdout:
+            for m in re.finditer(r"facts\.c:(\d+): Failure\nFailed\nASSERT\(\d+, t\d+\(\)\): expected (-?\d+) "
+                                 r"\(\S+\), actual (-?\d+)", r.stdout):
+                form = forms[alive[lines[int(m.group(1))]]]
+                reports.append("wrong value (%s, not %s): %s" % (m.group(3), m.group(2), form.function("t")))
+            if r.returncode != 0 and not reports:
+                reports.append("the runner failed:\n" + r.stdout[-2000:])
+            return reports
+        refused = []
+        for i in alive:
+            status, message = compile_alone(compiler, options, forms[i], work)
+            if status != 0:
+                refused.append(i)
+                tail = [m for m in message if "Fatal" in m or "rror" in m][-1:] or message[-1:]
+                reports.append("refused (%s): %s" % (" ".join(tail), forms[i].function("t")))
+        alive = [i for i in alive if i not in refused]
+        if not refused:
+            reports.append("the file as a whole failed to compile:\n" + r.stdout[-2000:])
+            return reports
+    return reports
+
+
+def main():
+    global BIN, RUNNER
+    top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--seed", type=int, default=int(time.time()))
+    ap.add_argument("--rounds", type=int, default=10)
+    ap.add_argument("--count", type=int, default=60)
+    ap.add_argument("--compilers", default="extended,traditional")
+    ap.add_argument("--runner", default=os.path.join(top, "build", "tests", "cfact_runner"))
+    ap.add_argument("--bin", default=os.path.join(top, "build", "bin"),
+                    help="the compilers that refused forms are looked for with (the runner's own)")
+    ap.add_argument("--keep", help="a directory to leave each round's files in")
+    args = ap.parse_args()
+    BIN, RUNNER = args.bin, args.runner
+    if not os.access(RUNNER, os.X_OK):
+        sys.exit("%s: no runner at %s (cmake --build build -j6 --target cfact_runner)" % (sys.argv[0], RUNNER))
+    found = 0
+    print("seed %d" % args.seed)
+    for round_ in range(args.rounds):
+        rng = random.Random(args.seed + round_)
+        forms = [Form(rng) for _ in range(args.count)]
+        with tempfile.TemporaryDirectory() as tmp:
+            work = args.keep and os.path.join(args.keep, "round%d" % (args.seed + round_)) or tmp
+            os.makedirs(work, exist_ok=True)
+            values = host_values(forms, work)
+            for compiler in args.compilers.split(","):
+                for options in OPTIONS[compiler]:
+                    for report in check(compiler, options, forms, values, work):
+                        found += 1
+                        print("seed %d, tarnkz-%s %s: %s" % (args.seed + round_, compiler, " ".join(options),
+                                                             report))
+        sys.stdout.flush()
+    print("%d forms in %d rounds, %d reports" % (args.rounds * args.count, args.rounds, found))
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
