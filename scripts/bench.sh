@@ -13,8 +13,9 @@
 # alternated with one of ours, and prints the ratio of the whole
 # compilation's time to gcc's. Then one function of SWITCH cases (default
 # 1000) and one of as many if statements at -O- and at the default
-# optimization (and their ratio to gcc -c -O0 when gcc is present), and the
-# switch at 100 and 3,000 cases (its growth).
+# optimization (and their ratio to gcc -c -O0 when gcc is present), the
+# switch at 100 and 3,000 cases (its growth), and the small files of
+# tests/bench/programs against gcc -c -O0.
 #
 #   [RUNS=n] [SWITCH=n] [COMPILER=extended|traditional] scripts/bench.sh [SIZE...]
 #   e.g. scripts/bench.sh 1000 200000
@@ -176,3 +177,16 @@ alternated small "$compiler" switch-100.c -fo=small.o -- large "$compiler" switc
 awk -v a="$(seconds small)" -v b="$(seconds large)" 'BEGIN {
   printf "switch at the default setting: 100 cases %.2f s, 3,000 cases %.2f s; time per case at 3,000 / at 100: %.2f\n",
     a, b, (a > 0 ? (b / 3000) / (a / 100) : 0) }'
+
+# Small files, whose time is mostly the programs' start: the benchmark's
+# own programs, against gcc -c -O0 when gcc is present.
+if [ -n "$gcc" ]; then
+  echo
+  echo "small files: median of $runs alternated runs, wall time"
+  for source in tests/bench/programs/*.c; do
+    cp "$source" "$work/small.c"
+    alternated ours "$compiler" small.c -fo=small.o -- gcc "$gcc" -c -O0 small.c -o gcc.o
+    awk -v n="$source" -v l="$(wc -l < "$source")" -v a="$(seconds ours)" -v b="$(seconds gcc)" 'BEGIN {
+      printf "%-32s %4d lines   %6.3f s   gcc -c -O0 %6.3f s   ours/gcc %.2f\n", n, l, a, b, (b > 0 ? a / b : 0) }'
+  done
+fi
