@@ -312,7 +312,9 @@ pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos) {
     bool refused = trn_is_pointer(tree->type) && trn_is_float(to);  // ll_cast posts 1514
     pcodell_t *r = ll_cast(tree, to, pos);
     if (!refused) r->type = to;
-    return r;
+    // The result is the operand no longer, whose size sizeof would see;
+    // an array's decayed address cast in place is still that address.
+    return trn_unchanged(r);
 }
 
 // ==== sizeof, __builtin_ittype, comma ==================================================
@@ -601,7 +603,7 @@ pcodell_t *s_array_over_memory(pcodell_t *pointer, pcodell_t *access, src_pos po
     access->left = nullptr;
     type_record *array = pointer->unconverted_type;
     pcodell_t *address = trn_rvalue(s_member_over(pointer, array, s_value_in_memory(value, pos), pos), false);
-    if (pointer->type->next != array->next) address = trn_convert(address, pointer->type);
+    if (pointer->type->next != array->next) address = trn_unchanged(trn_convert(address, pointer->type));
     pcodellFreeTree(pointer);
     return address;
 }
