@@ -1,20 +1,25 @@
 #!/usr/bin/env python3
 """Random forms of structure values whose array member's address is stepped
-by an offset that folds away, checked against host gcc (a hand check, not a
-test: nothing runs it but a person).
+by an offset that folds away or cast, checked against host gcc (a hand
+check, not a test: nothing runs it but a person).
 
 Each form is a function that reads an element through the address an array
 member of a structure value decays to, after a sum or difference that the
 translator folds (0 on either side, a constant expression of 0, a product
 by 0, or none at all, as a control; the address itself perhaps after a
-comma or a conditional with a constant test first), used through `*`, a
-constant index, a variable index, an index that calls, a comma over a
-call, a step by a calling offset, a step back by a variable, passed to a
-function or stored first. The values are those of calls of 2 to 16 bytes,
-commas over them, conditionals whose arms lie in RAM, program memory or far
-program memory or are calls or assignments, and assignments. Each function
-returns the element plus a counter its operands step, so an operand run
-twice or not at all shows too.
+comma or a conditional with a constant test first), perhaps cast before or
+after (to a pointer to unsigned char or to unsigned short, plain or const,
+or to one through unsigned long, and, where the array lies in program
+memory, to a pointer into program memory, near where it lies near, or far;
+a pointer to unsigned short reads the element's byte pair, of which the
+form returns the low byte), used through `*`, a constant index, a variable
+index, an index that calls, a comma over a call, a step by a calling
+offset, a step back by a variable, passed to a function or stored first.
+The values are those of calls of 2 to 16 bytes, commas over them,
+conditionals whose arms lie in RAM, program memory or far program memory or
+are calls or assignments, and assignments. Each function returns the
+element plus a counter its operands step, so an operand run twice or not at
+all shows too.
 
 The same C, with `rom` and `far` mapped away, is compiled by the host's gcc
 and run to give the expected values; the forms are then run as one C-fact
@@ -63,7 +68,8 @@ def prelude():
     temporaries, read through an address they are given, and set it all
     afresh (each form begins with it, so that no form sees what another
     left: a form the compiler refuses is left out of the run)."""
-    out = ["unsigned char c, d, k, n, *pb;", "unsigned int w;"]
+    out = ["unsigned char c, d, k, n;", "const unsigned char *pb;", "const unsigned short *pw;",
+           "unsigned int w, got;"]
     for s in SIZES:
         out.append("typedef struct { unsigned char x; unsigned char b[%d]; } T%d;" % (s - 1, s))
         out.append("T%d a%d, b%d, r%d, s%d, *p%d;" % ((s,) * 6))
@@ -82,11 +88,12 @@ def prelude():
     out.append("    w = v * v + (v + 1) * (v + 2) + (v + 3) * (v + 4) + (v + 5) * (v + 6) + (v + 7) * (v + 8);")
     out.append("    return v;")
     out.append("}")
-    out.append("unsigned char elem(unsigned char *e, unsigned char i) { return e[i]; }")
+    out.append("unsigned char elem(const unsigned char *e, unsigned char i) { return e[i]; }")
+    out.append("unsigned short elemw(const unsigned short *e, unsigned char i) { return e[i]; }")
     out.append("void setup(void) {")
     for s in SIZES:
         out.append("    a%d = mk%d(1); b%d = mk%d(2); r%d = mk%d(13); s%d = mk%d(14); p%d = &s%d;" % ((s,) * 10))
-    out.append("    n = 0; k = 0; c = 0; d = 0; pb = 0;")
+    out.append("    n = 0; k = 0; c = 0; d = 0; pb = 0; pw = 0;")
     out.append("}")
     return "\n".join(out) + "\n"
 
@@ -102,9 +109,19 @@ class Form:
         # object in program memory has no RAM address, while a value with
         # any other leaf is taken into memory.
         self.in_ram = False
-        self.value = self.operand(2)
-        self.address = self.fold("(%s).b" % self.value)
-        self.text = self.use(self.address)
+        # The pointer the address is read through: to unsigned short (wide)
+        # or not, into program memory (rom) or not.
+        self.wide = False
+        self.rom = False
+        self.value, space = self.operand(2)
+        address = "(%s).b" % self.value
+        if self.rng.random() < 0.5:
+            address = self.fold(self.cast(address, space, True))
+        else:
+            address = self.cast(self.fold(address), space, False)
+        if self.wide:
+            self.index = self.rng.randint(0, (self.size - 1) // 2 - 1)
+        self.text = self.use(address)
 
     def seed(self):
         return self.rng.randint(3, 12)
@@ -112,19 +129,22 @@ class Form:
     def mk(self, size=None):
         return "mk%d(%d)" % (size or self.size, self.seed())
 
+    # Each operand comes with the space its type lies in, "ram", "rom" or
+    # "far" (a conditional's is its first arm's).
     def arm(self, depth):
         s = self.size
         r = self.rng
         arms = ["a%d" % s, "b%d" % s, "ra%d" % s, "fa%d" % s, self.mk(), self.mk(),
                 "(r%d = b%d)" % (s, s), "(*p%d = %s)" % (s, self.mk()), "(n++, %s)" % self.mk()]
         if depth > 0 and r.random() < 0.25:
-            return "(d ? %s : %s)" % (self.arm(depth - 1), self.arm(depth - 1))
+            (first, space), (second, _) = self.arm(depth - 1), self.arm(depth - 1)
+            return "(d ? %s : %s)" % (first, second), space
         return self.leaf(r.choice(arms))
 
     def leaf(self, text):
         if not re.fullmatch(r"[rf]a\d+", text):
             self.in_ram = True
-        return text
+        return text, {"r": "rom", "f": "far"}.get(text[0], "ram")
 
     def operand(self, depth):
         s = self.size
@@ -132,15 +152,48 @@ class Form:
         if kind != "cond" and kind != "object":
             self.in_ram = True
         if kind == "call":
-            return self.mk()
+            return self.mk(), "ram"
         if kind == "comma":
-            return "(n += 16, %s)" % self.mk()
+            return "(n += 16, %s)" % self.mk(), "ram"
         if kind == "cond":
-            return "(c ? %s : %s)" % (self.arm(depth - 1), self.arm(depth - 1))
+            (first, space), (second, _) = self.arm(depth - 1), self.arm(depth - 1)
+            return "(c ? %s : %s)" % (first, second), space
         if kind == "assign":
             return self.rng.choice(["(r%d = %s)" % (s, self.mk()), "(r%d = a%d)" % (s, s),
-                                    "(*p%d = %s)" % (s, self.mk())])
+                                    "(*p%d = %s)" % (s, self.mk())]), "ram"
         return self.leaf(self.rng.choice(["a%d" % s, "ra%d" % s, "fa%d" % s, "*p%d" % s]))
+
+    def cast(self, a, space, into_program_memory):
+        """The address a cast, or a itself, as a control. A cast to a pointer
+        to RAM data or to an integer is made of an array that lies in RAM or
+        is taken there (in_ram); one into program memory of an array whose
+        type lies there (space), near where that is near, and before the
+        fold alone (into_program_memory). A value in program memory without
+        an address is read where it is taken into memory, in RAM, and so is
+        its address cast into program memory; but an address that the
+        fold's operators took into memory first (a conditional of
+        addresses, a product by 0 that calls) points into RAM already,
+        where a pointer into program memory does not reach."""
+        r = self.rng
+        if r.random() < 0.3:
+            return a
+        element = "unsigned char"
+        if self.size >= 3 and r.random() < 0.5:
+            element = "unsigned short"
+            self.wide = True
+        casts = []
+        if self.in_ram:
+            casts += ["(%s *)" % element, "(const %s *)" % element, "(%s *)(unsigned long)" % element]
+        if space != "ram" and into_program_memory:
+            casts += ["(far rom %s *)" % element, "(const far rom %s *)" % element]
+            if space == "rom":
+                casts.append("(rom %s *)" % element)
+        if not casts:
+            self.wide = False
+            return a
+        cast = r.choice(casts)
+        self.rom = "rom" in cast
+        return "%s(%s)" % (cast, a)
 
     def fold(self, a):
         if self.rng.random() < 0.3:
@@ -159,7 +212,7 @@ class Form:
     def use(self, p):
         i = self.index
         kinds = ["star", "const", "var", "call", "call", "step", "flipped", "back"]
-        kind = self.rng.choice(kinds + (["passed", "stored"] if self.in_ram else []))
+        kind = self.rng.choice(kinds + (["passed", "stored"] if self.in_ram and not self.rom else []))
         if kind == "star":
             self.index = 0
             return "*(%s)" % p
@@ -176,11 +229,14 @@ class Form:
         if kind == "flipped":
             return "(%s)[%s]" % (self.calling_index(), p)
         if kind == "passed":
-            return "elem(%s, %s)" % (p, self.rng.choice([str(i), "k", self.calling_index()]))
-        return "(pb = %s, pb[%s])" % (p, self.rng.choice([str(i), "k", self.calling_index()]))
+            return "%s(%s, %s)" % ("elemw" if self.wide else "elem", p,
+                                   self.rng.choice([str(i), "k", self.calling_index()]))
+        return "(%s = %s, %s[%s])" % ("pw" if self.wide else "pb", p, "pw" if self.wide else "pb",
+                                      self.rng.choice([str(i), "k", self.calling_index()]))
 
     def function(self, name):
-        return "unsigned char %s(void) { setup(); k = %d; c = %d; d = %d; return %s + n; }" % (
+        # The element is read before n, which its operands may step.
+        return "unsigned char %s(void) { setup(); k = %d; c = %d; d = %d; got = %s; return got + n; }" % (
             name, self.index, self.c, self.d, self.text)
 
 

@@ -280,7 +280,8 @@ type_record *sGetPtrdiff_t(int size) {
 }
 
 namespace {
-pcodell_t *s_addressable_array(pcodell_t *array, bool element_zero, bool only_outside_ram, src_pos pos);
+pcodell_t *s_addressable_array(pcodell_t *pointer, bool element_zero, src_pos pos);
+pcodell_t *s_cast_array_address(pcodell_t *pointer, type_record **to, src_pos pos);
 }  // namespace
 
 pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos) {
@@ -295,14 +296,12 @@ pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos) {
         tree->type = to;
         return tree;
     }
-    // A cast to another pointer type leaves the address where it is, for
-    // the cast's own consumer to read through or not; but a value computed
-    // from program-memory objects has no RAM address to give a pointer to
-    // RAM data, so it is taken into memory first.
+    // A cast to an integer uses the address an array decays to; one to a
+    // pointer may leave it where it is, for the cast's own consumer.
     if (!trn_is_pointer(to))
         tree = trn_array_in_memory(tree, pos);
-    else if (to->next && to->next->location == RAM_LOC)
-        tree = s_addressable_array(tree, false, true, pos);
+    else
+        tree = s_cast_array_address(tree, &to, pos);
     if (!is_type_scalar(tree->type) || !is_type_scalar(to)) {
         post_error(1152);
         return tree;
@@ -313,7 +312,9 @@ pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos) {
     bool refused = trn_is_pointer(tree->type) && trn_is_float(to);  // ll_cast posts 1514
     pcodell_t *r = ll_cast(tree, to, pos);
     if (!refused) r->type = to;
-    return r;
+    // The result is the operand no longer, whose size sizeof would see;
+    // an array's decayed address cast in place is still that address.
+    return trn_unchanged(r);
 }
 
 // ==== sizeof, __builtin_ittype, comma ==================================================
@@ -412,7 +413,7 @@ pcodell_t *trnReference(pcodell_t *tree, src_pos pos) {
 }
 
 pcodell_t *trnIndir(pcodell_t *tree, src_pos pos) {
-    tree = s_addressable_array(tree, true, false, pos);
+    tree = s_addressable_array(tree, true, pos);
     const type_record *t = tree->type;
     if (!trn_is_pointer(t)) {
         post_error(1130);
@@ -480,8 +481,8 @@ bool s_is_zero(const pcodell_t *index) { return is_pcodell_constant(index) && tr
 }  // namespace
 
 pcodell_t *trnIndex(pcodell_t *left, pcodell_t *right, src_pos pos) {
-    left = s_addressable_array(left, s_is_zero(right), false, pos);
-    right = s_addressable_array(right, s_is_zero(left), false, pos);
+    left = s_addressable_array(left, s_is_zero(right), pos);
+    right = s_addressable_array(right, s_is_zero(left), pos);
     if (trn_is_array(left->type)) left = sConvertArrayToRvalue(left);
     if (trn_is_array(right->type)) right = sConvertArrayToRvalue(right);
     const type_record *a = left->type, *b = right->type;
@@ -594,30 +595,58 @@ pcodell_t *s_innermost_access(pcodell_t *pointer) {
     return access;
 }
 
-// The array read anew over its value (access's operand) taken into memory.
+// The array read anew over its value (access's operand) taken into memory,
+// decayed to its address; an address a cast gave another type (its target
+// not the array's element) is cast to it again.
 pcodell_t *s_array_over_memory(pcodell_t *pointer, pcodell_t *access, src_pos pos) {
     pcodell_t *value = access->left;
     access->left = nullptr;
-    pcodell_t *array = s_member_over(pointer, pointer->unconverted_type, s_value_in_memory(value, pos), pos);
+    type_record *array = pointer->unconverted_type;
+    pcodell_t *address = trn_rvalue(s_member_over(pointer, array, s_value_in_memory(value, pos), pos), false);
+    if (pointer->type->next != array->next) address = trn_unchanged(trn_convert(address, pointer->type));
     pcodellFreeTree(pointer);
-    return trn_rvalue(array, false);
+    return address;
 }
 
 // An array member of a value without an address is read at its offset
 // alone, element 0 or through *; any other index, any other use of the
-// address the array decays to (arithmetic, a compare, a cast, a store, an
-// argument) and a conditional between memory spaces, whose member has no
-// space at all, take the value into memory first. The array has decayed to
-// the address of its member. With only_outside_ram, a value whose type
-// lies in RAM is left as it is.
-pcodell_t *s_addressable_array(pcodell_t *pointer, bool element_zero, bool only_outside_ram, src_pos pos) {
+// address the array decays to (arithmetic, a compare, a cast to an
+// integer, a store, an argument) and a conditional between memory spaces,
+// whose member has no space at all, take the value into memory first. The
+// array has decayed to the address of its member, perhaps cast in place.
+pcodell_t *s_addressable_array(pcodell_t *pointer, bool element_zero, src_pos pos) {
     if (!s_evaluated_member_array(pointer)) return pointer;
     pcodell_t *access = s_innermost_access(pointer);
     pcodell_t *value = access->left;
     if (!s_value_without_address(value)) return pointer;
-    if (only_outside_ram && value->type->location == RAM_LOC) return pointer;
     if (element_zero && value->opcode != I_CONDX) return pointer;
     return s_array_over_memory(pointer, access, pos);
+}
+
+// The operand of a cast to the pointer type *to. The address an array of a
+// value without an address decays to is cast in place, the value left for
+// the cast's consumer to take into memory or not (the address is then cast
+// again). But a value in program memory has no address there to give a
+// pointer, nor one in RAM, and an address converted to a pointer of
+// another size is no member address that the value's reads know: those
+// take the value into memory first. Its array then lies in RAM, and so
+// does the data a pointer into program memory it is cast to points at.
+pcodell_t *s_cast_array_address(pcodell_t *pointer, type_record **to, src_pos pos) {
+    if (!s_evaluated_member_array(pointer)) return pointer;
+    pcodell_t *access = s_innermost_access(pointer);
+    pcodell_t *value = access->left;
+    if (!s_value_without_address(value)) return pointer;
+    bool in_ram = value->type->location == RAM_LOC;
+    if (in_ram && ll_sizeof_type(pointer->type) == ll_sizeof_type(*to)) return pointer;
+    pointer = s_array_over_memory(pointer, access, pos);
+    const type_record *target = (*to)->next;
+    if (!in_ram && target->location != RAM_LOC && !trn_is_function(target)) {
+        const type_record *memory = pointer->type->next;
+        type_record *moved = type_copy(target);
+        s_place_member_type(moved, memory->location, memory->range);
+        *to = trn_pointer_to(moved, memory->location, memory->range);
+    }
+    return pointer;
 }
 
 // A structure value of more than 4 bytes that a call computes lies, where
@@ -640,7 +669,7 @@ bool s_hands_on_address(const pcodell_t *node) {
 }  // namespace
 
 pcodell_t *trn_array_in_memory(pcodell_t *pointer, src_pos pos) {
-    return s_addressable_array(pointer, false, false, pos);
+    return s_addressable_array(pointer, false, pos);
 }
 
 pcodell_t *trn_array_out_of_shared_place(pcodell_t *tree, src_pos pos) {

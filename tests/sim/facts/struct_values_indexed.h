@@ -25,6 +25,10 @@
    program memory, a call's arm and an assignment's arm, and of an
    assignment.
 
+   FACT_CAST, FACT_CAST_INT, FACT_CAST_BYTES, FACT_CAST_ROM: the array's
+   address cast to a pointer to another type, to an integer and back, to a
+   pointer to unsigned char, and into program memory (CAST_USES below).
+
    mk(s) makes the bytes s, s + 16, s + 32 ... (struct_values_mk.h); a is
    mk(1) and b mk(2) after setup, so element 3 of the array b (the value's
    byte 4) is 69 for mk(5), 70 for mk(6), 65 in a, 66 in b, 93 in ra and
@@ -198,6 +202,118 @@ FOLDED(assigned, (F(r) = F(mk)(5)))
 #undef FOLDED
 #endif
 
+#if defined(FACT_CAST) || defined(FACT_CAST_INT) || defined(FACT_CAST_BYTES) || defined(FACT_CAST_ROM)
+/* The array's address cast, and read through the cast address
+   (CAST_USES): through *, at index I as a constant, as the variable j
+   and as a call's member, and after a step by 0; passed, and stored and
+   then indexed by a call's member; and name_size is sizeof the cast
+   address times 256 plus its __builtin_ittype, the operand unevaluated:
+   545 for a pointer to data, 802 for one to far program memory. VIEW is
+   unsigned short from 3 bytes on, whose element I = VAT (0 below 5
+   bytes, 1 from 5 on) is the array's bytes 2 * VAT and 2 * VAT + 1, and
+   signed char at 2 bytes; a pointer to unsigned char reads element AT.
+   The element is read before n, which the operands may step. CASTS
+   makes the casts of the values of a call, a comma over one,
+   conditionals with arms in RAM, in RAM and program memory, in program
+   memory and far program memory, a call's arm and an assignment's arm,
+   of assignments to a variable and through a pointer, and of a plain
+   object. */
+#if FACT_SIZE >= 3
+#define VIEW unsigned short
+#else
+#define VIEW signed char
+#endif
+#if FACT_SIZE >= 5
+#define VAT 1
+#else
+#define VAT 0
+#endif
+unsigned char F(j);
+unsigned int F(got);
+const VIEW *F(pv);
+const unsigned char *F(pc);
+VIEW F(view)(auto const VIEW *e, auto unsigned char i) { return e[i]; }
+unsigned char F(celem)(auto const unsigned char *e, auto unsigned char i) { return e[i]; }
+
+#define CAST_AT(name, I, E)                      \
+    unsigned int F(name)(auto unsigned char c) { \
+        F(setup)();                              \
+        F(j) = I;                                \
+        F(got) = E;                              \
+        return F(got) + F(n);                    \
+    }
+#define CAST_READS(name, P, I)                     \
+    CAST_AT(name##_star, I, *(P))                  \
+    CAST_AT(name##_const, I, (P)[I])               \
+    CAST_AT(name##_var, I, (P)[F(j)])              \
+    CAST_AT(name##_call, I, (P)[F(mk)(I).x])       \
+    CAST_AT(name##_folded, I, ((P) + 0)[I])        \
+    unsigned int F(name##_size)(auto unsigned char c) { return sizeof(P) * 256 + __builtin_ittype(P); }
+#define CAST_USES(name, P, I, PASS, STORED)    \
+    CAST_READS(name, P, I)                     \
+    CAST_AT(name##_passed, I, PASS((P), F(j))) \
+    CAST_AT(name##_stored, I, (STORED = (P), STORED[F(mk)(I).x]))
+
+#ifndef FACT_CAST_ROM
+/* FACT_CAST: to a pointer to VIEW and to const VIEW; FACT_CAST_INT: to
+   an integer and back, through unsigned int and through unsigned long;
+   FACT_CAST_BYTES: to a pointer to unsigned char, the array's own
+   element, and to const unsigned char. */
+#if defined(FACT_CAST)
+#define CASTS(name, V)                                         \
+    CAST_USES(name##_view, (VIEW *)(V).b, VAT, F(view), F(pv)) \
+    CAST_USES(name##_constview, (const VIEW *)(V).b, VAT, F(view), F(pv))
+#elif defined(FACT_CAST_INT)
+#define CASTS(name, V)                                                      \
+    CAST_USES(name##_int, (VIEW *)(unsigned int)(V).b, VAT, F(view), F(pv)) \
+    CAST_USES(name##_long, (VIEW *)(unsigned long)(V).b, VAT, F(view), F(pv))
+#else
+#define CASTS(name, V)                                                  \
+    CAST_USES(name##_char, (unsigned char *)(V).b, AT, F(celem), F(pc)) \
+    CAST_USES(name##_constchar, (const unsigned char *)(V).b, AT, F(celem), F(pc))
+#endif
+CASTS(call, F(mk)(5))
+CASTS(comma, (F(n) += 16, F(mk)(5)))
+CASTS(ram, (c ? F(a) : F(b)))
+CASTS(ram_rom, (c ? F(a) : F(ra)))
+CASTS(rom_far, (c ? F(ra) : F(fa)))
+CASTS(cond_call, (c ? F(mk)(5) : F(b)))
+CASTS(cond_assigned, (c ? F(b) : (F(r) = F(a))))
+CASTS(assigned, (F(r) = F(mk)(5)))
+CASTS(through, (*F(p) = F(mk)(5)))
+CASTS(object, F(a))
+#undef CASTS
+#else
+/* FACT_CAST_ROM: the array of a value in program memory (a conditional
+   whose first arm lies there, a comma over one, a plain object) cast to a
+   pointer into program memory, read as above but neither passed nor
+   stored: to rom VIEW, far rom VIEW and const far rom unsigned char
+   (ROM_CASTS), the last two alone (FAR_ROM_CASTS) where the array lies in
+   far program memory, which a near pointer does not reach. A value
+   without an address is taken into RAM to be read, where such a pointer
+   then points, as the array's own address does. */
+#define FAR_ROM_CASTS(name, V)                             \
+    CAST_READS(name##_farview, (far rom VIEW *)(V).b, VAT) \
+    CAST_READS(name##_farchar, (const far rom unsigned char *)(V).b, AT)
+#define ROM_CASTS(name, V)                                 \
+    CAST_READS(name##_romview, (rom VIEW *)(V).b, VAT)     \
+    FAR_ROM_CASTS(name, V)
+ROM_CASTS(rom_far, (c ? F(ra) : F(fa)))
+ROM_CASTS(rom_ram, (c ? F(ra) : F(a)))
+ROM_CASTS(rom_comma, (F(n) += 16, c ? F(ra) : F(fa)))
+ROM_CASTS(rom_object, F(ra))
+FAR_ROM_CASTS(far_rom, (c ? F(fa) : F(ra)))
+FAR_ROM_CASTS(far_object, F(fa))
+#undef FAR_ROM_CASTS
+#undef ROM_CASTS
+#endif
+#undef CAST_AT
+#undef CAST_READS
+#undef CAST_USES
+#undef VIEW
+#undef VAT
+#endif
+
 #undef AT
 #undef SHARED_AT
 #undef SHARED_INDEXED
@@ -209,3 +325,7 @@ FOLDED(assigned, (F(r) = F(mk)(5)))
 #undef FACT_SHARED
 #undef FACT_WHOLE
 #undef FACT_FOLDED
+#undef FACT_CAST
+#undef FACT_CAST_INT
+#undef FACT_CAST_BYTES
+#undef FACT_CAST_ROM
