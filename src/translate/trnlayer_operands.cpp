@@ -282,6 +282,8 @@ type_record *sGetPtrdiff_t(int size) {
 namespace {
 pcodell_t *s_addressable_array(pcodell_t *pointer, bool element_zero, src_pos pos);
 pcodell_t *s_cast_array_address(pcodell_t *pointer, type_record **to, src_pos pos);
+bool s_member_array_without_address(pcodell_t *pointer);
+pcodell_t *s_comma_inside_member_array(pcodell_t *left, pcodell_t *pointer, src_pos pos);
 }  // namespace
 
 pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos) {
@@ -378,6 +380,7 @@ pcodell_t *trnCommaExpression(pcodell_t *left, pcodell_t *right, src_pos pos) {
         pcodellFreeTree(left);
         return right;
     }
+    if (s_member_array_without_address(right)) return s_comma_inside_member_array(left, right, pos);
     return trnRight(left, right, pos);
 }
 
@@ -593,6 +596,33 @@ pcodell_t *s_innermost_access(pcodell_t *pointer) {
     pcodell_t *access = pointer;
     while (isPcodellIndirection(access->left) && s_is_member_address(access->left->left)) access = access->left->left;
     return access;
+}
+
+// The address an array member of a value without an address decays to.
+bool s_member_array_without_address(pcodell_t *pointer) {
+    return s_evaluated_member_array(pointer) && s_value_without_address(s_innermost_access(pointer)->left);
+}
+
+// The member addresses from node (an address of members of members ...)
+// down to access, and the members between them, know anew what lies below.
+void s_recount_members(pcodell_t *node, const pcodell_t *access) {
+    if (node != access) {
+        s_recount_members(node->left->left, access);
+        pcodell_recount(node->left);
+    }
+    pcodell_recount(node);
+}
+
+// A comma over such an address is the address of the member of the comma
+// over the value, as (x, v.a) is (x, v).a, so that what uses the address
+// finds the value (to read at the member's offset or to take into memory)
+// as it finds one a comma gives; the comma is made as a member's value
+// would make it.
+pcodell_t *s_comma_inside_member_array(pcodell_t *left, pcodell_t *pointer, src_pos pos) {
+    pcodell_t *access = s_innermost_access(pointer);
+    access->left = ll_aggregate_value(trnRight(left, access->left, pos));
+    s_recount_members(pointer, access);
+    return pointer;
 }
 
 // The array read anew over its value (access's operand) taken into memory,

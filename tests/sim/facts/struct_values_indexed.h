@@ -29,6 +29,10 @@
    address cast to a pointer to another type, to an integer and back, to a
    pointer to unsigned char, and into program memory (CAST_USES below).
 
+   FACT_COMMA, FACT_COMMA_COND: the array's address, not the value, as a
+   comma's right operand, of values that are not conditionals and of
+   conditionals (COMMA_FORMS below, FACT_COMMA_STEPPED its second half).
+
    mk(s) makes the bytes s, s + 16, s + 32 ... (struct_values_mk.h); a is
    mk(1) and b mk(2) after setup, so element 3 of the array b (the value's
    byte 4) is 69 for mk(5), 70 for mk(6), 65 in a, 66 in b, 93 in ra and
@@ -314,6 +318,73 @@ FAR_ROM_CASTS(far_object, F(fa))
 #undef VAT
 #endif
 
+#if defined(FACT_COMMA) || defined(FACT_COMMA_COND)
+/* The array's address as a comma's right operand (COMMA_FORMS; with
+   FACT_COMMA_STEPPED the second half): (n += 16, address); a comma over
+   a comma whose left operand is another call's array and whose own left
+   operand calls u; such a comma as the arm of a conditional that d picks
+   (the other arm is the address alone); such a comma cast to unsigned
+   char *; and a comma over the address cast so, over the address stepped
+   by 0, the comma stepped by 0, and the comma stepped by k and back by
+   AT. Each is read (COMMA_USES) through * (element 0), at element AT as a
+   constant, the variable k, a call's member and a call whose own code
+   needs temporaries, stepped by a call's member, passed (to elem and to
+   elemu), and stored and indexed by a call's member; name_size is sizeof
+   the address times 256 plus its __builtin_ittype, the operand
+   unevaluated (545, n not stepped). The element is read before n, which
+   the commas step. FACT_COMMA makes the forms of the values of a call, a
+   comma over one, assignments to a variable and through a pointer, and a
+   plain object; FACT_COMMA_COND those of conditionals with arms in RAM,
+   in program memory and far program memory, a call's arm and an
+   assignment's arm. */
+unsigned int F(element);
+#define COMMA_AT(name, E)                                              \
+    unsigned int F(name)(auto unsigned char c, auto unsigned char d) { \
+        F(setup)();                                                    \
+        F(element) = E;                                                \
+        return F(element) + F(n);                                      \
+    }
+#define COMMA_USES(name, P)                                    \
+    COMMA_AT(name##_star, *(P))                                \
+    COMMA_AT(name##_const, (P)[AT])                            \
+    COMMA_AT(name##_var, (P)[F(k)])                            \
+    COMMA_AT(name##_call, (P)[F(mk)(AT).x])                    \
+    COMMA_AT(name##_temps, (P)[F(u)(AT)])                      \
+    COMMA_AT(name##_step, *(F(mk)(AT).x + (P)))                \
+    COMMA_AT(name##_passed, F(elem)((P), F(k)))                \
+    COMMA_AT(name##_passed_temps, F(elemu)((P), AT))           \
+    COMMA_AT(name##_stored, (F(pb) = (P), F(pb)[F(mk)(AT).x])) \
+    COMMA_AT(name##_size, sizeof(P) * 256 + __builtin_ittype(P))
+#ifndef FACT_COMMA_STEPPED
+#define COMMA_FORMS(name, V)                                           \
+    COMMA_USES(name##_plain, (F(n) += 16, (V).b))                      \
+    COMMA_USES(name##_nested, (F(n) += F(u)(16), (F(mk)(3).b, (V).b))) \
+    COMMA_USES(name##_arm, (d ? (F(n) += 16, (V).b) : (V).b))          \
+    COMMA_USES(name##_cast, (unsigned char *)(F(n) += 16, (V).b))
+#else
+#define COMMA_FORMS(name, V)                                         \
+    COMMA_USES(name##_of_cast, (F(n) += 16, (unsigned char *)(V).b)) \
+    COMMA_USES(name##_inside, (F(n) += 16, (V).b + 0))               \
+    COMMA_USES(name##_folded, (F(n) += 16, (V).b) + 0)               \
+    COMMA_USES(name##_stepped, (F(n) += 16, (V).b) + F(k) - AT)
+#endif
+#ifdef FACT_COMMA
+COMMA_FORMS(call, F(mk)(5))
+COMMA_FORMS(comma, (F(n) += 16, F(mk)(5)))
+COMMA_FORMS(assigned, (F(r) = F(mk)(5)))
+COMMA_FORMS(through, (*F(p) = F(mk)(5)))
+COMMA_FORMS(object, F(a))
+#else
+COMMA_FORMS(ram, (c ? F(a) : F(b)))
+COMMA_FORMS(rom_far, (c ? F(ra) : F(fa)))
+COMMA_FORMS(cond_call, (c ? F(mk)(5) : F(b)))
+COMMA_FORMS(cond_assigned, (c ? F(b) : (F(r) = F(a))))
+#endif
+#undef COMMA_AT
+#undef COMMA_USES
+#undef COMMA_FORMS
+#endif
+
 #undef AT
 #undef SHARED_AT
 #undef SHARED_INDEXED
@@ -329,3 +400,6 @@ FAR_ROM_CASTS(far_object, F(fa))
 #undef FACT_CAST_INT
 #undef FACT_CAST_BYTES
 #undef FACT_CAST_ROM
+#undef FACT_COMMA
+#undef FACT_COMMA_COND
+#undef FACT_COMMA_STEPPED
