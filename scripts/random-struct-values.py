@@ -7,19 +7,20 @@ Each form is a function that reads an element through the address an array
 member of a structure value decays to, after a sum or difference that the
 translator folds (0 on either side, a constant expression of 0, a product
 by 0, or none at all, as a control; the address itself perhaps after a
-comma or a conditional with a constant test first), perhaps cast before or
-after (to a pointer to unsigned char or to unsigned short, plain or const,
-or to one through unsigned long, and, where the array lies in program
-memory, to a pointer into program memory, near where it lies near, or far;
-a pointer to unsigned short reads the element's byte pair, of which the
-form returns the low byte), used through `*`, a constant index, a variable
-index, an index that calls, a comma over a call, a step by a calling
-offset, a step back by a variable, passed to a function or stored first.
-The values are those of calls of 2 to 16 bytes, commas over them,
-conditionals whose arms lie in RAM, program memory or far program memory or
-are calls or assignments, and assignments. Each function returns the
-element plus a counter its operands step, so an operand run twice or not at
-all shows too.
+comma or a conditional with a constant test first, or as the right operand
+of a comma whose left one counts, alone, inside another or, up to 8 bytes,
+as an arm of a conditional), perhaps cast before or after (to a pointer to
+unsigned char or to unsigned short, plain or const, or to one through
+unsigned long, and, where the array lies in program memory, to a pointer
+into program memory, near where it lies near, or far; a pointer to
+unsigned short reads the element's byte pair, of which the form returns the
+low byte), used through `*`, a constant index, a variable index, an index
+that calls, a comma over a call, a step by a calling offset, a step back by
+a variable, passed to a function or stored first. The values are those of
+calls of 2 to 16 bytes, commas over them, conditionals whose arms lie in
+RAM, program memory or far program memory or are calls or assignments, and
+assignments. Each function returns the element plus a counter its operands
+step, so an operand run twice or not at all shows too.
 
 The same C, with `rom` and `far` mapped away, is compiled by the host's gcc
 and run to give the expected values; the forms are then run as one C-fact
@@ -197,7 +198,13 @@ class Form:
 
     def fold(self, a):
         if self.rng.random() < 0.3:
-            a = self.rng.choice(["(0, %s)" % a, "(1 ? %s : %s)" % (a, a), "(0 ? %s : %s)" % (a, a)])
+            wrapped = ["(0, %s)" % a, "(1 ? %s : %s)" % (a, a), "(0 ? %s : %s)" % (a, a), "(n++, %s)" % a,
+                       "(cnt(1), (n += 16, %s))" % a]
+            # An arm's value taken into memory beside the other's: two of
+            # 16 bytes may not fit the frame or the temporaries.
+            if self.size <= 8:
+                wrapped.append("(d ? (n++, %s) : %s)" % (a, a))
+            a = self.rng.choice(wrapped)
         zero = self.rng.choice(["0", "(2 - 2)", "0 * k", "k * 0", "(1 ? 0 : 1)", "(sizeof(T2) - 2)",
                                 "0 * cnt(1)", "(unsigned char)0", "0L"])
         return self.rng.choice(["%s + %s" % (a, zero), "%s + %s" % (zero, a), "%s - %s" % (a, zero),
