@@ -198,11 +198,15 @@ TEST_F(Reduce, NoDerivationDumpsTheTreeAndStops) {
     install();
     pcodell_t *tree = node(I_NOP);
     _label(tree);
+    // Read long before: the message names the statement's line, not the
+    // line the scanner had reached.
+    yyfilename = "other.c";
+    yylineno = 99;
     testing::internal::CaptureStdout();
     EXPECT_THROW(sReduce(tree, STMT + 1), abort_compilation);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("I_NOP"), std::string::npos) << out;
-    EXPECT_NE(out.find("-internal- unable to reduce tree:"), std::string::npos) << out;
+    EXPECT_NE(out.find("t.c:7:Fatal [100] -internal- unable to reduce tree:"), std::string::npos) << out;
 }
 
 int nop_count(const ocode_t *c) {

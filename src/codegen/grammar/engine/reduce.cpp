@@ -110,6 +110,12 @@ void s_begin(pcodell_t *node, int goal) {
     int rule = _rule(node ? node->state : nullptr, goal);
     if (rule == 0) {
         pcodell_dbg_dump_tree(node);
+        // At the statement's own line: code may be made long after the
+        // statement was read (at the module's end, for abstraction).
+        if (node) {
+            yylineno = node->line;
+            if (node->file) yyfilename = node->file;
+        }
         post_error(100, "unable to reduce tree:");
     }
     const short *nts = _nts[rule];
