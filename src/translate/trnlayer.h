@@ -65,12 +65,19 @@ bool trn_in_unevaluated();
 pcodell_t *trn_sizeof_type(typehl *specifiers, src_pos pos);
 pcodell_t *trnITTYPEExpression(pcodell_t *tree, src_pos pos);
 pcodell_t *trnCommaExpression(pcodell_t *left, pcodell_t *right, src_pos pos);
+// The comma (left, right), left evaluated for its effects alone (see
+// trn_discarded).
 pcodell_t *trnRight(pcodell_t *left, pcodell_t *right, src_pos pos);
 pcodell_t *trnLeft(pcodell_t *left, pcodell_t *right, src_pos pos);
 // True when the tree designates an assignable object; otherwise posts 1101.
 int trnConfirmLval(const pcodell_t *tree);
 pcodell_t *trnReference(pcodell_t *tree, src_pos pos);
 pcodell_t *trnIndir(pcodell_t *tree, src_pos pos);
+// The tree of a value evaluated for its effects alone (an expression
+// statement, a comma's left operand): the address an array member of a
+// structure value that lies nowhere decays to is left out, the value
+// evaluated without it.
+pcodell_t *trn_discarded(pcodell_t *tree);
 // The address an array member of a structure value that lies nowhere
 // decays to, made real: the value is taken into memory first. Any use of
 // the address but reading through it (*, element 0) needs it.

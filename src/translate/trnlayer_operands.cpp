@@ -282,13 +282,24 @@ type_record *sGetPtrdiff_t(int size) {
 namespace {
 pcodell_t *s_addressable_array(pcodell_t *pointer, bool element_zero, src_pos pos);
 pcodell_t *s_cast_array_address(pcodell_t *pointer, type_record **to, src_pos pos);
+bool s_evaluated_member_array(const pcodell_t *pointer);
 bool s_member_array_without_address(pcodell_t *pointer);
 pcodell_t *s_comma_inside_member_array(pcodell_t *left, pcodell_t *pointer, src_pos pos);
+pcodell_t *s_without_member_array(pcodell_t *tree);
 }  // namespace
 
 pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos) {
     type_record *to = s_names_enum(type) ? s_enum_storage(type) : ll_shared_type(type);
     if (trn_is_void(to)) {
+        // A void expression is no array's address, for the users of
+        // addresses to take into memory or to read through: an array member
+        // of a value without an address leaves the value alone (see
+        // trn_discarded), any other its address unmarked.
+        if (s_evaluated_member_array(tree)) {
+            tree = s_without_member_array(tree);
+            tree->rvalue = 0;
+            tree->unconverted_type = nullptr;
+        }
         // The value is dropped, but reading a volatile object stays a side
         // effect: the node keeps the qualifier that asks for the read.
         if (tree->type && tree->type->is_volatile && !to->is_volatile) {
@@ -362,7 +373,7 @@ pcodell_t *trnITTYPEExpression(pcodell_t *tree, src_pos pos) {
 
 pcodell_t *trnRight(pcodell_t *left, pcodell_t *right, src_pos pos) {
     type_record *t = ll_shared_type(right->type);
-    pcodell_t *r = ll_right(left, right, pos);
+    pcodell_t *r = ll_right(trn_discarded(left), right, pos);
     r->type = t;
     return r;
 }
@@ -625,6 +636,18 @@ pcodell_t *s_comma_inside_member_array(pcodell_t *left, pcodell_t *pointer, src_
     return pointer;
 }
 
+// The tree whose value is discarded, less the address an array member of a
+// value without an address decays to: that address computes nothing, so
+// the value alone is evaluated, for its effects, and not taken into memory.
+pcodell_t *s_without_member_array(pcodell_t *tree) {
+    if (!s_member_array_without_address(tree)) return tree;
+    pcodell_t *access = s_innermost_access(tree);
+    pcodell_t *value = access->left;
+    access->left = nullptr;
+    pcodellFreeTree(tree);
+    return value;
+}
+
 // The array read anew over its value (access's operand) taken into memory,
 // decayed to its address; an address a cast gave another type (its target
 // not the array's element) is cast to it again.
@@ -697,6 +720,8 @@ bool s_hands_on_address(const pcodell_t *node) {
 }
 
 }  // namespace
+
+pcodell_t *trn_discarded(pcodell_t *tree) { return ll_discarded(s_without_member_array(tree)); }
 
 pcodell_t *trn_array_in_memory(pcodell_t *pointer, src_pos pos) {
     return s_addressable_array(pointer, false, pos);

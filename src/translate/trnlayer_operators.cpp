@@ -170,7 +170,7 @@ pcodell_t *s_logical(bool is_or, pcodell_t *a, pcodell_t *b, src_pos pos) {
         pcodellFreeTree(b);
         if (deciding) {
             // The left operand is still evaluated for its effects.
-            pcodell_t *r = ll_right(a, s_truth_constant(is_or, pos), pos);
+            pcodell_t *r = ll_right(trn_discarded(a), s_truth_constant(is_or, pos), pos);
             return s_typed(r, s_truth_type());
         }
         return trnTest(a, pos);

@@ -131,7 +131,7 @@ sym_record *trn_internal_label(const char *prefix) { return sym_create_label(sGe
 
 pcodell_t *trnNop(src_pos pos) { return ll_nop_statement(pos); }
 
-stmt_entry *trn_expression_statement(pcodell_t *expression) { return stmtCreate(ll_discarded(expression)); }
+stmt_entry *trn_expression_statement(pcodell_t *expression) { return stmtCreate(trn_discarded(expression)); }
 
 stmt_entry *trnCompoundStatement(stmt_entry *statements, stmt_entry *declarations) {
     return trn_stmt_join(declarations, statements);
