@@ -16,11 +16,12 @@ into program memory, near where it lies near, or far; a pointer to
 unsigned short reads the element's byte pair, of which the form returns the
 low byte), used through `*`, a constant index, a variable index, an index
 that calls, a comma over a call, a step by a calling offset, a step back by
-a variable, passed to a function or stored first. The values are those of
-calls of 2 to 16 bytes, commas over them, conditionals whose arms lie in
-RAM, program memory or far program memory or are calls or assignments, and
-assignments. Each function returns the element plus a counter its operands
-step, so an operand run twice or not at all shows too.
+a variable, passed to a function or stored first, or dropped as a comma's
+left operand, cast to void or not (the form's element is then 0). The
+values are those of calls of 2 to 16 bytes, commas over them, conditionals
+whose arms lie in RAM, program memory or far program memory or are calls or
+assignments, and assignments. Each function returns the element plus a
+counter its operands step, so an operand run twice or not at all shows too.
 
 The same C, with `rom` and `far` mapped away, is compiled by the host's gcc
 and run to give the expected values; the forms are then run as one C-fact
@@ -218,7 +219,7 @@ class Form:
 
     def use(self, p):
         i = self.index
-        kinds = ["star", "const", "var", "call", "call", "step", "flipped", "back"]
+        kinds = ["star", "const", "var", "call", "call", "step", "flipped", "back", "dropped"]
         kind = self.rng.choice(kinds + (["passed", "stored"] if self.in_ram and not self.rom else []))
         if kind == "star":
             self.index = 0
@@ -231,6 +232,8 @@ class Form:
             return "(%s)[%s]" % (p, self.calling_index())
         if kind == "step":
             return "*(%s + %s)" % (p, self.calling_index())
+        if kind == "dropped":
+            return self.rng.choice(["(%s, 0)", "((void)(%s), 0)"]) % p
         if kind == "back":
             return "((%s) - k)[%d]" % (p, 2 * i)
         if kind == "flipped":
