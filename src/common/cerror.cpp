@@ -359,10 +359,28 @@ const char *message_text(int number) {
     return nullptr;
 }
 
-void post_output_failure(const char *what, const std::string &name, int error) {
+namespace {
+
+std::string s_output_failure_text(const char *what, const std::string &name, int error) {
     std::string text = name.empty() ? std::string("unable to write the ") + what + " to standard output"
                                     : std::string("unable to write ") + what + " file '" + name + "'";
-    text += std::string(": ") + strerror(error);
+    if (error != 0) text += std::string(": ") + strerror(error);
+    return text;
+}
+
+// Flushes standard output: whether all that was written there got there,
+// and in reason the system's reason when this flush learnt it (0 when a
+// write before it failed: that left none behind).
+bool s_stdout_delivered(int *reason) {
+    errno = 0;
+    *reason = fflush(stdout) != 0 ? errno : 0;
+    return *reason == 0 && !ferror(stdout);
+}
+
+}  // namespace
+
+void post_output_failure(const char *what, const std::string &name, int error) {
+    std::string text = s_output_failure_text(what, name, error);
     // A file as a whole, at no line of the source.
     struct restore {
         std::string file;
@@ -375,6 +393,18 @@ void post_output_failure(const char *what, const std::string &name, int error) {
     if (s_run_source) yyfilename = *s_run_source;
     yylineno = 0;
     post_error(1000, text.c_str());
+}
+
+bool listing_delivered(const char *what) {
+    int reason;
+    if (s_stdout_delivered(&reason)) return true;
+    s_write_stderr(s_output_failure_text(what, "", reason) + "\n");
+    return false;
+}
+
+void check_listing_output(const char *what) {
+    int reason;
+    if (!s_stdout_delivered(&reason)) post_output_failure(what, "", reason);
 }
 
 void refuse_second_input(const char *name) {

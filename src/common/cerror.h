@@ -103,8 +103,19 @@ const char *message_text(int number);
 // An output that could not be opened or written whole: message 1000 at
 // line 0 of the run's source (set_run_source), naming what the output is
 // ("object", "error", ...), the file (empty: standard output) and the
-// system's reason for the errno value.
+// system's reason for the errno value (none for 0: no reason known).
 void post_output_failure(const char *what, const std::string &name, int error);
+
+// A listing that is what the run was asked for (help, the version, the
+// catalogue of messages): whether all of it reached standard output. If it
+// did not, standard error, the one channel left, says so, and the run has
+// failed; what is meant by the listing is `what` ("help", ...).
+bool listing_delivered(const char *what);
+
+// A listing written on standard output while the compilation runs:
+// message 1000 (post_output_failure) when not all of it got there, so that
+// the compilation fails as it does for a lost object.
+void check_listing_output(const char *what);
 
 // Refuses a second input file where a run reads one: message 1033, at that
 // file's name.

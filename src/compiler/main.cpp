@@ -256,6 +256,7 @@ void s_run_passes() {
         optimize_assembly();
     }
     if (get_error_count() == 0) pragma_config_generate_info();
+    if (debug_code_gen_flag && get_error_count() == 0) check_listing_output("code generator trees");
     if (get_error_count() == 0) emit_write_object_file(ofile.c_str());
     if (get_error_count() == 0) genFree();
 }
@@ -422,6 +423,9 @@ int s_compile() {
     return compiler_exit_status();
 }
 
+// The status of a run whose output is a listing on standard output.
+int s_listing_status(const char *what) { return listing_delivered(what) ? 0 : 1; }
+
 // From the preprocessor on: 0 after -E, else the compilation's status.
 int s_preprocess_and_compile(const char *argv0) {
     int status = s_prepare_files();
@@ -439,11 +443,11 @@ int compiler_main(int argc, char **argv) {
 
     if (argc <= 1) {
         cmd_show_help();
-        return 0;
+        return s_listing_status("help");
     }
     int parsed = cmd_parse_args();
     if (parsed == 0) return 1;
-    if (parsed < 0) return 0;
+    if (parsed < 0) return s_listing_status("help");
 
     if (show_pragma_config_help) {
         if (!processor_specified_on_cmdline)
@@ -452,11 +456,11 @@ int compiler_main(int argc, char **argv) {
             fprintf(stderr, "Must specify a non-generic processor with -p to use --help-config\n");
         else
             pragma_config_help();
-        return 0;
+        return s_listing_status("configuration settings");
     }
 
     if (verbose || dump_version_only) signon();
-    if (dump_version_only) return 0;
+    if (dump_version_only) return s_listing_status("version");
 
     // A refusal like the other refusals of the command line: nothing is
     // compiled, so the run must not look like a success.

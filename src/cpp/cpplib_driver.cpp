@@ -179,6 +179,15 @@ bool s_close_output(output_file &output) {
     return false;
 }
 
+// popt's own --help and --usage end the run inside the option loop, with
+// status 0: while that loop runs, what they wrote is checked on the way
+// out, and a listing standard output refused fails the run.
+bool s_in_option_loop = false;
+
+void s_check_help_at_exit() {
+    if (s_in_option_loop && !listing_delivered("help")) std::_Exit(1);
+}
+
 }  // namespace
 
 int cpp_main(int argc, const char **argv) {
@@ -203,6 +212,10 @@ int cpp_main(int argc, const char **argv) {
 
     poptContext con = poptGetContext("cppkz", argc, argv, options, 0);
     int rc;
+    static bool check_registered = false;
+    if (!check_registered) atexit(s_check_help_at_exit);
+    check_registered = true;
+    s_in_option_loop = true;
     while ((rc = poptGetNextOpt(con)) > 0) {
         const char *arg = opt ? opt : "";
         switch (rc) {
@@ -239,6 +252,7 @@ int cpp_main(int argc, const char **argv) {
         free(opt);
         opt = nullptr;
     }
+    s_in_option_loop = false;
     if (rc < -1) {
         fprintf(stderr, "%s: %s\n", poptBadOption(con, POPT_BADOPTION_NOALIAS), poptStrerror(rc));
         poptFreeContext(con);

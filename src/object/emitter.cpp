@@ -422,6 +422,9 @@ void emit_write_object_file(const char *path) {
     try {
         s_first_walk();
         second_walk();
+        // The assembly listing is written as the code is: lost, it fails
+        // the compilation before the object is written.
+        if (emit_assembly_flag) check_listing_output("assembly");
         if (get_error_count() == 0) s_write();
     } catch (...) {
         s_free();
