@@ -297,7 +297,7 @@ expr
     | H_COND expr H_CONDSEP expr expr   { $$.w[0].tree = trnConditional($2.w[0].tree, $4.w[0].tree, $5.w[0].tree, node_pos($1.w[0].node)); }
     | H_COMMA expr expr                 { $$.w[0].tree = trnCommaExpression($2.w[0].tree, $3.w[0].tree, node_pos($1.w[0].node)); }
     | lvalue                            { $$.w[0].tree = trnLvalueToRvalue($1.w[0].tree, pos_of($1.w[0].tree)); }
-    | H_REF lvalue                      { $$.w[0].tree = unary_if_lvalue(trnReference, $2.w[0].tree, $1.w[0].node); }
+    | H_REF lvalue                      { $$.w[0].tree = trn_address_of($2.w[0].tree, node_pos($1.w[0].node)); }
     | H_LNOT expr                       { $$.w[0].tree = trnLogicalNot($2.w[0].tree, node_pos($1.w[0].node)); }
     | H_PLUS expr                       { $$.w[0].tree = trnUnaryPlus($2.w[0].tree, node_pos($1.w[0].node)); }
     | H_MINUS expr                      { $$.w[0].tree = trnUnaryMinus($2.w[0].tree, node_pos($1.w[0].node)); }

@@ -78,6 +78,9 @@ pcodell_t *trnIndir(pcodell_t *tree, src_pos pos);
 // structure value that lies nowhere decays to is left out, the value
 // evaluated without it.
 pcodell_t *trn_discarded(pcodell_t *tree);
+// The operator &: the address of the object the operand designates;
+// otherwise 1101, and the operand stands for the result.
+pcodell_t *trn_address_of(pcodell_t *operand, src_pos pos);
 // The address an array member of a structure value that lies nowhere
 // decays to, made real: the value is taken into memory first. Any use of
 // the address but reading through it (*, element 0) needs it.

@@ -123,7 +123,7 @@ pcodell_t *build_constant_expression(const pcodehl *node) {
         return left;
     case H_REF:
         // Only an object has an address; anything else stands for itself.
-        return trnConfirmLval(left) ? trnReference(left, pos) : left;
+        return trn_address_of(left, pos);
     case H_COMMA:
         pcodellFreeTree(left);
         return right;

@@ -286,6 +286,7 @@ bool s_evaluated_member_array(const pcodell_t *pointer);
 bool s_member_array_without_address(pcodell_t *pointer);
 pcodell_t *s_comma_inside_member_array(pcodell_t *left, pcodell_t *pointer, src_pos pos);
 pcodell_t *s_without_member_array(pcodell_t *tree);
+pcodell_t *s_object_for_address(pcodell_t *object, src_pos pos);
 }  // namespace
 
 pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos) {
@@ -636,6 +637,27 @@ pcodell_t *s_comma_inside_member_array(pcodell_t *left, pcodell_t *pointer, src_
     return pointer;
 }
 
+// An element of an array member of a structure value that * reads through
+// the address the array decays to (element 0) is an object, as C has it,
+// even where the value is none: one without an address is read anew over
+// the value taken into memory, where the element has the address & asks
+// for; a call's result place has one. Any other operand is itself.
+pcodell_t *s_object_for_address(pcodell_t *object, src_pos pos) {
+    if (!isPcodellIndirection(object) || object->data.expr.lvalue) return object;
+    pcodell_t *pointer = object->left;
+    if (!pointer->rvalue || !pointer->unconverted_type || !trn_is_array(pointer->unconverted_type) ||
+        !s_is_member_address(pointer))
+        return object;
+    if (s_member_array_without_address(pointer)) {
+        object->left = nullptr;
+        pcodellFreeTree(object);
+        object = trnIndir(trn_array_in_memory(pointer, pos), pos);
+        if (!isPcodellIndirection(object)) return object;
+    }
+    object->data.expr.lvalue = 1;
+    return object;
+}
+
 // The tree whose value is discarded, less the address an array member of a
 // value without an address decays to: that address computes nothing, so
 // the value alone is evaluated, for its effects, and not taken into memory.
@@ -722,6 +744,16 @@ bool s_hands_on_address(const pcodell_t *node) {
 }  // namespace
 
 pcodell_t *trn_discarded(pcodell_t *tree) { return ll_discarded(s_without_member_array(tree)); }
+
+pcodell_t *trn_address_of(pcodell_t *operand, src_pos pos) {
+    pcodell_t *object = s_object_for_address(operand, pos);
+    if (!trnConfirmLval(object)) return object;
+    pcodell_t *address = trnReference(object, pos);
+    // &*a is the address the array a decays to, but a pointer's value: it
+    // keeps the array's record for its users, not for sizeof.
+    if (address->rvalue == PCODELL_CONVERTED && trn_is_array(address->unconverted_type)) trn_unchanged(address);
+    return address;
+}
 
 pcodell_t *trn_array_in_memory(pcodell_t *pointer, src_pos pos) {
     return s_addressable_array(pointer, false, pos);

@@ -25,6 +25,10 @@
    program memory, a call's arm and an assignment's arm, and of an
    assignment.
 
+   FACT_ADDRESSED: the address & takes of the array's element 0, through
+   *, indexed by 0, with an offset that folds to 0 and flipped
+   (ADDRESSED below), which is the array's address, of the same values.
+
    FACT_CAST, FACT_CAST_INT, FACT_CAST_BYTES, FACT_CAST_ROM: the array's
    address cast to a pointer to another type, to an integer and back, to a
    pointer to unsigned char, and into program memory (CAST_USES below).
@@ -113,6 +117,11 @@ void F(setup)(void) {
     SHARED_AT(name##_comma, V, (F(mk)(3), 3))  \
     SHARED_AT(name##_own, V, F(k) * (F(k) + 3) % 5)
 
+/* The element E reads (which may read c), plus the count n its operands
+   step. */
+#define FORM_AT(name, E) \
+    unsigned char F(name)(auto unsigned char c) { F(setup)(); return E + F(n); }
+
 #ifdef FACT_SHARED
 SHARED_INDEXED(call, F(mk)(5))
 SHARED_INDEXED(comma, (F(n) += 16, F(mk)(5)))
@@ -177,16 +186,14 @@ unsigned char F(nested_far_first)(auto unsigned char c, auto unsigned char d) { 
    a constant, a variable, a call's member, a comma over a call, a step by
    a call's member and a step by AT and back by a variable
    (FOLDED_USES); name_right_star to name_product_back. */
-#define FOLDED_AT(name, E) \
-    unsigned char F(name)(auto unsigned char c) { F(setup)(); return E + F(n); }
 #define FOLDED_USES(name, P)                          \
-    FOLDED_AT(name##_star, *(P))                      \
-    FOLDED_AT(name##_const, (P)[AT])                  \
-    FOLDED_AT(name##_var, (P)[F(k)])                  \
-    FOLDED_AT(name##_call, (P)[F(mk)(AT).x])          \
-    FOLDED_AT(name##_comma, (P)[(F(mk)(3), AT)])      \
-    FOLDED_AT(name##_step, *(P + F(mk)(AT).x))        \
-    FOLDED_AT(name##_back, (P + AT - F(k))[AT])
+    FORM_AT(name##_star, *(P))                      \
+    FORM_AT(name##_const, (P)[AT])                  \
+    FORM_AT(name##_var, (P)[F(k)])                  \
+    FORM_AT(name##_call, (P)[F(mk)(AT).x])          \
+    FORM_AT(name##_comma, (P)[(F(mk)(3), AT)])      \
+    FORM_AT(name##_step, *(P + F(mk)(AT).x))        \
+    FORM_AT(name##_back, (P + AT - F(k))[AT])
 #define FOLDED(name, V)                               \
     FOLDED_USES(name##_right, (V).b + 0)              \
     FOLDED_USES(name##_left, 0 + (V).b)               \
@@ -201,9 +208,42 @@ FOLDED(far, (c ? F(a) : F(fa)))
 FOLDED(cond_call, (c ? F(mk)(5) : F(b)))
 FOLDED(cond_assigned, (c ? F(b) : (F(r) = F(a))))
 FOLDED(assigned, (F(r) = F(mk)(5)))
-#undef FOLDED_AT
 #undef FOLDED_USES
 #undef FOLDED
+#endif
+
+#ifdef FACT_ADDRESSED
+/* The address of element 0 (ADDRESSED: &*, &[0], &* over a step by 0 and
+   &0[]), read through * (element 0), at index AT as a constant, a
+   variable and a call's member, and stepped by a call's member
+   (ADDRESSED_USES); for values in RAM also passed to a function that
+   reads element AT (ADDRESSED_PASSED); name_star_read to
+   name_flipped_passed. */
+#define ADDRESSED_USES(name, P)                      \
+    FORM_AT(name##_read, *(P))                  \
+    FORM_AT(name##_const, (P)[AT])              \
+    FORM_AT(name##_var, (P)[F(k)])              \
+    FORM_AT(name##_call, (P)[F(mk)(AT).x])      \
+    FORM_AT(name##_step, *(P + F(mk)(AT).x))
+#define ADDRESSED_PASSED(name, P) ADDRESSED_USES(name, P) FORM_AT(name##_passed, F(elem)(P, AT))
+#define ADDRESSED(name, V, USES)         \
+    USES(name##_star, &*(V).b)           \
+    USES(name##_first, &(V).b[0])        \
+    USES(name##_folded, &*((V).b + 0))   \
+    USES(name##_flipped, &0 [(V).b])
+
+ADDRESSED(call, F(mk)(5), ADDRESSED_PASSED)
+ADDRESSED(comma, (F(n) += 16, F(mk)(5)), ADDRESSED_PASSED)
+ADDRESSED(ram, (c ? F(a) : F(b)), ADDRESSED_PASSED)
+ADDRESSED(rom, (c ? F(ra) : F(a)), ADDRESSED_USES)
+ADDRESSED(far, (c ? F(a) : F(fa)), ADDRESSED_USES)
+ADDRESSED(cond_call, (c ? F(mk)(5) : F(b)), ADDRESSED_PASSED)
+ADDRESSED(cond_assigned, (c ? F(b) : (F(r) = F(a))), ADDRESSED_PASSED)
+ADDRESSED(assigned, (F(r) = F(mk)(5)), ADDRESSED_PASSED)
+ADDRESSED(object, F(a), ADDRESSED_PASSED)
+#undef ADDRESSED_USES
+#undef ADDRESSED_PASSED
+#undef ADDRESSED
 #endif
 
 #if defined(FACT_CAST) || defined(FACT_CAST_INT) || defined(FACT_CAST_BYTES) || defined(FACT_CAST_ROM)
@@ -388,6 +428,7 @@ COMMA_FORMS(cond_assigned, (c ? F(b) : (F(r) = F(a))))
 #undef AT
 #undef SHARED_AT
 #undef SHARED_INDEXED
+#undef FORM_AT
 #undef T
 #undef BT
 #undef F
@@ -396,6 +437,7 @@ COMMA_FORMS(cond_assigned, (c ? F(b) : (F(r) = F(a))))
 #undef FACT_SHARED
 #undef FACT_WHOLE
 #undef FACT_FOLDED
+#undef FACT_ADDRESSED
 #undef FACT_CAST
 #undef FACT_CAST_INT
 #undef FACT_CAST_BYTES
