@@ -14,7 +14,8 @@ unsigned char or to unsigned short, plain or const, or to one through
 unsigned long, and, where the array lies in program memory, to a pointer
 into program memory, near where it lies near, or far; a pointer to
 unsigned short reads the element's byte pair, of which the form returns the
-low byte), used through `*`, a constant index, a variable index, an index
+low byte), perhaps as the address & takes of its element 0 (`&*`, `&[0]`,
+`&0[]`), used through `*`, a constant index, a variable index, an index
 that calls, a comma over a call, a step by a calling offset, a step back by
 a variable, passed to a function or stored first, or dropped as a comma's
 left operand, cast to void or not (the form's element is then 0). The
@@ -219,6 +220,9 @@ class Form:
 
     def use(self, p):
         i = self.index
+        # The address of element 0 is the address itself.
+        if self.rng.random() < 0.2:
+            p = self.rng.choice(["&*(%s)", "&(%s)[0]", "&0[%s]"]) % p
         kinds = ["star", "const", "var", "call", "call", "step", "flipped", "back", "dropped"]
         kind = self.rng.choice(kinds + (["passed", "stored"] if self.in_ram and not self.rom else []))
         if kind == "star":
