@@ -332,6 +332,7 @@ unsigned char v2_arr[8];
 rom unsigned char v2_rarr[8];
 ASSERT(2, sizeof(&*v2_arr))
 ASSERT(2, sizeof(&*v2_a.b))
+ASSERT(2, sizeof(&*v2_p->b))
 ASSERT(2, sizeof(&*v2_mk(1).b))
 ASSERT(2, sizeof(&v2_mk(1).b[0]))
 ASSERT(2, sizeof(&*v2_rarr))
