@@ -60,6 +60,9 @@ extern bool s_ident_blocked;
 // after skipping white space in search of its parenthesis: the name must
 // be followed by a blank.
 extern bool s_ident_gap;
+// Set with it when a line end (written before the name) or the edge of an
+// expansion was skipped: the name must not run into the token that follows.
+extern bool s_ident_edge;
 
 // ---- conditional expressions ----
 

@@ -14,6 +14,7 @@ namespace kz {
 
 bool s_ident_blocked = false;
 bool s_ident_gap = false;
+bool s_ident_edge = false;
 
 namespace {
 
@@ -101,7 +102,7 @@ bool s_empty_args(MacroDefinition *m, long use_line, bool in_directive) {
         if (t == ')') depth--;
         if (t == ',' && depth == 0)
             commas++;
-        else if (!s_is_space(t))
+        else if (!s_is_space(t) && t != static_cast<unsigned char>(MARK_BOUNDARY))
             text = true;
     }
     cpp_pop_state();
@@ -205,6 +206,7 @@ int s_identifier() {
     const std::string name = cpp_yytext;
     s_ident_blocked = false;
     s_ident_gap = false;
+    s_ident_edge = false;
     MacroDefinition *m = macro_find(name);
     if (!m) return 1;
     if (cpp_macro_active(m)) {
@@ -222,6 +224,7 @@ int s_identifier() {
     if (m->function_like) {
         s_macrocall_gap = 0;
         s_macrocall_newline = 0;
+        s_macrocall_boundary = 0;
         const bool in_directive = caller != SC_INITIAL && caller != SC_ARGEXPAND;
         s_macrocall_in_directive = in_directive;
         cpp_push_state(SC_MACROCALL);
@@ -230,8 +233,12 @@ int s_identifier() {
         if (t != '(') {
             if (t != 0) cpp_unput(t, s_macrocall_newline != 0);
             // White space skipped while looking for the parenthesis still
-            // separates the name from what follows.
+            // separates the name from what follows. A line end skipped has
+            // been written before the name, and the edge of an expansion
+            // skipped is an edge still: the name must not run into the next
+            // token.
             s_ident_gap = s_macrocall_gap != 0;
+            s_ident_edge = s_macrocall_newline != 0 || s_macrocall_boundary != 0;
             cpp_yytext = name;
             return 1;
         }

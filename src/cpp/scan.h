@@ -140,9 +140,11 @@ void cpp_scan_reset();
 int yy_input(FILE *file, char *buffer, int room);
 
 // Flags kept by the function-like macro lookahead: whether white space
-// or a comment was skipped, and whether a newline was.
+// or a comment was skipped, whether a newline was, and whether the edge of
+// an expansion was.
 extern int s_macrocall_gap;
 extern int s_macrocall_newline;
+extern int s_macrocall_boundary;
 // Set while the lookahead runs on a directive's line.
 extern int s_macrocall_in_directive;
 

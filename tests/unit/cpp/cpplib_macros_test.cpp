@@ -184,6 +184,28 @@ TEST(Macros, ExpansionStaysApartFromTheTextAround) {
     expect_uses(definitions, kBoundaries);
 }
 
+// A function-like macro's name that no parenthesis follows stays a token
+// of its own: after a line end skipped in search of the parenthesis (which
+// is written before the name), after the edge of the expansion that made
+// it, and an expansion's result inside an argument expanded on its way
+// through another call; # still sees no blank where the source had none.
+const PasteCase kUncalledNames[] = {
+    {"F\n1", "\nF 1"},
+    {"F\n\n+4", "\n\nF+4"},
+    {"L\n\"s\"", "\nL \"s\""},
+    {"I(F\nx)", "\nF x \n"},
+    {"I(G()y) I(G()1) I(G() (3))", "F y  F 1  3 "},
+    {"M0(R(1)2) M0(M0(R(1)2))", "1 2   1 2  "},
+    {"W(E) T(R(1)2)", "0   \"12\"   "},
+};
+
+TEST(Macros, UncalledNameStaysApart) {
+    const std::string definitions =
+        "#define F(x) x\n#define G() F\n#define I(x) x\n#define R(a) a\n#define M0(p) I(p)\n#define L(x) x\n"
+        "#define E\n#define Z() 0\n#define W(a) Z(a)\n#define S(x) #x\n#define XS(x) S(x)\n#define T(a) XS(a)\n";
+    expect_uses(definitions, kUncalledNames);
+}
+
 TEST(Macros, MultiLineCallKeepsTheNumbering) {
     EXPECT_EQ(cpp_run("#define F(a, b) a b\nF(1,\n  2); x\ny\n").output,
               "#line 2 \"t.c\"\n1 2 \n#line 3 \"t.c\"\n; x\ny\n");
