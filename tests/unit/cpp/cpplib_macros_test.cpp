@@ -206,6 +206,21 @@ TEST(Macros, UncalledNameStaysApart) {
     expect_uses(definitions, kUncalledNames);
 }
 
+// A macro's own name pasted in its replacement list is part of a new token,
+// which is expanded in turn, in a macro with parameters or without; the
+// name used plainly still is not.
+const PasteCase kOwnNamePasted[] = {
+    {"A B F() G", "5   EB  7   GG "},
+    {"H SELF P(1)", "9   SELF 1  P1 "},
+};
+
+TEST(Macros, PastedOwnNameIsANewToken) {
+    const std::string definitions =
+        "#define A A ## x\n#define Ax 5\n#define E\n#define B E ## B\n#define F() F ## y\n#define Fy 7\n"
+        "#define G G ## G\n#define H x ## H\n#define xH 9\n#define SELF SELF 1\n#define P(a) P ## a\n";
+    expect_uses(definitions, kOwnNamePasted);
+}
+
 TEST(Macros, MultiLineCallKeepsTheNumbering) {
     EXPECT_EQ(cpp_run("#define F(a, b) a b\nF(1,\n  2); x\ny\n").output,
               "#line 2 \"t.c\"\n1 2 \n#line 3 \"t.c\"\n; x\ny\n");
