@@ -18,6 +18,9 @@ bool s_ident_edge = false;
 
 namespace {
 
+// The token an expansion's edge comes as inside an argument being read.
+bool s_is_boundary(int t) { return t == static_cast<unsigned char>(MARK_BOUNDARY); }
+
 // A call on a directive's line ends with the line: a line end before its
 // closing parenthesis is 1032, and stays to end the directive.
 bool s_call_cut(int t, bool in_directive, const MacroDefinition *m, long use_line) {
@@ -39,7 +42,10 @@ int s_collect_args(MacroDefinition *m, std::vector<std::string> &args, long use_
         const bool variable = m->variadic && last;
         std::string text;
         int t = cpp_lex();
-        while (t != 0 && s_is_space(t) && !(in_directive && t == '\n')) t = cpp_lex();
+        // An argument's edges separate it already, as the replacement list
+        // keeps apart what it substitutes: white space and an earlier
+        // expansion's edge there are no part of it.
+        while (t != 0 && (s_is_space(t) || s_is_boundary(t)) && !(in_directive && t == '\n')) t = cpp_lex();
         for (;; t = cpp_lex()) {
             if (s_call_cut(t, in_directive, m, use_line)) {
                 cpp_pop_state();
@@ -76,7 +82,8 @@ int s_collect_args(MacroDefinition *m, std::vector<std::string> &args, long use_
             // A run of blanks comes whole, as its text.
             text += (t == IDENTIFIER || t == STRING || t == ' ') ? cpp_yytext : std::string(1, static_cast<char>(t));
         }
-        s_rstrip(text);
+        while (!text.empty() && (s_is_space(static_cast<unsigned char>(text.back())) || text.back() == MARK_BOUNDARY))
+            text.pop_back();
         args.push_back(std::move(text));
     }
     cpp_pop_state();
@@ -102,7 +109,7 @@ bool s_empty_args(MacroDefinition *m, long use_line, bool in_directive) {
         if (t == ')') depth--;
         if (t == ',' && depth == 0)
             commas++;
-        else if (!s_is_space(t) && t != static_cast<unsigned char>(MARK_BOUNDARY))
+        else if (!s_is_space(t) && !s_is_boundary(t))
             text = true;
     }
     cpp_pop_state();

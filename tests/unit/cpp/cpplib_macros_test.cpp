@@ -197,12 +197,15 @@ const PasteCase kUncalledNames[] = {
     {"I(G()y) I(G()1) I(G() (3))", "F y  F 1  3 "},
     {"M0(R(1)2) M0(M0(R(1)2))", "1 2   1 2  "},
     {"W(E) T(R(1)2)", "0   \"12\"   "},
+    // an edge at an argument's start or end pastes as the argument would
+    {"V2(E y) V2(y E) XCAT(x, I(1) 2)", "xy    xy    x1 2  "},
 };
 
 TEST(Macros, UncalledNameStaysApart) {
     const std::string definitions =
         "#define F(x) x\n#define G() F\n#define I(x) x\n#define R(a) a\n#define M0(p) I(p)\n#define L(x) x\n"
-        "#define E\n#define Z() 0\n#define W(a) Z(a)\n#define S(x) #x\n#define XS(x) S(x)\n#define T(a) XS(a)\n";
+        "#define E\n#define Z() 0\n#define W(a) Z(a)\n#define S(x) #x\n#define XS(x) S(x)\n#define T(a) XS(a)\n"
+        "#define CAT(a, b) a ## b\n#define XCAT(a, b) CAT(a, b)\n#define V2(a) XCAT(x, a)\n";
     expect_uses(definitions, kUncalledNames);
 }
 
