@@ -175,8 +175,10 @@ void s_read_body(MacroDefinition &d, int t) {
             if (with_params && place_at_end()) d.replacements.back().flags |= REPL_PASTE | REPL_PASTE_NEXT;
             // A pasted name is a new token, not a use of this macro, in a
             // macro without parameters too.
-            if (own_name_mark != std::string::npos && own_name_mark + 1 + d.name.size() == body.size())
+            if (own_name_mark != std::string::npos && own_name_mark + 1 + d.name.size() == body.size()) {
                 body.erase(own_name_mark, 1);
+                own_name_mark = std::string::npos;
+            }
             t = cpp_lex();
             continue;
         }

@@ -215,12 +215,15 @@ TEST(Macros, UncalledNameStaysApart) {
 const PasteCase kOwnNamePasted[] = {
     {"A B F() G", "5   EB  7   GG "},
     {"H SELF P(1)", "9   SELF 1  P1 "},
+    // pasted on again: the name is kept whole
+    {"M3 Q(x)", "M311  Q11 "},
 };
 
 TEST(Macros, PastedOwnNameIsANewToken) {
     const std::string definitions =
         "#define A A ## x\n#define Ax 5\n#define E\n#define B E ## B\n#define F() F ## y\n#define Fy 7\n"
-        "#define G G ## G\n#define H x ## H\n#define xH 9\n#define SELF SELF 1\n#define P(a) P ## a\n";
+        "#define G G ## G\n#define H x ## H\n#define xH 9\n#define SELF SELF 1\n#define P(a) P ## a\n"
+        "#define M3 M3 ## 1 ## 1\n#define Q(a) Q ## 1 ## 1\n";
     expect_uses(definitions, kOwnNamePasted);
 }
 
