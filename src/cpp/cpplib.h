@@ -21,6 +21,7 @@ enum {
     REPL_STRINGIZE = 1,   // operand of #: the raw argument as a string literal
     REPL_PASTE = 2,       // operand of ##: the raw argument, not expanded
     REPL_PASTE_NEXT = 4,  // a ## follows it: what comes next is pasted onto it
+    REPL_PASTE_PREV = 8,  // a ## precedes it: it is pasted onto what comes before
 };
 
 enum { MACRO_ORDINARY = 0, MACRO_LINE = 1, MACRO_FILE = 2 };

@@ -171,20 +171,8 @@ std::string s_stringize(const std::string &raw) {
     return out;
 }
 
-std::string s_strip_markers(const std::string &raw) {
-    std::string out;
-    for (char c : raw)
-        if (c != MARK_NOEXPAND && c != MARK_BOUNDARY) out += c;
-    return out;
-}
-
-// Whether the token a ## made, at the end of text from `from` on (where a
-// token begins), and the replacement list's text after it would be read
-// as one token.
-bool s_paste_joins(const std::string &text, size_t from, const std::string &body, size_t pos) {
-    if (pos >= body.size()) return false;
-    const char next = body[pos];
-    if (next == ' ' || next == MARK_BOUNDARY || next == MARK_NOEXPAND) return false;
+// Where the last token of text from `from` on begins; npos for none.
+size_t s_last_token(const std::string &text, size_t from) {
     size_t last = std::string::npos;
     for (size_t i = from; i < text.size();) {
         const char c = text[i];
@@ -195,6 +183,35 @@ bool s_paste_joins(const std::string &text, size_t from, const std::string &body
         last = i;
         i += s_token_length(text.data() + i, text.data() + text.size());
     }
+    return last;
+}
+
+// A raw argument as an operand of ##. A token that the paste joins with
+// another is a new token, which no longer carries the mark that kept a
+// name from being expanded again; every other mark stays, so that a name
+// painted once stays unexpanded (also beside a placemarker, an empty
+// operand) and an earlier expansion's edges keep their tokens apart.
+std::string s_paste_operand(const std::string &raw, bool first_joined, bool last_joined) {
+    std::string out = raw;
+    if (last_joined) {
+        size_t last = s_last_token(out, 0);
+        if (last != std::string::npos && last > 0 && out[last - 1] == MARK_NOEXPAND) out.erase(last - 1, 1);
+    }
+    if (first_joined && !out.empty() && out[0] == MARK_NOEXPAND) out.erase(0, 1);
+    return out;
+}
+
+// Whether text from `from` on holds no token: a placemarker's place.
+bool s_no_token(const std::string &text, size_t from) { return s_last_token(text, from) == std::string::npos; }
+
+// Whether the token a ## made, at the end of text from `from` on (where a
+// token begins), and the replacement list's text after it would be read
+// as one token.
+bool s_paste_joins(const std::string &text, size_t from, const std::string &body, size_t pos) {
+    if (pos >= body.size()) return false;
+    const char next = body[pos];
+    if (next == ' ' || next == MARK_BOUNDARY || next == MARK_NOEXPAND) return false;
+    const size_t last = s_last_token(text, from);
     if (last == std::string::npos) return false;
     // A few characters of what follows tell whether the token goes on.
     std::string both = text.substr(last) + body.substr(pos, 3);
@@ -281,7 +298,8 @@ void cpp_expand_macro(MacroDefinition *macro, const std::vector<std::string> &ar
         size_t pasted_from = 0;
         bool pasting = false;
         size_t quote = 0;
-        for (const Replacement &r : macro->replacements) {
+        for (size_t ri = 0; ri < macro->replacements.size(); ri++) {
+            const Replacement &r = macro->replacements[ri];
             const size_t segment = text.size();
             text.append(body, pos, static_cast<size_t>(r.offset) - pos);
             pos = static_cast<size_t>(r.offset);
@@ -294,7 +312,17 @@ void cpp_expand_macro(MacroDefinition *macro, const std::vector<std::string> &ar
                 text += s_stringize(raw);
                 quote = 1;
             } else if (r.flags & REPL_PASTE) {
-                text += s_strip_markers(raw);
+                // Joined with what stands before it and after it, unless
+                // that is a placemarker.
+                const bool first_joined = (r.flags & REPL_PASTE_PREV) && !s_no_token(text, pasted_from);
+                bool last_joined = (r.flags & REPL_PASTE_NEXT) != 0;
+                if (last_joined && ri + 1 < macro->replacements.size()) {
+                    const Replacement &next = macro->replacements[ri + 1];
+                    if (static_cast<size_t>(next.offset) == pos && next.param >= 0 &&
+                        static_cast<size_t>(next.param) < args.size() && !(next.flags & REPL_STRINGIZE))
+                        last_joined = !s_no_token(args[static_cast<size_t>(next.param)], 0);
+                }
+                text += s_paste_operand(raw, first_joined, last_joined);
                 pasting = (r.flags & REPL_PASTE_NEXT) != 0;
                 // The token made is one: the replacement list's next token
                 // stays apart from it, as a blank between keeps it (a

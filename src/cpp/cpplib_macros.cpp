@@ -186,7 +186,7 @@ void s_read_body(MacroDefinition &d, int t) {
             int p = s_param_index(d.params, cpp_yytext);
             if (p >= 0) {
                 if (!body.empty() && !paste) body += MARK_BOUNDARY;
-                d.replacements.push_back({static_cast<int>(body.size()), p, paste ? REPL_PASTE : 0});
+                d.replacements.push_back({static_cast<int>(body.size()), p, paste ? REPL_PASTE | REPL_PASTE_PREV : 0});
                 paste = false;
                 t = cpp_lex();
                 continue;

@@ -227,6 +227,24 @@ TEST(Macros, PastedOwnNameIsANewToken) {
     expect_uses(definitions, kOwnNamePasted);
 }
 
+// An argument expanded on its way to a ## keeps what its expansion
+// marked: a name painted there stays unexpanded, unless the paste joins
+// it into a new token (a placemarker joins nothing), and the edges of the
+// expansions inside it keep their tokens apart.
+const PasteCase kPaintedOperands[] = {
+    {"XCAT(x, 1 SELF) XCAT(SELF, ) XCAT(, SELF)", "x1 SELF 1   SELF 1   SELF 1  "},
+    {"XCAT(SELF, y) XCAT(y, SELF) XC(f(1)) M5(M0)", "SELF 1y   ySELF 1   1 + f(1)   foo M0  "},
+    {"M3(VCAT(, M2)XSTR) XCAT(a, R(1)2) XCAT(R(1)2, b)", "M2 XSTR   a1 2   1 2b  "},
+};
+
+TEST(Macros, PastedArgumentKeepsItsMarks) {
+    const std::string definitions =
+        "#define CAT(a, b) a ## b\n#define XCAT(a, b) CAT(a, b)\n#define SELF SELF 1\n#define f(a) a + f(a)\n"
+        "#define XC(a) CAT(a,)\n#define M0 foo M0\n#define M5(r) CAT(, r)\n#define VCAT(a, ...) a ## __VA_ARGS__\n"
+        "#define M3(q) VCAT(, q)\n#define R(a) a\n";
+    expect_uses(definitions, kPaintedOperands);
+}
+
 TEST(Macros, MultiLineCallKeepsTheNumbering) {
     EXPECT_EQ(cpp_run("#define F(a, b) a b\nF(1,\n  2); x\ny\n").output,
               "#line 2 \"t.c\"\n1 2 \n#line 3 \"t.c\"\n; x\ny\n");
@@ -244,7 +262,7 @@ TEST(Macros, BodyEncoding) {
     EXPECT_EQ(f->replacements[0].offset, 0);
     EXPECT_EQ(f->replacements[0].param, 0);
     EXPECT_EQ(f->replacements[2].flags, REPL_STRINGIZE);
-    EXPECT_EQ(f->replacements[3].flags, REPL_PASTE);
+    EXPECT_EQ(f->replacements[3].flags, REPL_PASTE | REPL_PASTE_PREV);
     EXPECT_EQ(f->replacements[3].param, 0);
 }
 
