@@ -595,11 +595,15 @@ bool s_bitfield_without_address(const pcodell_t *object) {
     return object->opcode != I_CONDX && s_value_without_address(object) && object->type->location == ROM_LOC;
 }
 
+// The address an array member of a value decays to.
+bool s_member_array(const pcodell_t *pointer) {
+    return pointer->rvalue && trn_is_array(pointer->unconverted_type) && s_is_member_address(pointer);
+}
+
 // The address an array member of a value decays to, where the value is
 // evaluated (not inside sizeof, nor in an initialiser at file scope).
 bool s_evaluated_member_array(const pcodell_t *pointer) {
-    return pointer->rvalue && pointer->unconverted_type && trn_is_array(pointer->unconverted_type) &&
-           s_is_member_address(pointer) && trnInFunctionBody() && !trn_in_unevaluated();
+    return s_member_array(pointer) && trnInFunctionBody() && !trn_in_unevaluated();
 }
 
 // The member address of such an address (a member of members ... of a
@@ -645,9 +649,7 @@ pcodell_t *s_comma_inside_member_array(pcodell_t *left, pcodell_t *pointer, src_
 pcodell_t *s_object_for_address(pcodell_t *object, src_pos pos) {
     if (!isPcodellIndirection(object) || object->data.expr.lvalue) return object;
     pcodell_t *pointer = object->left;
-    if (!pointer->rvalue || !pointer->unconverted_type || !trn_is_array(pointer->unconverted_type) ||
-        !s_is_member_address(pointer))
-        return object;
+    if (!s_member_array(pointer)) return object;
     if (s_member_array_without_address(pointer)) {
         object->left = nullptr;
         pcodellFreeTree(object);
