@@ -37,6 +37,10 @@
    comma's right operand, of values that are not conditionals and of
    conditionals (COMMA_FORMS below, FACT_COMMA_STEPPED its second half).
 
+   FACT_BACK: the array reached back from an address past its element by
+   a negative constant (BACK_USES below), and the int and long arrays of
+   values of a call reached back from their end (FACT_SIZE 5 or more).
+
    mk(s) makes the bytes s, s + 16, s + 32 ... (struct_values_mk.h); a is
    mk(1) and b mk(2) after setup, so element 3 of the array b (the value's
    byte 4) is 69 for mk(5), 70 for mk(6), 65 in a, 66 in b, 93 in ra and
@@ -425,6 +429,69 @@ COMMA_FORMS(cond_assigned, (c ? F(b) : (F(r) = F(a))))
 #undef COMMA_FORMS
 #endif
 
+#ifdef FACT_BACK
+/* Element AT, and element 0, of the array reached back by a negative
+   constant (BACK_USES): from one past AT by -1, from the array's end by
+   AT - (FACT_SIZE - 1) (-1, -4, -12 for 5, 8, 16 bytes) and by
+   1 - FACT_SIZE (element 0), from &b[AT + 1] by -1, by -1 as a signed
+   char and as a long, and through * of the address one past AT less 1;
+   of the values of a call, a comma over one, a conditional with a call's
+   arm, an assignment and a plain object; name_next to name_minus. */
+#define BACK_USES(name, V)                                              \
+    FORM_AT(name##_next, ((V).b + AT + 1)[-1])                          \
+    FORM_AT(name##_end, ((V).b + FACT_SIZE - 1)[AT - (FACT_SIZE - 1)])  \
+    FORM_AT(name##_first, ((V).b + FACT_SIZE - 1)[1 - FACT_SIZE])       \
+    FORM_AT(name##_element, (&(V).b[AT + 1])[-1])                       \
+    FORM_AT(name##_schar, ((V).b + AT + 1)[(signed char)-1])            \
+    FORM_AT(name##_long, ((V).b + AT + 1)[-1L])                         \
+    FORM_AT(name##_minus, *((V).b + AT + 1 - 1))
+BACK_USES(call, F(mk)(5))
+BACK_USES(comma, (F(n) += 16, F(mk)(5)))
+BACK_USES(cond_call, (c ? F(a) : F(mk)(5)))
+BACK_USES(assigned, (F(r) = F(mk)(5)))
+BACK_USES(object, F(a))
+#undef BACK_USES
+
+/* Values of a call whose arrays are of int (WN elements) and of long (LN):
+   mkw(s) holds s * 100 + i in element i, mkl(s) s * 100000 + i. Each array
+   is read back from its end by -1 (element WN - 1, LN - 1) and from its
+   last element's address, for long one past it, to element 0. */
+#define WN ((FACT_SIZE - 1) / 2)
+#define LN ((FACT_SIZE - 1) / 4)
+#define WT FACT_NAME(FACT_TAG, _wt)
+#define LT FACT_NAME(FACT_TAG, _lt)
+typedef struct {
+    unsigned char x;
+    int w[WN];
+} WT;
+typedef struct {
+    unsigned char x;
+    long l[LN];
+} LT;
+WT F(mkw)(auto unsigned char seed) {
+    WT t;
+    unsigned char i;
+    t.x = seed;
+    for (i = 0; i != WN; i++) t.w[i] = (int)seed * 100 + i;
+    return t;
+}
+LT F(mkl)(auto unsigned char seed) {
+    LT t;
+    unsigned char i;
+    t.x = seed;
+    for (i = 0; i != LN; i++) t.l[i] = seed * 100000L + i;
+    return t;
+}
+int F(w_end)(void) { return (F(mkw)(5).w + WN)[-1]; }
+int F(w_first)(void) { return (&F(mkw)(5).w[WN - 1])[1 - WN]; }
+long F(l_end)(void) { return (F(mkl)(5).l + LN)[-1]; }
+long F(l_first)(void) { return (&F(mkl)(5).l[LN - 1] + 1)[-LN]; }
+#undef WN
+#undef LN
+#undef WT
+#undef LT
+#endif
+
 #undef AT
 #undef SHARED_AT
 #undef SHARED_INDEXED
@@ -445,3 +512,4 @@ COMMA_FORMS(cond_assigned, (c ? F(b) : (F(r) = F(a))))
 #undef FACT_COMMA
 #undef FACT_COMMA_COND
 #undef FACT_COMMA_STEPPED
+#undef FACT_BACK

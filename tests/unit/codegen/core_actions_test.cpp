@@ -285,17 +285,35 @@ TEST_F(CoreActions, IfElseBranchesToTheElseLabelWhenTheConditionFails) {
     reduce_reset_for_tests();
 }
 
+// The constant steps the address by its value at the sum's width, read by
+// the constant's type whatever its leaf recorded: the traditional leaves
+// record constants zero-extended.
 TEST_F(CoreActions, AddressPlusAConstantFoldsIntoTheOffset) {
     struct row {
         const char *what;
-        int address_leaf, frame;
+        int opcode, address_leaf, frame;
+        bool is_signed;
         int32_t offset, constant, expected;
     };
-    node->data.expr.cop = B_ADD;
-    for (const row &r : {row{"a symbol plus 5", 0, 0, 0, 5, 5}, row{"5 plus a symbol", 1, 0, 0, 5, 5},
-                         row{"a folded sum folds again", 0, 0, 2, 3, 5}, row{"a frame slot plus 3", 0, 1, 10, 3, 13},
-                         row{"a frame sum wraps at 96", 1, 1, 90, 10, 4},
-                         row{"a negative frame sum stays negative", 0, 1, 10, -12, -2}}) {
+    for (const row &r : {row{"a symbol plus 5", I_cop16, 0, 0, true, 0, 5, 5},
+                         row{"5 plus a symbol", I_cop16, 1, 0, true, 0, 5, 5},
+                         row{"a folded sum folds again", I_cop16, 0, 0, true, 2, 3, 5},
+                         row{"a frame slot plus 3", I_cop16, 0, 1, true, 10, 3, 13},
+                         row{"a frame sum wraps at 96", I_cop16, 1, 1, true, 90, 10, 4},
+                         row{"a negative frame sum stays negative", I_cop16, 0, 1, true, 10, -12, -2},
+                         row{"a signed constant recorded zero-extended", I_cop16, 0, 0, true, 6, 0xFFFD, 3},
+                         row{"the same on the left", I_cop16, 1, 0, true, 6, 0xFFFD, 3},
+                         row{"a frame slot stepped back so", I_cop16, 0, 1, true, 6, 0xFFFD, 3},
+                         row{"an unsigned constant steps forward", I_cop16, 0, 0, false, 6, 0xFFFD, 6 + 0xFFFD},
+                         row{"a 24-bit signed constant", I_cop24, 0, 0, true, 6, 0xFFFFFD, 3},
+                         row{"a 24-bit one below its top bit", I_cop24, 0, 0, true, 6, 0xFFFD, 6 + 0xFFFD}}) {
+        pcodell_t *address = pcodell_create(r.opcode == I_cop24 ? I_IDROM24 : I_IDRAM16, nullptr, nullptr, {1, "t.c"});
+        pcodell_t *constant = pcodell_create(r.opcode == I_cop24 ? I_CNST24 : I_CNST16, nullptr, nullptr, {1, "t.c"});
+        constant->type = type_copy(r.opcode == I_cop24 ? short_long_int_type : int_type);
+        constant->type->is_signed = r.is_signed;
+        pcodell_t *sum = r.address_leaf ? pcodell_create(r.opcode, constant, address, {1, "t.c"})
+                                        : pcodell_create(r.opcode, address, constant, {1, "t.c"});
+        sum->data.expr.cop = B_ADD;
         attrib_record *result = fresh_records();
         attrib_record *a = leaf_rec(r.address_leaf);
         attrib_record *k = leaf_rec(1 - r.address_leaf);
@@ -304,10 +322,13 @@ TEST_F(CoreActions, AddressPlusAConstantFoldsIntoTheOffset) {
         a->ilist = nullptr;
         k->icnst = r.constant;
         k->ilist = nullptr;
-        address_plus(node, r.address_leaf, r.frame);
+        address_plus(sum, r.address_leaf, r.frame);
         EXPECT_EQ(result->offset, r.expected) << r.what;
         EXPECT_EQ(result->sym, r.frame ? nullptr : g) << r.what;
         EXPECT_EQ(result->ilist, nullptr) << r.what;
+        type_free(constant->type);
+        constant->type = nullptr;
+        pcodellFreeTree(sum);
     }
     // An address as a general constant sets only the constant's words.
     attrib_record *result = fresh_records();

@@ -124,19 +124,19 @@ void leaf_code(pcodell_t *) { result_rec()->ilist = leaf_rec(0)->ilist; }
 
 // ---- constants ----
 
+int32_t typed_constant(const pcodell_t *typed, uint32_t word, int bits) {
+    uint32_t mask = (1u << bits) - 1;
+    bool is_signed = typed->type && typed->type->kind == BASIC_TYPE && typed->type->is_signed;
+    word &= mask;
+    if (is_signed && (word >> (bits - 1)) & 1) word |= ~mask;
+    return static_cast<int32_t>(word);
+}
+
 void int_constant(pcodell_t *p, int bits) {
     attrib_record *r = result_rec();
     uint32_t word = p->data.expr.cnst.value.value.int32;
     r->ilist = nullptr;
-    if (bits == 32) {
-        r->icnst = static_cast<int32_t>(word);
-        return;
-    }
-    uint32_t mask = (1u << bits) - 1;
-    bool is_signed = p->type && p->type->kind == BASIC_TYPE && p->type->is_signed;
-    word &= mask;
-    if (is_signed && (word >> (bits - 1)) & 1) word |= ~mask;
-    r->icnst = static_cast<int32_t>(word);
+    r->icnst = bits == 32 ? static_cast<int32_t>(word) : typed_constant(p, word, bits);
 }
 
 void float_constant(pcodell_t *p) {

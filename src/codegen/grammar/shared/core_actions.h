@@ -89,6 +89,9 @@ void discard_value(pcodell_t *p, int n, int from);
 // copy_leaf.)
 
 // ---- constants ----
+// The low bits bits of word as a value of typed's type: sign-extended when
+// that is a signed basic type, else zero-extended.
+int32_t typed_constant(const pcodell_t *typed, uint32_t word, int bits);
 void int_constant(pcodell_t *p, int bits);
 void float_constant(pcodell_t *p);
 void gcnst_of_icnst(pcodell_t *p);

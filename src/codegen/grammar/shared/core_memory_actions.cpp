@@ -53,12 +53,26 @@ void address_constant(pcodell_t *) {
     r->ilist = a->ilist;
 }
 
+namespace {
+
+// The constant that steps an address, as a number of bytes: a constant of
+// a signed type counts down when its top bit is set, however its leaf
+// recorded it (the traditional constants are recorded zero-extended), so
+// the sum names the byte the address arithmetic reaches at the address's
+// width rather than one 2 ** width above it.
+int32_t address_step(const pcodell_t *p, int address_leaf, int32_t icnst) {
+    const pcodell_t *constant = address_leaf ? p->left : p->right;
+    return typed_constant(constant, static_cast<uint32_t>(icnst), p->opcode == I_cop24 ? 24 : 16);
+}
+
+}  // namespace
+
 void address_plus(pcodell_t *p, int address_leaf, int frame) {
     KZ_ASSERT(p->data.expr.cop == B_ADD);
     attrib_record *r = result_rec();
     const attrib_record *a = leaf_rec(address_leaf);
     const attrib_record *k = leaf_rec(1 - address_leaf);
-    int32_t offset = a->offset + k->icnst;
+    int32_t offset = a->offset + address_step(p, address_leaf, k->icnst);
     ocode_t *code = objAppend(k->ilist, a->ilist);
     r->sym = frame ? nullptr : a->sym;
     r->offset = frame ? offset % FRAME_SLOTS : offset;
