@@ -287,7 +287,7 @@ TEST_F(CoreActions, IfElseBranchesToTheElseLabelWhenTheConditionFails) {
 
 // The constant steps the address by its value at the sum's width, read by
 // the constant's type whatever its leaf recorded: the traditional leaves
-// record constants zero-extended.
+// record constants zero-extended. A frame address keeps the whole sum.
 TEST_F(CoreActions, AddressPlusAConstantFoldsIntoTheOffset) {
     struct row {
         const char *what;
@@ -299,7 +299,8 @@ TEST_F(CoreActions, AddressPlusAConstantFoldsIntoTheOffset) {
                          row{"5 plus a symbol", I_cop16, 1, 0, true, 0, 5, 5},
                          row{"a folded sum folds again", I_cop16, 0, 0, true, 2, 3, 5},
                          row{"a frame slot plus 3", I_cop16, 0, 1, true, 10, 3, 13},
-                         row{"a frame sum wraps at 96", I_cop16, 1, 1, true, 90, 10, 4},
+                         row{"a frame sum past the literal offsets", I_cop16, 1, 1, true, 90, 10, 100},
+                         row{"one past a full frame", I_cop16, 0, 1, false, 1, 95, 96},
                          row{"a negative frame sum stays negative", I_cop16, 0, 1, true, 10, -12, -2},
                          row{"a signed constant recorded zero-extended", I_cop16, 0, 0, true, 6, 0xFFFD, 3},
                          row{"the same on the left", I_cop16, 1, 0, true, 6, 0xFFFD, 3},

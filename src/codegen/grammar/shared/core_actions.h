@@ -127,7 +127,7 @@ void address_of_symbol(pcodell_t *p);
 void address_of_slot(pcodell_t *p);
 void address_constant(pcodell_t *p);
 // Address leaf (0 or 1) plus the constant of the other leaf; the frame
-// form wraps at 96.
+// form has no symbol and keeps the whole sum.
 void address_plus(pcodell_t *p, int address_leaf, int frame);
 // Pre-order: the pointer is computed into FSR0 or TBLPTR.
 void pointer_into(pcodell_t *p, int where);

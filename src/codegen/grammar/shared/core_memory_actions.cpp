@@ -18,8 +18,8 @@ namespace kz {
 
 namespace {
 
-// Frame slots are literal offsets 0 to 95 from FSR2; a computed offset is
-// kept to that range the way truncating division does.
+// Frame slots are literal offsets 0 to 95 from FSR2; a variable's own
+// offset is kept to that range the way truncating division does.
 constexpr int32_t FRAME_SLOTS = 96;
 
 ocode_t *add(ocode_t *list, inst_t *ins, const pcodell_t *p) { return objAppendInst(list, ins, pos_of(p)); }
@@ -74,8 +74,12 @@ void address_plus(pcodell_t *p, int address_leaf, int frame) {
     const attrib_record *k = leaf_rec(1 - address_leaf);
     int32_t offset = a->offset + address_step(p, address_leaf, k->icnst);
     ocode_t *code = objAppend(k->ilist, a->ilist);
+    // A frame address keeps its whole offset: one past the end of a full
+    // frame is FSR2 + 96, and a sum on the way to a slot may leave 0 to 95
+    // before a later constant brings it back. Only a slot that is read or
+    // written must lie in that range, and in a valid program it does.
     r->sym = frame ? nullptr : a->sym;
-    r->offset = frame ? offset % FRAME_SLOTS : offset;
+    r->offset = offset;
     r->ilist = code;
 }
 
