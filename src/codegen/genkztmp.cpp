@@ -12,6 +12,7 @@
 #include "common/assert.h"
 #include "common/cerror.h"
 #include "devices/mgproc.h"
+#include "frontend/pragma.h"
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
 #include "options/build.h"
@@ -203,7 +204,7 @@ live_temp_set s_written_by_result(ocode_t *push, ocode_t *pop) {
         if (node->type != OC_INST) continue;
         if (is_call(node) || is_rcall(node) || is_callw(node)) break;
         int32_t dst = s_get_inst_dst(node);
-        if (dst >= 0) gen_temp(dst, &written);
+        if (dst >= 0) gen_temp(dst, &written, node->pos);
     }
     return written;
 }
@@ -241,9 +242,9 @@ ocode_t *s_save_around_call(ocode_t *push, ocode_t *pop, ocode_t *end, const liv
         lowest = node;
         if (node->type != OC_INST) continue;
         int32_t dst = s_get_inst_dst(node);
-        if (dst >= 0) kill_temp(dst, &read_after);
+        if (dst >= 0) kill_temp(dst, &read_after, node->pos);
         int32_t src = s_get_inst_src(node);
-        if (src >= 0) gen_temp(src, &read_after);
+        if (src >= 0) gen_temp(src, &read_after, node->pos);
     }
     if (lowest) last = read_after_walk{end, lowest, read_after};
     live_temp_set result = s_written_by_result(push, pop);
@@ -301,7 +302,7 @@ ocode_t *s_process_oc_for_temps(ocode_t *start, const live_temp_set &written_bef
             for (; node && node->type != OC_PUSH_TEMPS; node = s_next_oc(node)) {
                 if (node->type == OC_INST) {
                     int32_t off = s_get_inst_dst(node);
-                    if (off >= 0) gen_temp(off, &p.written);
+                    if (off >= 0) gen_temp(off, &p.written, node->pos);
                 }
                 last = node;
             }
@@ -418,23 +419,24 @@ ocode_t *tmp_save_and_restore(ocode_t *code) {
 
 namespace {
 
-// An offset beyond the set ends the compilation; the error is counted, so
-// the compiler's exit status tells the failure.
-void s_require_temp_offset(int32_t offset) {
+// An offset beyond the set ends the compilation, at the line of the code
+// that names it (code is generated after the scanner has moved on); the
+// error is counted, so the compiler's exit status tells the failure.
+void s_require_temp_offset(int32_t offset, src_pos pos) {
     if (static_cast<uint32_t>(offset) < LIVE_TEMP_WORDS * 32u) return;
-    post_error(1511);
+    post_error_at(pos, 1511);
     throw abort_compilation{1};
 }
 
 }  // namespace
 
-void gen_temp(int32_t offset, live_temp_set *set) {
-    s_require_temp_offset(offset);
+void gen_temp(int32_t offset, live_temp_set *set, src_pos pos) {
+    s_require_temp_offset(offset, pos);
     set->words[offset / 32] |= 1u << (offset % 32);
 }
 
-void kill_temp(int32_t offset, live_temp_set *set) {
-    s_require_temp_offset(offset);
+void kill_temp(int32_t offset, live_temp_set *set, src_pos pos) {
+    s_require_temp_offset(offset, pos);
     set->words[offset / 32] &= ~(1u << (offset % 32));
 }
 

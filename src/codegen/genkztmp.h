@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "common/srcpos.h"
+
 namespace kz {
 
 struct ocode_t;
@@ -50,9 +52,10 @@ int32_t tmp_clear();
 ocode_t *tmp_save_and_restore(ocode_t *code);
 
 // Sets and clears the bit of a temporary offset; an offset above 4127 is
-// message 1511 and ends the compilation.
-void gen_temp(int32_t offset, live_temp_set *set);
-void kill_temp(int32_t offset, live_temp_set *set);
+// message 1511 at pos, the position of the code that names it, and ends
+// the compilation.
+void gen_temp(int32_t offset, live_temp_set *set, src_pos pos);
+void kill_temp(int32_t offset, live_temp_set *set, src_pos pos);
 
 // For tests: forget every area.
 void tmp_reset_for_tests();

@@ -287,22 +287,24 @@ TEST_F(Temporaries, APushMarkerWithoutItsPopIsAnInternalError) {
     EXPECT_DEATH(tmp_save_and_restore(code("W0 P X R0")), "Internal compiler error");
 }
 
+// The message names the code's own line, not the line the scanner reached.
 TEST_F(Temporaries, AnOffsetBeyondTheSetEndsTheCompilationWithAnError) {
     live_temp_set set{};
-    gen_temp(4127, &set);
+    gen_temp(4127, &set, {3, "t.c"});
     EXPECT_EQ(set.words[128], 1u << 31);
-    kill_temp(4127, &set);
+    kill_temp(4127, &set, {3, "t.c"});
     EXPECT_EQ(set.words[128], 0u);
+    yylineno = 40;
     testing::internal::CaptureStdout();
     bool ended = false;
     try {
-        gen_temp(4128, &set);
+        gen_temp(4128, &set, {3, "t.c"});
     } catch (const abort_compilation &) {
         ended = true;
     }
     std::string output = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(ended);
-    EXPECT_NE(output.find("[1511] ran out of internal memory for temps"), std::string::npos) << output;
+    EXPECT_NE(output.find("t.c:3:Error [1511] ran out of internal memory for temps"), std::string::npos) << output;
     EXPECT_EQ(get_error_count(), 1);
 }
 
