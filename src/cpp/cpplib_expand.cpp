@@ -85,8 +85,13 @@ call_read s_collect_args(MacroDefinition *m, std::vector<std::string> &args, lon
                 // is read to its end and refused.
                 extra++;
             }
-            // A run of blanks comes whole, as its text.
-            text += (t == IDENTIFIER || t == STRING || t == ' ') ? cpp_yytext : std::string(1, static_cast<char>(t));
+            // A run of blanks comes whole, as its text. A line end is a
+            // blank like any other: the expansion stands on one line, its
+            // name's, whatever lines the arguments took.
+            if (t == '\n')
+                text += ' ';
+            else
+                text += (t == IDENTIFIER || t == STRING || t == ' ') ? cpp_yytext : std::string(1, static_cast<char>(t));
         }
         while (!text.empty() && (s_is_space(static_cast<unsigned char>(text.back())) || text.back() == MARK_BOUNDARY))
             text.pop_back();

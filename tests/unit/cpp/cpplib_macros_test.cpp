@@ -193,7 +193,7 @@ const PasteCase kUncalledNames[] = {
     {"F\n1", "F\n1"},
     {"F\n\n+4", "F\n\n+4"},
     {"L\n\"s\"", "L\n\"s\""},
-    {"I(F\nx)", "F\nx \n"},
+    {"I(F\nx)", "F x \n"},
     {"I(G()y) I(G()1) I(G() (3))", "F y  F 1  3 "},
     {"M0(R(1)2) M0(M0(R(1)2))", "1 2   1 2  "},
     {"W(E) T(R(1)2)", "0   \"12\"   "},
