@@ -61,9 +61,16 @@ extern bool s_ident_blocked;
 // after skipping white space in search of its parenthesis: the name must
 // be followed by a blank.
 extern bool s_ident_gap;
-// Set with it when a line end (written before the name) or the edge of an
-// expansion was skipped: the name must not run into the token that follows.
+// Set with it when the edge of an expansion was skipped: the name must not
+// run into the token that follows.
 extern bool s_ident_edge;
+// With them: the line ends skipped, and the line of the token after the
+// name when a marker must stand for them instead (0 when none must).
+extern int s_ident_line_ends;
+extern long s_ident_marker_line;
+// Writes after such a name what the search for its parenthesis passed
+// over: its line ends (or the marker), then the blank or the edge.
+void s_write_after_name();
 
 // ---- conditional expressions ----
 

@@ -15,6 +15,8 @@ namespace kz {
 bool s_ident_blocked = false;
 bool s_ident_gap = false;
 bool s_ident_edge = false;
+int s_ident_line_ends = 0;
+long s_ident_marker_line = 0;
 
 namespace {
 
@@ -30,9 +32,13 @@ bool s_call_cut(int t, bool in_directive, const MacroDefinition *m, long use_lin
     return true;
 }
 
-// Collects the arguments of a call whose "(" has been read. Returns 1 when
-// they are complete, 0 when the call failed and nothing is to be written.
-int s_collect_args(MacroDefinition *m, std::vector<std::string> &args, long use_line, bool in_directive) {
+// How reading a call's arguments ended: complete, or refused with nothing
+// to write, at a closing parenthesis (or a directive's line end) or at the
+// end of the input.
+enum call_read { CALL_COMPLETE, CALL_REFUSED, CALL_AT_END };
+
+// Collects the arguments of a call whose "(" has been read.
+call_read s_collect_args(MacroDefinition *m, std::vector<std::string> &args, long use_line, bool in_directive) {
     const int n = m->num_params();
     cpp_push_state(SC_MACROARGS);
     int depth = 0;
@@ -49,13 +55,13 @@ int s_collect_args(MacroDefinition *m, std::vector<std::string> &args, long use_
         for (;; t = cpp_lex()) {
             if (s_call_cut(t, in_directive, m, use_line)) {
                 cpp_pop_state();
-                return 0;
+                return CALL_REFUSED;
             }
             if (t == 0) {
                 if (variable) {
                     s_post_at(use_line, 1023, m->name.c_str());
                     cpp_pop_state();
-                    return 0;
+                    return CALL_AT_END;
                 }
                 s_post_at(use_line, 1022, m->params[i].c_str(), m->name.c_str());
                 throw cpp_exit{1};
@@ -70,7 +76,7 @@ int s_collect_args(MacroDefinition *m, std::vector<std::string> &args, long use_
                     else
                         s_post_at(use_line, 1024, m->name.c_str(), n, i + 1);
                     cpp_pop_state();
-                    return 0;
+                    return CALL_REFUSED;
                 }
                 depth--;
             } else if (t == ',' && depth == 0 && !variable) {
@@ -79,22 +85,27 @@ int s_collect_args(MacroDefinition *m, std::vector<std::string> &args, long use_
                 // is read to its end and refused.
                 extra++;
             }
-            // A run of blanks comes whole, as its text.
-            text += (t == IDENTIFIER || t == STRING || t == ' ') ? cpp_yytext : std::string(1, static_cast<char>(t));
+            // A run of blanks comes whole, as its text. A line end is a
+            // blank like any other: the expansion stands on one line, its
+            // name's, whatever lines the arguments took.
+            if (t == '\n')
+                text += ' ';
+            else
+                text += (t == IDENTIFIER || t == STRING || t == ' ') ? cpp_yytext : std::string(1, static_cast<char>(t));
         }
         while (!text.empty() && (s_is_space(static_cast<unsigned char>(text.back())) || text.back() == MARK_BOUNDARY))
             text.pop_back();
         args.push_back(std::move(text));
     }
     cpp_pop_state();
-    return 1;
+    return CALL_COMPLETE;
 }
 
 // Reads the arguments of a call, whose "(" has been read, of a macro
-// without parameters: true when there are none. Arguments are counted to
-// the closing parenthesis and refused as too many (1044); the end of input
-// before it is 1032, as is the end of a directive's line.
-bool s_empty_args(MacroDefinition *m, long use_line, bool in_directive) {
+// without parameters: complete when there are none. Arguments are counted
+// to the closing parenthesis and refused as too many (1044); the end of
+// input before it is 1032, as is the end of a directive's line.
+call_read s_empty_args(MacroDefinition *m, long use_line, bool in_directive) {
     cpp_push_state(SC_MACROARGS);
     int depth = 0, commas = 0;
     bool text = false;
@@ -102,7 +113,7 @@ bool s_empty_args(MacroDefinition *m, long use_line, bool in_directive) {
     while ((t = cpp_lex()) != 0) {
         if (s_call_cut(t, in_directive, m, use_line)) {
             cpp_pop_state();
-            return false;
+            return CALL_REFUSED;
         }
         if (t == ')' && depth == 0) break;
         if (t == '(') depth++;
@@ -115,11 +126,11 @@ bool s_empty_args(MacroDefinition *m, long use_line, bool in_directive) {
     cpp_pop_state();
     if (t == 0) {
         s_post_at(use_line, 1032, m->name.c_str());
-        return false;
+        return CALL_AT_END;
     }
-    if (!text && commas == 0) return true;
+    if (!text && commas == 0) return CALL_COMPLETE;
     s_post_at(use_line, 1044, m->name.c_str(), 0, commas + 1);
-    return false;
+    return CALL_REFUSED;
 }
 
 // The argument of # as a string literal's contents: white space between
@@ -231,6 +242,8 @@ int s_identifier() {
     s_ident_blocked = false;
     s_ident_gap = false;
     s_ident_edge = false;
+    s_ident_line_ends = 0;
+    s_ident_marker_line = 0;
     MacroDefinition *m = macro_find(name);
     if (!m) return 1;
     if (cpp_macro_active(m)) {
@@ -245,10 +258,15 @@ int s_identifier() {
     const long counted = yylineno;
     const int caller = cpp_start_condition();
     std::vector<std::string> args;
+    // Whether a marker is due after the expansion: the call in the text
+    // ran over several lines (or over the end of what made its name), and
+    // the expansion stands on the line of the name.
+    bool resync = false;
     if (m->function_like) {
         s_macrocall_gap = 0;
         s_macrocall_newline = 0;
         s_macrocall_boundary = 0;
+        s_macrocall_marker = 0;
         const bool in_directive = caller != SC_INITIAL && caller != SC_ARGEXPAND;
         s_macrocall_in_directive = in_directive;
         cpp_push_state(SC_MACROCALL);
@@ -256,27 +274,50 @@ int s_identifier() {
         cpp_pop_state();
         if (t != '(') {
             if (t != 0) cpp_unput(t, s_macrocall_newline != 0);
-            // White space skipped while looking for the parenthesis still
-            // separates the name from what follows. A line end skipped has
-            // been written before the name, and the edge of an expansion
-            // skipped is an edge still: the name must not run into the next
-            // token.
+            // The name keeps its line: what the search passed over follows
+            // it. Line ends are written after it, or a marker for the line
+            // of the next token where the count was left to one; white
+            // space after the last line end still separates the name from
+            // what follows, and the edge of an expansion is an edge still.
             s_ident_gap = s_macrocall_gap != 0;
-            s_ident_edge = s_macrocall_newline != 0 || s_macrocall_boundary != 0;
+            s_ident_edge = s_macrocall_boundary != 0;
+            s_ident_line_ends = s_macrocall_newline;
+            if (s_macrocall_marker) s_ident_marker_line = t != 0 ? cpp_token_line() : yylineno;
             cpp_yytext = name;
             return 1;
         }
-        if (m->num_params() == 0) {
-            if (!s_empty_args(m, use_line, in_directive)) return 0;
-        } else if (!s_collect_args(m, args, use_line, in_directive)) {
+        // The count may have taken a line end skipped here already, as the
+        // scanner read it to see the name end.
+        resync = s_macrocall_marker != 0 || s_macrocall_newline != 0;
+        const call_read read = m->num_params() == 0 ? s_empty_args(m, use_line, in_directive)
+                                                    : s_collect_args(m, args, use_line, in_directive);
+        if (read != CALL_COMPLETE) {
+            // Nothing is written of a refused call; the lines it took are
+            // made up all the same where text goes on after it.
+            if (read == CALL_REFUSED && caller == SC_INITIAL && (resync || yylineno > counted)) cpp_lineno();
             return 0;
         }
     }
     if (m->name == "_CONFIG_DECL") s_post_at(use_line, 2003);
     // A call in the text that ran over several lines leaves fewer lines
     // in the output than it took; a marker after it puts them right.
-    cpp_expand_macro(m, args, caller == SC_INITIAL && yylineno > counted);
+    cpp_expand_macro(m, args, caller == SC_INITIAL && (resync || yylineno > counted));
     return 0;
+}
+
+void s_write_after_name() {
+    if (s_ident_marker_line > 0 && !cpp_capturing()) {
+        const long line = yylineno;
+        yylineno = s_ident_marker_line;
+        cpp_lineno();
+        yylineno = line;
+    } else {
+        for (int i = 0; i < s_ident_line_ends; i++) cpp_write("\n", 1);
+    }
+    if (s_ident_gap)
+        cpp_write(" ", 1);
+    else if (s_ident_edge && s_ident_line_ends == 0 && s_ident_marker_line == 0)
+        cpp_boundary();
 }
 
 void cpp_expand_macro(MacroDefinition *macro, const std::vector<std::string> &args, bool resync) {

@@ -105,8 +105,10 @@ bool cpp_capturing();
 // "#line %ld \"%s\"\n" with yylineno and yyfilename.
 void cpp_lineno();
 
-// Skips the rest of a comment after "/*".
-void c_style_comment();
+// Skips the rest of a comment after "/*"; true when it held a line end.
+// One that did writes a line end and a marker, unless `write_line_end` is
+// false (the caller places them).
+bool c_style_comment(bool write_line_end = true);
 
 // The input-source stack.
 // `directive_line` is the #include's last line, whose end follows the file
@@ -140,11 +142,14 @@ void cpp_scan_reset();
 int yy_input(FILE *file, char *buffer, int room);
 
 // Flags kept by the function-like macro lookahead: whether white space
-// or a comment was skipped, whether a newline was, and whether the edge of
-// an expansion was.
+// or a comment was skipped after the last line end, how many line ends
+// were (outside comments), whether the edge of an expansion was, and
+// whether the count of lines was left to a marker (a comment spanning
+// lines, the end of an expansion that spanned them, a header's end).
 extern int s_macrocall_gap;
 extern int s_macrocall_newline;
 extern int s_macrocall_boundary;
+extern int s_macrocall_marker;
 // Set while the lookahead runs on a directive's line.
 extern int s_macrocall_in_directive;
 

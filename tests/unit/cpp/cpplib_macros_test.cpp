@@ -21,7 +21,7 @@ const ExpandCase kExpansions[] = {
     {"#define F() x\nF() F( ) F(\n)\n", "x  x  x \n\n", ""},
     // a function-like name without a parenthesis stays, and stays apart
     {"#define F(a) a\nF x F;\n", "F x F;\n", ""},
-    {"#define F(a) a\nF\n(1)\n", "\n1 \n", ""},
+    {"#define F(a) a\nF\n(1)\n", "1 \n\n", ""},
     // recursion is blocked, also through another macro and for -d texts
     {"#define A B\n#define B A\nA B\n", "A   B  \n", ""},
     {"#define f(x) x f\nf(1)(2)\n", "1 f (2)\n", ""},
@@ -54,13 +54,13 @@ const ExpandCase kExpansions[] = {
     // names inside literals and numbers are left alone
     {"#define L y\n#define e z\n\"L\" 'L' 0x1FUL 1.5e3f\n", "\"L\" 'L' 0x1FUL 1.5e3f\n", ""},
     // a directive still works right after a function-like name
-    {"#define F(a) a\nF\n#define G 2\nG\n", "\nF\n2 \n", ""},
+    {"#define F(a) a\nF\n#define G 2\nG\n", "F\n2 \n", ""},
     // __LINE__ names its own line, also where the line ends right after it
     {"\n__LINE__\n__LINE__ ;\n", "\n2\n3 ;\n", ""},
     // failures
     {"#define F(a, b) a\nF(1)\nafter\n", "\nafter\n", "1024"},
     // too many arguments: the call is read to its end and refused
-    {"#define F(a, b) <b>\nF(1, 2, 3) F(1, (2, 3), 4\n, 5) after\n", "  after\n", "1044 1044"},
+    {"#define F(a, b) <b>\nF(1, 2, 3) F(1, (2, 3), 4\n, 5) after\n", " \n after\n", "1044 1044"},
     {"#define SQ(x) ((x) * (x))\nSQ(a, b)\n", "\n", "1044"},
     {"#define F(a) a\n#if F(1, 2)\n#endif\n", "", "1044 1002"},
     // a call on a directive's line ends with the line
@@ -185,15 +185,15 @@ TEST(Macros, ExpansionStaysApartFromTheTextAround) {
 }
 
 // A function-like macro's name that no parenthesis follows stays a token
-// of its own: after a line end skipped in search of the parenthesis (which
-// is written before the name), after the edge of the expansion that made
+// of its own: before a line end skipped in search of the parenthesis (which
+// is written after the name), after the edge of the expansion that made
 // it, and an expansion's result inside an argument expanded on its way
 // through another call; # still sees no blank where the source had none.
 const PasteCase kUncalledNames[] = {
-    {"F\n1", "\nF 1"},
-    {"F\n\n+4", "\n\nF+4"},
-    {"L\n\"s\"", "\nL \"s\""},
-    {"I(F\nx)", "\nF x \n"},
+    {"F\n1", "F\n1"},
+    {"F\n\n+4", "F\n\n+4"},
+    {"L\n\"s\"", "L\n\"s\""},
+    {"I(F\nx)", "F x \n"},
     {"I(G()y) I(G()1) I(G() (3))", "F y  F 1  3 "},
     {"M0(R(1)2) M0(M0(R(1)2))", "1 2   1 2  "},
     {"W(E) T(R(1)2)", "0   \"12\"   "},
