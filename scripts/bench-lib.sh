@@ -10,6 +10,10 @@
 #                                  measured, and bin to its bin directory;
 #                                  configures and builds the named programs
 #                                  there when one of them is missing
+#   bench_bin PROGRAM...           the programs measured: those of the
+#                                  directory $BIN when it is set (an older
+#                                  build, say), bin and build both naming
+#                                  it, else release_bin's
 #   bench_outcome STATUS           how the compilation whose output is in
 #                                  $work/out.txt ended: "compiled",
 #                                  "message N" (the first numbered message
@@ -57,6 +61,15 @@ release_bin() {
       return
     fi
   done
+}
+
+bench_bin() {
+  if [ -n "${BIN:-}" ]; then
+    bin=$(cd "$BIN" && pwd)
+    build=$bin
+  else
+    release_bin "$@"
+  fi
 }
 
 bench_outcome() {
