@@ -11,6 +11,8 @@
 #                                or TERMS indexes nested in one another (index;
 #                                callindex: after a function that reads a
 #                                member of a call's structure value)
+#   generate_macro_chain KIND N F  N macros, each expanding to the one
+#                                before it, and one use of the last
 
 # The shared header: configuration macros, the device structure and the
 # prototypes of a few library routines.
@@ -174,5 +176,30 @@ generate_chain() {
       }
     }
     print ";\n}"
+  }' > "$3"
+}
+
+# N macros, each but the first naming the one before it, and one use of
+# the last, which expands the whole chain at once:
+#   object    #define M_k (M_j + 1), used as M_N;
+#   function  #define F_k(x) F_j(x)+1, used as F_N(1);
+#   argument  the object chain, used as the argument of a call, ID(M_N),
+#             so that it is expanded ahead of its substitution.
+generate_macro_chain() {
+  awk -v kind="$1" -v n="$2" 'BEGIN {
+    if (kind == "function") {
+      print "#define F_0(x) (x)"
+      for (i = 1; i <= n; i++) printf "#define F_%d(x) F_%d(x)+1\n", i, i - 1
+      printf "int v = F_%d(1);\n", n
+      exit
+    }
+    print "#define M_0 0"
+    for (i = 1; i <= n; i++) printf "#define M_%d (M_%d + 1)\n", i, i - 1
+    if (kind == "argument") {
+      print "#define ID(x) x"
+      printf "int v = ID(M_%d);\n", n
+    } else {
+      printf "int v = M_%d;\n", n
+    }
   }' > "$3"
 }

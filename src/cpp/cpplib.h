@@ -37,6 +37,9 @@ struct MacroDefinition {
     int kind;
     MacroDefinition *next;
     MacroDefinition *prev;
+    // Kept by the input stack: the height of the entry of its innermost
+    // expansion still being read, 0 while none is.
+    int expansion_height;
 
     int num_params() const { return static_cast<int>(params.size()); }
 };
