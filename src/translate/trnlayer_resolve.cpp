@@ -449,6 +449,20 @@ void s_make_char(type_record *t) {
 
 type_record *s_copy_of_char() { return type_copy(char_type); }
 
+// A member's arrays must give their size: one without it would take the
+// room of a single element, and an initialiser would write over whatever
+// follows the object. Such an array is refused as a zero bound is, keeping
+// one element; a typedef'd array of unknown size is met here as well.
+void s_refuse_unsized_arrays(type_record *type) {
+    bool refused = false;
+    for (type_record *t = type; trn_is_array(t); t = t->next) {
+        if (t->data.array.count != 0) continue;
+        if (!refused) post_error(1516);
+        refused = true;
+        t->data.array.count = 1;
+    }
+}
+
 // The member's byte when nothing is packed into a partly used byte.
 int s_next_byte(int byte, int bits) { return bits > 0 ? byte + 1 : byte; }
 
@@ -494,6 +508,7 @@ su_member *sDefineSUMember(int is_union, const char *name, typehl *specifiers, c
                            int bits, src_pos pos) {
     type_record *type = trnResolveType(specifiers, pos);
     if (trn_check_illegal_tag_reference(type)) type = s_copy_of_char();
+    s_refuse_unsized_arrays(type);
 
     char fake_name[32];
     if (!is_union && !name && !width_expr) {

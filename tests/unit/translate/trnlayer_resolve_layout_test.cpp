@@ -142,6 +142,11 @@ const struct_case struct_cases[] = {
      {{"f", 0, 0, 0, 0}, {"g", 2, 0, 0, 0}},
      3,
      {1156}},
+    {"a member array of unknown size keeps one element",
+     {{"c", {D_CHAR}, -1}, {"p", {D_ARRAY, D_INT}, -1}, {"d", {D_CHAR}, -1}},
+     {{"c", 0, 0, 0, 0}, {"p", 1, 0, 0, 0}, {"d", 3, 0, 0, 0}},
+     4,
+     {1516}},
 };
 
 class StructLayout : public Semantics, public ::testing::WithParamInterface<struct_case> {};
