@@ -438,8 +438,8 @@ int s_preprocess_and_compile(const char *argv0) {
 }  // namespace
 
 int compiler_main(int argc, char **argv) {
-    // From the start: a listing without a source is written too.
-    writes_fail_beyond_size_limit();
+    // Before a file is opened or anything written.
+    if (!prepare_process()) return 1;
     cmd_init(argc, argv);
     atexit(s_cmd_free_at_exit);
 

@@ -192,8 +192,8 @@ void s_check_help_at_exit() {
 
 int cpp_main(int argc, const char **argv) {
     assert_uses_c_library = true;
-    // From the start: the option parser's help is written too.
-    writes_fail_beyond_size_limit();
+    // Before a file is opened or anything written.
+    if (!prepare_process()) return 1;
 
     char *opt = nullptr;
     std::string output_name, error_name, include_file;

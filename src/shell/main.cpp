@@ -42,9 +42,8 @@ std::string get_compiler_command_line(const char *argv0, const char *name) {
 int shell_main(int argc, char **argv) {
     // Broken invariants stop the shell through the C library's assertion.
     assert_uses_c_library = true;
-    // A refusal the shell writes fails as it does on a full disk, and the
-    // compiler it runs inherits SIGXFSZ ignored.
-    writes_fail_beyond_size_limit();
+    // Before a file is opened or anything written.
+    if (!prepare_process()) return 1;
 
     cmd_init(argc, argv);
     atexit(s_cmd_free_at_exit);
