@@ -151,6 +151,14 @@ void s_retrieve_message(int number, char *buffer, size_t size) {
         snprintf(buffer, size, "-internal- unknown message number %d", number);
 }
 
+// The catalogue text of a message with the poster's arguments: the text is
+// their format, a '%' in it is always a conversion.
+std::string s_message_body(int number, va_list args) {
+    char text[129];
+    s_retrieve_message(number, text, sizeof text);
+    return s_vformat(text, args);
+}
+
 }  // namespace
 
 void set_run_source(const std::string &name) {
@@ -232,9 +240,6 @@ void error_mute_end() {
 void vpost_error(int number, va_list args) {
     if (s_is_message_suppressed(number)) return;
 
-    char text[129];
-    s_retrieve_message(number, text, sizeof text);
-
     int cls = message_class(number);
     if (s_muted && cls != SEV_FATAL) return;
     unsigned n = static_cast<unsigned>(number);
@@ -250,9 +255,7 @@ void vpost_error(int number, va_list args) {
         // and messages are counted without being printed.
         std::string path = s_shown_path(yyfilename);
         const char *word = s_severity_words[cls];
-        // The catalogue's text is the format of the poster's arguments: a
-        // '%' in it is always a conversion.
-        std::string body = s_vformat(text, args);
+        std::string body = s_message_body(number, args);
         shown_text shown;
         shown.out = s_format("%s:%ld:%s [%ld] ", path.c_str(), yylineno, word, static_cast<long>(number)) + body + "\n";
         shown.file = s_format("%s[%d] %s %d : ", word, number, path.c_str(), static_cast<int>(yylineno)) + body + "\n";
@@ -281,6 +284,14 @@ void post_plain(const char *format, ...) {
     std::string text = s_vformat(format, args);
     va_end(args);
     if (!s_write_stdout(text)) s_write_stderr(text);
+}
+
+void post_plain_numbered(int number, ...) {
+    va_list args;
+    va_start(args, number);
+    std::string body = s_message_body(number, args);
+    va_end(args);
+    post_plain("%s [%d] %s\n", s_severity_words[message_class(number)], number, body.c_str());
 }
 
 namespace {

@@ -90,6 +90,9 @@ void vpost_error(int number, va_list args);
 // standard output, or on standard error when standard output cannot carry
 // it. Nothing is counted.
 void post_plain(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// A numbered message as such a report: "Error [N] " (its class's word and
+// number) and its catalogue text with the arguments, by post_plain.
+void post_plain_numbered(int number, ...);
 
 void yyerror(const char *format, ...);
 void yywarning(const char *format, ...);

@@ -69,7 +69,7 @@ const message_entry message_table[] = {
     {1034, "previous definition of macro '%s' does not agree",
      "A macro is being redefined with a different replacement list or parameter list. Use #undef before redefining it."},
     {1035, "expecting macro name, received '%s' instead",
-     "A #define or #undef directive must be followed by a macro name."},
+     "A #define or #undef directive must be followed by a macro name; the definition of a -d or -D option must begin with one, before any '='."},
     {1036, "syntax error in macro argument list, expecting ')'",
      "The parameter list of a function-like macro definition must end with ')'."},
     {1037, "duplicate parameter name '%s' in macro '%s'",

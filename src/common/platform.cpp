@@ -197,7 +197,21 @@ int flush_output_stream(FILE *stream) {
     return ferror(stream) ? EIO : 0;
 }
 
-void writes_fail_beyond_size_limit() { signal(SIGXFSZ, SIG_IGN); }
+bool prepare_process() {
+    for (int fd = 0; fd <= 2; fd++) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number is the one taken, and every number below
+        // fd is open by now.
+        int taken = open("/dev/null", (fd == 0 ? O_WRONLY : O_RDONLY) | O_NOCTTY);
+        if (taken == fd) continue;
+        int error = errno;
+        if (taken >= 0) close(taken);
+        fprintf(stderr, "unable to open /dev/null in place of the closed descriptor %d: %s\n", fd, strerror(error));
+        return false;
+    }
+    signal(SIGXFSZ, SIG_IGN);
+    return true;
+}
 
 bool output_written_through(const std::string &path) {
     struct stat st;

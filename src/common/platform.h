@@ -52,10 +52,21 @@ int flush_output_stream(FILE *stream);
 // Writes all n bytes to a descriptor, resuming after a signal: 0, or the
 // errno value of the failed write.
 int write_all(int fd, const void *data, size_t n);
-// A write beyond the file-size limit fails with EFBIG, as one on a full
-// disk does, instead of ending the program (SIGXFSZ is ignored), so that
-// the failure is reported and the half-written file removed.
-void writes_fail_beyond_size_limit();
+// What a program does first, before it opens a file or writes anything:
+// - A standard descriptor (0, 1 or 2) that is closed is taken up by the
+//   null device, opened the other way round (write-only for 0, read-only
+//   for 1 and 2), so that the first file the program opens cannot get that
+//   number and receive what was meant for standard output or standard
+//   error, or be read as standard input; each use of the stream still fails
+//   as it does on a closed descriptor (EBADF), and is reported as any
+//   refused output is. A child started later inherits the same.
+// - A write beyond the file-size limit fails with EFBIG, as one on a full
+//   disk does, instead of ending the program (SIGXFSZ is ignored, also in
+//   the programs it starts), so that the failure is reported and a
+//   half-written file removed.
+// False, after saying so on standard error, when a closed descriptor could
+// not be taken up: the program must not go on.
+bool prepare_process();
 // Whether writing path goes through what stands there instead of replacing
 // it: something other than a regular file or a directory is there.
 bool output_written_through(const std::string &path);

@@ -1,4 +1,4 @@
-// Growing heap strings and white-space trimming.
+// Growing heap strings, white-space trimming and macro names.
 #include "common/strutil.h"
 
 #include <cctype>
@@ -43,6 +43,17 @@ char *kz_strdup(const char *s) {
     char *copy = strdup(s ? s : "");
     KZ_ASSERT(copy != nullptr);
     return copy;
+}
+
+bool definition_names_macro(std::string_view definition) {
+    std::string_view name = definition.substr(0, definition.find('='));
+    // The letters of the scanners' identifiers, in any locale.
+    auto letter = [](char c) { return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (name.empty() || !letter(name[0])) return false;
+    for (char c : name)
+        if (!letter(c) && !digit(c)) return false;
+    return true;
 }
 
 }  // namespace kz

@@ -1,5 +1,7 @@
-// Growing heap strings and white-space trimming.
+// Growing heap strings, white-space trimming and macro names.
 #pragma once
+
+#include <string_view>
 
 namespace kz {
 
@@ -12,5 +14,11 @@ char *strstrip(char *text);
 
 // strdup that treats a failed allocation as an internal error.
 char *kz_strdup(const char *s);
+
+// Whether a macro definition of the command line, "name[=text]", names a
+// macro: the text before its first '=' is an identifier (a letter or an
+// underscore, then letters, digits and underscores). Any other name could
+// never be expanded.
+bool definition_names_macro(std::string_view definition);
 
 }  // namespace kz

@@ -323,6 +323,16 @@ int s_add_limited(std::vector<std::string> &list, size_t limit, const std::strin
     return 1;
 }
 
+// -D: 0 when the definition is refused (shown), else 1. A name that is not
+// an identifier would define a macro no source can use.
+int s_define(const std::string &definition) {
+    if (!definition_names_macro(definition)) {
+        post_plain_numbered(1035, ("-D" + definition).c_str());
+        return 0;
+    }
+    return s_add_limited(command_line_defines, MAX_NUMBER_OF_DEFINES, definition, "macro definitions");
+}
+
 }  // namespace
 
 int cmd_init(int argc, char **argv) {
@@ -358,8 +368,7 @@ int cmd_parse_args() {
     while ((rc = poptGetNextOpt(s_option_context)) > 0) {
         switch (rc) {
         case OPT_DEFINE:
-            if (!s_add_limited(command_line_defines, MAX_NUMBER_OF_DEFINES, s_option_argument(), "macro definitions"))
-                result = 0;
+            if (!s_define(s_option_argument())) result = 0;
             break;
         case OPT_INCLUDE:
             if (!s_add_limited(includes, MAX_NUMBER_OF_INCLUDES, s_option_argument(), "include directories"))

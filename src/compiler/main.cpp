@@ -438,6 +438,8 @@ int s_preprocess_and_compile(const char *argv0) {
 }  // namespace
 
 int compiler_main(int argc, char **argv) {
+    // Before a file is opened or anything written.
+    if (!prepare_process()) return 1;
     cmd_init(argc, argv);
     atexit(s_cmd_free_at_exit);
 
@@ -488,7 +490,6 @@ int compiler_main(int argc, char **argv) {
     if (include_env) DefaultIncludePath = include_env;
 
     termination_install();
-    writes_fail_beyond_size_limit();
     return s_preprocess_and_compile(argv[0]);
 }
 

@@ -192,6 +192,8 @@ void s_check_help_at_exit() {
 
 int cpp_main(int argc, const char **argv) {
     assert_uses_c_library = true;
+    // Before a file is opened or anything written.
+    if (!prepare_process()) return 1;
 
     char *opt = nullptr;
     std::string output_name, error_name, include_file;
@@ -281,7 +283,6 @@ int cpp_main(int argc, const char **argv) {
                             have_include_file ? &include_file : nullptr))
         return 1;
 
-    writes_fail_beyond_size_limit();
     output_file output;
     int status = 0;
     try {

@@ -6,6 +6,7 @@
 
 #include "common/assert.h"
 #include "common/cerror.h"
+#include "common/strutil.h"
 #include "cpp/cpplib.h"
 #include "cpp/cpplib_support.h"
 #include "cpp/scan.h"
@@ -81,6 +82,12 @@ void macro_free_all() {
 }
 
 void s_command_line_macro(const char *argument) {
+    // A name no identifier can match would define nothing the source can
+    // use: the option is refused, naming it.
+    if (!definition_names_macro(argument)) {
+        post_error(1035, (std::string("-d") + argument).c_str());
+        return;
+    }
     const char *eq = strchr(argument, '=');
     std::string name = eq ? std::string(argument, eq) : std::string(argument);
     std::string body = (eq && eq[1]) ? std::string(eq + 1) : std::string("1");

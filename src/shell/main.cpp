@@ -8,6 +8,7 @@
 #include "common/assert.h"
 #include "common/cerror.h"
 #include "common/child.h"
+#include "common/platform.h"
 #include "common/termination.h"
 #include "devices/mgproc.h"
 #include "shell/cmdline.h"
@@ -41,6 +42,8 @@ std::string get_compiler_command_line(const char *argv0, const char *name) {
 int shell_main(int argc, char **argv) {
     // Broken invariants stop the shell through the C library's assertion.
     assert_uses_c_library = true;
+    // Before a file is opened or anything written.
+    if (!prepare_process()) return 1;
 
     cmd_init(argc, argv);
     atexit(s_cmd_free_at_exit);

@@ -401,6 +401,10 @@ TEST_F(Diagnostics, PlainReportsFallBackToStandardError) {
         post_plain("Error executing %s.  %s", "p", "reason\n");
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error executing p.  reason\n");
     }
+    // A numbered one: its class's word, its number and its catalogue text.
+    testing::internal::CaptureStdout();
+    post_plain_numbered(1035, "-D1X");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error [1035] expecting macro name, received '-D1X' instead\n");
     EXPECT_EQ(get_error_count(), 0);
     error_uninit();
     EXPECT_FALSE(file_exists(efile)) << "nothing in the error file";

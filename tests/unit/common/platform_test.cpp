@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -229,6 +230,55 @@ TEST(Platform, OutputStreamsKeepTheReasonOfTheirFirstFailure) {
     EXPECT_EQ(flush_output_stream(stdout), 0);
     unlink(path.c_str());
     rmdir(dir.c_str());
+}
+
+namespace {
+
+// What prepare_process leaves, in a child whose standard descriptors in
+// `closed` (a bit each) were closed first: 0 when each closed one is taken
+// (a use of it fails as on a closed descriptor, and a file opened next gets
+// another number), each open one is untouched and SIGXFSZ is ignored; else
+// the number of the first check that failed.
+int prepared_child(unsigned closed) {
+    fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        struct stat before[3];
+        for (int fd = 0; fd <= 2; fd++) {
+            if (fstat(fd, &before[fd]) != 0) _exit(10);
+            if (closed & (1u << fd)) close(fd);
+        }
+        if (!prepare_process()) _exit(11);
+        char byte = 'x';
+        for (int fd = 0; fd <= 2; fd++) {
+            struct stat now;
+            if (fstat(fd, &now) != 0) _exit(20 + fd);
+            if (closed & (1u << fd)) {
+                errno = 0;
+                ssize_t n = fd == 0 ? read(fd, &byte, 1) : write(fd, &byte, 1);
+                if (n != -1 || errno != EBADF) _exit(30 + fd);
+            } else if (now.st_dev != before[fd].st_dev || now.st_ino != before[fd].st_ino) {
+                _exit(40 + fd);
+            }
+        }
+        int next = open("/dev/null", O_RDONLY);
+        if (next <= 2) _exit(50);
+        struct sigaction xfsz;
+        if (sigaction(SIGXFSZ, nullptr, &xfsz) != 0 || xfsz.sa_handler != SIG_IGN) _exit(51);
+        _exit(0);
+    }
+    int status = -1;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+// The first file a program opens must not become its standard output,
+// error or input because one of them was closed when it started.
+TEST(Platform, PrepareProcessTakesClosedStandardDescriptors) {
+    for (unsigned closed : {0u, 1u, 2u, 4u, 2u | 4u, 1u | 2u | 4u})
+        EXPECT_EQ(prepared_child(closed), 0) << "closed descriptors (bits) " << closed;
 }
 
 // Inputs that must be regular files: a FIFO and a device are refused at

@@ -36,3 +36,15 @@ TEST(Strutil, Strstrip) {
         EXPECT_STREQ(strstrip(v.data()), c.out);
     }
 }
+
+// The name before the first '=' must be an identifier; the text after it
+// may be anything.
+TEST(Strutil, DefinitionNamesMacro) {
+    const struct {
+        const char *definition;
+        bool names;
+    } cases[] = {{"X", true},       {"X=", true},      {"_x9=a b=c", true}, {"x=(", true},      {"", false},
+                 {"=1", false},     {"1X=2", false},   {"X Y=4", false},    {"X(a)=a", false}, {" X", false},
+                 {"X\t=1", false},  {"a$b", false},    {"\xc3\xa9=1", false}};
+    for (const auto &c : cases) EXPECT_EQ(definition_names_macro(c.definition), c.names) << c.definition;
+}
