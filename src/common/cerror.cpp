@@ -34,6 +34,9 @@ const char *const s_severity_words[] = {"Fatal", "Error", "Warning", "Message"};
 struct shown_text {
     std::string out;
     std::string file;
+    // The failure of standard output itself: the one channel a user reads
+    // refused, so standard error says so even when the error file holds it.
+    bool standard_output_failure = false;
 };
 
 // The diagnostics held, in order, and their counts.
@@ -45,6 +48,9 @@ struct held_diagnostics {
     std::vector<shown_text> texts;
 };
 held_diagnostics s_held;
+
+// Set while the failure of standard output is posted.
+bool s_posting_standard_output_failure = false;
 
 // The depth of error_mute_begin calls not yet ended.
 int s_muted = 0;
@@ -128,7 +134,7 @@ void s_show(shown_text text) {
     }
     bool shown = s_write_stdout(text.out);
     bool filed = s_write_error_file(text.file);
-    if (!shown && !filed) s_write_stderr(text.out);
+    if (!shown && (!filed || text.standard_output_failure)) s_write_stderr(text.out);
     // A write that fails ends the error file there and then: its failure
     // is an error before any later pass runs, so that no object passes for
     // a clean compilation's.
@@ -259,6 +265,7 @@ void vpost_error(int number, va_list args) {
         shown_text shown;
         shown.out = s_format("%s:%ld:%s [%ld] ", path.c_str(), yylineno, word, static_cast<long>(number)) + body + "\n";
         shown.file = s_format("%s[%d] %s %d : ", word, number, path.c_str(), static_cast<int>(yylineno)) + body + "\n";
+        shown.standard_output_failure = s_posting_standard_output_failure;
         s_show(std::move(shown));
     }
 
@@ -399,10 +406,12 @@ void post_output_failure(const char *what, const std::string &name, int error) {
         ~restore() {
             yyfilename = file;
             yylineno = line;
+            s_posting_standard_output_failure = false;
         }
     } current{yyfilename, yylineno};
     if (s_run_source) yyfilename = *s_run_source;
     yylineno = 0;
+    s_posting_standard_output_failure = name.empty();
     post_error(1000, text.c_str());
 }
 
