@@ -53,6 +53,9 @@ pcodell_t *do_integer_promotion(pcodell_t *tree);
 // Replaces both operands by their converted forms; the operator's result
 // type is then the left operand's type.
 void trnUsualArithmeticConversions(pcodell_t **left, pcodell_t **right);
+// The type an operand of type t takes by the integer promotion (t itself
+// while promotion is off or for any type but char).
+const type_record *trn_promoted_type(const type_record *t);
 // Of two promoted integer types, the one the usual arithmetic conversions
 // convert both operands to: a or b itself.
 const type_record *trn_integer_conversion_type(const type_record *a, const type_record *b);

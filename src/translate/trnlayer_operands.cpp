@@ -220,6 +220,11 @@ pcodell_t *trn_integer_promotion(pcodell_t *tree) {
     return do_integer_promotion(tree);
 }
 
+const type_record *trn_promoted_type(const type_record *t) {
+    if (suppress_integer_promotion_flag || !trn_is_basic(t, BT_CHAR)) return t;
+    return int_type;
+}
+
 const type_record *trn_integer_conversion_type(const type_record *a, const type_record *b) {
     int size_a = ll_sizeof_type(a), size_b = ll_sizeof_type(b);
     bool signed_a = trn_is_signed(a), signed_b = trn_is_signed(b);
