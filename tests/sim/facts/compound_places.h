@@ -2,8 +2,9 @@
    against the value C gives: a global, a local, a static local, a
    parameter, an element whose index steps a counter, a member of a global
    structure, a member through a pointer, an object through a pointer
-   stepped in place, the last two with a value that calls, and the value of
-   the assignment at several of them.
+   stepped in place, the last two with a value that calls, a member through
+   the pointer a call returns, and the value of the assignment at several
+   of them.
 
    Each file defines FACT_TYPE (x's type), FACT_VALUE (y's type), FACT_TAG,
    and FACT_APPLY(x, y), the assignment (x /= y, say, or x -= 0.5, which
@@ -11,8 +12,9 @@
    FACT_NAME(FACT_TAG, _places)(x0, y, expected): x starts as x0 at each
    place, and the result is 0 when every place ends with the expected value
    (and every value of the assignment is it), otherwise it has a bit for
-   each place that does not, in the order of the comment below; bit 15 is
-   an index or pointer not stepped exactly once, or a neighbour changed.
+   each place that does not, in the order of the comments below; bit 15 is
+   an index or pointer not stepped exactly once, a call not made exactly
+   once, or a neighbour changed.
 
    With FACT_FIELD defined (a width), FACT_NAME(FACT_TAG, _fields)(x0, y,
    expected) does the same for a bit-field of FACT_TYPE of that width,
@@ -30,6 +32,12 @@ unsigned char CP_(_i);
 struct CP_(_s) { unsigned char pad; FACT_TYPE m; } CP_(_m)[2];
 
 FACT_VALUE CP_(_same)(FACT_VALUE y) { return y; }
+
+/* _m[1], counting the calls. */
+struct CP_(_s) *CP_(_at)(void) {
+    CP_(_i)++;
+    return &CP_(_m)[1];
+}
 
 FACT_TYPE CP_(_param)(FACT_TYPE x, FACT_VALUE y) {
     FACT_APPLY(x, y);
@@ -104,6 +112,10 @@ unsigned int CP_(_places)(FACT_TYPE x0, FACT_VALUE y, FACT_TYPE expected) {
     /* 12 *p++, 13 with a value that calls */
     w = CP_(_through_wrong)(x0, y, expected, 0); if (w) wrong |= w == 2 ? 1u << 15 : 1u << 12;
     w = CP_(_through_wrong)(x0, y, expected, 1); if (w) wrong |= w == 2 ? 1u << 15 : 1u << 13;
+    /* 14 a member through the pointer a call returns */
+    CP_(_m)[1].m = x0; CP_(_i) = 0; FACT_APPLY(CP_(_at)()->m, y);
+    if (CP_(_m)[1].m != expected) wrong |= 1u << 14;
+    if (CP_(_i) != 1) wrong |= 1u << 15;
     return wrong;
 }
 
