@@ -24,6 +24,8 @@
 #include "fact_names.h"
 
 #define CP_(name) FACT_NAME(FACT_TAG, name)
+/* A constant 1u is a byte, which a shift by 8 or more empties. */
+#define CP_BIT(n) ((unsigned int)1 << (n))
 
 FACT_TYPE CP_(_g);
 FACT_TYPE CP_(_a)[3];
@@ -91,31 +93,31 @@ unsigned int CP_(_places)(FACT_TYPE x0, FACT_VALUE y, FACT_TYPE expected) {
     unsigned char w;
     wrong = 0;
     /* bit 0 a global, 1 its value */
-    CP_(_g) = x0; FACT_APPLY(CP_(_g), y); if (CP_(_g) != expected) wrong |= 1u << 0;
-    CP_(_g) = x0; r = (FACT_APPLY(CP_(_g), y)); if (r != expected || CP_(_g) != expected) wrong |= 1u << 1;
+    CP_(_g) = x0; FACT_APPLY(CP_(_g), y); if (CP_(_g) != expected) wrong |= CP_BIT(0);
+    CP_(_g) = x0; r = (FACT_APPLY(CP_(_g), y)); if (r != expected || CP_(_g) != expected) wrong |= CP_BIT(1);
     /* 2 a local, 3 its value */
-    x = x0; FACT_APPLY(x, y); if (x != expected) wrong |= 1u << 2;
-    x = x0; r = (FACT_APPLY(x, y)); if (r != expected || x != expected) wrong |= 1u << 3;
+    x = x0; FACT_APPLY(x, y); if (x != expected) wrong |= CP_BIT(2);
+    x = x0; r = (FACT_APPLY(x, y)); if (r != expected || x != expected) wrong |= CP_BIT(3);
     /* 4 a static local */
-    s = x0; FACT_APPLY(s, y); if (s != expected) wrong |= 1u << 4;
+    s = x0; FACT_APPLY(s, y); if (s != expected) wrong |= CP_BIT(4);
     /* 5 a parameter, 6 its value */
-    if (CP_(_param)(x0, y) != expected) wrong |= 1u << 5;
-    if (CP_(_param_value)(x0, y) != expected) wrong |= 1u << 6;
+    if (CP_(_param)(x0, y) != expected) wrong |= CP_BIT(5);
+    if (CP_(_param_value)(x0, y) != expected) wrong |= CP_BIT(6);
     /* 7 an element a[i++], 8 its value */
-    w = CP_(_element_wrong)(x0, y, expected, 0); if (w) wrong |= w == 2 ? 1u << 15 : 1u << 7;
-    w = CP_(_element_wrong)(x0, y, expected, 1); if (w) wrong |= w == 2 ? 1u << 15 : 1u << 8;
+    w = CP_(_element_wrong)(x0, y, expected, 0); if (w) wrong |= w == 2 ? CP_BIT(15) : CP_BIT(7);
+    w = CP_(_element_wrong)(x0, y, expected, 1); if (w) wrong |= w == 2 ? CP_BIT(15) : CP_BIT(8);
     /* 9 a member of a global structure */
-    CP_(_m)[1].m = x0; FACT_APPLY(CP_(_m)[1].m, y); if (CP_(_m)[1].m != expected) wrong |= 1u << 9;
+    CP_(_m)[1].m = x0; FACT_APPLY(CP_(_m)[1].m, y); if (CP_(_m)[1].m != expected) wrong |= CP_BIT(9);
     /* 10 a member through a pointer, 11 with a value that calls */
-    w = CP_(_member_wrong)(&CP_(_m)[1], x0, y, expected, 0); if (w) wrong |= w == 2 ? 1u << 15 : 1u << 10;
-    w = CP_(_member_wrong)(&CP_(_m)[1], x0, y, expected, 1); if (w) wrong |= w == 2 ? 1u << 15 : 1u << 11;
+    w = CP_(_member_wrong)(&CP_(_m)[1], x0, y, expected, 0); if (w) wrong |= w == 2 ? CP_BIT(15) : CP_BIT(10);
+    w = CP_(_member_wrong)(&CP_(_m)[1], x0, y, expected, 1); if (w) wrong |= w == 2 ? CP_BIT(15) : CP_BIT(11);
     /* 12 *p++, 13 with a value that calls */
-    w = CP_(_through_wrong)(x0, y, expected, 0); if (w) wrong |= w == 2 ? 1u << 15 : 1u << 12;
-    w = CP_(_through_wrong)(x0, y, expected, 1); if (w) wrong |= w == 2 ? 1u << 15 : 1u << 13;
+    w = CP_(_through_wrong)(x0, y, expected, 0); if (w) wrong |= w == 2 ? CP_BIT(15) : CP_BIT(12);
+    w = CP_(_through_wrong)(x0, y, expected, 1); if (w) wrong |= w == 2 ? CP_BIT(15) : CP_BIT(13);
     /* 14 a member through the pointer a call returns */
     CP_(_m)[1].m = x0; CP_(_i) = 0; FACT_APPLY(CP_(_at)()->m, y);
-    if (CP_(_m)[1].m != expected) wrong |= 1u << 14;
-    if (CP_(_i) != 1) wrong |= 1u << 15;
+    if (CP_(_m)[1].m != expected) wrong |= CP_BIT(14);
+    if (CP_(_i) != 1) wrong |= CP_BIT(15);
     return wrong;
 }
 
@@ -133,23 +135,24 @@ unsigned int CP_(_fields)(FACT_TYPE x0, FACT_VALUE y, FACT_TYPE expected) {
     wrong = 0;
     CP_(_fs)[1].lo = 1; CP_(_fs)[1].hi = 1;
     /* bit 0 a field of a global structure, 1 its value */
-    CP_(_fs)[1].f = x0; FACT_APPLY(CP_(_fs)[1].f, y); if (CP_(_fs)[1].f != expected) wrong |= 1u << 0;
-    CP_(_fs)[1].f = x0; r = (FACT_APPLY(CP_(_fs)[1].f, y)); if (r != expected) wrong |= 1u << 1;
+    CP_(_fs)[1].f = x0; FACT_APPLY(CP_(_fs)[1].f, y); if (CP_(_fs)[1].f != expected) wrong |= CP_BIT(0);
+    CP_(_fs)[1].f = x0; r = (FACT_APPLY(CP_(_fs)[1].f, y)); if (r != expected) wrong |= CP_BIT(1);
     /* 2 through a pointer stepped in place, 3 its value */
     p = &CP_(_fs)[1];
     CP_(_fs)[1].f = x0; CP_(_fp) = p; FACT_APPLY((CP_(_fp)++)->f, y);
-    if (CP_(_fs)[1].f != expected) wrong |= 1u << 2;
-    if (CP_(_fp) != p + 1) wrong |= 1u << 15;
+    if (CP_(_fs)[1].f != expected) wrong |= CP_BIT(2);
+    if (CP_(_fp) != p + 1) wrong |= CP_BIT(15);
     CP_(_fs)[1].f = x0; CP_(_fp) = p; r = (FACT_APPLY((CP_(_fp)++)->f, CP_(_same)(y)));
-    if (r != expected || CP_(_fs)[1].f != expected) wrong |= 1u << 3;
-    if (CP_(_fp) != p + 1) wrong |= 1u << 15;
-    if (!CP_(_field_kept)(&CP_(_fs)[1])) wrong |= 1u << 15;
+    if (r != expected || CP_(_fs)[1].f != expected) wrong |= CP_BIT(3);
+    if (CP_(_fp) != p + 1) wrong |= CP_BIT(15);
+    if (!CP_(_field_kept)(&CP_(_fs)[1])) wrong |= CP_BIT(15);
     return wrong;
 }
 #undef FACT_FIELD
 #endif
 
 #undef CP_
+#undef CP_BIT
 #undef FACT_TYPE
 #undef FACT_VALUE
 #undef FACT_TAG
