@@ -46,20 +46,14 @@ there. --runner and --bin name another build's runner and the compilers it
 runs (build/tests/cfact_runner and build/bin by default).
 """
 
-import argparse
 import os
-import random
 import re
 import subprocess
 import sys
-import tempfile
-import time
+
+import random_facts
 
 SIZES = [2, 3, 4, 5, 8, 16]
-OPTIONS = {
-    "extended": [[], ["-O-"], ["-Oi+"]],
-    "traditional": [[], ["-O-"], ["-scs"], ["-sco"], ["-Oi+"]],
-}
 
 
 def prelude():
@@ -271,94 +265,18 @@ def host_values(forms, work):
     return [int(v) for v in out]
 
 
-def fact_file(forms, values, path):
-    with open(path, "w") as f:
-        f.write(prelude())
-        first = prelude().count("\n") + 1
-        for i, form in enumerate(forms):
-            f.write(form.function("t%d" % i) + "\n")
-        lines = {}
-        for i, value in enumerate(values):
-            lines[first + len(forms) + i] = i
-            f.write("ASSERT(%d, t%d())\n" % (value, i))
-    return lines
-
-
-def compile_alone(compiler, options, form, work):
-    path = os.path.join(work, "alone.c")
-    with open(path, "w") as f:
-        f.write(prelude())
-        f.write(form.function("t") + "\n")
-    r = subprocess.run([os.path.join(BIN, "tarnkz-" + compiler)] + options + [path, "-fo",
-                        os.path.join(work, "alone.o")], capture_output=True, text=True, cwd=work)
-    return r.returncode, (r.stdout + r.stderr).strip().splitlines()
-
-
-def check(compiler, options, forms, values, work):
-    """The reports of one compiler and option set."""
-    reports = []
-    alive = list(range(len(forms)))
-    for _ in range(2):
-        path = os.path.join(work, "facts.c")
-        lines = fact_file([forms[i] for i in alive], [values[i] for i in alive], path)
-        r = subprocess.run([RUNNER, "--compiler=" + compiler] + ["--option=" + o for o in options] + [path],
-                           capture_output=True, text=True, cwd=work)
-        if "the compiler ended with status" not in r.stdout:
-            for m in re.finditer(r"facts\.c:(\d+): Failure\nFailed\nASSERT\(\d+, t\d+\(\)\): expected (-?\d+) "
-                                 r"\(\S+\), actual (-?\d+)", r.stdout):
-                form = forms[alive[lines[int(m.group(1))]]]
-                reports.append("wrong value (%s, not %s): %s" % (m.group(3), m.group(2), form.function("t")))
-            if r.returncode != 0 and not reports:
-                reports.append("the runner failed:\n" + r.stdout[-2000:])
-            return reports
-        refused = []
-        for i in alive:
-            status, message = compile_alone(compiler, options, forms[i], work)
-            if status != 0:
-                refused.append(i)
-                tail = [m for m in message if "Fatal" in m or "rror" in m][-1:] or message[-1:]
-                reports.append("refused (%s): %s" % (" ".join(tail), forms[i].function("t")))
-        alive = [i for i in alive if i not in refused]
-        if not refused:
-            reports.append("the file as a whole failed to compile:\n" + r.stdout[-2000:])
-            return reports
-    return reports
+def items(forms, options, work, cache={}):
+    """Each form's text, call and value; the host's values are the same for
+    every option set, and are computed once a round."""
+    if cache.get("forms") is not forms:
+        cache["forms"], cache["values"] = forms, host_values(forms, work)
+    return [(form.function("t%d" % i), "t%d()" % i, value) for i, (form, value) in
+            enumerate(zip(forms, cache["values"]))]
 
 
 def main():
-    global BIN, RUNNER
-    top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    ap.add_argument("--seed", type=int, default=int(time.time()))
-    ap.add_argument("--rounds", type=int, default=10)
-    ap.add_argument("--count", type=int, default=60)
-    ap.add_argument("--compilers", default="extended,traditional")
-    ap.add_argument("--runner", default=os.path.join(top, "build", "tests", "cfact_runner"))
-    ap.add_argument("--bin", default=os.path.join(top, "build", "bin"),
-                    help="the compilers that refused forms are looked for with (the runner's own)")
-    ap.add_argument("--keep", help="a directory to leave each round's files in")
-    args = ap.parse_args()
-    BIN, RUNNER = args.bin, args.runner
-    if not os.access(RUNNER, os.X_OK):
-        sys.exit("%s: no runner at %s (cmake --build build -j6 --target cfact_runner)" % (sys.argv[0], RUNNER))
-    found = 0
-    print("seed %d" % args.seed)
-    for round_ in range(args.rounds):
-        rng = random.Random(args.seed + round_)
-        forms = [Form(rng) for _ in range(args.count)]
-        with tempfile.TemporaryDirectory() as tmp:
-            work = args.keep and os.path.join(args.keep, "round%d" % (args.seed + round_)) or tmp
-            os.makedirs(work, exist_ok=True)
-            values = host_values(forms, work)
-            for compiler in args.compilers.split(","):
-                for options in OPTIONS[compiler]:
-                    for report in check(compiler, options, forms, values, work):
-                        found += 1
-                        print("seed %d, tarnkz-%s %s: %s" % (args.seed + round_, compiler, " ".join(options),
-                                                             report))
-        sys.stdout.flush()
-    print("%d forms in %d rounds, %d reports" % (args.rounds * args.count, args.rounds, found))
-    return 1 if found else 0
+    return random_facts.main(__file__, __doc__, lambda rng, count: [Form(rng) for _ in range(count)], items,
+                             prelude())
 
 
 if __name__ == "__main__":

@@ -53,6 +53,12 @@ pcodell_t *do_integer_promotion(pcodell_t *tree);
 // Replaces both operands by their converted forms; the operator's result
 // type is then the left operand's type.
 void trnUsualArithmeticConversions(pcodell_t **left, pcodell_t **right);
+// The type an operand of type t takes by the integer promotion (t itself
+// while promotion is off or for any type but char).
+const type_record *trn_promoted_type(const type_record *t);
+// Of two promoted integer types, the one the usual arithmetic conversions
+// convert both operands to: a or b itself.
+const type_record *trn_integer_conversion_type(const type_record *a, const type_record *b);
 pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos);
 pcodell_t *trnSizeofExpression(pcodell_t *tree, src_pos pos);
 // Around the operand of sizeof or __builtin_ittype, which is translated for
@@ -78,6 +84,10 @@ pcodell_t *trnIndir(pcodell_t *tree, src_pos pos);
 // structure value that lies nowhere decays to is left out, the value
 // evaluated without it.
 pcodell_t *trn_discarded(pcodell_t *tree);
+// Stores the value in a new automatic local of its type (in data memory,
+// not volatile) called name: *store is the assignment, to be evaluated
+// before the local is read; returns the local's name, for trnIdent.
+const char *trn_value_temporary(const char *name, pcodell_t *value, pcodell_t **store, src_pos pos);
 // The operator &: the address of the object the operand designates;
 // otherwise 1101, and the operand stands for the result.
 pcodell_t *trn_address_of(pcodell_t *operand, src_pos pos);

@@ -220,6 +220,19 @@ pcodell_t *trn_integer_promotion(pcodell_t *tree) {
     return do_integer_promotion(tree);
 }
 
+const type_record *trn_promoted_type(const type_record *t) {
+    if (suppress_integer_promotion_flag || !trn_is_basic(t, BT_CHAR)) return t;
+    return int_type;
+}
+
+const type_record *trn_integer_conversion_type(const type_record *a, const type_record *b) {
+    int size_a = ll_sizeof_type(a), size_b = ll_sizeof_type(b);
+    bool signed_a = trn_is_signed(a), signed_b = trn_is_signed(b);
+    if (signed_a == signed_b) return size_b < size_a ? a : b;
+    const type_record *sgn = signed_a ? a : b, *uns = signed_a ? b : a;
+    return ll_sizeof_type(uns) >= ll_sizeof_type(sgn) ? uns : sgn;
+}
+
 void trnUsualArithmeticConversions(pcodell_t **left, pcodell_t **right) {
     const type_record *a = (*left)->type, *b = (*right)->type;
     const type_record *floating = nullptr;
@@ -240,23 +253,10 @@ void trnUsualArithmeticConversions(pcodell_t **left, pcodell_t **right) {
     a = (*left)->type;
     b = (*right)->type;
     if (are_types_compatible(a, b, 0)) return;
-
-    int size_a = ll_sizeof_type(a), size_b = ll_sizeof_type(b);
-    bool signed_a = trn_is_signed(a), signed_b = trn_is_signed(b);
-    if (signed_a == signed_b) {
-        if (size_b < size_a)
-            *right = trn_convert(*right, a);
-        else
-            *left = trn_convert(*left, b);
-        return;
-    }
-    pcodell_t **sgn = signed_a ? left : right;
-    pcodell_t **uns = signed_a ? right : left;
-    int size_s = signed_a ? size_a : size_b, size_u = signed_a ? size_b : size_a;
-    if (size_u >= size_s)
-        *sgn = trn_convert(*sgn, (*uns)->type);
+    if (trn_integer_conversion_type(a, b) == a)
+        *right = trn_convert(*right, a);
     else
-        *uns = trn_convert(*uns, (*sgn)->type);
+        *left = trn_convert(*left, b);
 }
 
 type_record *sGetPtrdiff_t(int size) {
@@ -481,14 +481,10 @@ int s_value_temporary_count = 0;
 pcodell_t *s_value_in_memory(pcodell_t *value, src_pos pos) {
     if (isPcodellSimpleAssignment(value) && s_can_name_again(value->left))
         return trnRight(value, pcodell_copy(value->left), pos);
-    type_record *t = type_copy(value->type);
-    t->location = RAM_LOC;
-    t->range = FAR_RANGE;
-    t->is_volatile = 0;
     std::string name = "__valtmp_" + std::to_string(s_value_temporary_count++);
-    sym_record *temp = trn_temporary_local(name.c_str(), t, pos);
-    pcodell_t *store = trnAssign(trnIdent(temp->name, 1, 0, pos), value, 0, pos);
-    return trnRight(store, trnIdent(temp->name, 1, 0, pos), pos);
+    pcodell_t *store;
+    const char *temp = trn_value_temporary(name.c_str(), value, &store, pos);
+    return trnRight(store, trnIdent(temp, 1, 0, pos), pos);
 }
 
 bool s_is_zero(const pcodell_t *index) { return is_pcodell_constant(index) && trn_constant_is_zero(index); }
@@ -746,6 +742,16 @@ bool s_hands_on_address(const pcodell_t *node) {
 }  // namespace
 
 pcodell_t *trn_discarded(pcodell_t *tree) { return ll_discarded(s_without_member_array(tree)); }
+
+const char *trn_value_temporary(const char *name, pcodell_t *value, pcodell_t **store, src_pos pos) {
+    type_record *t = type_copy(value->type);
+    t->location = RAM_LOC;
+    t->range = FAR_RANGE;
+    t->is_volatile = 0;
+    sym_record *temp = trn_temporary_local(name, t, pos);
+    *store = trnAssign(trnIdent(temp->name, 1, 0, pos), value, 0, pos);
+    return temp->name;
+}
 
 pcodell_t *trn_address_of(pcodell_t *operand, src_pos pos) {
     pcodell_t *object = s_object_for_address(operand, pos);

@@ -5,6 +5,7 @@
 // trivial forms and builds its tree with the target operator layer.
 #include <bit>
 #include <cstdint>
+#include <string>
 
 #include "common/assert.h"
 #include "common/cerror.h"
@@ -684,9 +685,12 @@ bool s_keeps_target(const pcodell_t *target, const pcodell_t *value) {
 
 // /= and %= divide unsigned when an unsigned value is at least as wide as
 // a signed target.
+bool s_divides_unsigned(const type_record *t, const type_record *vt) {
+    return trn_is_signed(t) && trn_is_unsigned_basic(vt) && ll_sizeof_type(vt) >= ll_sizeof_type(t);
+}
+
 pcodell_t *s_division_value(const type_record *t, pcodell_t *value) {
-    const type_record *vt = value->type;
-    if (trn_is_signed(t) && trn_is_unsigned_basic(vt) && ll_sizeof_type(vt) >= ll_sizeof_type(t)) {
+    if (s_divides_unsigned(t, value->type)) {
         type_record *unsigned_form = type_copy(t);
         unsigned_form->is_signed = 0;
         return trn_convert(value, unsigned_form);
@@ -704,16 +708,147 @@ pcodell_t *s_pointer_step(const type_record *t, pcodell_t *value, bool through_c
     return value;
 }
 
-
 pcodell_t *s_compound(ll_binary build, pcodell_t *target, pcodell_t *value, src_pos pos) {
     type_record *rt = ll_shared_type(target->type);
     return s_typed(build(target, value, pos), rt);
 }
 
+// ---- x OP= y computed as x = x OP y ----
+//
+// The operators of the target layer convert the value to the target's type
+// and compute in the target's width. For the sums, differences, products
+// and bitwise operations of integers that is what C gives, as the low bits
+// of the result do not depend on the width; a floating value, and a
+// quotient or remainder whose operands the conversion would change, are
+// computed instead as x = x OP y: in the type of the usual conversions,
+// the result converted back to x's type, x's place taken once.
+
+// The least and the greatest value of a set of integers.
+struct value_range {
+    int64_t low, high;
+};
+
+value_range s_range_of(int bits, bool is_signed) {
+    int64_t span = int64_t{1} << bits;
+    return is_signed ? value_range{-span / 2, span / 2 - 1} : value_range{0, span - 1};
+}
+
+bool s_holds(value_range r, int size, bool is_signed) {
+    value_range of = s_range_of(8 * size, is_signed);
+    return of.low <= r.low && r.high <= of.high;
+}
+
+// The values an object can hold: those of its type or of its bit-field.
+value_range s_object_range(const type_record *t) {
+    int bits = t->is_bitfield && t->bit_width > 0 ? t->bit_width : 8 * ll_sizeof_type(t);
+    return s_range_of(bits, trn_is_signed(t));
+}
+
+// The values a value can take: a constant's own, a widened integer's (a
+// promoted char, say) those of the integer widened, any other those of
+// its type.
+value_range s_value_range(const pcodell_t *value) {
+    if (is_pcodell_constant(value)) {
+        const const_record &c = value->data.expr.cnst;
+        int64_t v = trn_is_signed(value->type) ? int64_t{get_signed_constant_value(c.type, c.value.value.int32)}
+                                               : int64_t{get_unsigned_constant_value(c.type, c.value.value.int32)};
+        return {v, v};
+    }
+    int op = value->opcode;
+    if (op >= I_C8TO16S && op <= I_C24TO32U) {
+        int from = op < I_C16TO24S ? 1 : op < I_C24TO32S ? 2 : 3;
+        return s_range_of(8 * from, (op - I_C8TO16S) % 2 == 0);
+    }
+    return s_range_of(8 * ll_sizeof_type(value->type), trn_is_signed(value->type));
+}
+
+// Whether x /= y and x %= y of integers, the value converted by
+// s_division_value and the operation done in x's width, give what C's
+// conversions give: they do where both compute in one type, and where
+// every value of x and of y is kept by both types (the quotient and the
+// remainder are then the same numbers; the one quotient that overflows,
+// the least value of x's width by -1, wraps to x's type alike).
+bool s_divides_in_target(const type_record *t, const pcodell_t *value) {
+    const type_record *vt = value->type;
+    int size = ll_sizeof_type(t);
+    bool is_signed = trn_is_signed(t) && !s_divides_unsigned(t, vt);
+    const type_record *common = trn_integer_conversion_type(trn_promoted_type(t), trn_promoted_type(vt));
+    int common_size = ll_sizeof_type(common);
+    bool common_signed = trn_is_signed(common);
+    if (common_size == size && common_signed == is_signed) return true;
+    for (value_range r : {s_object_range(t), s_value_range(value)})
+        if (!s_holds(r, size, is_signed) || !s_holds(r, common_size, common_signed)) return false;
+    return true;
+}
+
+bool s_is_member_address(const pcodell_t *p) { return p->opcode >= I_BITFROM16 && p->opcode <= I_MEMBERROM24; }
+
+// Where the address of the object that holds the target lies in the
+// target: under the members taken of it.
+pcodell_t **s_innermost_address(pcodell_t *object) {
+    while (s_is_member_address(object->left) && isPcodellIndirection(object->left->left))
+        object = object->left->left;
+    return &object->left;
+}
+
+void s_recount_members(pcodell_t *object) {
+    if (s_is_member_address(object->left) && isPcodellIndirection(object->left->left)) {
+        s_recount_members(object->left->left);
+        pcodell_recount(object->left);
+    }
+    pcodell_recount(object);
+}
+
+// An address read again gives the same place: a constant, a symbol's
+// address, or a variable that is not volatile while nothing the value
+// calls can change it.
+bool s_address_reads_again(const pcodell_t *address, const pcodell_t *value) {
+    if (is_pcodell_constant(address)) return true;
+    if (address->opcode >= I_IDROM16 && address->opcode <= I_IDSTK) return true;
+    return s_is_named_variable(address) && !address->type->is_volatile && !pcodell_contains_call(value);
+}
+
+int s_place_temporary_count = 0;
+
+// The target a second time, for x = x OP y: a copy where its address reads
+// again the same, otherwise both read the address from a new automatic
+// local, and *store, to be evaluated first, stores it there. False where
+// no local can be made (outside a body, in an operand never evaluated).
+bool s_target_again(pcodell_t *target, const pcodell_t *value, pcodell_t **again, pcodell_t **store, src_pos pos) {
+    *store = nullptr;
+    pcodell_t **place = s_innermost_address(target);
+    pcodell_t *address = *place;
+    if (!s_address_reads_again(address, value)) {
+        if (!trnInFunctionBody() || trn_in_unevaluated() || !trn_is_pointer(address->type)) return false;
+        std::string name = "__cmptmp_" + std::to_string(s_place_temporary_count++);
+        const char *temp = trn_value_temporary(name.c_str(), address, store, pos);
+        *place = trn_rvalue(trnIdent(temp, 1, 0, pos), false);
+        s_recount_members(target);
+    }
+    *again = pcodell_copy(target);
+    return true;
+}
+
+// x = x OP y with x's place taken once: the value of x's type.
+pcodell_t *s_assign_computed(ll_binary build, pcodell_t *target, pcodell_t *value, src_pos pos) {
+    pcodell_t *again, *store;
+    if (!s_target_again(target, value, &again, &store, pos)) return nullptr;
+    pcodell_t *r = trnAssign(target, build(trn_rvalue(again, true), value, pos), 0, pos);
+    return store ? trnRight(store, r, pos) : r;
+}
+
+bool s_integer_of_float(const type_record *t, const type_record *vt) {
+    return trn_is_integer(t) && trn_is_float(vt);
+}
+
+pcodell_t *s_sum(pcodell_t *a, pcodell_t *b, src_pos pos) { return trnAdd(a, b, 1, pos); }
+
 pcodell_t *s_additive_assign(bool add, pcodell_t *target, pcodell_t *value, src_pos pos) {
     s_check_const_target(target);
     const type_record *t = target->type, *vt = value->type;
     if (trn_is_arithmetic(t) && trn_is_arithmetic(vt)) {
+        if (s_integer_of_float(t, vt))
+            if (pcodell_t *r = s_assign_computed(add ? s_sum : trnSub, target, value, pos)) return r;
         value = trn_convert(value, t);
     } else if (trn_is_pointer(t) && trn_is_integer(vt)) {
         if (s_points_to_incomplete(t)) {
@@ -743,6 +878,8 @@ pcodell_t *trnMulAssign(pcodell_t *target, pcodell_t *value, src_pos pos) {
     s_check_const_target(target);
     const type_record *t = target->type;
     if (!trn_is_arithmetic(t) || !trn_is_arithmetic(value->type)) return s_refuse_value(1134, target, value);
+    if (s_integer_of_float(t, value->type))
+        if (pcodell_t *r = s_assign_computed(trnMul, target, value, pos)) return r;
     value = trn_convert(value, t);
     if (s_is_one(value)) return s_drop_value(target, value);
     if (isPcodellZero(value) && s_is_named_variable(target)) return trnAssign(target, value, 0, pos);
@@ -753,6 +890,8 @@ pcodell_t *trnDivAssign(pcodell_t *target, pcodell_t *value, src_pos pos) {
     s_check_const_target(target);
     const type_record *t = target->type;
     if (!trn_is_arithmetic(t) || !trn_is_arithmetic(value->type)) return s_refuse_value(1158, target, value);
+    if (trn_is_integer(t) && (trn_is_float(value->type) || !s_divides_in_target(t, value)))
+        if (pcodell_t *r = s_assign_computed(trnDiv, target, value, pos)) return r;
     value = s_division_value(t, value);
     if (s_is_one(value)) return s_drop_value(target, value);
     return s_compound(ll_div_assign, target, value, pos);
@@ -762,6 +901,8 @@ pcodell_t *trnModAssign(pcodell_t *target, pcodell_t *value, src_pos pos) {
     s_check_const_target(target);
     const type_record *t = target->type;
     if (!trn_is_integer(t) || !trn_is_integer(value->type)) return s_refuse_value(1135, target, value);
+    if (!s_divides_in_target(t, value))
+        if (pcodell_t *r = s_assign_computed(trnMod, target, value, pos)) return r;
     value = s_division_value(t, value);
     return s_compound(ll_mod_assign, target, value, pos);
 }

@@ -226,7 +226,7 @@ const binary_case binary_cases[] = {
     {"volatile -= 0 is kept", trnSubAssign, "&vx", "#0", {}, "I_SUB16A", "int"},
     {"x -= pointer", trnSubAssign, "&x", "ip", {1133}, "I_IND16RAM16", "int"},
     {"pointer -= struct", trnSubAssign, "&ip", "s", {1132}, "I_IND16RAM16", "ptr"},
-    {"x *= f", trnMulAssign, "&x", "f", {}, "I_MUL16AS", "int"},
+    {"x *= f is x = x * f", trnMulAssign, "&x", "f", {}, "I_MOV16", "int"},
     {"x *= 1 is dropped", trnMulAssign, "&x", "#1", {}, "I_IND16RAM16", "int"},
     {"x *= 0 is x = 0", trnMulAssign, "&x", "#0", {}, "I_MOV16", "int"},
     {"struct *= int", trnMulAssign, "&s", "x", {1134}, "I_INDXRAM16", "tag"},
@@ -371,13 +371,80 @@ TEST_F(Operators, CompoundAssignmentValuesAreConverted) {
     EXPECT_EQ(op_name(r->right), "I_MUL16S");
     r = trnSubAssign(operand("&frp"), operand("c"), {3, "t.c"});
     EXPECT_EQ(op_name(r->right), "I_MUL24S");
-    r = trnMulAssign(operand("&x"), operand("f"), {3, "t.c"});
-    EXPECT_EQ(op_name(r->right), "I_CFTO16");
     r = trnShiftRight_assign(operand("&l"), operand("x"), {3, "t.c"});
     EXPECT_EQ(op_name(r->right), "I_C16TO8");
     EXPECT_EQ(type_text(r->right->type), "uchar");
     r = trnMulAssign(operand("&x"), operand("#0"), {3, "t.c"});
     EXPECT_EQ(op_name(r->right), "I_CNST16");
+}
+
+// Where the target layer's operator, which converts the value to the
+// target's type and computes in the target's width, gives what C gives, it
+// stays; elsewhere x OP= y is x = x OP y, a store of x's type.
+struct compound_case {
+    const char *what;
+    binary_op op;
+    const char *x, *y;
+    bool promote;
+    const char *result;
+};
+
+void PrintTo(const compound_case &c, std::ostream *os) { *os << c.what; }
+
+const compound_case compound_cases[] = {
+    {"int /= signed char", trnDivAssign, "&x", "c", false, "I_DIV16AS"},
+    {"int /= unsigned int divides unsigned", trnDivAssign, "&x", "u", false, "I_DIV16AU"},
+    {"unsigned int /= int", trnDivAssign, "&u", "x", false, "I_DIV16AU"},
+    {"long /= unsigned int", trnDivAssign, "&l", "u", false, "I_DIV32AS"},
+    {"int /= long", trnDivAssign, "&x", "l", false, "I_MOV16"},
+    {"int %= long", trnModAssign, "&x", "l", false, "I_MOV16"},
+    {"int /= unsigned long", trnDivAssign, "&x", "ul", false, "I_MOV16"},
+    {"unsigned char /= int", trnDivAssign, "&uc", "x", false, "I_MOV8"},
+    {"unsigned char /= 300", trnDivAssign, "&uc", "#300", false, "I_MOV8"},
+    {"unsigned char /= 5", trnDivAssign, "&uc", "#5", false, "I_DIV8AU"},
+    {"unsigned char %= an int constant it holds", trnModAssign, "&uc", "#i7", false, "I_MOD8AU"},
+    {"promoted unsigned char /= unsigned char", trnDivAssign, "&uc", "uc", true, "I_DIV8AU"},
+    {"promoted signed char /= signed char", trnDivAssign, "&c", "c", true, "I_DIV8AS"},
+    {"promoted signed char /= 3", trnDivAssign, "&c", "#3", true, "I_DIV8AS"},
+    {"promoted signed char /= unsigned char", trnDivAssign, "&c", "uc", true, "I_MOV8"},
+    {"promoted unsigned char %= -3", trnModAssign, "&uc", "#i-3", true, "I_MOV8"},
+    {"int += long", trnAddAssign, "&x", "l", false, "I_cop16A"},
+    {"unsigned char *= int", trnMulAssign, "&uc", "x", true, "I_MUL8AU"},
+    {"int -= float", trnSubAssign, "&x", "f", false, "I_MOV16"},
+    {"int += 0.5", trnAddAssign, "&x", "#f0.5", false, "I_MOV16"},
+    {"long /= 1.0", trnDivAssign, "&l", "#f1.0", false, "I_MOV32"},
+    {"float *= int", trnMulAssign, "&f", "x", false, "I_MULFA"},
+    {"float /= long", trnDivAssign, "&f", "l", false, "I_DIVFA"},
+};
+
+class Compound : public Operators, public ::testing::WithParamInterface<compound_case> {};
+
+TEST_P(Compound, TargetOperatorOnlyWhereItGivesCsValue) {
+    const compound_case &c = GetParam();
+    suppress_integer_promotion_flag = c.promote ? 0 : 1;
+    pcodell_t *x = operand(c.x), *y = operand(c.y);
+    pcodell_t *r = nullptr;
+    EXPECT_EQ(numbers{}, diagnostics([&] { r = c.op(x, y, {3, "t.c"}); }));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(c.result, op_name(r));
+    EXPECT_EQ(type_text(x->type), type_text(r->type));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Compound, ::testing::ValuesIn(compound_cases),
+                         [](const auto &info) { return "case" + std::to_string(info.index); });
+
+TEST_F(Operators, CompoundAssignmentComputedInTheCommonType) {
+    // x *= f: x read as a float, the product converted back.
+    pcodell_t *r = trnMulAssign(operand("&x"), operand("f"), {3, "t.c"});
+    EXPECT_EQ(op_name(r->left), "I_IND16RAM16");
+    EXPECT_EQ(op_name(r->right), "I_CFTO16");
+    EXPECT_EQ(op_name(r->right->left), "I_MULF");
+    EXPECT_EQ(op_name(r->right->left->left), "I_C16STOF");
+    // uc /= x: both ints, the quotient cut to a byte.
+    r = trnDivAssign(operand("&uc"), operand("x"), {3, "t.c"});
+    EXPECT_EQ(op_name(r->right), "I_C16TO8");
+    EXPECT_EQ(op_name(r->right->left), "I_DIV16S");
+    EXPECT_EQ(op_name(r->right->left->left), "I_C8TO16U");
 }
 
 struct unary_case {
