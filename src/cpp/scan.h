@@ -117,7 +117,7 @@ void cpp_new_include_file(FILE *file, const std::string &path, long directive_li
 // `resync`: the call spanned lines, so a line marker follows the text.
 void cpp_push_macro(MacroDefinition *macro, std::string text, bool resync);
 // Puts one character back in front of the input; `at_line_start` tells
-// whether it begins a line.
+// whether it begins a line (never one in a macro's text).
 void cpp_unput(int c, bool at_line_start);
 // True while an expansion of the macro is still being read in the
 // current file.
