@@ -103,9 +103,15 @@ pcodell_t *build_constant_expression(const pcodehl *node) {
         return trn_call(left, ll_nop_statement(pos), pos);
     case H_COND: {
         KZ_ASSERT(node->right && node->right->opcode == H_CONDSEP);
-        // A condition that does not fold leaves the whole expression
-        // without a value.
-        if (!is_pcodell_constant(left)) return left;
+        if (!is_pcodell_constant(left)) {
+            // Not a constant, but under sizeof its type is what counts: it
+            // is the conditional an ordinary expression makes, whose
+            // operands are values.
+            pcodell_t *when_true = build_constant_expression(node->right->left);
+            pcodell_t *when_false = build_constant_expression(node->right->right);
+            return trnConditional(trnLvalueToRvalue(left, pos), trnLvalueToRvalue(when_true, pos),
+                                  trnLvalueToRvalue(when_false, pos), pos);
+        }
         const pcodehl *chosen = trn_constant_is_zero(left) ? node->right->right : node->right->left;
         pcodellFreeTree(left);
         return build_constant_expression(chosen);

@@ -10,6 +10,7 @@
 #include "translate/ptrans.h"
 #include "translate/trnkz.h"
 #include "translate/trnlayer.h"
+#include "translate/trnlayer_util.h"
 
 namespace kz {
 
@@ -39,6 +40,17 @@ initializer_item *s_new_item(int kind) {
 
 bool s_initializable(const type_record *t) {
     return t && (t->kind == SUE_TYPE || t->kind == ARRAY_TYPE || is_type_scalar(t));
+}
+
+// An object without linkage needs its size by the end of its declaration:
+// an array of unknown size that no initialiser gives one would take the
+// room of a single element. It is refused, as a zero bound is, and keeps
+// that element.
+void s_refuse_unsized_object(sym_record *sym) {
+    type_record *type = sym->data.var.type;
+    if (sym->linkage != NO_LINKAGE || !trn_is_array(type) || type->data.array.count != 0) return;
+    post_error(1516);
+    type->data.array.count = 1;
 }
 
 bool s_same_name(const char *a, const char *b) { return a && b && strcmp(a, b) == 0; }
@@ -159,6 +171,8 @@ stmt_entry *trnProcessInitializers(sym_record *sym, initializer_item *items) {
         }
     } else if (items && sclass == EXTERN) {
         post_error(1510, sym->name);
+    } else if (!items) {
+        s_refuse_unsized_object(sym);
     }
     stmt_entry *result = ll_process_initializers(sym, items);
     s_place_in_data_section(sym);

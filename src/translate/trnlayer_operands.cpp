@@ -350,6 +350,9 @@ pcodell_t *trnSizeofExpression(pcodell_t *tree, src_pos pos) {
 pcodell_t *trn_sizeof_type(typehl *specifiers, src_pos pos) {
     type_record *t = trnResolveType(specifiers, pos);
     int size = trn_check_illegal_tag_reference(t) ? 1 : ll_sizeof_type(t);
+    // An array of unknown size has no size to take: refused as a zero
+    // bound is, it counts one element.
+    if (trn_is_array(t) && t->data.array.count == 0) post_error(1516);
     return trnConstant(CONST_UINT, static_cast<uint32_t>(size), pos);
 }
 

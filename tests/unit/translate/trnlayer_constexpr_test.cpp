@@ -1,6 +1,7 @@
 // Constant expressions evaluated from the syntax tree: what folds, what
 // does not (1219 and the constant 1), and the conditional operator that
-// builds only its chosen branch.
+// builds only its chosen branch when its condition folds, and the whole
+// conditional when it does not.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -77,6 +78,12 @@ const fold_case fold_cases[] = {
     {"a variable", [] { return hl_ident("x"); }, 1, {1219}},
     {"a variable plus one", [] { return hl_op(H_ADD, hl_ident("x"), hl_c(1)); }, 1, {1219}},
     {"a condition that does not fold", [] { return hl_cond(hl_ident("x"), hl_c(4), hl_c(5)); }, 1, {1219}},
+    {"a condition that does not fold builds both values",
+     [] { return hl_cond(hl_ident("x"), hl_c(4), hl_ident("nowhere")); }, 1, {1105, 1219}},
+    {"sizeof of such a conditional is its type's", [] {
+         return hl_op(H_SIZEOFEXPR, hl_cond(hl_ident("x"), hl_c(4), hl_type_node(H_CAST, hl_c(5), {D_LONG})));
+     },
+     4, {}},
     {"an undefined name", [] { return hl_ident("nowhere"); }, 1, {1105, 1219}},
     {"an address", [] { return hl_op(H_REF, hl_ident("x")); }, 1, {1219}},
     {"the address of a constant", [] { return hl_op(H_REF, hl_c(5)); }, 5, {1101}},
