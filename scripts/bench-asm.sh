@@ -43,12 +43,7 @@ bench_choices scripts/bench-asm.sh shape "mix ahead" $shapes
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if [ -n "${BIN:-}" ]; then
-  bin=$(cd "$BIN" && pwd)
-  build=$bin
-else
-  release_bin tarnkz-extended tarnkz-traditional cppkz
-fi
+bench_bin tarnkz-extended tarnkz-traditional cppkz
 
 # generate_asm SHAPE LINES FUNCTIONS FILE: FUNCTIONS functions, each one
 # block of LINES lines in a code section of its own (one function: no

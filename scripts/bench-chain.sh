@@ -39,12 +39,7 @@ bench_choices scripts/bench-chain.sh chain "char int elseif index callindex" $ch
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . scripts/generate.sh
-if [ -n "${BIN:-}" ]; then
-  bin=$(cd "$BIN" && pwd)
-  build=$bin
-else
-  release_bin tarnkz-extended tarnkz-traditional
-fi
+bench_bin tarnkz-extended tarnkz-traditional
 
 echo "chain benchmark: median of $runs runs per size, wall time and time per term ($build)"
 printf '%-9s %-12s %7s  %-12s %9s %12s\n' chain compiler terms ended "time" "per term"

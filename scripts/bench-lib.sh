@@ -10,13 +10,18 @@
 #                                  measured, and bin to its bin directory;
 #                                  configures and builds the named programs
 #                                  there when one of them is missing
+#   bench_bin PROGRAM...           the programs measured: bin and build are
+#                                  the directory $BIN when it is set (an
+#                                  older build, say), else release_bin's
 #   bench_outcome STATUS           how the compilation whose output is in
 #                                  $work/out.txt ended: "compiled",
 #                                  "message N" (the first numbered message
 #                                  of a failed run), "signal N" or "status N"
-#   bench_run COMPILER FILE OBJECT compiles FILE once in the work directory
-#                                  $work into OBJECT; prints the wall time
-#                                  in seconds and how the compilation ended
+#   bench_time COMMAND...          runs COMMAND once in the work directory
+#                                  $work; prints the wall time in seconds
+#                                  and how it ended
+#   bench_run COMPILER FILE OBJECT compiles FILE once in $work into OBJECT
+#                                  (bench_time of the compiler)
 #   bench_median                   of the lines "TIME OUTCOME" on standard
 #                                  input: the median time and the outcomes
 
@@ -59,6 +64,15 @@ release_bin() {
   done
 }
 
+bench_bin() {
+  if [ -n "${BIN:-}" ]; then
+    bin=$(cd "$BIN" && pwd)
+    build=$bin
+  else
+    release_bin "$@"
+  fi
+}
+
 bench_outcome() {
   if [ "$1" -eq 0 ]; then
     echo compiled
@@ -71,14 +85,16 @@ bench_outcome() {
   fi
 }
 
-bench_run() {
+bench_time() {
   local status=0 start end
   start=$(date +%s.%N)
   # (The group's redirection silences the shell's report of a signal.)
-  { (cd "$work" && "$1" "$2" -fo="$3" >"$work/out.txt" 2>&1); } 2>/dev/null || status=$?
+  { (cd "$work" && "$@" >"$work/out.txt" 2>&1); } 2>/dev/null || status=$?
   end=$(date +%s.%N)
   echo "$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }') $(bench_outcome "$status")"
 }
+
+bench_run() { bench_time "$1" "$2" -fo="$3"; }
 
 bench_median() {
   local runs

@@ -22,11 +22,7 @@ sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(11000 22000 45000)
 . scripts/bench-lib.sh
 bench_counts "[RUNS=n] [BIN=dir] scripts/bench-pa.sh [number of lines...]" "${sizes[@]}" "$runs"
-if [ -n "${BIN:-}" ]; then
-  bin=$(cd "$BIN" && pwd)
-else
-  release_bin tarnkz-extended tarnkz-traditional cppkz
-fi
+bench_bin tarnkz-extended tarnkz-traditional cppkz
 if [ ! -x /usr/bin/time ]; then
   echo "scripts/bench-pa.sh needs /usr/bin/time (package time)" >&2
   exit 1

@@ -32,12 +32,7 @@ done
 . scripts/bench-lib.sh
 bench_choices scripts/bench-scan.sh shape "blanks string" $shapes
 
-if [ -n "${BIN:-}" ]; then
-  bin=$(cd "$BIN" && pwd)
-  build=$bin
-else
-  release_bin tarnkz-extended tarnkz-traditional cppkz
-fi
+bench_bin tarnkz-extended tarnkz-traditional cppkz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
