@@ -8,6 +8,7 @@
 #include "common/assert.h"
 #include "common/cerror.h"
 #include "common/hash.h"
+#include "common/nameindex.h"
 #include "common/platform.h"
 #include "common/strutil.h"
 #include "frontend/pcodehl.h"
@@ -40,6 +41,9 @@ scope *s_sym_namespace = nullptr;
 scope *s_sym_file_namespace = nullptr;
 scope *s_tag_namespace = nullptr;
 scope *s_label_namespace = nullptr;
+// The symbols of the scopes inside the file's, by name: a name is looked
+// up once however deep the blocks nest, and only the file's scope after.
+name_index s_nested_symbols;
 int s_nesting_level = 0;
 int s_in_function_flag = 0;
 int s_first_block_in_function_flag = 0;
@@ -147,6 +151,7 @@ void s_open_sym_scope() {
     s_nesting_level++;
 }
 void s_close_sym_scope() {
+    name_index_close(s_nested_symbols, s_nesting_level);
     s_close_scope(&s_sym_namespace, true);
     s_nesting_level--;
 }
@@ -484,6 +489,7 @@ void sym_declare_symbol(sym_record *sym, int file_scope, src_pos pos) {
     KZ_ASSERT(slot != nullptr);
     *slot = sym;
     sym->nesting_level = file_scope ? 0 : s_nesting_level;
+    if (s != s_sym_file_namespace) name_index_add(s_nested_symbols, sym->name, sym, s_nesting_level);
     s_set_position(sym, pos);
     if (sym->kind == VARIABLE && sym->data.var.sclass != EXTERN) s_append_master(sym);
 }
@@ -500,9 +506,8 @@ sym_record *sym_lookup_sym(const char *name, int mode) {
     };
     switch (mode) {
     case 0:
-        for (scope *s = s_sym_namespace; s; s = s->enclosing)
-            if (sym_record *sym = find(s)) return sym;
-        return nullptr;
+        if (void *sym = name_index_find(s_nested_symbols, name)) return static_cast<sym_record *>(sym);
+        return s_sym_file_namespace ? find(s_sym_file_namespace) : nullptr;
     case 1: return find(s_sym_namespace);
     case 2:
         if (sym_record *sym = find(s_sym_namespace)) return sym;
@@ -654,6 +659,7 @@ void sym_reset_for_tests() {
     master_symbol_list = nullptr;
     section_set = nullptr;
     s_sym_namespace = s_sym_file_namespace = s_tag_namespace = s_label_namespace = nullptr;
+    name_index_clear(s_nested_symbols);
     s_nesting_level = 0;
     s_in_function_flag = s_first_block_in_function_flag = 0;
     s_module_open = false;
