@@ -35,6 +35,7 @@ constexpr int NESTED_SCOPE_BUCKETS = 8;
 struct scope {
     hash_table *table;
     scope *enclosing;
+    int depth;  // 0 the file's
 };
 
 scope *s_sym_namespace = nullptr;
@@ -43,7 +44,11 @@ scope *s_tag_namespace = nullptr;
 scope *s_label_namespace = nullptr;
 // The symbols of the scopes inside the file's, by name: a name is looked
 // up once however deep the blocks nest, and only the file's scope after.
+// The file's own stay out of it, as a symbol may join the file's scope
+// from inside a block, behind the block's names.
 name_index s_nested_symbols;
+// The tags of every open scope, by name; a tag joins the innermost scope.
+name_index s_visible_tags;
 int s_nesting_level = 0;
 int s_in_function_flag = 0;
 int s_first_block_in_function_flag = 0;
@@ -129,15 +134,17 @@ void s_open_scope(scope **chain, int record_size, hash_hash_fn hash, hash_compar
     // of many names (a large module's file scope, a long function's labels).
     hash_set_growing(s->table);
     s->enclosing = *chain;
+    s->depth = *chain ? (*chain)->depth + 1 : 0;
     *chain = s;
 }
 
 // Tag and label records live in their scope's table and are referred to
 // after it closes: the table goes, they stay. A symbol scope's table holds
-// only pointers and goes whole.
-void s_close_scope(scope **chain, bool free_table = false) {
+// only pointers and goes whole. The records leave the scope's index.
+void s_close_scope(scope **chain, bool free_table = false, name_index *index = nullptr) {
     scope *s = *chain;
     KZ_ASSERT(s != nullptr && s->enclosing != nullptr);
+    if (index) name_index_close(*index, s->depth);
     *chain = s->enclosing;
     if (free_table)
         hash_free(s->table, nullptr);
@@ -151,11 +158,11 @@ void s_open_sym_scope() {
     s_nesting_level++;
 }
 void s_close_sym_scope() {
-    name_index_close(s_nested_symbols, s_nesting_level);
-    s_close_scope(&s_sym_namespace, true);
+    s_close_scope(&s_sym_namespace, true, &s_nested_symbols);
     s_nesting_level--;
 }
 void s_open_tag_scope() { s_open_scope(&s_tag_namespace, sizeof(tag_entry), s_tag_hash, s_tag_compare); }
+void s_close_tag_scope() { s_close_scope(&s_tag_namespace, false, &s_visible_tags); }
 void s_open_label_scope() { s_open_scope(&s_label_namespace, sizeof(sym_record), s_label_hash, s_label_compare); }
 
 void s_set_position(sym_record *rec, src_pos pos) {
@@ -440,7 +447,7 @@ void sym_end_block(src_pos pos) {
     s_require_module();
     s_append_master(s_new_record(END_BLOCK, nullptr, pos));
     s_close_sym_scope();
-    s_close_scope(&s_tag_namespace);
+    s_close_tag_scope();
 }
 
 void sym_begin_prototype() {
@@ -451,7 +458,7 @@ void sym_begin_prototype() {
 
 void sym_end_prototype() {
     s_close_sym_scope();
-    s_close_scope(&s_tag_namespace);
+    s_close_tag_scope();
 }
 
 int sym_get_nesting_level() { return s_nesting_level; }
@@ -489,7 +496,7 @@ void sym_declare_symbol(sym_record *sym, int file_scope, src_pos pos) {
     KZ_ASSERT(slot != nullptr);
     *slot = sym;
     sym->nesting_level = file_scope ? 0 : s_nesting_level;
-    if (s != s_sym_file_namespace) name_index_add(s_nested_symbols, sym->name, sym, s_nesting_level);
+    if (s != s_sym_file_namespace) name_index_add(s_nested_symbols, sym->name, sym, s->depth);
     s_set_position(sym, pos);
     if (sym->kind == VARIABLE && sym->data.var.sclass != EXTERN) s_append_master(sym);
 }
@@ -524,18 +531,16 @@ tag_entry *sym_declare_tag(const char *name, int kind) {
     KZ_ASSERT(tag != nullptr);
     tag->name = kz_strdup(name);
     tag->kind = kind;
+    name_index_add(s_visible_tags, tag->name, tag, s_tag_namespace->depth);
     return tag;
 }
 
 tag_entry *sym_lookup_tag(const char *name, int innermost_only) {
     if (!s_tag_namespace || !name) return nullptr;
+    if (!innermost_only) return static_cast<tag_entry *>(name_index_find(s_visible_tags, name));
     tag_entry key{};
     key.name = const_cast<char *>(name);
-    for (scope *s = s_tag_namespace; s; s = s->enclosing) {
-        if (tag_entry *tag = static_cast<tag_entry *>(hash_find(s->table, &key))) return tag;
-        if (innermost_only) break;
-    }
-    return nullptr;
+    return static_cast<tag_entry *>(hash_find(s_tag_namespace->table, &key));
 }
 
 void sym_get_fake_tag_name(char *buffer, int size) {
@@ -660,6 +665,7 @@ void sym_reset_for_tests() {
     section_set = nullptr;
     s_sym_namespace = s_sym_file_namespace = s_tag_namespace = s_label_namespace = nullptr;
     name_index_clear(s_nested_symbols);
+    name_index_clear(s_visible_tags);
     s_nesting_level = 0;
     s_in_function_flag = s_first_block_in_function_flag = 0;
     s_module_open = false;
