@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "common/assert.h"
 #include "common/cerror.h"
@@ -53,6 +55,9 @@ int s_nesting_level = 0;
 int s_in_function_flag = 0;
 int s_first_block_in_function_flag = 0;
 bool s_module_open = false;
+
+// The section set's records by name: a module may name many sections.
+std::unordered_map<std::string_view, section_record *> s_section_by_name;
 
 section_record *s_cur_code = nullptr;
 section_record *s_cur_idata = nullptr;
@@ -249,9 +254,8 @@ section_record **s_default_of(int kind) {
 }
 
 section_record *s_find_section(const char *name) {
-    for (section_record *s = list_first_t<section_record>(section_set); s; s = list_next_t(s))
-        if (strcmp(s->name, name) == 0) return s;
-    return nullptr;
+    auto found = s_section_by_name.find(name);
+    return found == s_section_by_name.end() ? nullptr : found->second;
 }
 
 void s_check_section_attributes(const section_record *s, int kind, int share, int overlay, int access, int absolute) {
@@ -299,6 +303,7 @@ void sym_begin_module() {
     s_forget_cached_path();
     master_symbol_list = list_create(sizeof(sym_record *));
     section_set = list_create(sizeof(section_record));
+    s_section_by_name.clear();
     KZ_ASSERT(master_symbol_list != nullptr && section_set != nullptr);
     // The math data's own section and, where the build keeps them there,
     // the temporaries lie in access RAM, and so do the default data
@@ -352,6 +357,7 @@ sym_record *sym_enter_section(int kind, const char *name, int share, int overlay
             KZ_ASSERT(scn != nullptr);
             scn->kind = kind;
             scn->name = kz_strdup(name);
+            s_section_by_name.emplace(scn->name, scn);
             scn->flags = static_cast<unsigned char>((share ? SCN_SHARE : 0) | (overlay ? SCN_OVERLAY : 0) |
                                                     (access ? SCN_ACCESS : 0) | (absolute ? SCN_ABSOLUTE : 0));
             scn->address = address;
@@ -663,6 +669,7 @@ void sym_dump_symtbl() {
 void sym_reset_for_tests() {
     master_symbol_list = nullptr;
     section_set = nullptr;
+    s_section_by_name.clear();
     s_sym_namespace = s_sym_file_namespace = s_tag_namespace = s_label_namespace = nullptr;
     name_index_clear(s_nested_symbols);
     name_index_clear(s_visible_tags);
