@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 
@@ -58,6 +59,22 @@ bool s_module_open = false;
 
 // The section set's records by name: a module may name many sections.
 std::unordered_map<std::string_view, section_record *> s_section_by_name;
+
+// Each caller's call-list entry of each callee and kind of call: a
+// function may call many functions.
+struct call_key {
+    const sym_record *caller, *callee;
+    int type;
+    bool operator==(const call_key &) const = default;
+};
+struct call_key_hash {
+    size_t operator()(const call_key &k) const {
+        size_t h = std::hash<const void *>{}(k.caller);
+        h = h * 31 + std::hash<const void *>{}(k.callee);
+        return h * 31 + static_cast<size_t>(k.type);
+    }
+};
+std::unordered_map<call_key, call_list_entry *, call_key_hash> s_call_entries;
 
 section_record *s_cur_code = nullptr;
 section_record *s_cur_idata = nullptr;
@@ -304,6 +321,7 @@ void sym_begin_module() {
     master_symbol_list = list_create(sizeof(sym_record *));
     section_set = list_create(sizeof(section_record));
     s_section_by_name.clear();
+    s_call_entries.clear();
     KZ_ASSERT(master_symbol_list != nullptr && section_set != nullptr);
     // The math data's own section and, where the build keeps them there,
     // the temporaries lie in access RAM, and so do the default data
@@ -621,12 +639,10 @@ void sym_add_call(sym_record *caller, sym_record *callee) {
     KZ_ASSERT(!callee ||
               (callee->kind == VARIABLE && callee->data.var.type && callee->data.var.type->kind == FUNCTION_TYPE));
     int type = callee ? CALL_DIRECT : CALL_INDIRECT;
-    for (call_list_entry *e = caller->call_list; e; e = e->next) {
-        KZ_ASSERT(e->type == CALL_DIRECT || e->type == CALL_INDIRECT);
-        if (e->type == type && e->callee == callee) {
-            e->count++;
-            return;
-        }
+    call_list_entry *&known = s_call_entries[{caller, callee, type}];
+    if (known) {
+        known->count++;
+        return;
     }
     call_list_entry *e = static_cast<call_list_entry *>(calloc(1, sizeof(call_list_entry)));
     KZ_ASSERT(e != nullptr && "a call-list entry");
@@ -636,6 +652,7 @@ void sym_add_call(sym_record *caller, sym_record *callee) {
     e->next = caller->call_list;
     if (e->next) e->next->previous = e;
     caller->call_list = e;
+    known = e;
 }
 
 void sym_remove_call(sym_record *caller, sym_record *callee) {
@@ -670,6 +687,7 @@ void sym_reset_for_tests() {
     master_symbol_list = nullptr;
     section_set = nullptr;
     s_section_by_name.clear();
+    s_call_entries.clear();
     s_sym_namespace = s_sym_file_namespace = s_tag_namespace = s_label_namespace = nullptr;
     name_index_clear(s_nested_symbols);
     name_index_clear(s_visible_tags);
