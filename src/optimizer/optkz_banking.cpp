@@ -2,6 +2,9 @@
 #include "optimizer/optkz_banking.h"
 
 #include <cstring>
+#include <functional>
+#include <queue>
+#include <vector>
 
 #include "codegen/genkz.h"
 #include "codegen/inst.h"
@@ -257,17 +260,38 @@ bool update_succesor_entry_bank(basic_block *b) {
     return set;
 }
 
+// Sweeps over the list in its order, each processing the blocks not
+// processed yet, until a sweep finds none: a block whose entry changes is
+// processed again, in the same sweep when it lies further on. Only those
+// blocks are visited, by their places in the list (a loop nested N deep
+// takes N sweeps, each of which went over every block).
 void optimize_banking(basic_block *list) {
+    std::vector<basic_block *> blocks;
     for (basic_block *b = list; b; b = b->next) {
         b->processed = 0;
         b->entry_bank = b->exit_bank = bank_state{};
         b->entry_w = b->exit_w = wreg_state{};
+        b->place = static_cast<int64_t>(blocks.size());
+        blocks.push_back(b);
     }
-    for (bool again = true; again;) {
-        again = false;
-        for (basic_block *b = list; b; b = b->next) {
-            if (b->processed) continue;
-            if (optimize_banking_block(b) && do_banking_optimizations && update_succesor_entry_bank(b)) again = true;
+    using places = std::priority_queue<int64_t, std::vector<int64_t>, std::greater<int64_t>>;
+    places sweep, next_sweep;
+    std::vector<uint8_t> queued(blocks.size(), 1);
+    for (int64_t at = 0; at < static_cast<int64_t>(blocks.size()); at++) sweep.push(at);
+    while (!sweep.empty() || !next_sweep.empty()) {
+        if (sweep.empty()) std::swap(sweep, next_sweep);
+        const int64_t at = sweep.top();
+        sweep.pop();
+        queued[at] = 0;
+        basic_block *b = blocks[at];
+        if (!optimize_banking_block(b) || !do_banking_optimizations || !update_succesor_entry_bank(b)) continue;
+        for (block_edge *e = b->succ; e; e = e->next) {
+            const int64_t to = e->node->place;
+            if (e->node->processed || to < 0 || to >= static_cast<int64_t>(blocks.size()) || blocks[to] != e->node ||
+                queued[to])
+                continue;
+            queued[to] = 1;
+            (to > at ? sweep : next_sweep).push(to);
         }
     }
 }
