@@ -127,71 +127,83 @@ struct pa_marks {
 
 // Numbers the list as ocode_enumerate does, and marks it.
 void s_pa_mark_leaders(pa_state &st, pa_marks &m) {
-    std::vector<ocode_t *> nodes;
-    for (ocode_t *n = st.first; n; n = n->next) {
-        KZ_ASSERT(!n->prev || n->prev->next == n);
-        KZ_ASSERT(!n->next || n->next->prev == n);
-        n->number = static_cast<int32_t>(nodes.size());
-        nodes.push_back(n);
-    }
-    const int32_t count = static_cast<int32_t>(nodes.size());
-    // The first real node from each node on, found in one walk back: every
-    // branch to a label of a long run of them (nested ifs end in one) would
-    // walk the rest of the run.
-    std::vector<ocode_t *> real_at(nodes.size(), nullptr);
-    for (int32_t at = count - 1; at >= 0; at--)
-        real_at[at] = s_is_real(nodes[at]) ? nodes[at] : at + 1 < count ? real_at[at + 1] : nullptr;
-    auto real_from = [&](ocode_t *n) {
-        if (n && n->number >= 0 && n->number < count && nodes[n->number] == n) return real_at[n->number];
-        return s_real_from(n);
+    // The first real node from a branch's target on. Most targets lie a
+    // label or two before their code; the nodes of a longer run of labels
+    // (nested ifs end in one as long as they are deep) are walked once and
+    // kept, as every branch to one of them would walk the rest of the run.
+    std::unordered_map<const ocode_t *, ocode_t *> far;
+    auto real_from_target = [&far](ocode_t *n) {
+        for (int steps = 0; n && !s_is_real(n); steps++, n = n->next) {
+            if (steps < 8) continue;
+            std::vector<ocode_t *> walked;
+            ocode_t *real = n;
+            for (; real && !s_is_real(real); real = real->next) {
+                if (auto known = far.find(real); known != far.end()) {
+                    real = known->second;
+                    break;
+                }
+                walked.push_back(real);
+            }
+            for (const ocode_t *w : walked) far.emplace(w, real);
+            return real;
+        }
+        return n;
     };
     std::vector<ocode_t *> leaders{st.first};
     auto lead = [&](ocode_t *n) {
         if (n) leaders.push_back(n);
     };
-    m.in_asm.assign(nodes.size(), 0);
-    m.frozen.assign(nodes.size(), 0);
+    int32_t count = 0;
+    auto visit = [&](ocode_t *n) {
+        KZ_ASSERT(!n->prev || n->prev->next == n);
+        KZ_ASSERT(!n->next || n->next->prev == n);
+        n->number = count++;
+        m.in_asm.push_back(0);
+        m.frozen.push_back(0);
+    };
     for (ocode_t *n = st.first; n; n = n->next) {
+        visit(n);
         if (n->type == OC_BFUNCT) {
             lead(n);
             if (n->data.funct.sym && n->data.funct.sym->has_inline_asm) {
                 // The whole function stays untouched.
                 while (n->next && n->type != OC_EFUNCT) {
-                    m.in_asm[n->number] = 1;
+                    m.in_asm.back() = 1;
                     n = n->next;
+                    visit(n);
                 }
-                m.in_asm[n->number] = 1;
+                m.in_asm.back() = 1;
                 continue;
             }
-            lead(real_from(n->next));
+            lead(s_real_from(n->next));
             continue;
         }
         if (n->type == OC_EFUNCT) lead(n);
         if (is_branch_pseudo(n)) {
-            ocode_t *target = real_from(get_branch_target(n));
+            ocode_t *target = real_from_target(get_branch_target(n));
             KZ_ASSERT(target != nullptr && "a branch without a target");
             lead(target);
-            lead(real_from(n->next));
+            lead(s_real_from(n->next));
             m.branches.push_back({n, target});
         } else if (is_skip_conditional(n)) {
             // The skipped instruction is a block of its own, so that no
             // sequence begins or ends under a skip.
-            ocode_t *skipped = real_from(n->next);
+            ocode_t *skipped = s_real_from(n->next);
             lead(skipped);
             if (skipped && skipped->type == OC_INST) {
                 ocode_t *after = skipped->next;
                 if (after && ocode_opcode(after) == WORD2) after = after->next;
-                lead(real_from(after));
+                lead(s_real_from(after));
             }
         } else if (s_is_branch_instruction(n) || ocode_opcode(n) == RESET) {
             // A branch by a literal distance cannot move; its block stays.
-            m.frozen[n->number] = 1;
-            lead(real_from(n->next));
+            m.frozen.back() = 1;
+            lead(s_real_from(n->next));
         } else if (is_return(n)) {
-            lead(real_from(n->next));
+            lead(s_real_from(n->next));
         }
     }
-    m.leads.assign(nodes.size(), 0);
+    m.leads.assign(count, 0);
     for (const ocode_t *n : leaders) m.leads[n->number] = 1;
 }
 
