@@ -139,9 +139,15 @@ int type_has_volatile(const type_record *type) {
         if (type->kind == SUE_TYPE) {
             const tag_entry *tag = type->data.sue.tag;
             if (!tag || !tag->sue || tag->sue->type == ENUM_TAG) return 0;
-            for (const su_member *m = tag->sue->data.su.members; m; m = m->next)
-                if (type_has_volatile(m->type)) return 1;
-            return tag->sue->data.su.parent ? type_has_volatile(tag->sue->data.su.parent) : 0;
+            sue_info *info = tag->sue;
+            if (!info->has_volatile) {
+                bool some = false;
+                for (const su_member *m = info->data.su.members; m && !some; m = m->next)
+                    some = type_has_volatile(m->type) != 0;
+                if (!some && info->data.su.parent) some = type_has_volatile(info->data.su.parent) != 0;
+                info->has_volatile = some ? 2 : 1;
+            }
+            return info->has_volatile == 2 ? 1 : 0;
         }
         // A pointer's pointee is another object; an array's element is not.
         if (type->kind != ARRAY_TYPE) return 0;

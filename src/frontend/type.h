@@ -116,9 +116,13 @@ struct sue_info {
             type_record *storage;  // the storage type
         } en;
     } data;
-    // The members by name, made at the first look-up of a large aggregate
-    // (the members never change after the definition).
+    // What the questions about a defined aggregate read, made at the first
+    // that needs them, so that a large one is not walked at every use: its
+    // members by name, and whether a member is volatile (0 not asked yet,
+    // 1 none, 2 one at least). The members never change after the
+    // definition.
     su_member_index *index;
+    int has_volatile;
 };
 
 // A new zero-filled record; out of memory is message 101 (fatal).

@@ -338,3 +338,17 @@ TEST(Types, MemberLookupOfALargeAggregateFindsWhatTheWalkFinds) {
     }
     EXPECT_NE(outer->sue->index, nullptr);
 }
+
+TEST(Types, VolatileMembersAndElementsMakeTheAggregateVolatile) {
+    type_record *flag = basic(BT_CHAR);
+    flag->is_volatile = 1;
+    tag_entry *plain = tag("p", STRUCT_TAG, member("a", basic(BT_CHAR), 0));
+    tag_entry *deep = tag("d", STRUCT_TAG, member("a", basic(BT_CHAR), 0, member("f", array_of(2, flag), 1)));
+    tag_entry *holder = tag("h", STRUCT_TAG, member("p", sue(plain), 0, member("d", sue(deep), 1)));
+    for (int round = 0; round < 2; round++) {  // the second asks what the first kept
+        EXPECT_EQ(type_has_volatile(sue(plain)), 0);
+        EXPECT_EQ(type_has_volatile(array_of(3, sue(holder))), 1);
+        EXPECT_EQ(type_has_volatile(sue(deep)), 1);
+        EXPECT_EQ(type_has_volatile(derived(POINTER_TYPE, sue(deep))), 0) << "a pointee is another object";
+    }
+}
