@@ -13,6 +13,10 @@
 #                                member of a call's structure value)
 #   generate_macro_chain KIND N F  N macros, each expanding to the one
 #                                before it, and one use of the last
+#   generate_grow KIND COUNT F   one function of COUNT if statements nested
+#                                in one another (nestedif), COUNT distinct
+#                                string literals (strings), or COUNT blocks
+#                                nested in one another (blocks)
 
 # The shared header: configuration macros, the device structure and the
 # prototypes of a few library routines.
@@ -200,6 +204,36 @@ generate_macro_chain() {
       printf "int v = ID(M_%d);\n", n
     } else {
       printf "int v = M_%d;\n", n
+    }
+  }' > "$3"
+}
+
+# Inputs whose size is one count, for the compilers' growth with it:
+#   nestedif  COUNT if statements each inside the one before, each stepping
+#             a global: the function ends in the closing of all of them;
+#   strings   COUNT string literals of one length, each read once and
+#             none the same;
+#   blocks    COUNT blocks each inside the one before, each declaring a
+#             static local that the block adds to a global.
+generate_grow() {
+  awk -v kind="$1" -v n="$2" 'BEGIN {
+    if (kind == "nestedif") {
+      print "unsigned char r;"
+      printf "void nest(unsigned char x)\n{\n"
+      for (i = 0; i < n; i++) printf "    if (x != %d) { r++;\n", i % 251
+      for (i = 0; i < n; i++) printf "%s", (i % 32 ? "}" : "\n    }")
+      print "\n}"
+    } else if (kind == "strings") {
+      print "unsigned char r;"
+      printf "void strings(unsigned char i)\n{\n"
+      for (i = 0; i < n; i++) printf "    r = \"message number %06d\"[i];\n", i
+      print "}"
+    } else {
+      print "unsigned char r;"
+      printf "void nest(void)\n{\n"
+      for (i = 0; i < n; i++) printf "    { static unsigned char v%d = %d; r += v%d;\n", i, i % 7, i
+      for (i = 0; i < n; i++) printf "%s", (i % 32 ? "}" : "\n    }")
+      print "\n}"
     }
   }' > "$3"
 }

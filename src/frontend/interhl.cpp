@@ -8,6 +8,7 @@
 #include "common/assert.h"
 #include "common/cerror.h"
 #include "common/hash.h"
+#include "common/nameindex.h"
 
 namespace kz {
 
@@ -20,9 +21,13 @@ constexpr int NESTED_TYPEDEF_BUCKETS = 8;
 struct typedef_scope {
     hash_table *table;
     typedef_scope *enclosing;
+    int depth;  // 0 the outermost
 };
 
 typedef_scope *s_typedef_scope = nullptr;
+// The entries of every open scope by name: the scanner asks of every
+// identifier whether it names a type, and the blocks may nest deep.
+name_index s_visible;
 
 unsigned s_typedef_hash(const void *key, int) {
     return hash_string_pjw(static_cast<const typedef_entry *>(key)->name) & 0xFFFFu;
@@ -33,8 +38,7 @@ int s_typedef_compare(const void *key, const void *record, int) {
 }
 
 typedef_entry *s_find(typedef_scope *scope, const char *name) {
-    // Every identifier is looked up in every open scope, and most scopes
-    // (a block's, often the file's) declare no typedef name.
+    // Most scopes (a block's, often the file's) declare no typedef name.
     if (scope->table->count == 0) return nullptr;
     typedef_entry key{};
     key.name = const_cast<char *>(name);
@@ -51,6 +55,7 @@ typedef_entry *s_add(const char *name, int hidden, typehl *type) {
     entry->name = strdup(name);
     if (!entry->name) post_error(101);
     entry->type = type;
+    name_index_add(s_visible, entry->name, entry, s_typedef_scope->depth);
     return entry;
 }
 
@@ -73,6 +78,7 @@ void enter_typedef_scope() {
     hash_set_compare(scope->table, s_typedef_compare);
     hash_set_growing(scope->table);  // keys and records have one shape
     scope->enclosing = s_typedef_scope;
+    scope->depth = s_typedef_scope ? s_typedef_scope->depth + 1 : 0;
     s_typedef_scope = scope;
 }
 
@@ -80,6 +86,7 @@ void exit_typedef_scope() {
     typedef_scope *scope = s_typedef_scope;
     KZ_ASSERT(scope != nullptr);
     s_typedef_scope = scope->enclosing;
+    name_index_close(s_visible, scope->depth);
     hash_free(scope->table, s_free_entry);
     free(scope);
 }
@@ -118,10 +125,8 @@ void override_typedef(const char *name) {
 }
 
 typedef_entry *lookup_typedef(const char *name) {
-    if (!name) return nullptr;
-    for (typedef_scope *scope = s_typedef_scope; scope; scope = scope->enclosing)
-        if (typedef_entry *entry = s_find(scope, name)) return entry->hidden ? nullptr : entry;
-    return nullptr;
+    typedef_entry *entry = static_cast<typedef_entry *>(name_index_find(s_visible, name));
+    return entry && !entry->hidden ? entry : nullptr;
 }
 
 }  // namespace kz

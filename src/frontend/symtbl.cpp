@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
 
 #include "common/assert.h"
 #include "common/cerror.h"
 #include "common/hash.h"
+#include "common/nameindex.h"
 #include "common/platform.h"
 #include "common/strutil.h"
 #include "frontend/pcodehl.h"
@@ -34,16 +38,43 @@ constexpr int NESTED_SCOPE_BUCKETS = 8;
 struct scope {
     hash_table *table;
     scope *enclosing;
+    int depth;  // 0 the file's
 };
 
 scope *s_sym_namespace = nullptr;
 scope *s_sym_file_namespace = nullptr;
 scope *s_tag_namespace = nullptr;
 scope *s_label_namespace = nullptr;
+// The symbols of the scopes inside the file's, by name: a name is looked
+// up once however deep the blocks nest, and only the file's scope after.
+// The file's own stay out of it, as a symbol may join the file's scope
+// from inside a block, behind the block's names.
+name_index s_nested_symbols;
+// The tags of every open scope, by name; a tag joins the innermost scope.
+name_index s_visible_tags;
 int s_nesting_level = 0;
 int s_in_function_flag = 0;
 int s_first_block_in_function_flag = 0;
 bool s_module_open = false;
+
+// The section set's records by name: a module may name many sections.
+std::unordered_map<std::string_view, section_record *> s_section_by_name;
+
+// Each caller's call-list entry of each callee and kind of call: a
+// function may call many functions.
+struct call_key {
+    const sym_record *caller, *callee;
+    int type;
+    bool operator==(const call_key &) const = default;
+};
+struct call_key_hash {
+    size_t operator()(const call_key &k) const {
+        size_t h = std::hash<const void *>{}(k.caller);
+        h = h * 31 + std::hash<const void *>{}(k.callee);
+        return h * 31 + static_cast<size_t>(k.type);
+    }
+};
+std::unordered_map<call_key, call_list_entry *, call_key_hash> s_call_entries;
 
 section_record *s_cur_code = nullptr;
 section_record *s_cur_idata = nullptr;
@@ -125,15 +156,17 @@ void s_open_scope(scope **chain, int record_size, hash_hash_fn hash, hash_compar
     // of many names (a large module's file scope, a long function's labels).
     hash_set_growing(s->table);
     s->enclosing = *chain;
+    s->depth = *chain ? (*chain)->depth + 1 : 0;
     *chain = s;
 }
 
 // Tag and label records live in their scope's table and are referred to
 // after it closes: the table goes, they stay. A symbol scope's table holds
-// only pointers and goes whole.
-void s_close_scope(scope **chain, bool free_table = false) {
+// only pointers and goes whole. The records leave the scope's index.
+void s_close_scope(scope **chain, bool free_table = false, name_index *index = nullptr) {
     scope *s = *chain;
     KZ_ASSERT(s != nullptr && s->enclosing != nullptr);
+    if (index) name_index_close(*index, s->depth);
     *chain = s->enclosing;
     if (free_table)
         hash_free(s->table, nullptr);
@@ -147,10 +180,11 @@ void s_open_sym_scope() {
     s_nesting_level++;
 }
 void s_close_sym_scope() {
-    s_close_scope(&s_sym_namespace, true);
+    s_close_scope(&s_sym_namespace, true, &s_nested_symbols);
     s_nesting_level--;
 }
 void s_open_tag_scope() { s_open_scope(&s_tag_namespace, sizeof(tag_entry), s_tag_hash, s_tag_compare); }
+void s_close_tag_scope() { s_close_scope(&s_tag_namespace, false, &s_visible_tags); }
 void s_open_label_scope() { s_open_scope(&s_label_namespace, sizeof(sym_record), s_label_hash, s_label_compare); }
 
 void s_set_position(sym_record *rec, src_pos pos) {
@@ -237,9 +271,8 @@ section_record **s_default_of(int kind) {
 }
 
 section_record *s_find_section(const char *name) {
-    for (section_record *s = list_first_t<section_record>(section_set); s; s = list_next_t(s))
-        if (strcmp(s->name, name) == 0) return s;
-    return nullptr;
+    auto found = s_section_by_name.find(name);
+    return found == s_section_by_name.end() ? nullptr : found->second;
 }
 
 void s_check_section_attributes(const section_record *s, int kind, int share, int overlay, int access, int absolute) {
@@ -287,6 +320,8 @@ void sym_begin_module() {
     s_forget_cached_path();
     master_symbol_list = list_create(sizeof(sym_record *));
     section_set = list_create(sizeof(section_record));
+    s_section_by_name.clear();
+    s_call_entries.clear();
     KZ_ASSERT(master_symbol_list != nullptr && section_set != nullptr);
     // The math data's own section and, where the build keeps them there,
     // the temporaries lie in access RAM, and so do the default data
@@ -340,6 +375,7 @@ sym_record *sym_enter_section(int kind, const char *name, int share, int overlay
             KZ_ASSERT(scn != nullptr);
             scn->kind = kind;
             scn->name = kz_strdup(name);
+            s_section_by_name.emplace(scn->name, scn);
             scn->flags = static_cast<unsigned char>((share ? SCN_SHARE : 0) | (overlay ? SCN_OVERLAY : 0) |
                                                     (access ? SCN_ACCESS : 0) | (absolute ? SCN_ABSOLUTE : 0));
             scn->address = address;
@@ -435,7 +471,7 @@ void sym_end_block(src_pos pos) {
     s_require_module();
     s_append_master(s_new_record(END_BLOCK, nullptr, pos));
     s_close_sym_scope();
-    s_close_scope(&s_tag_namespace);
+    s_close_tag_scope();
 }
 
 void sym_begin_prototype() {
@@ -446,7 +482,7 @@ void sym_begin_prototype() {
 
 void sym_end_prototype() {
     s_close_sym_scope();
-    s_close_scope(&s_tag_namespace);
+    s_close_tag_scope();
 }
 
 int sym_get_nesting_level() { return s_nesting_level; }
@@ -484,6 +520,7 @@ void sym_declare_symbol(sym_record *sym, int file_scope, src_pos pos) {
     KZ_ASSERT(slot != nullptr);
     *slot = sym;
     sym->nesting_level = file_scope ? 0 : s_nesting_level;
+    if (s != s_sym_file_namespace) name_index_add(s_nested_symbols, sym->name, sym, s->depth);
     s_set_position(sym, pos);
     if (sym->kind == VARIABLE && sym->data.var.sclass != EXTERN) s_append_master(sym);
 }
@@ -500,9 +537,8 @@ sym_record *sym_lookup_sym(const char *name, int mode) {
     };
     switch (mode) {
     case 0:
-        for (scope *s = s_sym_namespace; s; s = s->enclosing)
-            if (sym_record *sym = find(s)) return sym;
-        return nullptr;
+        if (void *sym = name_index_find(s_nested_symbols, name)) return static_cast<sym_record *>(sym);
+        return s_sym_file_namespace ? find(s_sym_file_namespace) : nullptr;
     case 1: return find(s_sym_namespace);
     case 2:
         if (sym_record *sym = find(s_sym_namespace)) return sym;
@@ -519,18 +555,16 @@ tag_entry *sym_declare_tag(const char *name, int kind) {
     KZ_ASSERT(tag != nullptr);
     tag->name = kz_strdup(name);
     tag->kind = kind;
+    name_index_add(s_visible_tags, tag->name, tag, s_tag_namespace->depth);
     return tag;
 }
 
 tag_entry *sym_lookup_tag(const char *name, int innermost_only) {
     if (!s_tag_namespace || !name) return nullptr;
+    if (!innermost_only) return static_cast<tag_entry *>(name_index_find(s_visible_tags, name));
     tag_entry key{};
     key.name = const_cast<char *>(name);
-    for (scope *s = s_tag_namespace; s; s = s->enclosing) {
-        if (tag_entry *tag = static_cast<tag_entry *>(hash_find(s->table, &key))) return tag;
-        if (innermost_only) break;
-    }
-    return nullptr;
+    return static_cast<tag_entry *>(hash_find(s_tag_namespace->table, &key));
 }
 
 void sym_get_fake_tag_name(char *buffer, int size) {
@@ -605,12 +639,10 @@ void sym_add_call(sym_record *caller, sym_record *callee) {
     KZ_ASSERT(!callee ||
               (callee->kind == VARIABLE && callee->data.var.type && callee->data.var.type->kind == FUNCTION_TYPE));
     int type = callee ? CALL_DIRECT : CALL_INDIRECT;
-    for (call_list_entry *e = caller->call_list; e; e = e->next) {
-        KZ_ASSERT(e->type == CALL_DIRECT || e->type == CALL_INDIRECT);
-        if (e->type == type && e->callee == callee) {
-            e->count++;
-            return;
-        }
+    call_list_entry *&known = s_call_entries[{caller, callee, type}];
+    if (known) {
+        known->count++;
+        return;
     }
     call_list_entry *e = static_cast<call_list_entry *>(calloc(1, sizeof(call_list_entry)));
     KZ_ASSERT(e != nullptr && "a call-list entry");
@@ -620,6 +652,7 @@ void sym_add_call(sym_record *caller, sym_record *callee) {
     e->next = caller->call_list;
     if (e->next) e->next->previous = e;
     caller->call_list = e;
+    known = e;
 }
 
 void sym_remove_call(sym_record *caller, sym_record *callee) {
@@ -653,7 +686,11 @@ void sym_dump_symtbl() {
 void sym_reset_for_tests() {
     master_symbol_list = nullptr;
     section_set = nullptr;
+    s_section_by_name.clear();
+    s_call_entries.clear();
     s_sym_namespace = s_sym_file_namespace = s_tag_namespace = s_label_namespace = nullptr;
+    name_index_clear(s_nested_symbols);
+    name_index_clear(s_visible_tags);
     s_nesting_level = 0;
     s_in_function_flag = s_first_block_in_function_flag = 0;
     s_module_open = false;

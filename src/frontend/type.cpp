@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -137,9 +139,15 @@ int type_has_volatile(const type_record *type) {
         if (type->kind == SUE_TYPE) {
             const tag_entry *tag = type->data.sue.tag;
             if (!tag || !tag->sue || tag->sue->type == ENUM_TAG) return 0;
-            for (const su_member *m = tag->sue->data.su.members; m; m = m->next)
-                if (type_has_volatile(m->type)) return 1;
-            return tag->sue->data.su.parent ? type_has_volatile(tag->sue->data.su.parent) : 0;
+            sue_info *info = tag->sue;
+            if (!info->has_volatile) {
+                bool some = false;
+                for (const su_member *m = info->data.su.members; m && !some; m = m->next)
+                    some = type_has_volatile(m->type) != 0;
+                if (!some && info->data.su.parent) some = type_has_volatile(info->data.su.parent) != 0;
+                info->has_volatile = some ? 2 : 1;
+            }
+            return info->has_volatile == 2 ? 1 : 0;
         }
         // A pointer's pointee is another object; an array's element is not.
         if (type->kind != ARRAY_TYPE) return 0;
@@ -187,8 +195,17 @@ type_record *type_function_return_type(const type_record *type) {
     return type_copy(type->next);
 }
 
-su_member *type_lookup_su_member(const sue_info *info, const char *name) {
-    if (!info || !name || info->type == ENUM_TAG) return nullptr;
+struct su_member_index {
+    std::unordered_map<std::string_view, su_member *> by_name;
+};
+
+namespace {
+
+// An aggregate of fewer members is walked: its index would cost more.
+constexpr int s_members_walked = 16;
+
+su_member *s_walk_su_members(const sue_info *info, const char *name) {
+    if (!info || info->type == ENUM_TAG) return nullptr;
     for (su_member *m = info->data.su.members; m; m = m->next) {
         if (m->name) {
             if (strcmp(m->name, name) == 0) return m;
@@ -197,6 +214,44 @@ su_member *type_lookup_su_member(const sue_info *info, const char *name) {
         }
     }
     return type_lookup_su_member(s_aggregate_of(info->data.su.parent), name);
+}
+
+// The index of a large aggregate (made at its first look-up), or null.
+su_member_index *s_member_index_of(const sue_info *info) {
+    if (info->index) return info->index;
+    int count = 0;
+    for (const su_member *m = info->data.su.members; m && count < s_members_walked; m = m->next) count++;
+    if (count < s_members_walked) return nullptr;
+    std::vector<su_member *> found;
+    type_findable_su_members(info, found);
+    su_member_index *index = new su_member_index;
+    for (su_member *m : found) index->by_name.emplace(m->name, m);
+    const_cast<sue_info *>(info)->index = index;
+    return index;
+}
+
+}  // namespace
+
+su_member *type_lookup_su_member(const sue_info *info, const char *name) {
+    if (!info || !name || info->type == ENUM_TAG) return nullptr;
+    if (const su_member_index *index = s_member_index_of(info)) {
+        auto found = index->by_name.find(name);
+        return found == index->by_name.end() ? nullptr : found->second;
+    }
+    return s_walk_su_members(info, name);
+}
+
+void type_findable_su_members(const sue_info *info, std::vector<su_member *> &found) {
+    if (!info || info->type == ENUM_TAG) return;
+    for (su_member *m = info->data.su.members; m; m = m->next) type_findable_through(m, found);
+    type_findable_su_members(s_aggregate_of(info->data.su.parent), found);
+}
+
+void type_findable_through(su_member *member, std::vector<su_member *> &found) {
+    if (member->name)
+        found.push_back(member);
+    else
+        type_findable_su_members(s_aggregate_of(member->type), found);
 }
 
 }  // namespace kz

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace kz {
 
@@ -96,6 +97,9 @@ struct enum_entry {
     enum_entry *next;
 };
 
+// type_lookup_su_member's index of a large aggregate's members.
+struct su_member_index;
+
 // The description of a defined tag; owned by its tag, never freed.
 struct sue_info {
     int type;  // STRUCT_TAG, UNION_TAG, ENUM_TAG
@@ -112,6 +116,13 @@ struct sue_info {
             type_record *storage;  // the storage type
         } en;
     } data;
+    // What the questions about a defined aggregate read, made at the first
+    // that needs them, so that a large one is not walked at every use: its
+    // members by name, and whether a member is volatile (0 not asked yet,
+    // 1 none, 2 one at least). The members never change after the
+    // definition.
+    su_member_index *index;
+    int has_volatile;
 };
 
 // A new zero-filled record; out of memory is message 101 (fatal).
@@ -135,6 +146,13 @@ type_record *type_function_return_type(const type_record *type);
 // The member of that name, looking through anonymous struct and union
 // members and then into a base aggregate; none when there is none.
 su_member *type_lookup_su_member(const sue_info *info, const char *name);
+// Appends the named members a look-up in the aggregate can find, in the
+// order type_lookup_su_member looks (one of a name may stand more than
+// once: the first is the one found).
+void type_findable_su_members(const sue_info *info, std::vector<su_member *> &found);
+// The same of one member: itself when it is named, else those of its
+// aggregate.
+void type_findable_through(su_member *member, std::vector<su_member *> &found);
 
 // The basic type objects of the module, which translation makes when it
 // opens the module (trnInitialize); none before.

@@ -2,6 +2,9 @@
 #include "optimizer/optkz_banking.h"
 
 #include <cstring>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "codegen/genkz.h"
 #include "codegen/inst.h"
@@ -257,17 +260,65 @@ bool update_succesor_entry_bank(basic_block *b) {
     return set;
 }
 
+// Sweeps over the list in its order, each processing the blocks not
+// processed yet, until a sweep finds none: a block whose entry changes is
+// processed again, in the same sweep when it lies further on. After the
+// first sweep only those blocks are visited, by their places in the list
+// (a loop nested N deep takes N sweeps, each of which went over every
+// block). The arrays are kept from call to call.
 void optimize_banking(basic_block *list) {
+    static std::vector<basic_block *> blocks;
+    static std::vector<int64_t> sweep, ahead, behind;  // sweep in order; ahead a heap of the places after
+    static std::vector<uint8_t> queued;
+    blocks.clear();
     for (basic_block *b = list; b; b = b->next) {
         b->processed = 0;
         b->entry_bank = b->exit_bank = bank_state{};
         b->entry_w = b->exit_w = wreg_state{};
+        b->place = static_cast<int64_t>(blocks.size());
+        blocks.push_back(b);
     }
-    for (bool again = true; again;) {
-        again = false;
-        for (basic_block *b = list; b; b = b->next) {
-            if (b->processed) continue;
-            if (optimize_banking_block(b) && do_banking_optimizations && update_succesor_entry_bank(b)) again = true;
+    const int64_t count = static_cast<int64_t>(blocks.size());
+    queued.assign(blocks.size(), 1);
+    sweep.clear();
+    ahead.clear();
+    behind.clear();
+    const auto later = std::greater<int64_t>();
+    bool first = true;  // every place in order, without the array
+    size_t next = 0;
+    for (;;) {
+        int64_t at;
+        const bool from_sweep = first ? static_cast<int64_t>(next) < count : next < sweep.size();
+        if (from_sweep && (ahead.empty() || (first ? static_cast<int64_t>(next) : sweep[next]) < ahead.front())) {
+            at = first ? static_cast<int64_t>(next) : sweep[next];
+            next++;
+        } else if (!ahead.empty()) {
+            std::pop_heap(ahead.begin(), ahead.end(), later);
+            at = ahead.back();
+            ahead.pop_back();
+        } else if (!behind.empty()) {
+            std::sort(behind.begin(), behind.end());
+            sweep.swap(behind);
+            behind.clear();
+            first = false;
+            next = 0;
+            continue;
+        } else {
+            break;
+        }
+        queued[at] = 0;
+        basic_block *b = blocks[at];
+        if (!optimize_banking_block(b) || !do_banking_optimizations || !update_succesor_entry_bank(b)) continue;
+        for (block_edge *e = b->succ; e; e = e->next) {
+            const int64_t to = e->node->place;
+            if (e->node->processed || to < 0 || to >= count || blocks[to] != e->node || queued[to]) continue;
+            queued[to] = 1;
+            if (to > at) {
+                ahead.push_back(to);
+                std::push_heap(ahead.begin(), ahead.end(), later);
+            } else {
+                behind.push_back(to);
+            }
         }
     }
 }

@@ -127,6 +127,28 @@ struct pa_marks {
 
 // Numbers the list as ocode_enumerate does, and marks it.
 void s_pa_mark_leaders(pa_state &st, pa_marks &m) {
+    // The first real node from a branch's target on. Most targets lie a
+    // label or two before their code; the nodes of a longer run of labels
+    // (nested ifs end in one as long as they are deep) are walked once and
+    // kept, as every branch to one of them would walk the rest of the run.
+    std::unordered_map<const ocode_t *, ocode_t *> far;
+    auto real_from_target = [&far](ocode_t *n) {
+        for (int steps = 0; n && !s_is_real(n); steps++, n = n->next) {
+            if (steps < 8) continue;
+            std::vector<ocode_t *> walked;
+            ocode_t *real = n;
+            for (; real && !s_is_real(real); real = real->next) {
+                if (auto known = far.find(real); known != far.end()) {
+                    real = known->second;
+                    break;
+                }
+                walked.push_back(real);
+            }
+            for (const ocode_t *w : walked) far.emplace(w, real);
+            return real;
+        }
+        return n;
+    };
     std::vector<ocode_t *> leaders{st.first};
     auto lead = [&](ocode_t *n) {
         if (n) leaders.push_back(n);
@@ -158,7 +180,7 @@ void s_pa_mark_leaders(pa_state &st, pa_marks &m) {
         }
         if (n->type == OC_EFUNCT) lead(n);
         if (is_branch_pseudo(n)) {
-            ocode_t *target = s_real_from(get_branch_target(n));
+            ocode_t *target = real_from_target(get_branch_target(n));
             KZ_ASSERT(target != nullptr && "a branch without a target");
             lead(target);
             lead(s_real_from(n->next));

@@ -116,9 +116,27 @@ int32_t s_cut(const pa_text &t, int32_t p, int32_t run) {
     return e >= p ? e - p + 1 : 0;
 }
 
+// The text's symbols numbered from 0 in their order, when the keys, which
+// are numbered for the whole compilation, would make the first counting
+// sort far longer than the text (a module of many small code sections):
+// the order of the suffixes is the same. False when the text stays.
+bool s_dense_symbols(const std::vector<int32_t> &text, int32_t &alphabet, std::vector<int32_t> &dense) {
+    if (static_cast<size_t>(alphabet) <= 8 * text.size()) return false;
+    std::vector<int32_t> used(text);
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    dense.reserve(text.size());
+    for (int32_t c : text)
+        dense.push_back(static_cast<int32_t>(std::lower_bound(used.begin(), used.end(), c) - used.begin()));
+    alphabet = static_cast<int32_t>(used.size());
+    return true;
+}
+
 // Suffix array by prefix doubling (the text ends every block in a symbol of
 // its own, so it takes as many rounds as the longest block has bits).
-std::vector<int32_t> s_suffix_array(const std::vector<int32_t> &s, int32_t alphabet) {
+std::vector<int32_t> s_suffix_array(const std::vector<int32_t> &text, int32_t alphabet) {
+    std::vector<int32_t> dense;
+    const std::vector<int32_t> &s = s_dense_symbols(text, alphabet, dense) ? dense : text;
     const int32_t n = static_cast<int32_t>(s.size());
     std::vector<int32_t> sa(n), rank(s), next(n), count(std::max(alphabet, n) + 1, 0);
     for (int32_t c : s) count[c + 1]++;

@@ -5,6 +5,7 @@
 #include "common/assert.h"
 #include "common/alloc.h"
 #include "common/cerror.h"
+#include "common/hash.h"
 #include "common/strutil.h"
 #include "frontend/symtbl.h"
 #include "translate/ptrans.h"
@@ -25,6 +26,24 @@ struct string_literal_entry {
 };
 
 string_literal_entry *sStringLiteralTable = nullptr;
+// Every entry of the list by its bytes, one pointer a record: a literal
+// finds its duplicate without a look at every literal before it. A bucket
+// keeps the newest first, as the list does, so the duplicate found is the
+// one the list's walk would find.
+hash_table *sStringLiteralIndex = nullptr;
+
+unsigned s_literal_hash(const void *key, int) {
+    const string_literal_entry *e = *static_cast<string_literal_entry *const *>(key);
+    unsigned h = 2166136261u;
+    for (long i = 0; i < e->length; i++) h = (h ^ static_cast<unsigned char>(e->bytes[i])) * 16777619u;
+    return h;
+}
+
+int s_literal_compare(const void *key, const void *record, int) {
+    const string_literal_entry *a = *static_cast<string_literal_entry *const *>(key);
+    const string_literal_entry *b = *static_cast<string_literal_entry *const *>(record);
+    return a->length == b->length && memcmp(a->bytes, b->bytes, static_cast<size_t>(a->length)) == 0 ? 0 : 1;
+}
 
 char *s_copy_bytes(const char *bytes, long length) {
     char *copy = static_cast<char *>(zalloc(static_cast<size_t>(length) + 1));
@@ -185,13 +204,17 @@ stmt_entry *trnProcessInitializers(sym_record *sym, initializer_item *items) {
 pcodell_t *trnStringLiteral(const char *bytes, int length, src_pos pos) {
     KZ_ASSERT(bytes != nullptr);
     sym_record *sym = nullptr;
+    if (!sStringLiteralIndex) {
+        sStringLiteralIndex = hash_create(sizeof(string_literal_entry *), 0, 64);
+        KZ_ASSERT(sStringLiteralIndex != nullptr);
+        hash_set_hash(sStringLiteralIndex, s_literal_hash);
+        hash_set_compare(sStringLiteralIndex, s_literal_compare);
+        hash_set_growing(sStringLiteralIndex);
+    }
     if (merge_duplicate_strings_flag) {
-        for (string_literal_entry *e = sStringLiteralTable; e; e = e->next) {
-            if (e->length == length && memcmp(e->bytes, bytes, static_cast<size_t>(length)) == 0) {
-                sym = e->sym;
-                break;
-            }
-        }
+        string_literal_entry key{const_cast<char *>(bytes), length, nullptr, nullptr};
+        const string_literal_entry *k = &key;
+        if (auto *found = static_cast<string_literal_entry **>(hash_find(sStringLiteralIndex, &k))) sym = (*found)->sym;
     }
     if (!sym) {
         sym = sym_string_symbol(static_cast<int>(length));
@@ -204,6 +227,9 @@ pcodell_t *trnStringLiteral(const char *bytes, int length, src_pos pos) {
         e->sym = sym;
         e->next = sStringLiteralTable;
         sStringLiteralTable = e;
+        auto *slot = static_cast<string_literal_entry **>(hash_add(sStringLiteralIndex, &e));
+        KZ_ASSERT(slot != nullptr);
+        *slot = e;
     }
     sym->ref_count++;
     pcodell_t *tree = ll_ident(sym, pos);
@@ -242,6 +268,8 @@ void sPostProcessStaticFunctions() {
 }
 
 void trn_init_reset_for_tests() {
+    if (sStringLiteralIndex) hash_free(sStringLiteralIndex, nullptr);
+    sStringLiteralIndex = nullptr;
     while (sStringLiteralTable) {
         string_literal_entry *next = sStringLiteralTable->next;
         free(sStringLiteralTable->bytes);

@@ -13,6 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "common/assert.h"
 #include "common/alloc.h"
@@ -560,17 +563,25 @@ su_member *sDefineSUMember(int is_union, const char *name, typehl *specifiers, c
 
 namespace {
 
-void s_append_member(sue_info *info, su_member *&last, su_member *m) {
+// The names a look-up in the aggregate being defined can find so far, so
+// that a large one is not walked at each new member (nor indexed before it
+// is whole).
+using member_names = std::unordered_set<std::string_view>;
+
+void s_append_member(sue_info *info, su_member *&last, su_member *m, member_names &names) {
     if (last)
         last->next = m;
     else
         info->data.su.members = m;
     last = m;
+    std::vector<su_member *> found;
+    type_findable_through(m, found);
+    for (const su_member *f : found) names.insert(f->name);
 }
 
 // A named member whose name is taken already is left out.
-bool s_is_duplicate(const sue_info *info, const char *name) {
-    if (!name || !type_lookup_su_member(info, name)) return false;
+bool s_is_duplicate(const member_names &names, const char *name) {
+    if (!name || !names.count(name)) return false;
     post_error(1513, name);
     return true;
 }
@@ -579,17 +590,18 @@ sue_info *sDefineStruct(const typehl *members, src_pos pos) {
     sue_info *info = zalloc_record<sue_info>();
     info->type = STRUCT_TAG;
     su_member *last = nullptr;
+    member_names names;
     int byte = 0, bits = 0;
     for (const typenodehl *node = members->head; node; node = node->next) {
         KZ_ASSERT(node->code == D_MEMBER);
         const char *name = node->data.member.name;
-        if (s_is_duplicate(info, name)) continue;
+        if (s_is_duplicate(names, name)) continue;
         su_member *m =
             sDefineSUMember(0, name, node->data.member.type, node->data.member.width, byte, bits, pos);
         byte = s_next_byte(byte, bits);
         bits = 0;
         if (!m) continue;
-        s_append_member(info, last, m);
+        s_append_member(info, last, m, names);
         if (m->is_bitfield) {
             byte = m->offset;
             bits = m->bit_offset + m->bit_width;
@@ -608,23 +620,18 @@ int sMemberCompare(const su_member *a, const su_member *b) {
     return strcmp(a->name, b->name);
 }
 
-// Sorts by name, moving the smallest remaining member to the front of the
-// unsorted rest each time; equal names keep their order.
+// Sorts by name; equal names keep their order.
 su_member *s_sort_members(su_member *list) {
-    su_member *sorted = nullptr, *sorted_last = nullptr;
-    while (list) {
-        su_member **smallest = &list;
-        for (su_member **p = &list->next; *p; p = &(*p)->next)
-            if (sMemberCompare(*p, *smallest) < 0) smallest = p;
-        su_member *m = *smallest;
-        *smallest = m->next;
-        m->next = nullptr;
-        if (sorted_last)
-            sorted_last->next = m;
-        else
-            sorted = m;
-        sorted_last = m;
+    std::vector<su_member *> members;
+    for (su_member *m = list; m; m = m->next) members.push_back(m);
+    std::stable_sort(members.begin(), members.end(),
+                     [](const su_member *a, const su_member *b) { return sMemberCompare(a, b) < 0; });
+    su_member *sorted = nullptr, **link = &sorted;
+    for (su_member *m : members) {
+        *link = m;
+        link = &m->next;
     }
+    *link = nullptr;
     return sorted;
 }
 
@@ -632,15 +639,16 @@ sue_info *sDefineUnion(const typehl *members, src_pos pos) {
     sue_info *info = zalloc_record<sue_info>();
     info->type = UNION_TAG;
     su_member *last = nullptr;
+    member_names names;
     int size = 0;
     for (const typenodehl *node = members->head; node; node = node->next) {
         KZ_ASSERT(node->code == D_MEMBER);
         const char *name = node->data.member.name;
-        if (s_is_duplicate(info, name)) continue;
+        if (s_is_duplicate(names, name)) continue;
         su_member *m = sDefineSUMember(1, name, node->data.member.type, node->data.member.width, 0, 0, pos);
         if (!m) continue;
         if (!info->data.su.first_type) info->data.su.first_type = m->type;
-        s_append_member(info, last, m);
+        s_append_member(info, last, m, names);
         size = std::max(size, ll_sizeof_type(m->type));
     }
     info->size = size;

@@ -216,6 +216,29 @@ TEST_F(SymbolTable, NewestDeclarationOfANameIsFoundAndFileScopeFlagEntersTheFile
     EXPECT_EQ(sym_lookup_sym("g", 1), global);
 }
 
+TEST_F(SymbolTable, AFileScopeNameDeclaredInABlockStaysBehindTheBlocksOwn) {
+    sym_record *f = variable("f");
+    sym_declare_symbol(f, 0, {1, "a.c"});
+    sym_begin_function(f, {1, "a.c"});
+    sym_begin_block({1, "a.c"});
+    sym_begin_block({2, "a.c"});
+    sym_record *local = variable("v", AUTO);
+    sym_declare_symbol(local, 0, {2, "a.c"});
+    sym_record *global = variable("v", EXTERN);
+    sym_declare_symbol(global, 1, {3, "a.c"});
+    EXPECT_EQ(sym_lookup_sym("v", 0), local);
+    EXPECT_EQ(sym_lookup_sym("v", 2), local);
+    sym_record *again = variable("v", AUTO);
+    sym_declare_symbol(again, 0, {4, "a.c"});
+    EXPECT_EQ(sym_lookup_sym("v", 0), again);
+    sym_end_block({5, "a.c"});
+    EXPECT_EQ(sym_lookup_sym("v", 0), global);
+    EXPECT_EQ(sym_lookup_sym("v", 2), global);
+    sym_end_block({6, "a.c"});
+    sym_end_function(f, {6, "a.c"});
+    EXPECT_EQ(sym_lookup_sym("v", 1), global);
+}
+
 TEST_F(SymbolTable, MasterListTakesVariablesWithStorageAndBoundaries) {
     sym_enter_file("/src/a.c", NO_POS, 0);
     sym_record *e = variable("e", EXTERN);

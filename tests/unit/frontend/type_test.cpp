@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "frontend/symtbl.h"
 #include "frontend/type.h"
@@ -313,4 +314,41 @@ TEST(Types, MemberLookupEntersAnonymousAggregatesAndBases) {
     EXPECT_EQ(type_lookup_su_member(outer->sue, "hidden"), nullptr) << "named aggregates are not entered";
     EXPECT_STREQ(type_lookup_su_member(outer->sue, "from_base")->name, "from_base");
     EXPECT_EQ(type_lookup_su_member(outer->sue, "missing"), nullptr);
+}
+
+// A large aggregate is looked up through an index made at its first
+// look-up: each name finds what the walk finds first, asked once or again.
+TEST(Types, MemberLookupOfALargeAggregateFindsWhatTheWalkFinds) {
+    tag_entry *inner = tag("__tag_1", UNION_TAG, member("x", basic(BT_INT), 0, member("y", basic(BT_CHAR), 0)));
+    tag_entry *named = tag("n", STRUCT_TAG, member("hidden", basic(BT_INT), 0));
+    su_member *filler = member("y", basic(BT_CHAR), 40);  // behind the union's y
+    for (int k = 19; k >= 0; k--) filler = member(("f" + std::to_string(k)).c_str(), basic(BT_CHAR), 20 + k, filler);
+    su_member *x = member("x", basic(BT_CHAR), 0, member(nullptr, sue(inner), 1, member("n", sue(named), 3, filler)));
+    tag_entry *outer = tag("big", STRUCT_TAG, x);
+    tag_entry *base = tag("b", STRUCT_TAG, member("from_base", basic(BT_INT), 0, member("f3", basic(BT_INT), 2)));
+    outer->sue->data.su.parent = sue(base);
+
+    for (int round = 0; round < 2; round++) {
+        EXPECT_EQ(type_lookup_su_member(outer->sue, "x"), x) << "the outer x stands before the union's";
+        EXPECT_EQ(type_lookup_su_member(outer->sue, "y"), inner->sue->data.su.members->next);
+        EXPECT_EQ(type_lookup_su_member(outer->sue, "f3")->offset, 23) << "a base's member stands behind";
+        EXPECT_STREQ(type_lookup_su_member(outer->sue, "from_base")->name, "from_base");
+        EXPECT_EQ(type_lookup_su_member(outer->sue, "hidden"), nullptr);
+        EXPECT_EQ(type_lookup_su_member(outer->sue, "missing"), nullptr);
+    }
+    EXPECT_NE(outer->sue->index, nullptr);
+}
+
+TEST(Types, VolatileMembersAndElementsMakeTheAggregateVolatile) {
+    type_record *flag = basic(BT_CHAR);
+    flag->is_volatile = 1;
+    tag_entry *plain = tag("p", STRUCT_TAG, member("a", basic(BT_CHAR), 0));
+    tag_entry *deep = tag("d", STRUCT_TAG, member("a", basic(BT_CHAR), 0, member("f", array_of(2, flag), 1)));
+    tag_entry *holder = tag("h", STRUCT_TAG, member("p", sue(plain), 0, member("d", sue(deep), 1)));
+    for (int round = 0; round < 2; round++) {  // the second asks what the first kept
+        EXPECT_EQ(type_has_volatile(sue(plain)), 0);
+        EXPECT_EQ(type_has_volatile(array_of(3, sue(holder))), 1);
+        EXPECT_EQ(type_has_volatile(sue(deep)), 1);
+        EXPECT_EQ(type_has_volatile(derived(POINTER_TYPE, sue(deep))), 0) << "a pointee is another object";
+    }
 }

@@ -183,6 +183,17 @@ TEST(AbstractionDictionary, TheSameAsTryingEveryPair) {
     for (unsigned seed = 1; seed <= 1000; seed++) s_expect_same(s_random(seed), seed);
 }
 
+// Keys are numbered for the whole compilation, so a small section late in
+// a module has keys far larger than its text is long.
+TEST(AbstractionDictionary, KeysFarApartAsALateSectionHasThem) {
+    for (unsigned seed = 1; seed <= 200; seed++) {
+        pa_sequences s = s_random(seed);
+        for (int32_t &key : s.keys)
+            if (key > 0) key = 100000 + key * 1000;
+        s_expect_same(s, seed);
+    }
+}
+
 // Many copies of a few blocks: the groups are large enough to be worked
 // through by their parts, and copies share blocks with other sequences.
 TEST(AbstractionDictionary, LargeGroupsAsTheSearchMakesThem) {
