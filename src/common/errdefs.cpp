@@ -393,7 +393,7 @@ const message_entry message_table[] = {
     {1515, "redefinition of case value %ld",
      "Two case labels of the same switch statement have the same value."},
     {1516, "array size must be greater than zero",
-     "The size of an array must be a positive integer constant. An array member of a structure or union must give its size: one of unknown size, such as char data[], is refused. So must an array declared in a block without an initialiser that sizes it (one declared extern excepted), and an array type whose size sizeof takes."},
+     "The size of an array must be a positive integer constant. An array member of a structure or union must give its size: one of unknown size, such as char data[], is refused. So must an array declared in a block without an initialiser that sizes it (one declared extern excepted), and an array type whose size sizeof takes, or an object's whose size is not given yet (an extern array, or a tentative definition before the end of the unit)."},
     {1517, "conflicting rom/ram qualifiers",
      "A declaration may not be qualified both 'rom' and 'ram'."},
     {1518, "conflicting near/far qualifiers",

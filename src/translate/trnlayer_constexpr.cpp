@@ -83,6 +83,7 @@ unary_op s_unary(int opcode) {
     case H_LNOT: return trnLogicalNot;
     case H_BNOT: return trnBitwiseNot;
     case H_SIZEOFEXPR: return trnSizeofExpression;
+    case H_ITTYPE: return trnITTYPEExpression;
     default: return nullptr;
     }
 }
@@ -92,7 +93,8 @@ unary_op s_unary(int opcode) {
 pcodell_t *build_constant_expression(const pcodehl *node) {
     if (!node) return nullptr;
     src_pos pos = pos_of(node);
-    bool unevaluated = node->opcode == H_SIZEOFEXPR;
+    // The operand of sizeof or __builtin_ittype gives its type alone.
+    bool unevaluated = node->opcode == H_SIZEOFEXPR || node->opcode == H_ITTYPE;
     if (unevaluated) trn_enter_unevaluated();
     pcodell_t *left = build_constant_expression(node->left);
     if (unevaluated) trn_leave_unevaluated();

@@ -334,7 +334,16 @@ pcodell_t *trnCast(pcodell_t *tree, const type_record *type, src_pos pos) {
 // ==== sizeof, __builtin_ittype, comma ==================================================
 
 namespace {
+
 int s_unevaluated_depth = 0;
+
+// An array of unknown size, named as a type or as the type of an object
+// not yet completed, has no size to take: refused as a zero bound is, it
+// counts one element.
+void s_refuse_unknown_size(const type_record *t) {
+    if (trn_is_array(t) && t->data.array.count == 0) post_error(1516);
+}
+
 }  // namespace
 
 void trn_enter_unevaluated() { s_unevaluated_depth++; }
@@ -342,7 +351,9 @@ void trn_leave_unevaluated() { s_unevaluated_depth--; }
 bool trn_in_unevaluated() { return s_unevaluated_depth > 0; }
 
 pcodell_t *trnSizeofExpression(pcodell_t *tree, src_pos pos) {
-    int size = s_unconverted_size(tree);
+    const type_record *whole = s_unconverted_type(tree);
+    s_refuse_unknown_size(whole);
+    int size = ll_sizeof_type(whole);
     pcodellFreeTree(tree);
     return trnConstant(CONST_UINT, static_cast<uint32_t>(size), pos);
 }
@@ -350,9 +361,7 @@ pcodell_t *trnSizeofExpression(pcodell_t *tree, src_pos pos) {
 pcodell_t *trn_sizeof_type(typehl *specifiers, src_pos pos) {
     type_record *t = trnResolveType(specifiers, pos);
     int size = trn_check_illegal_tag_reference(t) ? 1 : ll_sizeof_type(t);
-    // An array of unknown size has no size to take: refused as a zero
-    // bound is, it counts one element.
-    if (trn_is_array(t) && t->data.array.count == 0) post_error(1516);
+    s_refuse_unknown_size(t);
     return trnConstant(CONST_UINT, static_cast<uint32_t>(size), pos);
 }
 

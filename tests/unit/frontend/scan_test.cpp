@@ -387,3 +387,31 @@ TEST(Scan, InADirectiveLineAStrayCharacterIsATokenForItsParser) {
     kz_test::parse_result varlocate = kz_test::parse_text("#pragma varlocate 1 x @\nint x;\n");
     EXPECT_EQ(message_numbers(varlocate.output), (std::vector<int>{1013}));
 }
+
+TEST(Scan, PragmaAndLineAreDirectivesAsWholeWordsAlone) {
+    // A longer word after the number sign is no directive: the sign is a
+    // stray character and the word an identifier, as for any other word.
+    // The directive word itself may end the input or stand before a tab
+    // or a parenthesis.
+    struct directive_case {
+        const char *text;
+        std::vector<int> messages;
+    };
+    const directive_case cases[] = {
+        {"#pragmatic x\nint y;\n", {1179, 1100}},
+        {"#pragma_list\nint y;\n", {1179, 1100}},
+        {"#pragma5 list\nint y;\n", {1179, 1100}},
+        {"#linex 5\nint y;\n", {1179, 1100}},
+        {"#line5\nint y;\n", {1179, 1100}},
+        {"#pragma\tnothing_known\nint y;\n", {2002}},
+        {"#pragma(x)\nint y;\n", {}},
+        {"#line 5\nint y;\n", {}},
+        {"int y;\n#pragma", {}},
+    };
+    for (const directive_case &c : cases) {
+        kz_test::parse_result r = kz_test::parse_text(c.text);
+        EXPECT_EQ(message_numbers(r.output), c.messages) << c.text << "\n" << r.output;
+    }
+    kz_test::parse_result stray = kz_test::parse_text("int y;\n#pragmatic x\n");
+    EXPECT_NE(stray.output.find("t.c:2:Error [1179] illegal character '#'"), std::string::npos) << stray.output;
+}
