@@ -129,7 +129,9 @@ void cpp_error();
 // A condition that is not `evaluated` (in a skipped group, or an #elif
 // after a taken group) is not read: the rest of its line is skipped text
 // of the group, as C has it, so nothing in it draws a message.
-int cpp_if(bool evaluated);
+// `directive` names the conditional in a later message about it (an
+// #ifdef or #ifndef of a skipped group whose name is not read).
+int cpp_if(bool evaluated, const char *directive = "#if");
 // `directive` names #ifdef or #ifndef in a later message about it.
 int cpp_ifdef(const char *directive = "#ifdef");
 // #elif and #else return -1 without a conditional of their own file open

@@ -229,8 +229,8 @@ int s_else_endif(const char *directive, long line) {
 
 }  // namespace
 
-int cpp_if(bool evaluated) {
-    s_open_conditional("#if", cpp_token_line());
+int cpp_if(bool evaluated, const char *directive) {
+    s_open_conditional(directive, cpp_token_line());
     return evaluated ? s_condition("#if") : 0;
 }
 
