@@ -1,8 +1,9 @@
 // Constant expressions needed before the tree grammar reaches them: array
 // bounds, bit-field widths and enumerator values. They are evaluated
 // straight from the syntax tree through the same semantic operations the
-// grammar uses; the target operator layer does the folding, so the result
-// is a constant exactly when the operators fold.
+// grammar uses, on operands taken as the grammar takes them (an object's
+// value where a value is read); the target operator layer does the
+// folding, so the result is a constant exactly when the operators fold.
 #include <cstdint>
 #include <type_traits>
 
@@ -88,6 +89,53 @@ unary_op s_unary(int opcode) {
     }
 }
 
+// The syntax nodes the tree grammar reads as objects: where it takes a
+// value it converts them (an lvalue reduced to an expression).
+bool s_designates_object(int opcode) {
+    switch (opcode) {
+    case H_IDENT:
+    case H_INDIR:
+    case H_INDEX:
+    case H_MEMBER:
+    case H_STRING: return true;
+    default: return false;
+    }
+}
+
+// The operators whose left operand is the object itself: the address, the
+// assignments, the increments and decrements.
+bool s_takes_object(int opcode) {
+    switch (opcode) {
+    case H_REF:
+    case H_ASSIGN:
+    case H_MULA:
+    case H_DIVA:
+    case H_MODA:
+    case H_ADDA:
+    case H_SUBA:
+    case H_SHLA:
+    case H_SHRA:
+    case H_ANDA:
+    case H_ORA:
+    case H_XORA:
+    case H_PREINC:
+    case H_PSTINC:
+    case H_PREDEC:
+    case H_PSTDEC: return true;
+    default: return false;
+    }
+}
+
+// A built operand where a value is read: an object's value, an array or a
+// function decayed to its address, an integer promoted where promotion is
+// on (the tree as it is when the node is not an object).
+pcodell_t *s_value(const pcodehl *node, pcodell_t *tree) {
+    if (!node || !s_designates_object(node->opcode)) return tree;
+    return trnLvalueToRvalue(tree, pos_of(tree));
+}
+
+pcodell_t *s_build_value(const pcodehl *node) { return s_value(node, build_constant_expression(node)); }
+
 }  // namespace
 
 pcodell_t *build_constant_expression(const pcodehl *node) {
@@ -97,44 +145,43 @@ pcodell_t *build_constant_expression(const pcodehl *node) {
     bool unevaluated = node->opcode == H_SIZEOFEXPR || node->opcode == H_ITTYPE;
     if (unevaluated) trn_enter_unevaluated();
     pcodell_t *left = build_constant_expression(node->left);
+    if (!s_takes_object(node->opcode)) left = s_value(node->left, left);
     if (unevaluated) trn_leave_unevaluated();
 
     switch (node->opcode) {
     case H_CALL:
-        if (left && trn_is_function(left->type)) left = trnLvalueToRvalue(left, pos);
         return trn_call(left, ll_nop_statement(pos), pos);
     case H_COND: {
         KZ_ASSERT(node->right && node->right->opcode == H_CONDSEP);
         if (!is_pcodell_constant(left)) {
             // Not a constant, but under sizeof its type is what counts: it
-            // is the conditional an ordinary expression makes, whose
-            // operands are values.
-            pcodell_t *when_true = build_constant_expression(node->right->left);
-            pcodell_t *when_false = build_constant_expression(node->right->right);
-            return trnConditional(trnLvalueToRvalue(left, pos), trnLvalueToRvalue(when_true, pos),
-                                  trnLvalueToRvalue(when_false, pos), pos);
+            // is the conditional an ordinary expression makes.
+            pcodell_t *when_true = s_build_value(node->right->left);
+            pcodell_t *when_false = s_build_value(node->right->right);
+            return trnConditional(left, when_true, when_false, pos);
         }
         const pcodehl *chosen = trn_constant_is_zero(left) ? node->right->right : node->right->left;
         pcodellFreeTree(left);
-        return build_constant_expression(chosen);
+        return s_build_value(chosen);
     }
     default:
         break;
     }
 
-    pcodell_t *right = build_constant_expression(node->right);
+    pcodell_t *right = s_build_value(node->right);
     if (binary_op op = s_binary(node->opcode)) return op(left, right, pos);
     if (unary_op op = s_unary(node->opcode)) return op(left, pos);
 
     switch (node->opcode) {
     case H_PLUS:
-        return left;
+        return trnUnaryPlus(left, pos);
     case H_REF:
         // Only an object has an address; anything else stands for itself.
         return trn_address_of(left, pos);
     case H_COMMA:
+        // The left operand is dropped unevaluated, so (x, 4) stays 4.
         pcodellFreeTree(left);
-        return right;
+        return trn_comma_value(right);
     case H_MEMBER:
         return trnMemberAccess(left, s_payload<const char *>(node, 0), s_payload<int>(node, 1), pos);
     case H_IDENT:

@@ -400,8 +400,13 @@ pcodell_t *trnLeft(pcodell_t *left, pcodell_t *right, src_pos pos) {
     return r;
 }
 
-pcodell_t *trnCommaExpression(pcodell_t *left, pcodell_t *right, src_pos pos) {
+pcodell_t *trn_comma_value(pcodell_t *right) {
     if (right->rvalue && trn_is_array(right->unconverted_type)) trn_unchanged(right);
+    return right;
+}
+
+pcodell_t *trnCommaExpression(pcodell_t *left, pcodell_t *right, src_pos pos) {
+    right = trn_comma_value(right);
     if (is_pcodell_constant(left)) {
         pcodellFreeTree(left);
         return right;
