@@ -10,6 +10,7 @@
 #include "common/assert.h"
 #include "common/cerror.h"
 #include "frontend/pcodehl.h"
+#include "frontend/symtbl.h"
 #include "translate/trnkz.h"
 #include "translate/trnlayer_util.h"
 #include "translate/trnlayer.h"
@@ -136,6 +137,34 @@ pcodell_t *s_value(const pcodehl *node, pcodell_t *tree) {
 
 pcodell_t *s_build_value(const pcodehl *node) { return s_value(node, build_constant_expression(node)); }
 
+// An arm of a conditional as a value; one the condition does not choose is
+// built as an operand that is not evaluated.
+pcodell_t *s_build_arm(const pcodehl *node, bool skipped) {
+    if (skipped) trn_enter_unevaluated();
+    pcodell_t *arm = s_build_value(node);
+    if (skipped) trn_leave_unevaluated();
+    return arm;
+}
+
+// Whether building the syntax tree leaves nothing behind but its tree and
+// the messages a statement would give: a string literal it holds would be
+// emitted, a function it names (or calls) would count as used, a name not
+// declared would be refused. Constants, enumeration constants and
+// variables leave nothing.
+bool s_builds_without_trace(const pcodehl *node) {
+    if (!node) return true;
+    switch (node->opcode) {
+    case H_STRING:
+    case H_CALL: return false;
+    case H_IDENT: {
+        const sym_record *sym = sym_lookup_sym(s_payload<const char *>(node, 0), 0);
+        if (!sym || sym->kind != VARIABLE) return false;
+        return sym->is_enum_const || !trn_is_function(sym->data.var.type);
+    }
+    default: return s_builds_without_trace(node->left) && s_builds_without_trace(node->right);
+    }
+}
+
 }  // namespace
 
 pcodell_t *build_constant_expression(const pcodehl *node) {
@@ -153,16 +182,23 @@ pcodell_t *build_constant_expression(const pcodehl *node) {
         return trn_call(left, ll_nop_statement(pos), pos);
     case H_COND: {
         KZ_ASSERT(node->right && node->right->opcode == H_CONDSEP);
-        if (!is_pcodell_constant(left)) {
-            // Not a constant, but under sizeof its type is what counts: it
-            // is the conditional an ordinary expression makes.
-            pcodell_t *when_true = s_build_value(node->right->left);
-            pcodell_t *when_false = s_build_value(node->right->right);
-            return trnConditional(left, when_true, when_false, pos);
+        const pcodehl *when_true = node->right->left, *when_false = node->right->right;
+        // The conditional is the one a statement makes, whose type the
+        // arms give together (1 ? -1 : 0u is unsigned, and under sizeof the
+        // type is what counts). A condition that folds leaves the other arm
+        // unevaluated; one that would leave a trace is not looked at: then
+        // the chosen arm stands alone, so 1 ? 4 : nowhere is 4.
+        const pcodehl *skipped = nullptr;
+        if (is_pcodell_constant(left)) {
+            skipped = trn_constant_is_zero(left) ? when_true : when_false;
+            if (!trn_in_unevaluated() && !s_builds_without_trace(skipped)) {
+                pcodellFreeTree(left);
+                return s_build_value(skipped == when_true ? when_false : when_true);
+            }
         }
-        const pcodehl *chosen = trn_constant_is_zero(left) ? node->right->right : node->right->left;
-        pcodellFreeTree(left);
-        return s_build_value(chosen);
+        pcodell_t *a = s_build_arm(when_true, when_true == skipped);
+        pcodell_t *b = s_build_arm(when_false, when_false == skipped);
+        return trnConditional(left, a, b, pos);
     }
     default:
         break;

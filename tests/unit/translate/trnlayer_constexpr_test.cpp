@@ -1,8 +1,8 @@
 // Constant expressions evaluated from the syntax tree: what folds, what
 // does not (1219 and the constant 1), operands taken as values as in a
-// statement, and the conditional operator that builds only its chosen
-// branch when its condition folds, and the whole conditional when it does
-// not.
+// statement, and the conditional operator: whole, its other branch built
+// unevaluated when its condition folds, or not built at all where that
+// would leave a trace.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -86,6 +86,12 @@ const fold_case fold_cases[] = {
     {"1 ? 4 : undefined builds only the chosen value",
      [] { return hl_cond(hl_c(1), hl_c(4), hl_ident("nowhere")); }, 4, {}},
     {"0 ? undefined : 4", [] { return hl_cond(hl_c(0), hl_ident("nowhere"), hl_c(4)); }, 4, {}},
+    {"0 ? a call : 4 builds only the chosen value",
+     [] { return hl_cond(hl_c(0), hl_op(H_CALL, hl_ident("g"), hl_op(H_NOP, nullptr)), hl_c(4)); }, 4, {}},
+    {"the other value of a folded condition gives the type: 1 ? -1 : 0ul is unsigned",
+     [] { return hl_op(H_GT, hl_cond(hl_c(1), hl_c(-1), hl_constant(CONST_ULONG, 0)), hl_c(0)); }, 1, {3002}},
+    {"under sizeof a folded condition builds both values",
+     [] { return hl_op(H_SIZEOFEXPR, hl_cond(hl_c(1), hl_c(4), hl_ident("nowhere"))); }, 1, {1105}},
     {"a variable", [] { return hl_ident("x"); }, 1, {1219}},
     {"a variable plus one", [] { return hl_op(H_ADD, hl_ident("x"), hl_c(1)); }, 1, {1219}},
     {"a condition that does not fold", [] { return hl_cond(hl_ident("x"), hl_c(4), hl_c(5)); }, 1, {1219}},
