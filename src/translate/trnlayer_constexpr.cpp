@@ -30,8 +30,10 @@ T s_payload(const pcodehl *node, int word) {
 using binary_op = pcodell_t *(*)(pcodell_t *, pcodell_t *, src_pos);
 using unary_op = pcodell_t *(*)(pcodell_t *, src_pos);
 
-pcodell_t *s_add_unscaled(pcodell_t *a, pcodell_t *b, src_pos pos) {
-    return trnAdd(a, b, 0, pos);
+// A pointer plus an integer steps by the size of what it points at, as in
+// a statement.
+pcodell_t *s_add(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return trnAdd(a, b, 1, pos);
 }
 
 pcodell_t *s_assign_loose(pcodell_t *a, pcodell_t *b, src_pos pos) {
@@ -40,7 +42,7 @@ pcodell_t *s_assign_loose(pcodell_t *a, pcodell_t *b, src_pos pos) {
 
 binary_op s_binary(int opcode) {
     switch (opcode) {
-    case H_ADD: return s_add_unscaled;
+    case H_ADD: return s_add;
     case H_SUB: return trnSub;
     case H_MUL: return trnMul;
     case H_DIV: return trnDiv;

@@ -59,6 +59,19 @@ ASSERT(31, bits_kept())
 unsigned char local_bound(void) { char x[sizeof *k + sizeof (k + 1)]; return sizeof x; }
 ASSERT(4, local_bound())
 
+/* A pointer constant plus an integer steps by the size of what it points
+   at, as it does in a statement (and as the difference already did). */
+char stepped[(int)((int *)0 + 1)];
+char stepped_structure[(unsigned)(2 + (struct S *)0)];
+char stepped_back[(int)((long *)8 - 1)];
+enum { STEPPED = (int)((int *)0 + 3) };
+unsigned stepped_in_statement(void) { return (unsigned)((struct S *)0 + 2); }
+ASSERT(2, sizeof stepped)
+ASSERT(14, sizeof stepped_structure)
+ASSERT(4, sizeof stepped_back)
+ASSERT(6, STEPPED)
+ASSERT(14, stepped_in_statement())
+
 /* The same forms in a case label and a static initialiser, which the tree
    grammar builds, give the same sizes. */
 unsigned char kind_of(unsigned char n)
