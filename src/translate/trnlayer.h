@@ -180,6 +180,9 @@ pcodell_t *trnPostDecrement(pcodell_t *x, src_pos pos);
 pcodell_t *trn_constant_expression(const pcodehl *node);
 // The tree the semantic operations build for a syntax tree; null for null.
 pcodell_t *build_constant_expression(const pcodehl *node);
+// Where a constant is required and the tree is none: 1104 at the division
+// by zero that kept it from folding, if one did, else the message given.
+void trn_refuse_not_constant(const pcodell_t *tree, int message);
 
 // ---- Type resolution and aggregates ------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "common/assert.h"
 #include "common/cerror.h"
 #include "frontend/pcodehl.h"
+#include "frontend/pragma.h"
 #include "frontend/symtbl.h"
 #include "translate/trnkz.h"
 #include "translate/trnlayer_util.h"
@@ -242,9 +243,16 @@ pcodell_t *trn_constant_expression(const pcodehl *node) {
     KZ_ASSERT(node != nullptr);
     pcodell_t *tree = build_constant_expression(node);
     if (tree && is_pcodell_constant(tree)) return tree;
-    post_error(1219);
+    trn_refuse_not_constant(tree, 1219);
     pcodellFreeTree(tree);
     return trnConstant(CONST_SCHAR, 1, pos_of(node));
+}
+
+void trn_refuse_not_constant(const pcodell_t *tree, int message) {
+    if (const pcodell_t *division = tree ? ll_constant_zero_division(tree) : nullptr)
+        post_error_at(pos_of(division), 1104);
+    else
+        post_error(message);
 }
 
 }  // namespace kz

@@ -4,7 +4,9 @@
    unsigned, as a value, assigned to a local and assigned in place to a
    global; <tag>_mismatches() has a bit set for each form that gives
    another result than the variable divisor (1 x / 0, 2 x % 0, 4 t /= 0,
-   8 t %= 0, 16 and 32 the global's /= 0 and %= 0). */
+   8 t %= 0, 16 and 32 the global's /= 0 and %= 0). A quotient or a
+   remainder of two constants by zero is not folded to its dividend
+   either; where a constant is required it is refused. */
 #define ZERO_DIVISIONS(T, tag, start)                                        \
     T tag##_zero;                                                            \
     T tag##_global;                                                          \
@@ -42,3 +44,16 @@ ASSERT(0, s24_mismatches())
 ASSERT(0, u24_mismatches())
 ASSERT(0, s32_mismatches())
 ASSERT(0, u32_mismatches())
+
+long quotient_of_constants(void) { return 4 / 0; }
+long remainder_of_constants(void) { return 7 % 0; }
+long quotient_of_int_constants(void) { return 1000 / 0; }
+long quotient_of_unsigned_constants(void) { return 50000u / 0; }
+long remainder_of_long_constants(void) { return (long)100000000 % 0; }
+long quotient_by_folded_zero(void) { return 9 / (3 - 3); }
+ASSERT((signed char)4 / s8_zero, quotient_of_constants())
+ASSERT((signed char)7 % s8_zero, remainder_of_constants())
+ASSERT(1000 / s16_zero, quotient_of_int_constants())
+ASSERT(50000u / u16_zero, quotient_of_unsigned_constants())
+ASSERT(100000000 % s32_zero, remainder_of_long_constants())
+ASSERT((signed char)9 / s8_zero, quotient_by_folded_zero())
