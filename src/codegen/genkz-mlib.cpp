@@ -251,7 +251,6 @@ ocode_t *okzMOD16A(int is_signed, int sign_mode, sym_record *x, int32_t x_off, s
 
 ocode_t *okzDIV16A_Iconst(int is_signed, sym_record *x, int32_t x_off, int x_banked, int32_t k, src_pos pos) {
     uint16_t divisor = static_cast<uint16_t>(k);
-    if (divisor == 0) return nullptr;
     int c = log2(divisor);
     if (!is_signed && c == 0) return nullptr;
     if (!is_signed && c > 0) return okzSHR16A_Iconst(0, x, x_off, x_banked, c, pos);
@@ -263,7 +262,6 @@ ocode_t *okzDIV16A_Iconst(int is_signed, sym_record *x, int32_t x_off, int x_ban
 
 ocode_t *okzMOD16A_Iconst(int is_signed, sym_record *x, int32_t x_off, int x_banked, int32_t k, src_pos pos) {
     uint16_t divisor = static_cast<uint16_t>(k);
-    if (divisor == 0) return nullptr;
     if (divisor == 1 || (is_signed && divisor == 0xFFFF)) return s_clear(2, x, x_off, x_banked, pos);
     int c = log2(divisor);
     if (!is_signed && c > 0) return s_mask(2, nullptr, 0, 0, x, x_off, x_banked, divisor - 1u, pos);
@@ -331,7 +329,6 @@ ocode_t *okzMULLongA_Iconst(int n, sym_record *x, int32_t x_off, int x_banked, i
 
 ocode_t *okzDIVLongA_Iconst(int is_signed, int n, sym_record *x, int32_t x_off, int x_banked, int32_t k, src_pos pos) {
     uint32_t divisor = static_cast<uint32_t>(k) & s_width_mask(n);
-    if (divisor == 0) return nullptr;
     int c = log2(divisor);
     if (!is_signed && c >= 0) return okzSHRLongA_Iconst(0, n, x, x_off, x_banked, c, pos);
     return s_assign_constant_through_mlib(MLIB_DIV, is_signed, n, x, x_off, divisor, pos);
@@ -341,7 +338,6 @@ ocode_t *okzMODLongA_Iconst(int is_signed, int n, sym_record *res, int32_t res_o
                             int32_t x_off, int x_banked, int32_t k, src_pos pos) {
     uint32_t divisor = static_cast<uint32_t>(k) & s_width_mask(n);
     if (res == x && res_off == x_off) res = nullptr;
-    if (divisor == 0) return nullptr;
     if (divisor == 1 || (is_signed && divisor == s_width_mask(n))) {
         ocode_t *list = s_clear(n, x, x_off, x_banked, pos);
         return res ? objAppend(list, s_clear(n, res, res_off, res_banked, pos)) : list;

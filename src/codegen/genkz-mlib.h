@@ -37,7 +37,8 @@ ocode_t *okzDIV16A(int is_signed, sym_record *x, int32_t x_off, sym_record *y, i
 ocode_t *okzMOD16A(int is_signed, int sign_mode, sym_record *x, int32_t x_off, sym_record *y, int32_t y_off,
                    src_pos pos);
 
-// x = x / k, x % k for a 16-bit constant k; null for k = 0.
+// x = x / k, x % k for a 16-bit constant k; a k of 0 goes to the routine,
+// as a variable divisor holding 0 would.
 ocode_t *okzDIV16A_Iconst(int is_signed, sym_record *x, int32_t x_off, int x_banked, int32_t k, src_pos pos);
 ocode_t *okzMOD16A_Iconst(int is_signed, sym_record *x, int32_t x_off, int x_banked, int32_t k, src_pos pos);
 

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdlib>
+#include <vector>
 
 #include "common/assert.h"
 #include "common/cerror.h"
@@ -923,11 +924,10 @@ pcodell_t *ll_div(pcodell_t *a, pcodell_t *b, src_pos pos) {
         return pcodell_create(I_DIVF, a, b, pos);
     }
     int size = ll_sizeof_type(ta);
-    if (s_both_constant(a, b)) {
-        if (s_zero_divisor(b, size)) {
-            pcodellFreeTree(b);
-            return a;
-        }
+    // A zero divisor is not folded: the division is left to run time, as
+    // it is for a divisor that is a variable, and a constant expression
+    // that needs its value is refused (ll_constant_zero_division).
+    if (s_both_constant(a, b) && !s_zero_divisor(b, size)) {
         bool as_signed = s_is_signed(ta) || s_is_signed(s_type_of(b));
         return s_folded(a, b, s_store(s_word(a), s_fold_div(a, b, size, as_signed), size), pos);
     }
@@ -940,13 +940,27 @@ pcodell_t *ll_mod(pcodell_t *a, pcodell_t *b, src_pos pos) {
     int size = ll_sizeof_type(ta);
     if (s_both_constant(a, b)) {
         KZ_ASSERT(s_code(a) != CONST_FLOAT);
-        if (s_zero_divisor(b, nbits_in_type(s_code(a)) / 8)) {
-            pcodellFreeTree(b);
-            return a;
-        }
-        return s_folded(a, b, s_fold_mod(a, b), pos);
+        // A zero divisor is left to run time, as for the quotient.
+        if (!s_zero_divisor(b, nbits_in_type(s_code(a)) / 8)) return s_folded(a, b, s_fold_mod(a, b), pos);
     }
     return pcodell_create(s_arith_opcode(OFS_MODS, size, s_is_signed(ta), false), a, b, pos);
+}
+
+const pcodell_t *ll_constant_zero_division(const pcodell_t *tree) {
+    // Walked with a stack of its own: a tree may be deeper than the
+    // machine stack holds frames for.
+    std::vector<const pcodell_t *> pending{tree};
+    while (!pending.empty()) {
+        const pcodell_t *p = pending.back();
+        pending.pop_back();
+        if (!p) continue;
+        int op = p->opcode;
+        bool divides = op >= I_SUB8 && op <= I_MOD32U && (op - I_SUB8) % 7 >= OFS_DIVS;
+        if (divides && s_both_constant(p->left, p->right)) return p;
+        pending.push_back(p->right);
+        pending.push_back(p->left);
+    }
+    return nullptr;
 }
 
 pcodell_t *ll_bitwise_and(pcodell_t *a, pcodell_t *b, src_pos pos) {

@@ -92,12 +92,17 @@ pcodell_t *ll_logical_not(pcodell_t *value, src_pos pos);
 pcodell_t *ll_logical_or(pcodell_t *a, pcodell_t *b, sym_record *label, src_pos pos);
 pcodell_t *ll_logical_and(pcodell_t *a, pcodell_t *b, sym_record *label, src_pos pos);
 
-// Arithmetic, bitwise and shift operators; two constants fold.
+// Arithmetic, bitwise and shift operators; two constants fold, but for a
+// quotient or a remainder of integers by zero, which is left to run time.
 pcodell_t *ll_add(pcodell_t *a, pcodell_t *b, src_pos pos);
 pcodell_t *ll_sub(pcodell_t *a, pcodell_t *b, src_pos pos);
 pcodell_t *ll_mul(pcodell_t *a, pcodell_t *b, src_pos pos);
 pcodell_t *ll_div(pcodell_t *a, pcodell_t *b, src_pos pos);
 pcodell_t *ll_mod(pcodell_t *a, pcodell_t *b, src_pos pos);
+// The first quotient or remainder in the tree whose operands are both
+// integer constants, one left unfolded for its zero divisor; null when
+// there is none.
+const pcodell_t *ll_constant_zero_division(const pcodell_t *tree);
 pcodell_t *ll_bitwise_and(pcodell_t *a, pcodell_t *b, src_pos pos);
 pcodell_t *ll_bitwise_or(pcodell_t *a, pcodell_t *b, src_pos pos);
 pcodell_t *ll_bitwise_xor(pcodell_t *a, pcodell_t *b, src_pos pos);

@@ -301,7 +301,7 @@ run s_initialize_scalar(type_record *type, walk &w, pcodell_t *target) {
                 }
             }
         } else if (!reported) {
-            post_error(1214);
+            trn_refuse_not_constant(value, 1214);
         }
         pcodellFreeTree(value);
     }

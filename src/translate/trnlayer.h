@@ -71,6 +71,9 @@ bool trn_in_unevaluated();
 pcodell_t *trn_sizeof_type(typehl *specifiers, src_pos pos);
 pcodell_t *trnITTYPEExpression(pcodell_t *tree, src_pos pos);
 pcodell_t *trnCommaExpression(pcodell_t *left, pcodell_t *right, src_pos pos);
+// The right operand, a value, as the comma's result: an array it names has
+// decayed for good, so sizeof sees the pointer.
+pcodell_t *trn_comma_value(pcodell_t *right);
 // The comma (left, right), left evaluated for its effects alone (see
 // trn_discarded).
 pcodell_t *trnRight(pcodell_t *left, pcodell_t *right, src_pos pos);
@@ -177,6 +180,9 @@ pcodell_t *trnPostDecrement(pcodell_t *x, src_pos pos);
 pcodell_t *trn_constant_expression(const pcodehl *node);
 // The tree the semantic operations build for a syntax tree; null for null.
 pcodell_t *build_constant_expression(const pcodehl *node);
+// Where a constant is required and the tree is none: 1104 at the division
+// by zero that kept it from folding, if one did, else the message given.
+void trn_refuse_not_constant(const pcodell_t *tree, int message);
 
 // ---- Type resolution and aggregates ------------------------------------------------
 

@@ -1,14 +1,17 @@
 // Constant expressions needed before the tree grammar reaches them: array
 // bounds, bit-field widths and enumerator values. They are evaluated
 // straight from the syntax tree through the same semantic operations the
-// grammar uses; the target operator layer does the folding, so the result
-// is a constant exactly when the operators fold.
+// grammar uses, on operands taken as the grammar takes them (an object's
+// value where a value is read); the target operator layer does the
+// folding, so the result is a constant exactly when the operators fold.
 #include <cstdint>
 #include <type_traits>
 
 #include "common/assert.h"
 #include "common/cerror.h"
 #include "frontend/pcodehl.h"
+#include "frontend/pragma.h"
+#include "frontend/symtbl.h"
 #include "translate/trnkz.h"
 #include "translate/trnlayer_util.h"
 #include "translate/trnlayer.h"
@@ -28,8 +31,10 @@ T s_payload(const pcodehl *node, int word) {
 using binary_op = pcodell_t *(*)(pcodell_t *, pcodell_t *, src_pos);
 using unary_op = pcodell_t *(*)(pcodell_t *, src_pos);
 
-pcodell_t *s_add_unscaled(pcodell_t *a, pcodell_t *b, src_pos pos) {
-    return trnAdd(a, b, 0, pos);
+// A pointer plus an integer steps by the size of what it points at, as in
+// a statement.
+pcodell_t *s_add(pcodell_t *a, pcodell_t *b, src_pos pos) {
+    return trnAdd(a, b, 1, pos);
 }
 
 pcodell_t *s_assign_loose(pcodell_t *a, pcodell_t *b, src_pos pos) {
@@ -38,7 +43,7 @@ pcodell_t *s_assign_loose(pcodell_t *a, pcodell_t *b, src_pos pos) {
 
 binary_op s_binary(int opcode) {
     switch (opcode) {
-    case H_ADD: return s_add_unscaled;
+    case H_ADD: return s_add;
     case H_SUB: return trnSub;
     case H_MUL: return trnMul;
     case H_DIV: return trnDiv;
@@ -88,6 +93,81 @@ unary_op s_unary(int opcode) {
     }
 }
 
+// The syntax nodes the tree grammar reads as objects: where it takes a
+// value it converts them (an lvalue reduced to an expression).
+bool s_designates_object(int opcode) {
+    switch (opcode) {
+    case H_IDENT:
+    case H_INDIR:
+    case H_INDEX:
+    case H_MEMBER:
+    case H_STRING: return true;
+    default: return false;
+    }
+}
+
+// The operators whose left operand is the object itself: the address, the
+// assignments, the increments and decrements.
+bool s_takes_object(int opcode) {
+    switch (opcode) {
+    case H_REF:
+    case H_ASSIGN:
+    case H_MULA:
+    case H_DIVA:
+    case H_MODA:
+    case H_ADDA:
+    case H_SUBA:
+    case H_SHLA:
+    case H_SHRA:
+    case H_ANDA:
+    case H_ORA:
+    case H_XORA:
+    case H_PREINC:
+    case H_PSTINC:
+    case H_PREDEC:
+    case H_PSTDEC: return true;
+    default: return false;
+    }
+}
+
+// A built operand where a value is read: an object's value, an array or a
+// function decayed to its address, an integer promoted where promotion is
+// on (the tree as it is when the node is not an object).
+pcodell_t *s_value(const pcodehl *node, pcodell_t *tree) {
+    if (!node || !s_designates_object(node->opcode)) return tree;
+    return trnLvalueToRvalue(tree, pos_of(tree));
+}
+
+pcodell_t *s_build_value(const pcodehl *node) { return s_value(node, build_constant_expression(node)); }
+
+// An arm of a conditional as a value; one the condition does not choose is
+// built as an operand that is not evaluated.
+pcodell_t *s_build_arm(const pcodehl *node, bool skipped) {
+    if (skipped) trn_enter_unevaluated();
+    pcodell_t *arm = s_build_value(node);
+    if (skipped) trn_leave_unevaluated();
+    return arm;
+}
+
+// Whether building the syntax tree leaves nothing behind but its tree and
+// the messages a statement would give: a string literal it holds would be
+// emitted, a function it names (or calls) would count as used, a name not
+// declared would be refused. Constants, enumeration constants and
+// variables leave nothing.
+bool s_builds_without_trace(const pcodehl *node) {
+    if (!node) return true;
+    switch (node->opcode) {
+    case H_STRING:
+    case H_CALL: return false;
+    case H_IDENT: {
+        const sym_record *sym = sym_lookup_sym(s_payload<const char *>(node, 0), 0);
+        if (!sym || sym->kind != VARIABLE) return false;
+        return sym->is_enum_const || !trn_is_function(sym->data.var.type);
+    }
+    default: return s_builds_without_trace(node->left) && s_builds_without_trace(node->right);
+    }
+}
+
 }  // namespace
 
 pcodell_t *build_constant_expression(const pcodehl *node) {
@@ -97,44 +177,50 @@ pcodell_t *build_constant_expression(const pcodehl *node) {
     bool unevaluated = node->opcode == H_SIZEOFEXPR || node->opcode == H_ITTYPE;
     if (unevaluated) trn_enter_unevaluated();
     pcodell_t *left = build_constant_expression(node->left);
+    if (!s_takes_object(node->opcode)) left = s_value(node->left, left);
     if (unevaluated) trn_leave_unevaluated();
 
     switch (node->opcode) {
     case H_CALL:
-        if (left && trn_is_function(left->type)) left = trnLvalueToRvalue(left, pos);
         return trn_call(left, ll_nop_statement(pos), pos);
     case H_COND: {
         KZ_ASSERT(node->right && node->right->opcode == H_CONDSEP);
-        if (!is_pcodell_constant(left)) {
-            // Not a constant, but under sizeof its type is what counts: it
-            // is the conditional an ordinary expression makes, whose
-            // operands are values.
-            pcodell_t *when_true = build_constant_expression(node->right->left);
-            pcodell_t *when_false = build_constant_expression(node->right->right);
-            return trnConditional(trnLvalueToRvalue(left, pos), trnLvalueToRvalue(when_true, pos),
-                                  trnLvalueToRvalue(when_false, pos), pos);
+        const pcodehl *when_true = node->right->left, *when_false = node->right->right;
+        // The conditional is the one a statement makes, whose type the
+        // arms give together (1 ? -1 : 0u is unsigned, and under sizeof the
+        // type is what counts). A condition that folds leaves the other arm
+        // unevaluated; one that would leave a trace is not looked at: then
+        // the chosen arm stands alone, so 1 ? 4 : nowhere is 4.
+        const pcodehl *skipped = nullptr;
+        if (is_pcodell_constant(left)) {
+            skipped = trn_constant_is_zero(left) ? when_true : when_false;
+            if (!trn_in_unevaluated() && !s_builds_without_trace(skipped)) {
+                pcodellFreeTree(left);
+                return s_build_value(skipped == when_true ? when_false : when_true);
+            }
         }
-        const pcodehl *chosen = trn_constant_is_zero(left) ? node->right->right : node->right->left;
-        pcodellFreeTree(left);
-        return build_constant_expression(chosen);
+        pcodell_t *a = s_build_arm(when_true, when_true == skipped);
+        pcodell_t *b = s_build_arm(when_false, when_false == skipped);
+        return trnConditional(left, a, b, pos);
     }
     default:
         break;
     }
 
-    pcodell_t *right = build_constant_expression(node->right);
+    pcodell_t *right = s_build_value(node->right);
     if (binary_op op = s_binary(node->opcode)) return op(left, right, pos);
     if (unary_op op = s_unary(node->opcode)) return op(left, pos);
 
     switch (node->opcode) {
     case H_PLUS:
-        return left;
+        return trnUnaryPlus(left, pos);
     case H_REF:
         // Only an object has an address; anything else stands for itself.
         return trn_address_of(left, pos);
     case H_COMMA:
+        // The left operand is dropped unevaluated, so (x, 4) stays 4.
         pcodellFreeTree(left);
-        return right;
+        return trn_comma_value(right);
     case H_MEMBER:
         return trnMemberAccess(left, s_payload<const char *>(node, 0), s_payload<int>(node, 1), pos);
     case H_IDENT:
@@ -157,9 +243,16 @@ pcodell_t *trn_constant_expression(const pcodehl *node) {
     KZ_ASSERT(node != nullptr);
     pcodell_t *tree = build_constant_expression(node);
     if (tree && is_pcodell_constant(tree)) return tree;
-    post_error(1219);
+    trn_refuse_not_constant(tree, 1219);
     pcodellFreeTree(tree);
     return trnConstant(CONST_SCHAR, 1, pos_of(node));
+}
+
+void trn_refuse_not_constant(const pcodell_t *tree, int message) {
+    if (const pcodell_t *division = tree ? ll_constant_zero_division(tree) : nullptr)
+        post_error_at(pos_of(division), 1104);
+    else
+        post_error(message);
 }
 
 }  // namespace kz

@@ -371,7 +371,9 @@ pcodell_t *trnITTYPEExpression(pcodell_t *tree, src_pos pos) {
     // or array has no type class at all: either is refused.
     const type_record *whole = s_unconverted_type(tree);
     if (size > 7 || trn_is_aggregate(whole) || trn_is_array(whole)) post_error(1519);
-    const type_record *t = tree->type;
+    // The class is the operand's own type's as well: an integer promoted
+    // where promotion is on keeps its signedness here.
+    const type_record *t = trn_is_integer(whole) ? whole : tree->type;
     unsigned bits = 0;
     if (trn_is_basic(t, BT_FLOAT))
         bits = 0x08;
@@ -398,8 +400,13 @@ pcodell_t *trnLeft(pcodell_t *left, pcodell_t *right, src_pos pos) {
     return r;
 }
 
-pcodell_t *trnCommaExpression(pcodell_t *left, pcodell_t *right, src_pos pos) {
+pcodell_t *trn_comma_value(pcodell_t *right) {
     if (right->rvalue && trn_is_array(right->unconverted_type)) trn_unchanged(right);
+    return right;
+}
+
+pcodell_t *trnCommaExpression(pcodell_t *left, pcodell_t *right, src_pos pos) {
+    right = trn_comma_value(right);
     if (is_pcodell_constant(left)) {
         pcodellFreeTree(left);
         return right;

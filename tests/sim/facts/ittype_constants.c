@@ -1,8 +1,8 @@
 /* __builtin_ittype in the constant expressions of array bounds,
    enumerators, bit-field widths and case labels gives the value it gives
    in a statement: (size | class bits) - 1, the class 0x08 for a float,
-   0x10 for an unsigned type, 0x20 for a pointer. Its operand is not
-   evaluated. */
+   0x10 for an unsigned type, 0x20 for a pointer, both of the operand's
+   own type. Its operand is not evaluated. */
 char c;
 unsigned char uc;
 long l;
@@ -31,6 +31,14 @@ ASSERT(34, sizeof of_far_pointer)
 ASSERT(3, sizeof of_sum)
 ASSERT(1, sizeof not_evaluated)
 ASSERT(__builtin_ittype(ip), sizeof of_pointer)
+
+/* In a statement too, where promotion, when it is on, changes neither the
+   size nor the class of the operand's own type. */
+unsigned char kind_of_char(void) { return __builtin_ittype(c); }
+unsigned char kind_of_unsigned_char(void) { return __builtin_ittype uc; }
+ASSERT(0, kind_of_char())
+ASSERT(16, kind_of_unsigned_char())
+ASSERT(sizeof of_unsigned_char, __builtin_ittype uc)
 
 enum kinds { K_LONG = __builtin_ittype(l), K_FLOAT = __builtin_ittype fl, K_NEXT };
 ASSERT(3, K_LONG)

@@ -3,7 +3,7 @@
    operand is not evaluated, and its size is that of the conditional's
    type (arrays decayed, the usual conversions between arithmetic arms,
    a null pointer constant taking the other arm's pointer type). A
-   condition that folds still picks its arm. */
+   condition that folds still picks its arm (below). */
 char c, d;
 long l;
 int *ip, *jp;
@@ -48,3 +48,28 @@ ASSERT(255, bits_kept())
 
 unsigned char local_bound(void) { char x[sizeof (c ? s1 : s2) + sizeof *(c ? ip : jp)]; return sizeof x; }
 ASSERT(7, local_bound())
+
+/* A condition that folds picks its arm, and the value is still the
+   conditional's: the arms' usual conversions, arrays decayed, a null
+   pointer constant taking the other arm's type. The other arm is not
+   evaluated. */
+char folded_strings[sizeof (1 ? "ab" : "c")];
+char folded_arrays[sizeof (0 ? ab : cd)];
+char folded_widened[sizeof (1 ? c : l)];
+char folded_null[sizeof (1 ? 0 : fp)];
+char folded_structs[sizeof (1 ? s1 : s2)];
+char folded_unsigned[(1 ? -1 : 0ul) > 0];
+ASSERT(2, sizeof folded_strings)
+ASSERT(2, sizeof folded_arrays)
+ASSERT(4, sizeof folded_widened)
+ASSERT(3, sizeof folded_null)
+ASSERT(5, sizeof folded_structs)
+ASSERT(1, sizeof folded_unsigned)
+
+enum folded { F_UNSIGNED = (1 ? -1 : 0ul) > 0, F_WIDE = sizeof (0 ? l : c) };
+ASSERT(1, F_UNSIGNED)
+ASSERT(4, F_WIDE)
+
+unsigned char local_folded(void) { char x[(1 ? 1 : d++) + sizeof (1 ? c : l)]; return sizeof x; }
+ASSERT(5, local_folded())
+ASSERT(0, d)

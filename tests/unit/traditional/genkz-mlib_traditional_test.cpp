@@ -261,11 +261,20 @@ TEST_F(Mlib, Sequences) {
              return okzMOD16A_Iconst(1, g, 0, 0, -1, {1, "t.c"});
          },
          {"clrf g, 0", "clrf g + 1, 0"}},
+        // A zero divisor goes to the routine, as a variable holding zero
+        // would.
         {"x / 0",
          [g] {
              return okzDIV16A_Iconst(1, g, 0, 0, 0, {1, "t.c"});
          },
-         {}},
+         {"clrf __BARGB1, 0", "clrf __BARGB1 + 1, 0", "movff g / __AARGB1", "movff g + 1 / __AARGB1 + 1",
+          "call FXD1616S, 0 / FXD1616S", "movff __AARGB1 / g", "movff __AARGB1 + 1 / g + 1"}},
+        {"unsigned x % 0",
+         [g] {
+             return okzMOD16A_Iconst(0, g, 0, 0, 0, {1, "t.c"});
+         },
+         {"clrf __BARGB1, 0", "clrf __BARGB1 + 1, 0", "movff g / __AARGB1", "movff g + 1 / __AARGB1 + 1",
+          "call FXD1616U, 0 / FXD1616U", "movff __REMB1 / g", "movff __REMB1 + 1 / g + 1"}},
         // A signed remainder by a variable: the divisor's sign kept in
         // TABLAT over the call, the fix-up skipped when it is clear.
         {"signed x %= y",

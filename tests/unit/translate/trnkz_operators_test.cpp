@@ -412,18 +412,44 @@ TEST(Folding, DivisionSignednessFollowsEitherOperand) {
     pcodellFreeTree(r);
 }
 
-TEST(Folding, ZeroDivisorLeavesTheLeftConstant) {
-    pcodell_t *five = cnst(CONST_INT, 5, sint());
-    EXPECT_EQ(ll_div(five, cnst(CONST_INT, 0, sint()), {1, "z.c"}), five);
-    EXPECT_EQ(word_of(five), 5u);
-    EXPECT_EQ(ll_mod(five, cnst(CONST_INT, 0xFFFF0000, sint()), {1, "z.c"}), five);
-    // A divisor that is zero in the bytes the division works at.
-    pcodell_t *c = cnst(CONST_UCHAR, 9, uchar());
-    EXPECT_EQ(ll_div(c, cnst(CONST_UINT, 0x100, uint_t()), {1, "z.c"}), c);
-    pcodellFreeTree(five);
-    pcodellFreeTree(c);
+TEST(Folding, ZeroDivisorIsLeftToRunTime) {
+    struct zero_case {
+        const char *what;
+        pcodell_t *(*build)(pcodell_t *, pcodell_t *, src_pos);
+        pcodell_t *left, *right;
+        int opcode;
+    } cases[] = {
+        {"5 / 0", ll_div, cnst(CONST_INT, 5, sint()), cnst(CONST_INT, 0, sint()), I_DIV16S},
+        {"a divisor zero in the bytes the remainder works at", ll_mod, cnst(CONST_INT, 5, sint()),
+         cnst(CONST_INT, 0xFFFF0000, sint()), I_MOD16S},
+        {"a divisor zero in the bytes the quotient works at", ll_div, cnst(CONST_UCHAR, 9, uchar()),
+         cnst(CONST_UINT, 0x100, uint_t()), I_DIV8U},
+    };
+    for (const zero_case &c : cases) {
+        pcodell_t *r = c.build(c.left, c.right, {1, "z.c"});
+        EXPECT_EQ(r->opcode, c.opcode) << c.what;
+        EXPECT_EQ(r->left, c.left) << c.what;
+        EXPECT_EQ(r->right, c.right) << c.what;
+        EXPECT_EQ(ll_constant_zero_division(r), r) << c.what;
+        pcodellFreeTree(r);
+    }
     EXPECT_DEATH(ll_mod(cnst(CONST_FLOAT, 0, sint()), cnst(CONST_FLOAT, 0, sint()), {1, "z.c"}),
                  "Internal compiler error");
+}
+
+TEST(Folding, ConstantZeroDivisionIsFoundBelowOtherOperators) {
+    pcodell_t *inner = ll_div(cnst(CONST_INT, 7, sint()), cnst(CONST_INT, 0, sint()), {2, "z.c"});
+    inner->type = sint();
+    pcodell_t *sum = ll_add(value(sint()), inner, {1, "z.c"});
+    EXPECT_EQ(ll_constant_zero_division(sum), inner);
+    pcodellFreeTree(sum);
+    // A divisor that is a variable, or one that folds, is no such division.
+    pcodell_t *by_variable = ll_div(cnst(CONST_INT, 7, sint()), value(sint()), {1, "z.c"});
+    EXPECT_EQ(ll_constant_zero_division(by_variable), nullptr);
+    pcodellFreeTree(by_variable);
+    pcodell_t *folded = ll_mod(cnst(CONST_INT, 7, sint()), cnst(CONST_INT, 2, sint()), {1, "z.c"});
+    EXPECT_EQ(ll_constant_zero_division(folded), nullptr);
+    pcodellFreeTree(folded);
 }
 
 TEST(Folding, OneConstantOperandBuildsTheOperator) {

@@ -1,7 +1,8 @@
 // Constant expressions evaluated from the syntax tree: what folds, what
-// does not (1219 and the constant 1), and the conditional operator that
-// builds only its chosen branch when its condition folds, and the whole
-// conditional when it does not.
+// does not (1219 and the constant 1), operands taken as values as in a
+// statement, and the conditional operator: whole, its other branch built
+// unevaluated when its condition folds, or not built at all where that
+// would leave a trace.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,6 +26,13 @@ protected:
 };
 
 pcodehl *hl_c(int32_t v) { return hl_constant(CONST_SCHAR, static_cast<uint32_t>(v) & 0xFF); }
+
+pcodehl *hl_string(const char *text) {
+    pcodehl *n = hl_op(H_STRING, nullptr);
+    n->data[0] = reinterpret_cast<hl_word>(strdup(text));
+    n->data[1] = static_cast<hl_word>(strlen(text));
+    return n;
+}
 
 pcodehl *hl_cond(pcodehl *c, pcodehl *a, pcodehl *b) { return hl_op(H_COND, c, hl_op(H_CONDSEP, a, b)); }
 
@@ -71,13 +79,25 @@ const fold_case fold_cases[] = {
      [] { return hl_op(H_MUL, hl_type_node(H_SIZEOFTYPE, nullptr, {D_LONG}), hl_c(2)); }, 8, {}},
     {"sizeof of an array object", [] { return hl_op(H_SIZEOFEXPR, hl_ident("a")); }, 20, {}},
     {"__builtin_ittype of an int", [] { return hl_op(H_ADD, hl_op(H_ITTYPE, hl_ident("x")), hl_c(1)); }, 2, {}},
-    {"__builtin_ittype of an array is refused and goes on",
-     [] { return hl_op(H_ITTYPE, hl_ident("a")); }, 19, {1519}},
+    {"__builtin_ittype of an array is refused and goes on with the class of its decayed address",
+     [] { return hl_op(H_ITTYPE, hl_ident("a")); }, 51, {1519}},
     {"(unsigned char) 300",
      [] { return hl_type_node(H_CAST, hl_constant(CONST_INT, 300), {D_UNSIGNED, D_CHAR}); }, 44, {}},
     {"1 ? 4 : undefined builds only the chosen value",
      [] { return hl_cond(hl_c(1), hl_c(4), hl_ident("nowhere")); }, 4, {}},
     {"0 ? undefined : 4", [] { return hl_cond(hl_c(0), hl_ident("nowhere"), hl_c(4)); }, 4, {}},
+    {"0 ? a call : 4 builds only the chosen value",
+     [] { return hl_cond(hl_c(0), hl_op(H_CALL, hl_ident("g"), hl_op(H_NOP, nullptr)), hl_c(4)); }, 4, {}},
+    {"the other value of a folded condition gives the type: 1 ? -1 : 0ul is unsigned",
+     [] { return hl_op(H_GT, hl_cond(hl_c(1), hl_c(-1), hl_constant(CONST_ULONG, 0)), hl_c(0)); }, 1, {3002}},
+    {"under sizeof a folded condition builds both values",
+     [] { return hl_op(H_SIZEOFEXPR, hl_cond(hl_c(1), hl_c(4), hl_ident("nowhere"))); }, 1, {1105}},
+    {"a division by zero", [] { return hl_op(H_DIV, hl_c(3), hl_c(0)); }, 1, {1104}},
+    {"a remainder by zero inside a sum with a variable",
+     [] { return hl_op(H_ADD, hl_ident("x"), hl_op(H_MOD, hl_c(3), hl_op(H_SUB, hl_c(1), hl_c(1)))); }, 1, {1104}},
+    {"a division by zero not evaluated", [] { return hl_op(H_LAND, hl_c(0), hl_op(H_DIV, hl_c(1), hl_c(0))); }, 0,
+     {}},
+    {"a division by zero under sizeof", [] { return hl_op(H_SIZEOFEXPR, hl_op(H_DIV, hl_c(1), hl_c(0))); }, 1, {}},
     {"a variable", [] { return hl_ident("x"); }, 1, {1219}},
     {"a variable plus one", [] { return hl_op(H_ADD, hl_ident("x"), hl_c(1)); }, 1, {1219}},
     {"a condition that does not fold", [] { return hl_cond(hl_ident("x"), hl_c(4), hl_c(5)); }, 1, {1219}},
@@ -97,13 +117,20 @@ const fold_case fold_cases[] = {
     {"an increment", [] { return hl_op(H_PREINC, hl_ident("x")); }, 1, {1219}},
     {"a call of an undeclared name", [] { return hl_op(H_CALL, hl_ident("g"), hl_op(H_NOP, nullptr)); }, 1,
      {1105, 1202, 1219}},
-    {"a string", [] {
-         pcodehl *n = hl_op(H_STRING, nullptr);
-         n->data[0] = reinterpret_cast<hl_word>(strdup("ab"));
-         n->data[1] = 2;
-         return n;
-     },
-     1, {1219}},
+    {"a string", [] { return hl_string("ab"); }, 1, {1219}},
+    // Operands are values, as in a statement: an array decays to its
+    // address where it is read, and keeps its size under sizeof alone.
+    {"sizeof of a string", [] { return hl_op(H_SIZEOFEXPR, hl_string("ab")); }, 3, {}},
+    {"sizeof of a string plus one", [] { return hl_op(H_SIZEOFEXPR, hl_op(H_ADD, hl_string("ab"), hl_c(1))); }, 2,
+     {}},
+    {"sizeof of an array's element through *", [] { return hl_op(H_SIZEOFEXPR, hl_op(H_INDIR, hl_ident("a"))); }, 2,
+     {}},
+    {"sizeof of an array plus zero", [] { return hl_op(H_SIZEOFEXPR, hl_op(H_ADD, hl_ident("a"), hl_c(0))); }, 2, {}},
+    {"sizeof of a comma's array", [] { return hl_op(H_SIZEOFEXPR, hl_op(H_COMMA, hl_ident("x"), hl_ident("a"))); }, 2,
+     {}},
+    {"sizeof of a comparison of arrays",
+     [] { return hl_op(H_SIZEOFEXPR, hl_op(H_EQ, hl_ident("a"), hl_ident("a"))); }, 1, {}},
+    {"unary plus of an array is refused", [] { return hl_op(H_PLUS, hl_ident("a")); }, 1, {1149, 1219}},
     {"an operator error leaves the left operand", [] { return hl_op(H_MOD, hl_constant(CONST_FLOAT, 0x40000000u), hl_c(3)); },
      2, {1135}},
 };
@@ -138,10 +165,10 @@ TEST_F(ConstantExpressions, BuildsWhatTheOperationsBuild) {
     EXPECT_EQ(build_constant_expression(nullptr), nullptr);
     pcodehl *tree = hl_op(H_ADD, hl_ident("x"), hl_c(1));
     pcodell_t *r = build_constant_expression(tree);
-    // The operand is the object itself, not its value.
+    // The operand is the object's value, as a statement reads it.
     EXPECT_EQ(op_name(r), "I_cop16");
     EXPECT_EQ(op_name(r->left), "I_IND16RAM16");
-    EXPECT_FALSE(r->left->rvalue);
+    EXPECT_TRUE(r->left->rvalue);
     hl_free_ast(tree);
 }
 
