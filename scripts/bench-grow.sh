@@ -12,11 +12,24 @@
 #   nestedif  if statements nested in one another (the function ends in a
 #             run of as many labels);
 #   strings   distinct string literals of one length, each read once;
-#   blocks    blocks nested in one another, each with a static local.
+#   blocks    blocks nested in one another, each with a static local;
+# and, by SHAPES alone, statements whose code is all the same, which
+# procedural abstraction (on at the default setting) matches at every
+# length and pair of places up to its cap of a million pairs of places of
+# one key in a block (some 1,400 places of one key; r += p and a union's
+# members take two instructions a statement, so some 1,000 statements),
+# past which the block is left out: measure them up to there, e.g. at
+# 250, 500 and 1,000 (COUNT is the number of statements):
+#   repeat    r++; of a char global;
+#   repeat2   the same, half of them in each of two functions;
+#   addto     r += p; of a char parameter;
+#   members   r += v.mK, each member of a union once;
+#   charsum   return c + c + ... of a char variable, COUNT terms.
 #
 # BIN names another directory of programs to measure (an older build, say).
 #
 #   [RUNS=n] [SHAPES="nestedif strings blocks"] [BIN=dir] scripts/bench-grow.sh [COUNT...]
+#   e.g. SHAPES="repeat repeat2 addto members charsum" scripts/bench-grow.sh 250 500 1000
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-3}
@@ -26,7 +39,7 @@ sizes=("$@")
 . scripts/bench-lib.sh
 bench_counts "[RUNS=n] [SHAPES=\"nestedif strings blocks\"] [BIN=dir] scripts/bench-grow.sh [COUNT...]" \
   "${sizes[@]}" "$runs"
-bench_choices scripts/bench-grow.sh shape "nestedif strings blocks" $shapes
+bench_choices scripts/bench-grow.sh shape "nestedif strings blocks repeat repeat2 addto members charsum" $shapes
 gcc=$(command -v gcc || true)
 if [ -z "$gcc" ]; then
   echo "scripts/bench-grow.sh measures against gcc -c -O0: gcc is missing" >&2

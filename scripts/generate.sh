@@ -15,8 +15,11 @@
 #                                before it, and one use of the last
 #   generate_grow KIND COUNT F   one function of COUNT if statements nested
 #                                in one another (nestedif), COUNT distinct
-#                                string literals (strings), or COUNT blocks
-#                                nested in one another (blocks)
+#                                string literals (strings), COUNT blocks
+#                                nested in one another (blocks), or COUNT
+#                                statements that are all the same code
+#                                (repeat, addto, members, charsum; repeat2
+#                                in two functions)
 
 # The shared header: configuration macros, the device structure and the
 # prototypes of a few library routines.
@@ -214,9 +217,37 @@ generate_macro_chain() {
 #   strings   COUNT string literals of one length, each read once and
 #             none the same;
 #   blocks    COUNT blocks each inside the one before, each declaring a
-#             static local that the block adds to a global.
+#             static local that the block adds to a global;
+# or COUNT statements whose code is all the same, one block of one short
+# sequence repeated, which procedural abstraction matches at every length:
+#   repeat    r++; of a char global;
+#   repeat2   the same, half of them in each of two functions;
+#   addto     r += p; of a char parameter;
+#   members   r += v.mK; each member of a union of COUNT char members once;
+#   charsum   the char sum of generate_chain, of COUNT terms.
 generate_grow() {
+  if [ "$1" = charsum ]; then
+    generate_chain char "$2" "$3"
+    return
+  fi
   awk -v kind="$1" -v n="$2" 'BEGIN {
+    if (kind == "repeat" || kind == "repeat2" || kind == "addto" || kind == "members") {
+      if (kind == "members") {
+        printf "union u {"
+        for (i = 0; i < n; i++) printf "%s unsigned char m%d;", (i % 8 ? "" : "\n   "), i
+        print "\n} v;"
+      }
+      print "unsigned char r;"
+      printf "void repeat(%s)\n{\n", (kind == "addto" ? "unsigned char p" : "void")
+      for (i = 0; i < n; i++) {
+        if (kind == "repeat2" && i == int(n / 2)) print "}\nvoid again(void)\n{"
+        if (kind == "addto") print "    r += p;"
+        else if (kind == "members") printf "    r += v.m%d;\n", i
+        else print "    r++;"
+      }
+      print "}"
+      exit
+    }
     if (kind == "nestedif") {
       print "unsigned char r;"
       printf "void nest(unsigned char x)\n{\n"

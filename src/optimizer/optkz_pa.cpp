@@ -39,17 +39,11 @@ struct pa_occurrence {
     basic_block *block;
     ocode_t *first;
     ocode_t *last;
-    // The places of first and last in the call's node arrays: an item that
-    // overlaps one taken before it is dropped by them, when its nodes may
-    // be gone.
-    int32_t first_at, last_at;
-    uint8_t overlap;
     pa_occurrence *next;
 };
 
 struct pa_item {
     unsigned length;
-    int count;
     pa_occurrence *occurrences;
     pa_item *next;
 };
@@ -59,7 +53,7 @@ struct pa_state {
     basic_block *blocks = nullptr;  // in node order; numbers from 0
     std::deque<basic_block> block_records;  // every block of the call
     int block_number = 0;
-    pa_item *dictionary = nullptr;
+    pa_item *dictionary = nullptr;  // the items chosen, in order
     ocode_t *first = nullptr;
     ocode_t *last = nullptr;  // the list's end, where procedures go
     // The nodes of the blocks but those of in-line assembly functions, in
@@ -415,19 +409,14 @@ void s_pa_sequence_keys(pa_state &st) {
 
 // ---- matches ----
 
-long s_profit(const pa_item *item);
-
-// Whether an item of this length and count saves words: the others are cut
-// from the sorted dictionary, all of them behind those that save.
-bool s_saves(unsigned length, int count) {
-    pa_item item{};
-    item.length = length;
-    item.count = count;
-    return s_profit(&item) > 0;
+// What an item saves, in words: its occurrences' nodes, less a call of two
+// words at each and the procedure's body and return.
+long s_profit(unsigned length, int count) {
+    return (static_cast<long>(count) - 1) * static_cast<long>(length) - 2L * count - 1;
 }
 
-// The dictionary of the blocks that take part: not immutable, and of more
-// than two nodes.
+// The items chosen among the blocks that take part: not immutable, and of
+// more than two nodes.
 void s_pa_create_dictionary(pa_state &st) {
     std::vector<basic_block *> blocks;
     for (basic_block *b = st.blocks; b; b = b->next) {
@@ -436,7 +425,7 @@ void s_pa_create_dictionary(pa_state &st) {
         blocks.push_back(b);
         st.seq.blocks.push_back({first, end});
     }
-    std::vector<pa_found_item> found = pa_find_repeats(st.seq, s_saves);
+    std::vector<pa_found_item> found = pa_choose_repeats(st.seq, s_profit);
     size_t occurrences = 0;
     for (const pa_found_item &f : found) occurrences += f.occurrences.size();
     // Reserved whole: the records link to each other.
@@ -447,15 +436,11 @@ void s_pa_create_dictionary(pa_state &st) {
     for (size_t k = 0; k < found.size(); k++) {
         pa_item *item = &st.item_records[k];
         item->length = found[k].length;
-        item->count = found[k].count;
         pa_occurrence **link = &item->occurrences;
         for (const pa_found_occurrence &f : found[k].occurrences) {
             o->block = blocks[f.block];
             o->first = st.nodes[f.node];
             o->last = st.nodes[f.node + found[k].length - 1];
-            o->first_at = f.node;
-            o->last_at = f.node + static_cast<int32_t>(found[k].length) - 1;
-            o->overlap = f.overlap;
             *link = o;
             link = &o->next;
             o++;
@@ -463,46 +448,6 @@ void s_pa_create_dictionary(pa_state &st) {
         *tail = item;
         tail = &item->next;
     }
-}
-
-
-// ---- profit and order ----
-
-long s_profit(const pa_item *item) {
-    long count = item->count, length = static_cast<long>(item->length);
-    return (count - 1) * length - 2 * count - 1;
-}
-
-bool s_before(const pa_item *a, const pa_item *b) {
-    long pa = s_profit(a), pb = s_profit(b);
-    if (pa != pb) return pa > pb;
-    return a->length > b->length;
-}
-
-pa_item *s_merge_sort(pa_item *list) {
-    if (!list || !list->next) return list;
-    pa_item *slow = list, *fast = list->next;
-    while (fast && fast->next) {
-        slow = slow->next;
-        fast = fast->next->next;
-    }
-    pa_item *second = slow->next;
-    slow->next = nullptr;
-    pa_item *a = s_merge_sort(list), *b = s_merge_sort(second);
-    pa_item head{}, *tail = &head;
-    while (a && b) {
-        // The earlier stays first among equals.
-        if (s_before(b, a)) {
-            tail->next = b;
-            b = b->next;
-        } else {
-            tail->next = a;
-            a = a->next;
-        }
-        tail = tail->next;
-    }
-    tail->next = a ? a : b;
-    return head.next;
 }
 
 // ---- abstraction ----
@@ -586,25 +531,6 @@ basic_block *s_pa_create_procedure(pa_state &st, sym_record *section, const pa_o
     return body;
 }
 
-// The node numbers of the occurrences replaced so far: first to last, none
-// sharing a node with another.
-// Whether an occurrence of the item shares a node with one replaced before
-// (marked by the nodes' places in the call's arrays): such an item is
-// dropped, as overlapping an earlier one.
-bool s_meets_taken(const std::vector<uint8_t> &taken, const pa_item *item) {
-    for (const pa_occurrence *o = item->occurrences; o; o = o->next) {
-        if (o->overlap) continue;
-        for (int32_t at = o->first_at; at <= o->last_at; at++)
-            if (taken[at]) return true;
-    }
-    return false;
-}
-
-void s_take(std::vector<uint8_t> &taken, const pa_item *item) {
-    for (const pa_occurrence *o = item->occurrences; o; o = o->next)
-        if (!o->overlap) std::fill(taken.begin() + o->first_at, taken.begin() + o->last_at + 1, 1);
-}
-
 void s_set_instruction(ocode_t *n, inst_t *ins) {
     if (n->type == OC_INST) inst_free(n->data.inst.ins);
     n->type = OC_INST;
@@ -615,7 +541,6 @@ void s_pa_replace_instructions(pa_item *item, basic_block *body, sym_record *pro
     int32_t first_key = 0, second_key = 0;
     bool keyed = false;
     for (pa_occurrence *o = item->occurrences; o; o = o->next) {
-        if (o->overlap) continue;
         ocode_t *first = o->first;
         KZ_ASSERT(first->next && first->next != o->last->next && first->next->next &&
                   "an occurrence of fewer than three nodes");
@@ -652,12 +577,10 @@ void s_pa_replace_instructions(pa_item *item, basic_block *body, sym_record *pro
 
 void s_print_item(const pa_item *item) {
     printf("%ld Matching instructions (Blocks", static_cast<long>(item->length));
-    for (const pa_occurrence *o = item->occurrences; o; o = o->next)
-        if (!o->overlap) printf(" #%d", o->block->number);
+    for (const pa_occurrence *o = item->occurrences; o; o = o->next) printf(" #%d", o->block->number);
     printf(")\n");
     int k = 0;
     for (const pa_occurrence *o = item->occurrences; o; o = o->next) {
-        if (o->overlap) continue;
         printf("********** MATCH %d\n", k++);
         for (const ocode_t *n = o->first;; n = n->next) {
             printf("%5ld: ", static_cast<long>(n->pa_key));
@@ -668,21 +591,12 @@ void s_print_item(const pa_item *item) {
     printf("\n");
 }
 
-// Each item in order, but those that share a node with one taken before.
+// Each item chosen, in order: none shares a node with another.
 void s_pa_perform_abstraction(pa_state &st, sym_record *section) {
-    std::vector<uint8_t> taken(st.nodes.size(), 0);
-    for (pa_item **link = &st.dictionary; *link;) {
-        pa_item *item = *link;
-        if (s_meets_taken(taken, item)) {
-            *link = item->next;
-            continue;
-        }
-        link = &item->next;
-        s_take(taken, item);
+    for (pa_item *item = st.dictionary; item; item = item->next) {
         if (dump_procedural_abstraction) s_print_item(item);
-        pa_occurrence *model = item->occurrences;
-        while (model && model->overlap) model = model->next;
-        KZ_ASSERT(model != nullptr && "an item without an occurrence of its own");
+        const pa_occurrence *model = item->occurrences;
+        KZ_ASSERT(model != nullptr && "an item without an occurrence");
         bool leaves = s_is_leaving_end(model->last);
         sym_record *procedure = nullptr;
         basic_block *body = s_pa_create_procedure(st, section, model, leaves, &procedure);
@@ -705,13 +619,6 @@ int perform_procedural_abstraction(sym_record *section, ocode_t *first) {
     } catch (const std::bad_alloc &) {
         post_error(101);
     }
-    st.dictionary = s_merge_sort(st.dictionary);
-    // Cut before the first item that saves nothing.
-    for (pa_item **p = &st.dictionary; *p; p = &(*p)->next)
-        if (s_profit(*p) <= 0) {
-            *p = nullptr;
-            break;
-        }
     bool changed = st.dictionary != nullptr;
     s_pa_perform_abstraction(st, section);
     if (dump_procedural_abstraction) {

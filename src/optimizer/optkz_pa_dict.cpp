@@ -1,18 +1,25 @@
-// Procedural abstraction's dictionary of matches, read off a suffix array.
+// Procedural abstraction's dictionary of matches, read off a suffix array,
+// and the choice among its items.
 //
-// Why the pairs need not all be tried. Take the matches of one length L.
-// Two places in different blocks make a match of length L exactly when
-// their keys agree for at least L nodes, L is a place where a sequence may
-// end, and they part before the next such place beyond L (the run is cut
-// back to L). So the places whose first L keys are equal form a group;
-// within it the places that still agree at the next end beyond L form a
-// part (a subtree of the suffix tree below depth L), and every two places
-// of different parts in different blocks match at L, and no others do.
-// Places of one block are capped by each other's first node and are taken
-// pair by pair, as the search takes them. Items of one length take only
-// occurrences of one group, so each group is worked through on its own, in
-// the search's order, and the items of all groups are put in the order the
-// search would have made them.
+// Why the pairs need not all be tried. Take the matches of one length L. Two
+// places in different blocks make a match of length L exactly when their
+// keys agree for at least L nodes, L is a place where a sequence may end,
+// and they part before the next such place beyond L (the run is cut back to
+// L). So the places whose first L keys are equal form a group (an interval
+// of the suffix array); within it the places that still agree at the next
+// end beyond L form a part (a subtree of the suffix tree below depth L), and
+// every two places of different parts in different blocks match at L, and
+// no others do. Two places p < q of one block at distance d whose keys
+// agree for c nodes run over the lesser of c and d: when c < d they match
+// at L as places of different blocks do, when they lie in different parts;
+// when c >= d the keys from p repeat with period d, and they match at L
+// when d lies between L and the next end beyond it, which is looked for
+// from each place by its few distances, not by pairing it with every place
+// of the same first key (a block of one instruction repeated has the square
+// of its length of those). Items of one length take only occurrences of one
+// group, so each group is worked through on its own, in the search's order,
+// and the items of all groups are put in the order the search would have
+// made them.
 //
 // Within a group most pairs cannot change anything: a pair whose two places
 // the same item received first is in that item already, and once the
@@ -24,12 +31,26 @@
 // only when it has a free place, a shared one that meets a place of the
 // visiting block that is not taken, or the first place of another part
 // that a free place of the visiting block has not met yet.
+//
+// Why most groups are never worked through. An item's unflagged
+// occurrences share no node, so there are at most as many as the group has
+// places, and at most one for every L nodes between its first place and its
+// last, more one: that bounds what the group's items can save. The choice
+// goes through the groups and the items made so far in the order of what
+// they save (a group by its bound, ahead of the items that save as much),
+// so a group is worked through before any item it could make is due, and
+// every item is chosen or passed over in the order the whole dictionary
+// would give. A group whose places each meet a node chosen already makes
+// only items that are passed over, as each of its items has an unflagged
+// occurrence at one of them; it is left as it is. So once a long run of one
+// instruction has given its best item, which takes the run's nodes, the
+// groups of its other lengths cost one look each.
 #include "optimizer/optkz_pa_dict.h"
 
 #include <algorithm>
 #include <climits>
+#include <queue>
 #include <tuple>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace kz {
@@ -42,6 +63,7 @@ struct pa_text {
     std::vector<int32_t> sym;       // each block ends in a symbol of its own
     std::vector<int32_t> block;     // the block of each index
     std::vector<int32_t> first_of;  // each block's first index; -1 for a block left out
+    std::vector<int32_t> end_of;    // the index of each block's end symbol; -1 for a block left out
     std::vector<int32_t> last_end;  // the last index at or before this one in its block where a run may end, or -1
     std::vector<uint8_t> starts;
     int32_t alphabet = 0;
@@ -87,6 +109,7 @@ pa_text s_make_text(const pa_sequences &s) {
         const auto [first, end] = s.blocks[k];
         if (s_too_many_pairs(s, s.blocks[k])) {
             t.first_of.push_back(-1);
+            t.end_of.push_back(-1);
             continue;
         }
         t.first_of.push_back(static_cast<int32_t>(t.sym.size()));
@@ -99,6 +122,7 @@ pa_text s_make_text(const pa_sequences &s) {
             t.last_end.push_back(last);
             t.starts.push_back(s.starts[at]);
         }
+        t.end_of.push_back(static_cast<int32_t>(t.sym.size()));
         t.sym.push_back(top + own + 1 + static_cast<int32_t>(k));
         t.block.push_back(static_cast<int32_t>(k));
         t.last_end.push_back(-1);
@@ -173,24 +197,61 @@ std::vector<int32_t> s_suffix_array(const std::vector<int32_t> &text, int32_t al
     return sa;
 }
 
-// lcp[r]: the common length of the suffixes at ranks r - 1 and r.
-std::vector<int32_t> s_lcp(const std::vector<int32_t> &s, const std::vector<int32_t> &sa) {
+// The suffix array, each index's rank in it, and lcp[r]: the common length
+// of the suffixes at ranks r - 1 and r.
+struct pa_suffixes {
+    std::vector<int32_t> sa, rank, lcp;
+};
+
+pa_suffixes s_suffixes(const pa_text &t) {
+    pa_suffixes x;
+    x.sa = s_suffix_array(t.sym, t.alphabet);
+    const std::vector<int32_t> &s = t.sym;
     const int32_t n = static_cast<int32_t>(s.size());
-    std::vector<int32_t> rank(n), lcp(n, 0);
-    for (int32_t r = 0; r < n; r++) rank[sa[r]] = r;
+    x.rank.resize(n);
+    x.lcp.assign(n, 0);
+    for (int32_t r = 0; r < n; r++) x.rank[x.sa[r]] = r;
     int32_t h = 0;
     for (int32_t i = 0; i < n; i++) {
-        if (rank[i] == 0) {
+        if (x.rank[i] == 0) {
             h = 0;
             continue;
         }
-        int32_t j = sa[rank[i] - 1];
+        int32_t j = x.sa[x.rank[i] - 1];
         while (i + h < n && j + h < n && s[i + h] == s[j + h]) h++;
-        lcp[rank[i]] = h;
+        x.lcp[x.rank[i]] = h;
         if (h > 0) h--;
     }
-    return lcp;
+    return x;
 }
+
+// The least or the greatest value of a range of an array, with values set
+// one at a time.
+template <bool greatest>
+struct pa_range_tree {
+    int32_t size = 0;
+    std::vector<int32_t> v;
+
+    static int32_t pick(int32_t a, int32_t b) { return greatest ? std::max(a, b) : std::min(a, b); }
+    void init(const std::vector<int32_t> &values) {
+        size = static_cast<int32_t>(values.size());
+        v.assign(2 * static_cast<size_t>(size), 0);
+        std::copy(values.begin(), values.end(), v.begin() + size);
+        for (int32_t x = size - 1; x > 0; x--) v[x] = pick(v[2 * x], v[2 * x + 1]);
+    }
+    void set(int32_t x, int32_t value) {
+        for (v[x += size] = value; x > 1; x >>= 1) v[x >> 1] = pick(v[x], v[x ^ 1]);
+    }
+    // Over [l, r).
+    int32_t over(int32_t l, int32_t r) const {
+        int32_t out = greatest ? INT32_MIN : INT32_MAX;
+        for (l += size, r += size; l < r; l >>= 1, r >>= 1) {
+            if (l & 1) out = pick(out, v[l++]);
+            if (r & 1) out = pick(out, v[--r]);
+        }
+        return out;
+    }
+};
 
 // ---- groups ----
 
@@ -200,123 +261,79 @@ struct pa_pair_order {
     bool operator<(const pa_pair_order &o) const { return std::tie(a, b, i, j) < std::tie(o.a, o.b, o.i, o.j); }
 };
 
-struct pa_group {
-    unsigned length = 0;
-    std::vector<int32_t> places;  // text indices, ascending
-    std::vector<int32_t> part;
-    std::vector<std::pair<int32_t, int32_t>> same;  // pairs of one block: (i, j) as text indices
+// A node of the suffix tree: the suffixes of ranks [lb, rb) share `depth`
+// keys, their parent's `parent`; the places among them, the first and the
+// last of them in the text, and whether two of them lie in one block.
+struct pa_node {
+    int32_t lb, rb, depth, parent;
+    int32_t places, low, high;
+    bool same_block;
 };
 
-struct pa_groups {
-    std::vector<pa_group> list;
-    // By length and a hash of the first nodes: the groups, for the pairs of
-    // one block to find theirs.
-    std::unordered_map<uint64_t, std::vector<int32_t>> by_hash;
-    std::vector<uint64_t> prefix, power;
+// What a node's suffixes add up to; `latest` is the greatest rank of a
+// place with an earlier-ranked place of its block, its own rank then its
+// block's earlier place's.
+struct pa_sum {
+    int32_t places = 0, low = INT32_MAX, high = -1, latest = -1;
+
+    void add(const pa_sum &o) {
+        places += o.places;
+        low = std::min(low, o.low);
+        high = std::max(high, o.high);
+        latest = std::max(latest, o.latest);
+    }
 };
 
-void s_hashes(pa_groups &g, const pa_text &t) {
-    const uint64_t base = 0x9E3779B97F4A7C15ull;
-    g.prefix.assign(t.sym.size() + 1, 0);
-    g.power.assign(t.sym.size() + 1, 1);
-    for (size_t i = 0; i < t.sym.size(); i++) {
-        g.prefix[i + 1] = g.prefix[i] * base + static_cast<uint64_t>(t.sym[i]) + 1;
-        g.power[i + 1] = g.power[i] * base;
+// The nodes of the suffix tree that hold two places or more, from the
+// intervals of the suffix array's common lengths, each node's sums gathered
+// from its children.
+std::vector<pa_node> s_nodes(const pa_text &t, const pa_suffixes &x) {
+    const int32_t n = static_cast<int32_t>(x.sa.size());
+    // Each place's nearest earlier-ranked place of its block.
+    std::vector<int32_t> before(n, -1), last_of(t.first_of.size(), -1);
+    for (int32_t r = 0; r < n; r++) {
+        const int32_t p = x.sa[r];
+        if (!t.starts[p]) continue;
+        before[r] = last_of[t.block[p]];
+        last_of[t.block[p]] = r;
     }
-}
-
-uint64_t s_hash(const pa_groups &g, int32_t p, int32_t length) {
-    uint64_t h = g.prefix[p + length] - g.prefix[p] * g.power[length];
-    return h ^ (static_cast<uint64_t>(length) * 0xC2B2AE3D27D4EB4Full);
-}
-
-// The group of the places whose first `length` keys are those at p, made
-// when there is none.
-int32_t s_group_of(pa_groups &g, const pa_text &t, int32_t p, int32_t length) {
-    std::vector<int32_t> &candidates = g.by_hash[s_hash(g, p, length)];
-    for (int32_t c : candidates) {
-        const pa_group &group = g.list[c];
-        int32_t q = group.places.empty() ? group.same.front().first : group.places.front();
-        if (group.length == static_cast<unsigned>(length) &&
-            std::equal(t.sym.begin() + p, t.sym.begin() + p + length, t.sym.begin() + q))
-            return c;
-    }
-    g.list.emplace_back();
-    g.list.back().length = static_cast<unsigned>(length);
-    candidates.push_back(static_cast<int32_t>(g.list.size() - 1));
-    return candidates.back();
-}
-
-// The groups whose places in different blocks match: every interval of
-// the suffix array of common length d (a node of the suffix tree) whose
-// cut length L is above its parent's length is the group of length L.
-void s_cross_groups(pa_groups &g, const pa_text &t, const std::vector<int32_t> &sa, const std::vector<int32_t> &lcp) {
+    auto leaf = [&](int32_t r) {
+        pa_sum sum;
+        const int32_t p = x.sa[r];
+        if (t.starts[p]) {
+            sum.places = 1;
+            sum.low = sum.high = p;
+            sum.latest = before[r];
+        }
+        return sum;
+    };
     struct open {
         int32_t depth, lb;
+        pa_sum sum;
     };
-    const int32_t n = static_cast<int32_t>(sa.size());
-    // The next rank whose suffix lies in another block: an interval within
-    // one block has no pairs of different blocks (the pairs of one block
-    // make their own groups).
-    std::vector<int32_t> other(n, n);
-    for (int32_t r = n - 2; r >= 0; r--)
-        other[r] = t.block[sa[r + 1]] != t.block[sa[r]] ? r + 1 : other[r + 1];
-    std::vector<open> stack{{0, 0}};
+    std::vector<pa_node> nodes;
+    std::vector<open> stack{{0, 0, {}}};
     for (int32_t r = 1; r <= n; r++) {
-        int32_t here = r < n ? lcp[r] : -1;
+        const int32_t here = r < n ? x.lcp[r] : -1;
         int32_t lb = r - 1;
+        pa_sum carry = leaf(r - 1);
         while (stack.size() > 1 && here < stack.back().depth) {
             open node = stack.back();
             stack.pop_back();
+            node.sum.add(carry);
+            const int32_t parent = std::max(here, stack.back().depth);
+            if (node.sum.places >= 2 && node.depth >= 3)
+                nodes.push_back({node.lb, r, node.depth, parent, node.sum.places, node.sum.low, node.sum.high,
+                                 node.sum.latest >= node.lb});
+            carry = node.sum;
             lb = node.lb;
-            int32_t parent = std::max(here, stack.back().depth);
-            int32_t length = s_cut(t, sa[node.lb], node.depth);
-            if (length < 3 || length <= parent || other[node.lb] >= r) continue;
-            pa_group group;
-            group.length = static_cast<unsigned>(length);
-            int32_t part = 0;
-            std::vector<std::pair<int32_t, int32_t>> places;
-            for (int32_t k = node.lb; k < r; k++) {
-                if (k > node.lb && s_cut(t, sa[k], lcp[k]) == length) part++;
-                if (t.starts[sa[k]]) places.push_back({sa[k], part});
-            }
-            if (places.size() < 2) continue;
-            std::sort(places.begin(), places.end());
-            for (const auto &[p, q] : places) {
-                group.places.push_back(p);
-                group.part.push_back(q);
-            }
-            g.by_hash[s_hash(g, places.front().first, length)].push_back(static_cast<int32_t>(g.list.size()));
-            g.list.push_back(std::move(group));
         }
-        if (r < n && here > stack.back().depth) stack.push_back({here, lb});
+        if (r < n && here > stack.back().depth)
+            stack.push_back({here, lb, carry});
+        else
+            stack.back().sum.add(carry);
     }
-}
-
-// The pairs of places of one block that match: each pair of equal first
-// keys, taken both ways, the run stopping at the other's first node.
-void s_same_block_pairs(pa_groups &g, const pa_text &t, const pa_sequences &s) {
-    std::vector<std::pair<int32_t, int32_t>> starts;  // (key, index in the block)
-    for (size_t k = 0; k < s.blocks.size(); k++) {
-        if (t.first_of[k] < 0) continue;
-        const int32_t *keys = s.keys.data() + s.blocks[k].first;
-        const int32_t size = s.blocks[k].second - s.blocks[k].first, base = t.first_of[k];
-        starts.clear();
-        for (int32_t at = 0; at < size; at++)
-            if (t.starts[base + at]) starts.push_back({keys[at], at});
-        std::sort(starts.begin(), starts.end());
-        for (size_t x = 0; x < starts.size(); x++)
-            for (size_t y = x + 1; y < starts.size() && starts[y].first == starts[x].first; y++) {
-                const int32_t i = starts[x].second, j = starts[y].second;
-                int32_t run = 0;
-                while (run < j - i && j + run < size && keys[i + run] == keys[j + run]) run++;
-                for (const auto &[p, q] : {std::pair{i, j}, std::pair{j, i}}) {
-                    int32_t length = s_cut(t, base + p, run);
-                    if (length < 3) continue;
-                    g.list[s_group_of(g, t, base + p, length)].same.push_back({base + p, base + q});
-                }
-            }
-    }
+    return nodes;
 }
 
 // ---- working through a group ----
@@ -328,17 +345,28 @@ struct pa_part_tree {
     std::vector<int32_t> lo, hi;  // the least and greatest part below a node; lo INT_MAX when none
 
     void init(int32_t n) {
-        while (size < n) size <<= 1;
+        for (size = 1; size < n;) size <<= 1;
         lo.assign(2 * size, INT_MAX);
         hi.assign(2 * size, INT_MIN);
+    }
+    // Every place present.
+    void fill(const std::vector<int32_t> &parts) {
+        init(static_cast<int32_t>(parts.size()));
+        for (size_t x = 0; x < parts.size(); x++) lo[size + x] = hi[size + x] = parts[x];
+        for (int32_t v = size - 1; v > 0; v--) {
+            lo[v] = std::min(lo[2 * v], lo[2 * v + 1]);
+            hi[v] = std::max(hi[2 * v], hi[2 * v + 1]);
+        }
     }
     void set(int32_t x, int32_t part, bool present) {
         int32_t v = x + size;
         lo[v] = present ? part : INT_MAX;
         hi[v] = present ? part : INT_MIN;
         for (v >>= 1; v; v >>= 1) {
-            lo[v] = std::min(lo[2 * v], lo[2 * v + 1]);
-            hi[v] = std::max(hi[2 * v], hi[2 * v + 1]);
+            const int32_t l = std::min(lo[2 * v], lo[2 * v + 1]), h = std::max(hi[2 * v], hi[2 * v + 1]);
+            if (l == lo[v] && h == hi[v]) break;
+            lo[v] = l;
+            hi[v] = h;
         }
     }
     bool fits(int32_t v, int32_t other_than) const {
@@ -355,6 +383,39 @@ struct pa_part_tree {
     }
 };
 
+// The places of a group in one block, [begin, end) of its places: the part
+// most of them have, and the others, [minor_begin, minor_end) of the
+// group's `minor`.
+struct pa_block_run {
+    int32_t block, begin, end;
+    int32_t major, minor_begin, minor_end;
+};
+
+struct pa_group {
+    unsigned length = 0;
+    std::vector<int32_t> places;  // text indices, ascending
+    std::vector<int32_t> part;
+    bool parts = false;  // more than one part
+    std::vector<pa_block_run> runs;
+    std::vector<int32_t> run_of;  // each place's run
+    std::vector<int32_t> minor;   // by run, its places not of its major part, ascending
+    std::vector<std::pair<int32_t, int32_t>> same;  // the pairs of one block, in order, as places
+};
+
+// Each place of run b whose part is not `part`, ascending: a run of one
+// instruction repeated has nearly all its places in one part, which two
+// places of different blocks, or of one block that part before reaching
+// each other, never match in.
+template <typename F>
+void s_each_of_other_parts(const pa_group &g, const pa_block_run &b, int32_t part, F &&f) {
+    if (part == b.major) {
+        for (int32_t k = b.minor_begin; k < b.minor_end; k++) f(g.minor[k]);
+        return;
+    }
+    for (int32_t y = b.begin; y < b.end; y++)
+        if (g.part[y] != part) f(y);
+}
+
 enum pa_state : uint8_t { s_free, s_taken, s_shared };
 
 struct pa_sim_item {
@@ -362,10 +423,7 @@ struct pa_sim_item {
     int count = 2;
     std::vector<int32_t> received;  // places in the order received
     std::vector<uint8_t> overlap;
-};
-
-struct pa_block_run {
-    int32_t block, begin, end;  // places [begin, end)
+    std::vector<int32_t> held;  // the places it holds, ascending
 };
 
 struct pa_sim {
@@ -374,24 +432,26 @@ struct pa_sim {
     int32_t n = 0;
     bool indexed = false;  // the places are kept by state in the trees
     std::vector<int32_t> item_of;  // the first item that received the place, or -1
+    std::vector<int32_t> others;   // how many other items hold it
     std::vector<uint8_t> state;
-    // The places an item holds that another item received first.
-    std::unordered_set<uint64_t> also_held;
+    // The items made, the first `made` of `items` (whose records are kept
+    // from group to group).
     std::vector<pa_sim_item> items;
-    std::vector<pa_block_run> runs;
-    std::vector<int32_t> run_of;
+    int32_t made = 0;
     std::vector<int32_t> next_other;  // the next place of another part
     pa_part_tree free_places, shared_places;
 };
 
-uint64_t s_held_key(int32_t item, int32_t x) { return static_cast<uint64_t>(item) << 32 | static_cast<uint32_t>(x); }
-
 bool s_holds(const pa_sim &s, int32_t item, int32_t x) {
-    return s.item_of[x] == item || (!s.also_held.empty() && s.also_held.count(s_held_key(item, x)) != 0);
+    if (s.item_of[x] == item) return true;
+    if (s.others[x] == 0) return false;
+    const std::vector<int32_t> &held = s.items[item].held;
+    return std::binary_search(held.begin(), held.end(), x);
 }
 
-void s_refresh(pa_sim &s, int32_t x) {
-    pa_state now = s.item_of[x] == 0 ? s_taken : s.item_of[x] > 0 && s_holds(s, 0, x) ? s_shared : s_free;
+// A place's state once `item` receives it.
+void s_set_state(pa_sim &s, int32_t x, int32_t item) {
+    const pa_state now = s.item_of[x] == 0 ? s_taken : item == 0 ? s_shared : static_cast<pa_state>(s.state[x]);
     if (now == s.state[x]) return;
     if (s.indexed) {
         const int32_t part = s.g->part[x];
@@ -404,33 +464,49 @@ void s_refresh(pa_sim &s, int32_t x) {
 }
 
 // Whether an occurrence at x would share a node with one the item holds:
-// one of its places in the same block fewer than its length away.
+// one of its places fewer than its length away (which lies in the same
+// block, as each occurrence lies in its block).
 bool s_overlaps(const pa_sim &s, int32_t item, int32_t x) {
-    const pa_block_run &run = s.runs[s.run_of[x]];
+    const std::vector<int32_t> &held = s.items[item].held;
     const int32_t length = static_cast<int32_t>(s.g->length), at = s.g->places[x];
-    for (int32_t y = x - 1; y >= run.begin && at - s.g->places[y] < length; y--)
-        if (s_holds(s, item, y)) return true;
-    for (int32_t y = x + 1; y < run.end && s.g->places[y] - at < length; y++)
-        if (s_holds(s, item, y)) return true;
-    return false;
+    auto next = held.empty() || held.back() < x ? held.end() : std::lower_bound(held.begin(), held.end(), x);
+    if (next != held.end() && s.g->places[*next] - at < length) return true;
+    return next != held.begin() && at - s.g->places[*(next - 1)] < length;
 }
 
 void s_receive(pa_sim &s, int32_t item, int32_t x, bool overlap) {
     pa_sim_item &it = s.items[item];
     it.received.push_back(x);
     it.overlap.push_back(overlap);
+    if (it.held.empty() || it.held.back() < x)
+        it.held.push_back(x);
+    else
+        it.held.insert(std::upper_bound(it.held.begin(), it.held.end(), x), x);
     if (s.item_of[x] < 0)
         s.item_of[x] = item;
     else
-        s.also_held.insert(s_held_key(item, x));
+        s.others[x]++;
+    s_set_state(s, x, item);
+}
+
+pa_pair_order s_order(const pa_sim &s, int32_t x, int32_t y) {
+    const pa_text &t = *s.t;
+    const int32_t p = s.g->places[x], q = s.g->places[y];
+    return {t.block[p], t.block[q], p - t.first_of[t.block[p]], q - t.first_of[t.block[q]]};
 }
 
 // One match of places x (the pair's first) and y.
-void s_match(pa_sim &s, int32_t x, int32_t y, const pa_pair_order &order) {
+void s_match(pa_sim &s, int32_t x, int32_t y) {
     const int32_t ix = s.item_of[x], iy = s.item_of[y];
     if (ix < 0 && iy < 0) {
-        const int32_t item = static_cast<int32_t>(s.items.size());
-        s.items.push_back({order, 2, {}, {}});
+        const int32_t item = s.made++;
+        if (item == static_cast<int32_t>(s.items.size())) s.items.emplace_back();
+        pa_sim_item &it = s.items[item];
+        it.made = s_order(s, x, y);
+        it.count = 2;
+        it.received.clear();
+        it.overlap.clear();
+        it.held.clear();
         s_receive(s, item, x, false);
         s_receive(s, item, y, false);
     } else {
@@ -442,8 +518,6 @@ void s_match(pa_sim &s, int32_t x, int32_t y, const pa_pair_order &order) {
             if (!overlap) s.items[item].count++;
         }
     }
-    s_refresh(s, x);
-    s_refresh(s, y);
 }
 
 // A pair that can change nothing: its places are held by the item that
@@ -454,16 +528,11 @@ bool s_settled(const pa_sim &s, int32_t x, int32_t y) {
     return (a == s_taken && b != s_free) || (b == s_taken && a != s_free);
 }
 
-pa_pair_order s_order(const pa_sim &s, int32_t x, int32_t y) {
-    const pa_text &t = *s.t;
-    const int32_t p = s.g->places[x], q = s.g->places[y];
-    return {t.block[p], t.block[q], p - t.first_of[t.block[p]], q - t.first_of[t.block[q]]};
-}
-
 void s_visit(pa_sim &s, const pa_block_run &a, const pa_block_run &b) {
     for (int32_t x = a.begin; x < a.end; x++)
-        for (int32_t y = b.begin; y < b.end; y++)
-            if (s.g->part[x] != s.g->part[y] && !s_settled(s, x, y)) s_match(s, x, y, s_order(s, x, y));
+        s_each_of_other_parts(*s.g, b, s.g->part[x], [&](int32_t y) {
+            if (!s_settled(s, x, y)) s_match(s, x, y);
+        });
 }
 
 int32_t s_next_other(const pa_sim &s, int32_t from, int32_t part) {
@@ -474,7 +543,7 @@ int32_t s_next_other(const pa_sim &s, int32_t from, int32_t part) {
 // The pairs of the places of run k with those of later blocks, in the
 // order of the later block, then the two places.
 void s_pairs_with_later_blocks(pa_sim &s, int32_t k) {
-    const pa_block_run a = s.runs[k];
+    const pa_block_run a = s.g->runs[k];
     int32_t one_part = s.g->part[a.begin];
     for (int32_t x = a.begin; x < a.end; x++)
         if (s.g->part[x] != one_part) one_part = -1;
@@ -491,126 +560,411 @@ void s_pairs_with_later_blocks(pa_sim &s, int32_t k) {
             if (shared >= 0) next = std::min(next, shared);
         }
         if (next >= s.n) break;
-        const pa_block_run &b = s.runs[s.run_of[next]];
+        const pa_block_run &b = s.g->runs[s.g->run_of[next]];
         s_visit(s, a, b);
         from = b.end;
     }
 }
 
-// A group of this many places or fewer takes every pair in turn.
+// A group of this many places or fewer, or of this many blocks or fewer,
+// takes every pair of places of different blocks in turn.
 constexpr int32_t s_few_places = 24;
+constexpr size_t s_few_blocks = 8;
 
 void s_start(pa_sim &s, const pa_text &t, const pa_group &g) {
     s.t = &t;
     s.g = &g;
     s.n = static_cast<int32_t>(g.places.size());
-    s.indexed = s.n > s_few_places;
+    s.indexed = s.n > s_few_places && g.runs.size() > s_few_blocks;
     s.item_of.assign(s.n, -1);
+    s.others.assign(s.n, 0);
     s.state.assign(s.n, s_free);
-    s.also_held.clear();
-    s.items.clear();
-    s.runs.clear();
-    s.run_of.resize(s.n);
-    for (int32_t x = 0; x < s.n; x++) {
-        int32_t block = t.block[g.places[x]];
-        if (s.runs.empty() || s.runs.back().block != block) s.runs.push_back({block, x, x});
-        s.runs.back().end = x + 1;
-        s.run_of[x] = static_cast<int32_t>(s.runs.size() - 1);
-    }
+    s.made = 0;
     if (!s.indexed) return;
     s.next_other.assign(s.n, s.n);
     for (int32_t x = s.n - 2; x >= 0; x--)
         s.next_other[x] = g.part[x + 1] != g.part[x] ? x + 1 : s.next_other[x + 1];
-    s.free_places.init(s.n);
+    s.free_places.fill(g.part);
     s.shared_places.init(s.n);
-    for (int32_t x = 0; x < s.n; x++) s.free_places.set(x, g.part[x], true);
 }
 
+// An item of the dictionary: the pair that made it, and its unflagged
+// occurrences as text indices in its list order.
 struct pa_made_item {
     pa_pair_order made;
-    pa_found_item item;
+    unsigned length;
+    int count;
+    int32_t first, end;  // the occurrences: [first, end) of those of all items
 };
 
-// A group of pairs of one block alone: their places, of one part.
-void s_places_of_pairs(pa_group &g) {
-    for (const auto &[p, q] : g.same) {
-        g.places.push_back(p);
-        g.places.push_back(q);
-    }
-    std::sort(g.places.begin(), g.places.end());
-    g.places.erase(std::unique(g.places.begin(), g.places.end()), g.places.end());
-    g.part.assign(g.places.size(), 0);
-}
-
-void s_work_through(const pa_sequences &s, const pa_text &t, pa_group &g, pa_sim &sim,
-                    bool (*keep)(unsigned, int), std::vector<pa_made_item> &out) {
-    std::sort(g.same.begin(), g.same.end());
-    if (g.places.empty()) s_places_of_pairs(g);
+// The items of a group that save words, their occurrences put after
+// those of the items made before.
+void s_work_through(const pa_text &t, const pa_group &g, pa_sim &sim, pa_profit profit,
+                    std::vector<pa_made_item> &items, std::vector<int32_t> &occurrences) {
     s_start(sim, t, g);
-    bool parts = std::any_of(g.part.begin(), g.part.end(), [&](int32_t p) { return p != g.part.front(); });
-    auto place = [&](int32_t p) {
-        return static_cast<int32_t>(std::lower_bound(g.places.begin(), g.places.end(), p) - g.places.begin());
-    };
     size_t same = 0;
-    const int32_t runs = static_cast<int32_t>(sim.runs.size());
+    const int32_t runs = static_cast<int32_t>(g.runs.size());
     for (int32_t k = 0; k < runs; k++) {
-        for (; same < g.same.size() && t.block[g.same[same].first] == sim.runs[k].block; same++) {
-            int32_t x = place(g.same[same].first), y = place(g.same[same].second);
-            s_match(sim, x, y, s_order(sim, x, y));
-        }
-        if (!parts) continue;
+        for (; same < g.same.size() && g.run_of[g.same[same].first] == k; same++)
+            s_match(sim, g.same[same].first, g.same[same].second);
+        if (!g.parts) continue;
         if (sim.indexed)
             s_pairs_with_later_blocks(sim, k);
         else
-            for (int32_t b = k + 1; b < runs; b++) s_visit(sim, sim.runs[k], sim.runs[b]);
+            for (int32_t b = k + 1; b < runs; b++) s_visit(sim, g.runs[k], g.runs[b]);
     }
-    for (pa_sim_item &it : sim.items) {
-        if (!keep(g.length, it.count)) continue;
-        pa_made_item made{it.made, {g.length, it.count, {}}};
+    for (int32_t k = 0; k < sim.made; k++) {
+        const pa_sim_item &it = sim.items[k];
+        if (profit(g.length, it.count) <= 0) continue;
+        const int32_t first = static_cast<int32_t>(occurrences.size());
         // The first two stay in their order behind those received later,
         // newest first.
-        std::vector<pa_found_occurrence> &list = made.item.occurrences;
-        auto occurrence = [&](size_t r) {
-            int32_t p = g.places[it.received[r]], k = t.block[p];
-            return pa_found_occurrence{k, s.blocks[k].first + p - t.first_of[k], r >= 2 && it.overlap[r] != 0};
-        };
-        for (size_t r = it.received.size(); r-- > 2;) list.push_back(occurrence(r));
-        list.push_back(occurrence(0));
-        list.push_back(occurrence(1));
-        out.push_back(std::move(made));
+        for (size_t r = it.received.size(); r-- > 2;)
+            if (!it.overlap[r]) occurrences.push_back(g.places[it.received[r]]);
+        occurrences.push_back(g.places[it.received[0]]);
+        occurrences.push_back(g.places[it.received[1]]);
+        items.push_back({it.made, g.length, it.count, first, static_cast<int32_t>(occurrences.size())});
     }
+}
+
+// ---- the choice ----
+
+// What waits in the order of the choice: a node of several lengths whose
+// groups are still to be made, a group still to be worked through (each by
+// what its items could save at the most, and its longest length), or an
+// item (by what it saves, its length, the pair that made it).
+enum pa_kind : uint8_t { s_node_entry, s_group_entry, s_item_entry };
+
+struct pa_entry {
+    long saves;
+    unsigned length;
+    pa_kind kind;
+    int32_t index;
+};
+
+// A group: a node and a length; for a node entry, its least length.
+struct pa_candidate {
+    int32_t node;
+    unsigned length;
+    bool bounded_again;  // its bound counts its free places alone
+};
+
+// A group of this many places or more has its bound counted again from its
+// free places before it is worked through.
+constexpr int32_t s_places_to_count_again = 32;
+
+struct pa_chooser {
+    const pa_text *t = nullptr;
+    const pa_suffixes *x = nullptr;
+    pa_profit profit = nullptr;
+    std::vector<pa_node> nodes;
+    std::vector<pa_candidate> candidates;
+    std::vector<pa_made_item> items;
+    std::vector<int32_t> occurrences;  // of the items, as text indices
+    // For each index, how many nodes from it on up to the first chosen one
+    // or its block's end; by rank, that of each place (-1 for the others).
+    std::vector<int32_t> free_run;
+    pa_range_tree<true> free_by_rank;
+    // The common length of any two suffixes, made when first asked.
+    pa_range_tree<false> common;
+    pa_sim sim;
+    pa_group group;
+    std::vector<int32_t> scratch, counts;
+    std::vector<uint8_t> marks;  // by text index, all clear between uses
+
+    // Decided first: more saved, then longer; a group ahead of the items
+    // that save as much, as its own items come after it; items in the
+    // order they were made.
+    bool before(const pa_entry &a, const pa_entry &b) const {
+        if (a.saves != b.saves) return a.saves > b.saves;
+        if (a.length != b.length) return a.length > b.length;
+        const bool ai = a.kind == s_item_entry, bi = b.kind == s_item_entry;
+        if (ai != bi) return bi;
+        if (ai) return items[a.index].made < items[b.index].made;
+        return a.index < b.index || (a.index == b.index && a.kind < b.kind);
+    }
+    struct later {
+        const pa_chooser *c;
+        bool operator()(const pa_entry &a, const pa_entry &b) const { return c->before(b, a); }
+    };
+    std::priority_queue<pa_entry, std::vector<pa_entry>, later> queue{later{this}};
+};
+
+// The most a group's items could save: its unflagged occurrences are at
+// most its places, and lie L nodes apart or more.
+long s_bound(const pa_chooser &c, int32_t places, int32_t low, int32_t high, unsigned shortest, unsigned longest) {
+    const int32_t count = std::min(places, (high - low) / static_cast<int32_t>(shortest) + 1);
+    return c.profit(longest, count);
+}
+
+void s_push_group(pa_chooser &c, int32_t node, unsigned length) {
+    const pa_node &v = c.nodes[node];
+    const long saves = s_bound(c, v.places, v.low, v.high, length, length);
+    if (saves <= 0) return;
+    c.candidates.push_back({node, length, false});
+    c.queue.push({saves, length, s_group_entry, static_cast<int32_t>(c.candidates.size() - 1)});
+}
+
+// Each node's groups: that of its own length, where it is the highest node
+// of it, and when two of its places lie in one block, those of the ends
+// along its edge, whose places repeat with a period (these wait behind a
+// bound of them all).
+void s_push_nodes(pa_chooser &c) {
+    const pa_text &t = *c.t;
+    for (int32_t k = 0; k < static_cast<int32_t>(c.nodes.size()); k++) {
+        const pa_node &v = c.nodes[k];
+        const int32_t top = s_cut(t, c.x->sa[v.lb], v.depth);
+        if (top < 3 || top <= v.parent) continue;
+        const int32_t least = std::max(v.parent + 1, 3);
+        if (!v.same_block || s_cut(t, c.x->sa[v.lb], top - 1) < least) {
+            s_push_group(c, k, static_cast<unsigned>(top));
+            continue;
+        }
+        const long saves = s_bound(c, v.places, v.low, v.high, static_cast<unsigned>(least), static_cast<unsigned>(top));
+        if (saves <= 0) continue;
+        c.candidates.push_back({k, static_cast<unsigned>(least), false});
+        c.queue.push({saves, static_cast<unsigned>(top), s_node_entry, static_cast<int32_t>(c.candidates.size() - 1)});
+    }
+}
+
+void s_expand_node(pa_chooser &c, int32_t node, unsigned least) {
+    const pa_node &v = c.nodes[node];
+    const int32_t p = c.x->sa[v.lb];
+    for (int32_t length = s_cut(*c.t, p, v.depth); length >= static_cast<int32_t>(least);
+         length = s_cut(*c.t, p, length - 1))
+        s_push_group(c, node, static_cast<unsigned>(length));
+}
+
+// Text indices between low and high put in order: by marks when they lie
+// close together, as a run's places do.
+void s_sort_places(pa_chooser &c, std::vector<int32_t> &places, int32_t low, int32_t high) {
+    if (places.size() < 64 || static_cast<int64_t>(high) - low >= 8 * static_cast<int64_t>(places.size())) {
+        std::sort(places.begin(), places.end());
+        return;
+    }
+    if (c.marks.empty()) c.marks.assign(c.t->sym.size(), 0);
+    for (int32_t p : places) c.marks[p] = 1;
+    places.clear();
+    for (int32_t p = low; p <= high; p++)
+        if (c.marks[p]) {
+            c.marks[p] = 0;
+            places.push_back(p);
+        }
+}
+
+// Whether a place of the node has `length` nodes free from it.
+bool s_has_free_place(const pa_chooser &c, const pa_node &v, unsigned length) {
+    return c.free_by_rank.over(v.lb, v.rb) >= static_cast<int32_t>(length);
+}
+
+// How many places of the node, `length` apart or more, have as many nodes
+// free: the most occurrences an item of the group can still be chosen with.
+int32_t s_free_count(pa_chooser &c, const pa_node &v, unsigned length) {
+    std::vector<int32_t> &free = c.scratch;
+    free.clear();
+    for (int32_t r = v.lb; r < v.rb; r++) {
+        const int32_t p = c.x->sa[r];
+        if (c.t->starts[p] && c.free_run[p] >= static_cast<int32_t>(length)) free.push_back(p);
+    }
+    s_sort_places(c, free, v.low, v.high);
+    int32_t count = 0;
+    int64_t next = INT64_MIN;
+    for (int32_t p : free)
+        if (p >= next) {
+            count++;
+            next = static_cast<int64_t>(p) + length;
+        }
+    return count;
+}
+
+int32_t s_common(pa_chooser &c, int32_t p, int32_t q) {
+    if (c.common.size == 0) c.common.init(c.x->lcp);
+    const int32_t a = c.x->rank[p], b = c.x->rank[q];
+    return c.common.over(std::min(a, b) + 1, std::max(a, b) + 1);
+}
+
+// Whether the keys from p and from q, two places of the node's block, agree
+// for d nodes: up to the node's depth, when q is one of its places.
+bool s_agree(pa_chooser &c, const pa_node &v, int32_t p, int32_t q, int32_t d) {
+    if (d <= v.depth) return c.x->rank[q] >= v.lb && c.x->rank[q] < v.rb;
+    return s_common(c, p, q) >= d;
+}
+
+// The pairs of one block of the group, in order: those of different parts
+// that part before reaching each other, and those whose keys repeat from
+// the first with the period of their distance, the distance between the
+// length and the next end beyond it.
+void s_pairs_in_blocks(pa_chooser &c, const pa_node &v, pa_group &g) {
+    const pa_text &t = *c.t;
+    const int32_t length = static_cast<int32_t>(g.length);
+    std::vector<int32_t> &with = c.scratch;
+    for (int32_t k = 0; k < static_cast<int32_t>(g.runs.size()); k++) {
+        const pa_block_run &run = g.runs[k];
+        if (run.end - run.begin < 2) continue;
+        const int32_t first = t.first_of[run.block], stop = t.end_of[run.block];
+        auto place = [&](int32_t q) {
+            return static_cast<int32_t>(std::lower_bound(g.places.begin() + run.begin, g.places.begin() + run.end, q) -
+                                        g.places.begin());
+        };
+        for (int32_t x = run.begin; x < run.end; x++) {
+            const int32_t p = g.places[x];
+            with.clear();
+            int32_t d = length;
+            for (; p + d <= stop && t.last_end[p + d - 1] == p + length - 1; d++)
+                for (int32_t q : {p - d, p + d})
+                    if (q >= first && q < stop && t.starts[q] && s_agree(c, v, p, q, d)) with.push_back(place(q));
+            // Places of different parts agree for fewer nodes than reach
+            // from p to its next end beyond the length (d now).
+            const int32_t next_end = d;
+            if (g.parts)
+                s_each_of_other_parts(g, run, g.part[x], [&](int32_t y) {
+                    const int32_t distance = std::abs(g.places[y] - p);
+                    if (distance > v.depth && (distance >= next_end || s_common(c, p, g.places[y]) < distance))
+                        with.push_back(y);
+                });
+            std::sort(with.begin(), with.end());
+            for (int32_t y : with) g.same.push_back({x, y});
+        }
+    }
+}
+
+// The group of a node and a length: its places (those of the node's
+// suffixes) by part and by block, and its pairs of one block.
+void s_make_group(pa_chooser &c, const pa_node &v, unsigned length, pa_group &g) {
+    const pa_text &t = *c.t;
+    const pa_suffixes &x = *c.x;
+    std::vector<int32_t> &part_by_rank = c.scratch;
+    part_by_rank.assign(v.rb - v.lb, 0);
+    g.length = length;
+    g.places.clear();
+    int32_t part = 0;
+    for (int32_t k = v.lb; k < v.rb; k++) {
+        if (k > v.lb && s_cut(t, x.sa[k], x.lcp[k]) == static_cast<int32_t>(length)) part++;
+        part_by_rank[k - v.lb] = part;
+        if (t.starts[x.sa[k]]) g.places.push_back(x.sa[k]);
+    }
+    s_sort_places(c, g.places, v.low, v.high);
+    const int32_t n = static_cast<int32_t>(g.places.size());
+    g.part.resize(n);
+    for (int32_t y = 0; y < n; y++) g.part[y] = part_by_rank[x.rank[g.places[y]] - v.lb];
+    g.parts = std::any_of(g.part.begin(), g.part.end(), [&](int32_t q) { return q != g.part.front(); });
+    // The runs of one block, each with its most common part.
+    g.runs.clear();
+    g.run_of.resize(n);
+    g.minor.clear();
+    std::vector<int32_t> &count = c.counts;
+    count.resize(part + 1, 0);
+    for (int32_t begin = 0, end; begin < n; begin = end) {
+        const int32_t block = t.block[g.places[begin]];
+        for (end = begin; end < n && t.block[g.places[end]] == block; end++) {
+            g.run_of[end] = static_cast<int32_t>(g.runs.size());
+            count[g.part[end]]++;
+        }
+        int32_t major = g.part[begin];
+        for (int32_t y = begin; y < end; y++)
+            if (count[g.part[y]] > count[major]) major = g.part[y];
+        for (int32_t y = begin; y < end; y++) count[g.part[y]] = 0;
+        const int32_t minor_begin = static_cast<int32_t>(g.minor.size());
+        for (int32_t y = begin; y < end; y++)
+            if (g.part[y] != major) g.minor.push_back(y);
+        g.runs.push_back({block, begin, end, major, minor_begin, static_cast<int32_t>(g.minor.size())});
+    }
+    g.same.clear();
+    if (v.same_block) s_pairs_in_blocks(c, v, g);
+}
+
+// Whether every unflagged occurrence of the item is free.
+bool s_all_free(const pa_chooser &c, const pa_made_item &item) {
+    for (int32_t k = item.first; k < item.end; k++)
+        if (c.free_run[c.occurrences[k]] < static_cast<int32_t>(item.length)) return false;
+    return true;
+}
+
+void s_set_free_run(pa_chooser &c, int32_t p, int32_t run) {
+    c.free_run[p] = run;
+    if (c.t->starts[p]) c.free_by_rank.set(c.x->rank[p], run);
+}
+
+// The nodes of an occurrence are chosen: none is free, and those before it
+// in its block are free up to it.
+void s_take(pa_chooser &c, int32_t p, unsigned length) {
+    for (int32_t at = p; at < p + static_cast<int32_t>(length); at++) s_set_free_run(c, at, 0);
+    for (int32_t at = p - 1, first = c.t->first_of[c.t->block[p]]; at >= first && c.free_run[at] > p - at; at--)
+        s_set_free_run(c, at, p - at);
+}
+
+void s_init_free(pa_chooser &c) {
+    const pa_text &t = *c.t;
+    const int32_t n = static_cast<int32_t>(t.sym.size());
+    c.free_run.resize(n);
+    for (int32_t p = 0; p < n; p++) c.free_run[p] = t.end_of[t.block[p]] - p;
+    std::vector<int32_t> by_rank(n);
+    for (int32_t r = 0; r < n; r++) by_rank[r] = t.starts[c.x->sa[r]] ? c.free_run[c.x->sa[r]] : -1;
+    c.free_by_rank.init(by_rank);
+}
+
+// A group comes due: left when no place of it is free, put back behind a
+// bound of its free places when that is lower, else worked through.
+void s_group_due(pa_chooser &c, const pa_entry &e) {
+    const pa_candidate candidate = c.candidates[e.index];
+    const pa_node &v = c.nodes[candidate.node];
+    if (!s_has_free_place(c, v, candidate.length)) return;
+    if (!candidate.bounded_again && v.places >= s_places_to_count_again) {
+        // An item has two unflagged occurrences at least.
+        const int32_t free = s_free_count(c, v, candidate.length);
+        const long saves = c.profit(candidate.length, free);
+        if (free < 2 || saves <= 0) return;
+        if (saves < e.saves) {
+            c.candidates[e.index].bounded_again = true;
+            c.queue.push({saves, e.length, s_group_entry, e.index});
+            return;
+        }
+    }
+    s_make_group(c, v, candidate.length, c.group);
+    const size_t before = c.items.size();
+    s_work_through(*c.t, c.group, c.sim, c.profit, c.items, c.occurrences);
+    for (size_t k = before; k < c.items.size(); k++)
+        c.queue.push({c.profit(c.items[k].length, c.items[k].count), c.items[k].length, s_item_entry,
+                      static_cast<int32_t>(k)});
 }
 
 }  // namespace
 
-std::vector<pa_found_item> pa_find_repeats(const pa_sequences &s, bool (*keep)(unsigned length, int count)) {
-    std::vector<pa_found_item> dictionary;
-    if (s.blocks.empty()) return dictionary;
-    pa_text t = s_make_text(s);
-    pa_groups g;
-    s_hashes(g, t);
-    {
-        std::vector<int32_t> sa = s_suffix_array(t.sym, t.alphabet);
-        std::vector<int32_t> lcp = s_lcp(t.sym, sa);
-        s_cross_groups(g, t, sa, lcp);
+std::vector<pa_found_item> pa_choose_repeats(const pa_sequences &s, pa_profit profit) {
+    std::vector<pa_found_item> chosen;
+    if (s.blocks.empty()) return chosen;
+    const pa_text t = s_make_text(s);
+    if (t.sym.empty()) return chosen;
+    const pa_suffixes x = s_suffixes(t);
+    pa_chooser c;
+    c.t = &t;
+    c.x = &x;
+    c.profit = profit;
+    c.nodes = s_nodes(t, x);
+    s_init_free(c);
+    s_push_nodes(c);
+    while (!c.queue.empty()) {
+        const pa_entry e = c.queue.top();
+        c.queue.pop();
+        if (e.kind == s_node_entry) {
+            const pa_candidate candidate = c.candidates[e.index];
+            if (s_has_free_place(c, c.nodes[candidate.node], candidate.length))
+                s_expand_node(c, candidate.node, candidate.length);
+        } else if (e.kind == s_group_entry) {
+            s_group_due(c, e);
+        } else {
+            const pa_made_item &item = c.items[e.index];
+            if (!s_all_free(c, item)) continue;
+            pa_found_item found{item.length, item.count, {}};
+            for (int32_t at = item.first; at < item.end; at++) {
+                const int32_t p = c.occurrences[at], k = t.block[p];
+                found.occurrences.push_back({k, s.blocks[k].first + p - t.first_of[k]});
+                s_take(c, p, item.length);
+            }
+            chosen.push_back(std::move(found));
+        }
     }
-    s_same_block_pairs(g, t, s);
-    g.by_hash = {};
-    g.prefix = {};
-    g.power = {};
-    std::vector<pa_made_item> made;
-    pa_sim sim;
-    for (pa_group &group : g.list) {
-        s_work_through(s, t, group, sim, keep, made);
-        group = pa_group{};
-    }
-    std::sort(made.begin(), made.end(), [](const pa_made_item &a, const pa_made_item &b) {
-        if (a.item.length != b.item.length) return a.item.length > b.item.length;
-        return a.made < b.made;
-    });
-    dictionary.reserve(made.size());
-    for (pa_made_item &m : made) dictionary.push_back(std::move(m.item));
-    return dictionary;
+    return chosen;
 }
 
 }  // namespace kz

@@ -1,6 +1,7 @@
-// The dictionary of procedural abstraction against the search it stands
-// for, written out plainly: every pair of places tried in order, every
-// match put into the dictionary as it is found.
+// The choice of procedural abstraction against the search it stands for,
+// written out plainly: every pair of places tried in order, every match put
+// into the dictionary as it is found, the dictionary sorted by what each
+// item saves and each item chosen unless it meets one chosen before.
 #include "optimizer/optkz_pa_dict.h"
 
 #include <gtest/gtest.h>
@@ -14,23 +15,32 @@
 
 namespace {
 
-using kz::pa_find_repeats;
+using kz::pa_choose_repeats;
 using kz::pa_found_item;
 using kz::pa_found_occurrence;
 using kz::pa_sequences;
 
-bool s_all(unsigned, int) { return true; }
-bool s_saves(unsigned length, int count) { return (count - 1L) * length - 2L * count - 1 > 0; }
+// What abstraction saves, and other rules that grow with the length and the
+// count: one under which nearly every item saves, one of long items alone.
+long s_saves(unsigned length, int count) { return (count - 1L) * length - 2L * count - 1; }
+long s_any(unsigned length, int count) { return (count - 1L) * length; }
+long s_long(unsigned length, int count) { return length >= 8 ? count + static_cast<long>(length) : 0; }
+
+struct s_occurrence {
+    int32_t block, node;
+    bool overlap;
+};
+
+struct s_item {
+    unsigned length;
+    int count;
+    std::vector<s_occurrence> list;  // the item's order
+};
 
 // The pairwise search: blocks A, then B from A on, then i in A, then j in B.
-std::vector<pa_found_item> s_reference(const pa_sequences &s, bool (*keep)(unsigned, int)) {
+std::vector<s_item> s_dictionary(const pa_sequences &s) {
     // (Written for reading, not for speed: every pair, every map lookup.)
-    struct item {
-        unsigned length;
-        int count;
-        std::vector<pa_found_occurrence> list;  // the item's order
-    };
-    std::vector<item> items;
+    std::vector<s_item> items;
     std::map<std::pair<unsigned, int32_t>, size_t> item_of;  // (length, first node) -> first item that took it
     std::set<std::pair<size_t, int32_t>> held;
     const int32_t blocks = static_cast<int32_t>(s.blocks.size());
@@ -49,7 +59,7 @@ std::vector<pa_found_item> s_reference(const pa_sequences &s, bool (*keep)(unsig
                     while (run > 0 && !s.ends[i + run - 1]) run--;
                     if (run <= 2) continue;
                     const unsigned length = static_cast<unsigned>(run);
-                    const pa_found_occurrence oa{a, i, false}, ob{b, j, false};
+                    const s_occurrence oa{a, i, false}, ob{b, j, false};
                     size_t taker = items.size();
                     for (int32_t first : {i, j}) {
                         auto found = item_of.find({length, first});
@@ -63,10 +73,10 @@ std::vector<pa_found_item> s_reference(const pa_sequences &s, bool (*keep)(unsig
                         }
                         continue;
                     }
-                    item &it = items[taker];
-                    for (pa_found_occurrence o : {oa, ob}) {
+                    s_item &it = items[taker];
+                    for (s_occurrence o : {oa, ob}) {
                         if (held.count({taker, o.node})) continue;
-                        for (const pa_found_occurrence &x : it.list)
+                        for (const s_occurrence &x : it.list)
                             if (x.block == o.block && o.node + run > x.node && o.node < x.node + run) o.overlap = true;
                         it.list.insert(it.list.begin(), o);
                         if (!o.overlap) it.count++;
@@ -75,10 +85,36 @@ std::vector<pa_found_item> s_reference(const pa_sequences &s, bool (*keep)(unsig
                     }
                 }
         }
+    // Longer items first, those of one length in the order they were made.
+    std::stable_sort(items.begin(), items.end(), [](const s_item &x, const s_item &y) { return x.length > y.length; });
+    return items;
+}
+
+// The items that save, by what they save (then the longer, then the
+// dictionary's order), each chosen unless an unflagged occurrence of it
+// shares a node with one of an item chosen before.
+std::vector<pa_found_item> s_reference(const pa_sequences &s, kz::pa_profit profit) {
+    std::vector<s_item> items = s_dictionary(s);
+    std::stable_sort(items.begin(), items.end(), [&](const s_item &x, const s_item &y) {
+        long px = profit(x.length, x.count), py = profit(y.length, y.count);
+        return px != py ? px > py : x.length > y.length;
+    });
+    std::vector<uint8_t> taken(s.keys.size(), 0);
     std::vector<pa_found_item> out;
-    std::stable_sort(items.begin(), items.end(), [](const item &x, const item &y) { return x.length > y.length; });
-    for (const item &it : items)
-        if (keep(it.length, it.count)) out.push_back({it.length, it.count, it.list});
+    for (const s_item &it : items) {
+        if (profit(it.length, it.count) <= 0) break;
+        bool meets = false;
+        for (const s_occurrence &o : it.list)
+            for (unsigned k = 0; k < it.length && !o.overlap; k++) meets = meets || taken[o.node + k];
+        if (meets) continue;
+        pa_found_item chosen{it.length, it.count, {}};
+        for (const s_occurrence &o : it.list) {
+            if (o.overlap) continue;
+            chosen.occurrences.push_back({o.block, o.node});
+            std::fill(taken.begin() + o.node, taken.begin() + o.node + it.length, 1);
+        }
+        out.push_back(chosen);
+    }
     return out;
 }
 
@@ -86,7 +122,7 @@ std::string s_show(const std::vector<pa_found_item> &d) {
     std::ostringstream out;
     for (const pa_found_item &it : d) {
         out << it.length << " x" << it.count << ":";
-        for (const pa_found_occurrence &o : it.occurrences) out << " " << o.block << "@" << o.node << (o.overlap ? "*" : "");
+        for (const pa_found_occurrence &o : it.occurrences) out << " " << o.block << "@" << o.node;
         out << "\n";
     }
     return out.str();
@@ -170,22 +206,21 @@ pa_sequences s_random(unsigned seed) {
     return m.s;
 }
 
-// The whole dictionary, and the items that save words as the pass keeps.
+// The choice under each rule of what an item saves.
 void s_expect_same(const pa_sequences &s, unsigned seed) {
-    std::vector<pa_found_item> all = s_reference(s, s_all), saving;
-    for (const pa_found_item &it : all)
-        if (s_saves(it.length, it.count)) saving.push_back(it);
-    ASSERT_EQ(s_show(pa_find_repeats(s, s_all)), s_show(all)) << "seed " << seed << ", blocks:\n" << s_show(s);
-    ASSERT_EQ(s_show(pa_find_repeats(s, s_saves)), s_show(saving)) << "seed " << seed << ", blocks:\n" << s_show(s);
+    for (kz::pa_profit profit : {s_saves, s_any, s_long})
+        ASSERT_EQ(s_show(pa_choose_repeats(s, profit)), s_show(s_reference(s, profit)))
+            << "seed " << seed << ", rule " << (profit == s_saves ? "saves" : profit == s_any ? "any" : "long")
+            << ", blocks:\n" << s_show(s);
 }
 
-TEST(AbstractionDictionary, TheSameAsTryingEveryPair) {
+TEST(AbstractionChoice, TheSameAsTryingEveryPair) {
     for (unsigned seed = 1; seed <= 1000; seed++) s_expect_same(s_random(seed), seed);
 }
 
 // Keys are numbered for the whole compilation, so a small section late in
 // a module has keys far larger than its text is long.
-TEST(AbstractionDictionary, KeysFarApartAsALateSectionHasThem) {
+TEST(AbstractionChoice, KeysFarApartAsALateSectionHasThem) {
     for (unsigned seed = 1; seed <= 200; seed++) {
         pa_sequences s = s_random(seed);
         for (int32_t &key : s.keys)
@@ -196,7 +231,7 @@ TEST(AbstractionDictionary, KeysFarApartAsALateSectionHasThem) {
 
 // Many copies of a few blocks: the groups are large enough to be worked
 // through by their parts, and copies share blocks with other sequences.
-TEST(AbstractionDictionary, LargeGroupsAsTheSearchMakesThem) {
+TEST(AbstractionChoice, LargeGroupsAsTheSearchMakesThem) {
     for (unsigned seed = 1; seed <= 40; seed++) {
         s_maker m(seed);
         const int32_t alphabet = 4 + m.pick(4);
@@ -220,27 +255,57 @@ TEST(AbstractionDictionary, LargeGroupsAsTheSearchMakesThem) {
     }
 }
 
+// Long runs of a short sequence, as a function of one statement repeated
+// has them: matches at every length at every pair of places of a period
+// apart, most of which no choice takes. A run's period, its length and
+// tail vary, as do two-word instructions and branches in its sequence, a
+// shorter run of the same in another block (so that a group's places lie
+// far apart) and blocks of other code around it.
+TEST(AbstractionChoice, LongRunsOfOneSequence) {
+    for (unsigned seed = 1; seed <= 60; seed++) {
+        s_maker m(seed);
+        const int32_t alphabet = 3 + m.pick(6);
+        std::vector<int32_t> unit = m.fresh(1 + m.pick(4), alphabet);
+        for (int32_t &key : unit)
+            if (key < 0 || m.pick(6) == 0) key = 8 + m.pick(2);  // a branch, a two-word instruction
+        const int32_t repeats = 12 + m.pick(160 / static_cast<int32_t>(unit.size()));
+        auto run = [&](int32_t times) {
+            std::vector<int32_t> keys;
+            if (m.pick(2)) keys.push_back(1 + m.pick(alphabet));
+            for (int32_t k = 0; k < times; k++) keys.insert(keys.end(), unit.begin(), unit.end());
+            for (int32_t k = m.pick(4); k > 0; k--) keys.push_back(1 + m.pick(alphabet));
+            return keys;
+        };
+        if (m.pick(3) == 0) m.block(m.fresh(5 + m.pick(10), alphabet));
+        m.block(run(repeats));
+        if (m.pick(2)) m.block(run(1 + m.pick(repeats)));
+        if (m.pick(3) == 0) m.block(m.fresh(5 + m.pick(10), alphabet));
+        s_expect_same(m.s, seed);
+    }
+}
+
 // A block of one instruction thousands of times over (a long sum of one
 // variable) would match itself at every pair of its places: it is left
 // out, and the other blocks match as before.
-TEST(AbstractionDictionary, ALongRunOfOneKeyIsLeftOut) {
+TEST(AbstractionChoice, ALongRunOfOneKeyIsLeftOut) {
     s_maker m(7);
     const std::vector<int32_t> copy = m.fresh(12, 6);
     m.block(copy);
     m.block(std::vector<int32_t>(40000, 5));
     m.block(copy);
-    std::vector<pa_found_item> found = pa_find_repeats(m.s, s_all);
+    std::vector<pa_found_item> found = pa_choose_repeats(m.s, s_any);
     ASSERT_FALSE(found.empty());
     for (const pa_found_item &it : found)
         for (const pa_found_occurrence &o : it.occurrences) EXPECT_NE(o.block, 1) << s_show(found);
     // Short enough, the same run matches itself.
     s_maker small(7);
     small.block(std::vector<int32_t>(40, 5));
-    EXPECT_EQ(s_show(pa_find_repeats(small.s, s_all)), s_show(s_reference(small.s, s_all)));
+    EXPECT_FALSE(pa_choose_repeats(small.s, s_any).empty());
+    EXPECT_EQ(s_show(pa_choose_repeats(small.s, s_any)), s_show(s_reference(small.s, s_any)));
 }
 
-TEST(AbstractionDictionary, NothingToMatch) {
-    EXPECT_TRUE(pa_find_repeats(pa_sequences{}, s_all).empty());
+TEST(AbstractionChoice, NothingToMatch) {
+    EXPECT_TRUE(pa_choose_repeats(pa_sequences{}, s_any).empty());
     pa_sequences s;
     for (int32_t key : {1, 2, 3, 4, 5, 6, 7, 8}) {
         s.keys.push_back(key);
@@ -248,7 +313,7 @@ TEST(AbstractionDictionary, NothingToMatch) {
         s.ends.push_back(1);
     }
     s.blocks = {{0, 4}, {4, 8}};
-    EXPECT_TRUE(pa_find_repeats(s, s_all).empty());
+    EXPECT_TRUE(pa_choose_repeats(s, s_any).empty());
 }
 
 }  // namespace
