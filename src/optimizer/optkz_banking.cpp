@@ -263,35 +263,33 @@ bool update_succesor_entry_bank(basic_block *b) {
 // Sweeps over the list in its order, each processing the blocks not
 // processed yet, until a sweep finds none: a block whose entry changes is
 // processed again, in the same sweep when it lies further on. After the
-// first sweep only those blocks are visited, by their places in the list
-// (a loop nested N deep takes N sweeps, each of which went over every
-// block). The arrays are kept from call to call.
+// first sweep, which visits every block, only those blocks are visited, by
+// their places in the list (a loop nested N deep takes N sweeps, each of
+// which went over every block). The arrays are kept from call to call.
 void optimize_banking(basic_block *list) {
     static std::vector<basic_block *> blocks;
     static std::vector<int64_t> sweep, ahead, behind;  // sweep in order; ahead a heap of the places after
     static std::vector<uint8_t> queued;
     blocks.clear();
+    sweep.clear();
     for (basic_block *b = list; b; b = b->next) {
         b->processed = 0;
         b->entry_bank = b->exit_bank = bank_state{};
         b->entry_w = b->exit_w = wreg_state{};
         b->place = static_cast<int64_t>(blocks.size());
+        sweep.push_back(b->place);
         blocks.push_back(b);
     }
     const int64_t count = static_cast<int64_t>(blocks.size());
     queued.assign(blocks.size(), 1);
-    sweep.clear();
     ahead.clear();
     behind.clear();
     const auto later = std::greater<int64_t>();
-    bool first = true;  // every place in order, without the array
     size_t next = 0;
     for (;;) {
         int64_t at;
-        const bool from_sweep = first ? static_cast<int64_t>(next) < count : next < sweep.size();
-        if (from_sweep && (ahead.empty() || (first ? static_cast<int64_t>(next) : sweep[next]) < ahead.front())) {
-            at = first ? static_cast<int64_t>(next) : sweep[next];
-            next++;
+        if (next < sweep.size() && (ahead.empty() || sweep[next] < ahead.front())) {
+            at = sweep[next++];
         } else if (!ahead.empty()) {
             std::pop_heap(ahead.begin(), ahead.end(), later);
             at = ahead.back();
@@ -300,7 +298,6 @@ void optimize_banking(basic_block *list) {
             std::sort(behind.begin(), behind.end());
             sweep.swap(behind);
             behind.clear();
-            first = false;
             next = 0;
             continue;
         } else {

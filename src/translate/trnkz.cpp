@@ -219,12 +219,17 @@ uint32_t s_fold_mod(const pcodell_t *a, const pcodell_t *b) {
 
 // Integer operators laid out per width in blocks of seven: subtract,
 // multiply S/U, divide S/U, modulus S/U; the assignment forms 31 codes on.
-enum { OFS_SUB = 0, OFS_MULS = 1, OFS_DIVS = 3, OFS_MODS = 5 };
+enum { OFS_SUB = 0, OFS_MULS = 1, OFS_DIVS = 3, OFS_MODS = 5, OPS_PER_WIDTH = 7 };
 constexpr int ASSIGN_DISTANCE = I_SUB8A - I_SUB8;
 
 int s_arith_opcode(int offset, int size, bool is_signed, bool assign) {
-    int op = I_SUB8 + 7 * s_width(size) + offset + (offset != OFS_SUB && !is_signed ? 1 : 0);
+    int op = I_SUB8 + OPS_PER_WIDTH * s_width(size) + offset + (offset != OFS_SUB && !is_signed ? 1 : 0);
     return assign ? op + ASSIGN_DISTANCE : op;
+}
+
+// A quotient or a remainder of integers, of any width and signedness.
+bool s_is_integer_division(int op) {
+    return op >= I_SUB8 && op <= I_MOD32U && (op - I_SUB8) % OPS_PER_WIDTH >= OFS_DIVS;
 }
 
 pcodell_t *s_cop(int opcode, int kind, pcodell_t *a, pcodell_t *b, src_pos pos) {
@@ -954,9 +959,7 @@ const pcodell_t *ll_constant_zero_division(const pcodell_t *tree) {
         const pcodell_t *p = pending.back();
         pending.pop_back();
         if (!p) continue;
-        int op = p->opcode;
-        bool divides = op >= I_SUB8 && op <= I_MOD32U && (op - I_SUB8) % 7 >= OFS_DIVS;
-        if (divides && s_both_constant(p->left, p->right)) return p;
+        if (s_is_integer_division(p->opcode) && s_both_constant(p->left, p->right)) return p;
         pending.push_back(p->right);
         pending.push_back(p->left);
     }

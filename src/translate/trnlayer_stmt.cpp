@@ -351,7 +351,7 @@ pcodell_t *trnSwitchStatementBegin(pcodell_t *control, src_pos pos) {
 
 stmt_entry *trnCaseStatement(pcodell_t *value, stmt_entry *statement, src_pos pos) {
     bool bad_value = !value || !is_pcodell_constant(value) || !trn_is_integer(value->type);
-    if (bad_value) trn_refuse_not_constant(value && !is_pcodell_constant(value) ? value : nullptr, 1113);
+    if (bad_value) trn_refuse_not_constant(value, 1113);
     if (!sSwitchStack) post_error(1114);
     if (bad_value || !sSwitchStack) {
         pcodellFreeTree(value);
